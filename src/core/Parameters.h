@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace cuentas {
+
+// The parameter block: what a worksheet command and the page options dialog decide, read by the
+// sheet that prints it. All fields are 32-bit signed, as the bounds arithmetic assumes.
+//
+// The writers keep these invariants, without which a draw would repeat for ever:
+// divisor_min >= 1; each lower bound <= the upper bound it is used with;
+// cociente_min <= cociente_max - 1; every upper bound < INT32_MAX (draws use bound + 1); and the
+// largest divisor times (cociente_max - 1) fits in 32 bits.
+struct Parameters {
+    int32_t n_paginas = 0; // sheets to print; 0 means the dialog was cancelled
+    int32_t dividendo_min = 0;
+    int32_t dividendo_max_1 = 0;
+    int32_t dividendo_max_2 = 0;
+    int32_t dividendo_max_3 = 0;
+    int32_t divisor_min = 0;
+    int32_t divisor_max_1 = 0;
+    int32_t divisor_max_2 = 0;
+    int32_t cociente_min = 0;
+    int32_t cociente_max = 0; // exclusive: the largest quotient drawn is cociente_max - 1
+    int32_t todas_exactas = 0; // only 1 makes every problem of the two-digit sheet exact
+    int32_t largo_zona = 2970; // print-zone length, tenths of a millimetre
+
+    bool operator==(const Parameters &) const = default;
+};
+
+// The one block of the process, shared by the commands, the dialog and the sheets.
+Parameters &parametros();
+
+} // namespace cuentas

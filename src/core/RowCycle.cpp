@@ -1,0 +1,68 @@
+#include "RowCycle.h"
+
+#include "PageBudget.h"
+
+namespace cuentas {
+
+RowCycle::RowCycle(Sheet sheet)
+    : m_constants(sheetConstants(sheet))
+{
+}
+
+void RowCycle::startRun()
+{
+    m_iniciado = false;
+    m_fila_actual = 0;
+    m_fila_grupo = 0;
+    m_problema_grupo = 0;
+}
+
+void RowCycle::computeBudget(const Parameters &p)
+{
+    m_filas_por_pagina = filasPorPagina(p.largo_zona, bandPixels(m_constants.headerTenths, kReferencePpi),
+                                        bandPixels(m_constants.detailTenths, kReferencePpi));
+    m_total_filas = p.n_paginas * m_constants.filas_por_grupo;
+}
+
+void RowCycle::startPage(const Parameters &p) { computeBudget(p); }
+
+bool RowCycle::needData(RowControls &row, const Parameters &p, bool solucionesOn)
+{
+    if (!m_iniciado) {
+        computeBudget(p);
+        m_iniciado = true;
+        m_problema_grupo = 0;
+    }
+    for (auto &caption : row.dividendos)
+        caption.clear();
+    for (auto &caption : row.divisores)
+        caption.clear();
+    if (m_fila_grupo == 0) {
+        row.memo.clear();
+        m_soluciones.clear();
+    }
+    row.bracketPen = PenColour::White;
+    if (m_fila_grupo < m_filas_por_pagina) {
+        row.bracketPen = PenColour::Black;
+        m_constants.generateRow(p, row, m_soluciones, m_problema_grupo);
+    }
+
+    ++m_fila_grupo;
+    if (m_fila_grupo == m_constants.filas_por_grupo) {
+        m_fila_grupo = 0;
+        m_problema_grupo = 1;
+        if (solucionesOn)
+            row.memo = {m_soluciones};
+    }
+
+    ++m_fila_actual;
+    if (m_fila_actual > m_total_filas) {
+        m_fila_actual = 0;
+        m_fila_grupo = 0;
+        m_problema_grupo = 0;
+        return false;
+    }
+    return true;
+}
+
+} // namespace cuentas

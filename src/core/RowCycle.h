@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Parameters.h"
+#include "RowControls.h"
+#include "Sheet.h"
+
+#include <cstdint>
+#include <string>
+
+namespace cuentas {
+
+// The row cycle every sheet runs while the report engine asks it for rows. It turns n_paginas
+// sheets into n_paginas × filas_por_grupo rows, leaves the rows of a group beyond the page budget
+// blank, collects the group's solutions and puts them into the memo of the group's last row, and
+// ends the data after the last row. It does not draw: it fills a RowControls.
+//
+// A run is one generation of a sheet; startRun() gives it a clean cycle, so a run that stopped
+// early never shifts the groups of the next one.
+class RowCycle {
+public:
+    explicit RowCycle(Sheet sheet);
+
+    void startRun();
+    // The per-row call, before every detail band and once more after the last. Returns whether the
+    // band just filled is to be printed (MoreData).
+    bool needData(RowControls &row, const Parameters &p, bool solucionesOn);
+    // The page start, before the page header prints.
+    void startPage(const Parameters &p);
+
+    const SheetConstants &constants() const { return m_constants; }
+    bool iniciado() const { return m_iniciado; }
+    int32_t filas_por_pagina() const { return m_filas_por_pagina; }
+    int32_t total_filas() const { return m_total_filas; }
+    int32_t fila_actual() const { return m_fila_actual; }
+    int32_t fila_grupo() const { return m_fila_grupo; }
+    int32_t problema_grupo() const { return m_problema_grupo; }
+    const std::string &soluciones() const { return m_soluciones; }
+
+private:
+    void computeBudget(const Parameters &p);
+
+    const SheetConstants &m_constants;
+    bool m_iniciado = false;
+    int32_t m_filas_por_pagina = 1;
+    int32_t m_total_filas = 0;
+    int32_t m_fila_actual = 0;
+    int32_t m_fila_grupo = 0;
+    int32_t m_problema_grupo = 0;
+    std::string m_soluciones;
+};
+
+} // namespace cuentas

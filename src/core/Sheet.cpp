@@ -1,0 +1,18 @@
+#include "Sheet.h"
+
+#include "RowGenerators.h"
+
+namespace cuentas {
+
+const SheetConstants &sheetConstants(Sheet sheet)
+{
+    static const SheetConstants table[] = {
+        {5, 3, 156.104, 508.0, generateRowInforme0},
+        {5, 3, 156.104, 508.0, generateRowInforme1},
+        {5, 3, 156.104, 508.0, generateRowInforme2},
+        {4, 2, 156.104, 582.083, generateRowInforme3},
+    };
+    return table[static_cast<int>(sheet)];
+}
+
+} // namespace cuentas

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Parameters.h"
+#include "RowControls.h"
+
+#include <cstdint>
+#include <string>
+
+namespace cuentas {
+
+// The four sheet reports. Informe0 to Informe2 print rows of three problems, Informe3 of two.
+enum class Sheet { Informe0, Informe1, Informe2, Informe3 };
+
+// Draws one row's problems into the controls and appends their solution items. problemaGrupo is
+// the running problem index of the two-column sheet; the other sheets leave it alone.
+using RowGenerator = void (*)(const Parameters &p, RowControls &row, std::string &soluciones,
+                              int32_t &problemaGrupo);
+
+// What the row cycle needs to know of a sheet.
+struct SheetConstants {
+    int32_t filas_por_grupo; // rows per group; one group fills one page
+    int columns;
+    double headerTenths; // height of the page header band QRBand1
+    double detailTenths; // height of the detail band QRBand2
+    RowGenerator generateRow;
+};
+
+const SheetConstants &sheetConstants(Sheet sheet);
+
+} // namespace cuentas

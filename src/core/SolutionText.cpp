@@ -1,0 +1,16 @@
+#include "SolutionText.h"
+
+namespace cuentas {
+
+void anotar_solucion(std::string &soluciones, int32_t dividendo, int32_t divisor, bool primera)
+{
+    const int32_t cociente = dividendo / divisor;
+    const int32_t resto = dividendo - cociente * divisor;
+    soluciones += primera ? " ~ " : " ";
+    soluciones += std::to_string(cociente);
+    soluciones += '(';
+    soluciones += std::to_string(resto);
+    soluciones += ") ";
+}
+
+} // namespace cuentas

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+namespace cuentas {
+
+// A generated report as plain data: pages of drawn items in page coordinates. It is what the
+// preview shows, the renderer draws, and the writers (PDF, RTF, page file) store. Nothing in it
+// refers back to the report that made it.
+//
+// Unit: tenths of a millimetre from the paper's top-left corner; A4 is 2100 × 2970.
+
+enum class ItemKind : quint8 {
+    Text, // a label: one caption in a fixed box
+    Rect, // a rectangle shape: outline one device pixel wide in the pen, inside in the brush
+    Memo, // lines wrapped at word boundaries inside a fixed box, clipped to it
+};
+
+enum class HAlign : quint8 { Left, Center, Right };
+
+struct FontSpec {
+    QString family; // as laid out: "Arial" or "Trazolin"; the renderer maps it to an embedded face
+    double pointSize = 10;
+    bool bold = false;
+
+    bool operator==(const FontSpec &) const = default;
+};
+
+struct PageItem {
+    ItemKind kind = ItemKind::Text;
+    QRectF rect; // tenths of a millimetre
+    QStringList lines; // Text: one line, the caption; Memo: its lines; Rect: none
+    FontSpec font;
+    HAlign alignment = HAlign::Left;
+    bool wordWrap = true;
+    bool opaque = false;        // paints its background before the text
+    QColor background = Qt::white;
+    QColor textColour = Qt::black;
+    QColor pen = Qt::black;   // Rect only
+    QColor brush = Qt::black; // Rect only
+
+    QString text() const { return lines.join(QLatin1Char('\n')); }
+    bool operator==(const PageItem &) const = default;
+};
+
+struct Page {
+    QList<PageItem> items; // in drawing order
+
+    bool operator==(const Page &) const = default;
+};
+
+struct Document {
+    QString title; // the report title: the print job's name and the PDF's title
+    QSizeF paper{2100, 2970};
+    QList<Page> pages;
+
+    bool operator==(const Document &) const = default;
+};
+
+} // namespace cuentas
