@@ -2,8 +2,7 @@
 
 namespace cuentas {
 
-Parameters &parametros()
-{
+Parameters &parametros() {
     static Parameters block;
     return block;
 }

@@ -21,7 +21,7 @@ struct Parameters {
     int32_t divisor_max_1 = 0;
     int32_t divisor_max_2 = 0;
     int32_t cociente_min = 0;
-    int32_t cociente_max = 0; // exclusive: the largest quotient drawn is cociente_max - 1
+    int32_t cociente_max = 0;  // exclusive: the largest quotient drawn is cociente_max - 1
     int32_t todas_exactas = 0; // only 1 makes every problem of the two-digit sheet exact
     int32_t largo_zona = 2970; // print-zone length, tenths of a millimetre
 

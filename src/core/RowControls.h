@@ -16,7 +16,9 @@ struct RowControls {
     PenColour bracketPen = PenColour::Black;
     std::vector<std::string> memo;
 
-    explicit RowControls(int columns = 3) : dividendos(columns), divisores(columns) {}
+    explicit RowControls(int columns = 3)
+        : dividendos(columns)
+        , divisores(columns) {}
     int columns() const { return static_cast<int>(dividendos.size()); }
 };
 

@@ -5,29 +5,27 @@
 namespace cuentas {
 
 RowCycle::RowCycle(Sheet sheet)
-    : m_constants(sheetConstants(sheet))
-{
-}
+    : m_constants(sheetConstants(sheet)) {}
 
-void RowCycle::startRun()
-{
+void RowCycle::startRun() {
     m_iniciado = false;
     m_fila_actual = 0;
     m_fila_grupo = 0;
     m_problema_grupo = 0;
 }
 
-void RowCycle::computeBudget(const Parameters &p)
-{
-    m_filas_por_pagina = filasPorPagina(p.largo_zona, bandPixels(m_constants.headerTenths, kReferencePpi),
-                                        bandPixels(m_constants.detailTenths, kReferencePpi));
+void RowCycle::computeBudget(const Parameters &p) {
+    m_filas_por_pagina =
+        filasPorPagina(p.largo_zona, bandPixels(m_constants.headerTenths, kReferencePpi),
+                       bandPixels(m_constants.detailTenths, kReferencePpi));
     m_total_filas = p.n_paginas * m_constants.filas_por_grupo;
 }
 
-void RowCycle::startPage(const Parameters &p) { computeBudget(p); }
+void RowCycle::startPage(const Parameters &p) {
+    computeBudget(p);
+}
 
-bool RowCycle::needData(RowControls &row, const Parameters &p, bool solucionesOn)
-{
+bool RowCycle::needData(RowControls &row, const Parameters &p, bool solucionesOn) {
     if (!m_iniciado) {
         computeBudget(p);
         m_iniciado = true;

@@ -7,8 +7,7 @@ namespace cuentas {
 
 namespace {
 
-void show(RowControls &row, int column, int32_t dividendo, int32_t divisor)
-{
+void show(RowControls &row, int column, int32_t dividendo, int32_t divisor) {
     row.dividendos[column] = std::to_string(dividendo);
     row.divisores[column] = std::to_string(divisor);
 }
@@ -16,8 +15,7 @@ void show(RowControls &row, int column, int32_t dividendo, int32_t divisor)
 } // namespace
 
 void generateRowInforme0(const Parameters &p, RowControls &row, std::string &soluciones,
-                         int32_t &)
-{
+                         int32_t &) {
     for (int column = 0; column < 3; ++column) {
         const int32_t d = divisor_una_cifra();
         const int32_t D = problema_exacto(d, p).dividendo;
@@ -27,8 +25,7 @@ void generateRowInforme0(const Parameters &p, RowControls &row, std::string &sol
 }
 
 void generateRowInforme1(const Parameters &p, RowControls &row, std::string &soluciones,
-                         int32_t &)
-{
+                         int32_t &) {
     int32_t D = aleatorio_entre(p.dividendo_min, p.dividendo_max_1);
     int32_t d = divisor_una_cifra();
     show(row, 0, D, d);
@@ -46,8 +43,7 @@ void generateRowInforme1(const Parameters &p, RowControls &row, std::string &sol
 }
 
 void generateRowInforme2(const Parameters &p, RowControls &row, std::string &soluciones,
-                         int32_t &)
-{
+                         int32_t &) {
     const bool todasExactas = p.todas_exactas == 1;
     const int32_t maximos[3] = {p.dividendo_max_1, 0, p.dividendo_max_3};
     for (int column = 0; column < 3; ++column) {
@@ -61,8 +57,7 @@ void generateRowInforme2(const Parameters &p, RowControls &row, std::string &sol
 }
 
 void generateRowInforme3(const Parameters &p, RowControls &row, std::string &soluciones,
-                         int32_t &problemaGrupo)
-{
+                         int32_t &problemaGrupo) {
     const int32_t divisorMax[2] = {p.divisor_max_1, p.divisor_max_2};
     const int32_t dividendoMax[2] = {p.dividendo_max_1, p.dividendo_max_2};
     for (int column = 0; column < 2; ++column) {

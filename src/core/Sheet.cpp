@@ -4,8 +4,7 @@
 
 namespace cuentas {
 
-const SheetConstants &sheetConstants(Sheet sheet)
-{
+const SheetConstants &sheetConstants(Sheet sheet) {
     static const SheetConstants table[] = {
         {5, 3, 156.104, 508.0, generateRowInforme0},
         {5, 3, 156.104, 508.0, generateRowInforme1},

@@ -2,8 +2,7 @@
 
 namespace cuentas {
 
-void anotar_solucion(std::string &soluciones, int32_t dividendo, int32_t divisor, bool primera)
-{
+void anotar_solucion(std::string &soluciones, int32_t dividendo, int32_t divisor, bool primera) {
     const int32_t cociente = dividendo / divisor;
     const int32_t resto = dividendo - cociente * divisor;
     soluciones += primera ? " ~ " : " ";

@@ -45,16 +45,16 @@ constexpr WorksheetKind kKinds[] = {
 
 } // namespace
 
-std::span<const WorksheetKind> worksheetKinds() { return kKinds; }
+std::span<const WorksheetKind> worksheetKinds() {
+    return kKinds;
+}
 
-const WorksheetKind *findWorksheetKind(std::string_view id)
-{
+const WorksheetKind *findWorksheetKind(std::string_view id) {
     const auto it = std::ranges::find(kKinds, id, &WorksheetKind::id);
     return it == std::end(kKinds) ? nullptr : &*it;
 }
 
-void storeBounds(const WorksheetKind &kind, Parameters &p)
-{
+void storeBounds(const WorksheetKind &kind, Parameters &p) {
     const Bounds &b = kind.bounds;
     auto store = [](const std::optional<int32_t> &bound, int32_t &field) {
         if (bound)

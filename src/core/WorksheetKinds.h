@@ -35,8 +35,8 @@ struct WorksheetKind {
     Sheet sheet;
     PreviewMode preview;
     Bounds bounds;
-    std::string_view example;   // the dialog's example, blanks and macrons significant
-    int exampleFontReduction;   // points taken off the example's font while the dialog shows it
+    std::string_view example; // the dialog's example, blanks and macrons significant
+    int exampleFontReduction; // points taken off the example's font while the dialog shows it
 };
 
 // The eight kinds, in the order of the menu.

@@ -1,0 +1,217 @@
+#include "Draws.h"
+#include "RowCycle.h"
+#include "WorksheetKinds.h"
+
+#include <QTest>
+
+#include <regex>
+
+using namespace cuentas;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Call {
+    RowControls row;
+    bool moreData;
+};
+
+Parameters parametersFor(std::string_view kindId, int32_t n_paginas, int32_t largo_zona = 2970) {
+    Parameters p;
+    storeBounds(*findWorksheetKind(kindId), p);
+    p.n_paginas = n_paginas;
+    p.largo_zona = largo_zona;
+    return p;
+}
+
+// Drives the cycle as the report engine does: calls until the data ends, with a page start
+// before the first row of every group (the engine's page break puts one group on each page).
+std::vector<Call> run(RowCycle &cycle, const Parameters &p, bool soluciones = true,
+                      int maxCalls = 100000) {
+    std::vector<Call> calls;
+    RowControls row(cycle.constants().columns);
+    cycle.startRun();
+    for (int i = 0; i < maxCalls; ++i) {
+        const bool more = cycle.needData(row, p, soluciones);
+        calls.push_back({row, more});
+        if (!more)
+            break;
+        if (i % cycle.constants().filas_por_grupo == 0)
+            cycle.startPage(p);
+    }
+    return calls;
+}
+
+int itemCount(const std::string &line) {
+    const std::regex item(R"( -?\d+\(\d+\) )");
+    return int(std::distance(std::sregex_iterator(line.begin(), line.end(), item),
+                             std::sregex_iterator()));
+}
+
+bool filled(const RowControls &row) {
+    for (const auto &caption : row.dividendos)
+        if (caption.empty())
+            return false;
+    return row.bracketPen == PenColour::Black;
+}
+
+bool blank(const RowControls &row) {
+    for (int c = 0; c < row.columns(); ++c)
+        if (!row.dividendos[c].empty() || !row.divisores[c].empty())
+            return false;
+    return row.bracketPen == PenColour::White;
+}
+
+} // namespace
+
+class tst_RowCycle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { sembrar_aleatorio(11u); }
+    void rowsGroupsAndMemo_data();
+    void rowsGroupsAndMemo();
+    void solutionsOff();
+    void endOfDataCallDrawsARowAndIsNotPrinted();
+    void twoColumnExactPlaces_data();
+    void twoColumnExactPlaces();
+    void secondRunStartsClean();
+    void negativeCountGivesNoRows();
+};
+
+void tst_RowCycle::rowsGroupsAndMemo_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n_paginas");
+    QTest::addColumn<int>("largo_zona");
+    QTest::addColumn<int>("filledPerGroup");
+
+    QTest::newRow("exact, 1 sheet") << u"inicio-1"_s << 1 << 2970 << 5;
+    QTest::newRow("one digit, 2 sheets") << u"1-cifra"_s << 2 << 2970 << 5;
+    QTest::newRow("two digits, 99 sheets") << u"2-cifras"_s << 99 << 2970 << 5;
+    QTest::newRow("two columns, 3 sheets") << u"3-cifras"_s << 3 << 2970 << 4;
+    QTest::newRow("budget 4 of 5") << u"1-cifra"_s << 2 << 2500 << 4;
+    QTest::newRow("budget 1 of 5") << u"inicio-2"_s << 2 << 0 << 1;
+    QTest::newRow("budget 3 of 4") << u"mas-3-cifras"_s << 2 << 2000 << 3;
+    QTest::newRow("budget 6, behaves as 5") << u"2-cifras-dificil"_s << 2 << 3500 << 5;
+}
+
+void tst_RowCycle::rowsGroupsAndMemo() {
+    QFETCH(QString, kind);
+    QFETCH(int, n_paginas);
+    QFETCH(int, largo_zona);
+    QFETCH(int, filledPerGroup);
+    const WorksheetKind &k = *findWorksheetKind(kind.toStdString());
+    RowCycle cycle(k.sheet);
+    const int perGroup = cycle.constants().filas_por_grupo;
+    const int columns = cycle.constants().columns;
+
+    const std::vector<Call> calls = run(cycle, parametersFor(k.id, n_paginas, largo_zona));
+    const int rows = n_paginas * perGroup;
+    QCOMPARE(int(calls.size()), rows + 1);
+    QVERIFY(!calls.back().moreData);
+
+    for (int r = 0; r < rows; ++r) {
+        const RowControls &row = calls[r].row;
+        QVERIFY(calls[r].moreData);
+        const int inGroup = r % perGroup;
+        QVERIFY2(inGroup < filledPerGroup ? filled(row) : blank(row),
+                 qPrintable(QString::number(r)));
+        if (inGroup == perGroup - 1) {
+            QCOMPARE(int(row.memo.size()), 1);
+            QCOMPARE(itemCount(row.memo[0]), filledPerGroup * columns);
+        } else {
+            QVERIFY(row.memo.empty());
+        }
+    }
+}
+
+void tst_RowCycle::solutionsOff() {
+    RowCycle cycle(Sheet::Informe1);
+    for (const Call &call : run(cycle, parametersFor("1-cifra", 3), false))
+        QVERIFY(call.row.memo.empty());
+}
+
+void tst_RowCycle::endOfDataCallDrawsARowAndIsNotPrinted() {
+    RowCycle cycle(Sheet::Informe0);
+    const std::vector<Call> calls = run(cycle, parametersFor("inicio-1", 1));
+    QCOMPARE(int(calls.size()), 6);
+    QVERIFY(filled(calls.back().row)); // drawn, though the engine never prints it
+    QVERIFY(calls.back().row.memo.empty());
+    QCOMPARE(cycle.fila_actual(), 0);
+    QCOMPARE(cycle.fila_grupo(), 0);
+    QCOMPARE(itemCount(cycle.soluciones()), 3);
+}
+
+void tst_RowCycle::twoColumnExactPlaces_data() {
+    QTest::addColumn<int>("largo_zona");
+    QTest::addColumn<QString>("firstGroup"); // exact places "row.column", 1-based
+    QTest::addColumn<QString>("laterGroups");
+
+    QTest::newRow("budget 4") << 2970 << u"2.2 4.1"_s << u"2.1 3.2"_s;
+    QTest::newRow("budget 3") << 2000 << u"2.2"_s << u"2.1 3.2"_s;
+    QTest::newRow("budget 2") << 1500 << u"2.2"_s << u"2.1"_s;
+    QTest::newRow("budget 1") << 1000 << QString() << QString();
+}
+
+void tst_RowCycle::twoColumnExactPlaces() {
+    QFETCH(int, largo_zona);
+    QFETCH(QString, firstGroup);
+    QFETCH(QString, laterGroups);
+
+    // Exact problems have the quotient 1000; the free ones cannot reach it.
+    Parameters p;
+    p.n_paginas = 3;
+    p.largo_zona = largo_zona;
+    p.dividendo_min = 100;
+    p.dividendo_max_1 = p.dividendo_max_2 = 999;
+    p.divisor_min = p.divisor_max_1 = p.divisor_max_2 = 100;
+    p.cociente_min = 1000;
+    p.cociente_max = 1001;
+
+    RowCycle cycle(Sheet::Informe3);
+    for (int runs = 0; runs < 2; ++runs) { // a following run starts with the first pattern again
+        const std::vector<Call> calls = run(cycle, p);
+        QCOMPARE(int(calls.size()), 13);
+        for (int group = 0; group < 3; ++group) {
+            QStringList exact;
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 2; ++c)
+                    if (calls[group * 4 + r].row.dividendos[c] == "100000")
+                        exact << u"%1.%2"_s.arg(r + 1).arg(c + 1);
+            QCOMPARE(exact.join(u' '), group == 0 ? firstGroup : laterGroups);
+        }
+    }
+}
+
+void tst_RowCycle::secondRunStartsClean() {
+    const Parameters p = parametersFor("3-cifras", 2);
+    RowCycle fresh(Sheet::Informe3);
+    sembrar_aleatorio(5u);
+    const std::vector<Call> expected = run(fresh, p);
+
+    // A run that stopped in the middle of a group, as a cancelled one would.
+    RowCycle reused(Sheet::Informe3);
+    run(reused, parametersFor("3-cifras", 9, 1000), true, 3);
+    sembrar_aleatorio(5u);
+    const std::vector<Call> again = run(reused, p);
+
+    QCOMPARE(again.size(), expected.size());
+    for (size_t i = 0; i < again.size(); ++i) {
+        QCOMPARE(again[i].row.dividendos, expected[i].row.dividendos);
+        QCOMPARE(again[i].row.memo, expected[i].row.memo);
+    }
+}
+
+void tst_RowCycle::negativeCountGivesNoRows() {
+    RowCycle cycle(Sheet::Informe1);
+    for (int runs = 0; runs < 3; ++runs) {
+        const std::vector<Call> calls = run(cycle, parametersFor("1-cifra", -5));
+        QCOMPARE(int(calls.size()), 1);
+        QVERIFY(!calls[0].moreData);
+    }
+    // ...and the sheet still works afterwards.
+    QCOMPARE(int(run(cycle, parametersFor("1-cifra", 1)).size()), 6);
+}
+
+QTEST_APPLESS_MAIN(tst_RowCycle)
+#include "tst_rowcycle.moc"

@@ -1,0 +1,264 @@
+#include "Draws.h"
+#include "RowGenerators.h"
+#include "Sheet.h"
+#include "WorksheetKinds.h"
+
+#include <QTest>
+
+#include <functional>
+
+using namespace cuentas;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Problem {
+    int32_t dividendo, divisor;
+};
+
+// The bounds one column keeps to, for one kind.
+struct ColumnBounds {
+    int32_t divisorMin, divisorMax;
+    bool exact;                         // drawn as divisor × quotient
+    int32_t cocienteMin, cocienteMax;   // exact: quotient range, inclusive
+    int32_t dividendoMin, dividendoMax; // free: dividend range, inclusive (and >= divisor when
+                                        // drawn after it)
+};
+
+Parameters parametersFor(const WorksheetKind &kind) {
+    Parameters p;
+    storeBounds(kind, p);
+    return p;
+}
+
+std::vector<Problem> problemsOf(const RowControls &row) {
+    std::vector<Problem> problems;
+    for (int c = 0; c < row.columns(); ++c)
+        problems.push_back({std::stoi(row.dividendos[c]), std::stoi(row.divisores[c])});
+    return problems;
+}
+
+using Draws = std::function<std::vector<Problem>(const Parameters &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(ColumnBounds)
+Q_DECLARE_METATYPE(Draws)
+
+class tst_RowGenerators : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boundsPerKind_data();
+    void boundsPerKind();
+    void drawOrder_data();
+    void drawOrder();
+    void goldenRows();
+    void todasExactasOnlyWhenOne();
+};
+
+void tst_RowGenerators::boundsPerKind_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("problemaGrupo"); // two-column sheet: the index the row starts with
+    QTest::addColumn<QList<ColumnBounds>>("columns");
+
+    const int32_t any = 0;
+    QTest::newRow("inicio-1") << u"inicio-1"_s << 0
+                              << QList<ColumnBounds>{{1, 9, true, 1, 9, any, any},
+                                                     {1, 9, true, 1, 9, any, any},
+                                                     {1, 9, true, 1, 9, any, any}};
+    QTest::newRow("1-cifra") << u"1-cifra"_s << 0
+                             << QList<ColumnBounds>{{1, 9, false, any, any, 10, 99},
+                                                    {1, 9, true, 1, 9, any, any},
+                                                    {1, 9, false, any, any, 10, 999}};
+    QTest::newRow("1-cifra-dificil") << u"1-cifra-dificil"_s << 0
+                                     << QList<ColumnBounds>{{1, 9, false, any, any, 100, 9999},
+                                                            {1, 9, true, 10, 998, any, any},
+                                                            {1, 9, false, any, any, 100, 99999}};
+    QTest::newRow("inicio-2") << u"inicio-2"_s << 0
+                              << QList<ColumnBounds>{{10, 50, true, 1, 8, any, any},
+                                                     {10, 50, true, 1, 8, any, any},
+                                                     {10, 50, true, 1, 8, any, any}};
+    QTest::newRow("2-cifras") << u"2-cifras"_s << 0
+                              << QList<ColumnBounds>{{10, 99, false, any, any, 300, 999},
+                                                     {10, 99, true, 1, 8, any, any},
+                                                     {10, 99, false, any, any, 300, 9999}};
+    QTest::newRow("2-cifras-dificil")
+        << u"2-cifras-dificil"_s << 0
+        << QList<ColumnBounds>{{10, 99, false, any, any, 3000, 9999},
+                               {10, 99, true, 10, 998, any, any},
+                               {10, 99, false, any, any, 3000, 999999}};
+    QTest::newRow("3-cifras free")
+        << u"3-cifras"_s << 0
+        << QList<ColumnBounds>{{100, 999, false, any, any, 10000, 99999},
+                               {100, 999, false, any, any, 10000, 999999}};
+    QTest::newRow("3-cifras exact second")
+        << u"3-cifras"_s << 2
+        << QList<ColumnBounds>{{100, 999, false, any, any, 10000, 99999},
+                               {100, 999, true, 100, 998, any, any}};
+    QTest::newRow("mas-3-cifras exact first")
+        << u"mas-3-cifras"_s << 6
+        << QList<ColumnBounds>{{1000, 9999, true, 1000, 9998, any, any},
+                               {1000, 99999, false, any, any, 10000, 9999999}};
+}
+
+void tst_RowGenerators::boundsPerKind() {
+    QFETCH(QString, kind);
+    QFETCH(int, problemaGrupo);
+    QFETCH(QList<ColumnBounds>, columns);
+    const WorksheetKind &k = *findWorksheetKind(kind.toStdString());
+    const Parameters p = parametersFor(k);
+    const SheetConstants &sheet = sheetConstants(k.sheet);
+    QCOMPARE(qsizetype(sheet.columns), columns.size());
+
+    sembrar_aleatorio(123u);
+    std::vector<int32_t> highestQuotient(columns.size(), 0);
+    for (int i = 0; i < 3000; ++i) {
+        RowControls row(sheet.columns);
+        std::string soluciones;
+        int32_t index = problemaGrupo;
+        sheet.generateRow(p, row, soluciones, index);
+        QCOMPARE(index, problemaGrupo + (k.sheet == Sheet::Informe3 ? 2 : 0));
+
+        std::string expectedSolutions;
+        const std::vector<Problem> problems = problemsOf(row);
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const ColumnBounds &b = columns[c];
+            const auto [D, d] = problems[c];
+            QVERIFY(d >= b.divisorMin && d <= b.divisorMax);
+            if (b.exact) {
+                QCOMPARE(D % d, 0);
+                QVERIFY2(D / d >= b.cocienteMin && D / d <= b.cocienteMax,
+                         qPrintable(u"%1 / %2"_s.arg(D).arg(d)));
+                highestQuotient[c] = std::max(highestQuotient[c], D / d);
+            } else {
+                QVERIFY2(D >= std::max(b.dividendoMin, d) && D <= b.dividendoMax,
+                         qPrintable(u"%1 / %2"_s.arg(D).arg(d)));
+            }
+            expectedSolutions +=
+                (c == 0 ? " ~ " : " ") + std::to_string(D / d) + '(' + std::to_string(D % d) + ") ";
+        }
+        QCOMPARE(soluciones, expectedSolutions);
+    }
+    // Exact quotients reach the top of their range but never cociente_max itself.
+    for (qsizetype c = 0; c < columns.size(); ++c)
+        if (columns[c].exact && columns[c].cocienteMax - columns[c].cocienteMin < 100)
+            QCOMPARE(highestQuotient[c], columns[c].cocienteMax);
+}
+
+// Each sheet's row against the same draws made one by one in the documented order.
+void tst_RowGenerators::drawOrder_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Draws>("draws");
+
+    QTest::newRow("exact one-digit") << u"inicio-1"_s << Draws([](const Parameters &p) {
+        std::vector<Problem> row;
+        for (int c = 0; c < 3; ++c) {
+            const int32_t d = divisor_una_cifra();
+            row.push_back({problema_exacto(d, p).dividendo, d});
+        }
+        return row;
+    });
+    QTest::newRow("one-digit") << u"1-cifra"_s << Draws([](const Parameters &p) {
+        std::vector<Problem> row;
+        int32_t D = aleatorio_entre(p.dividendo_min, p.dividendo_max_1);
+        row.push_back({D, divisor_una_cifra()});
+        const int32_t d = divisor_una_cifra();
+        row.push_back({problema_exacto(d, p).dividendo, d});
+        D = aleatorio_entre(p.dividendo_min, p.dividendo_max_2);
+        row.push_back({D, divisor_una_cifra()});
+        return row;
+    });
+    QTest::newRow("two-digit") << u"2-cifras"_s << Draws([](const Parameters &p) {
+        std::vector<Problem> row;
+        int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
+        row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
+        d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
+        row.push_back({problema_exacto(d, p).dividendo, d});
+        d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
+        row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_3, d), d});
+        return row;
+    });
+    QTest::newRow("two-column") << u"mas-3-cifras"_s << Draws([](const Parameters &p) {
+        std::vector<Problem> row;
+        int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
+        row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
+        d = aleatorio_entre(p.divisor_min, p.divisor_max_2);
+        row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_2, d), d});
+        return row;
+    });
+}
+
+void tst_RowGenerators::drawOrder() {
+    QFETCH(QString, kind);
+    QFETCH(Draws, draws);
+    const WorksheetKind &k = *findWorksheetKind(kind.toStdString());
+    const Parameters p = parametersFor(k);
+    const SheetConstants &sheet = sheetConstants(k.sheet);
+
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        sembrar_aleatorio(seed);
+        RowControls row(sheet.columns);
+        std::string soluciones;
+        int32_t index = 0;
+        sheet.generateRow(p, row, soluciones, index);
+
+        sembrar_aleatorio(seed);
+        const std::vector<Problem> expected = draws(p);
+        const std::vector<Problem> actual = problemsOf(row);
+        for (size_t c = 0; c < expected.size(); ++c) {
+            QCOMPARE(actual[c].dividendo, expected[c].dividendo);
+            QCOMPARE(actual[c].divisor, expected[c].divisor);
+        }
+    }
+}
+
+// Pinned to a seed and approved once by hand; any change to the draws shows here.
+const char kGolden[] =
+    "inicio-1: 42/7 3/3 9/3 = ~ 6(0)  1(0)  3(0) \n"
+    "1-cifra: 46/3 3/1 643/9 = ~ 15(1)  3(0)  71(4) \n"
+    "1-cifra-dificil: 807/6 180/3 17673/3 = ~ 134(3)  60(0)  5891(0) \n"
+    "inicio-2: 33/11 78/13 248/31 = ~ 3(0)  6(0)  8(0) \n"
+    "2-cifras: 860/46 258/43 9643/73 = ~ 18(32)  6(0)  132(7) \n"
+    "2-cifras-dificil: 7643/46 20213/41 361139/43 = ~ 166(7)  493(0)  8398(25) \n"
+    "3-cifras: 62860/807 476641/643 = ~ 77(721)  741(178) \n"
+    "mas-3-cifras: 862860/6946 1476641/87643 = ~ 124(1556)  16(74353) \n";
+
+void tst_RowGenerators::goldenRows() {
+    std::string lines;
+    for (const WorksheetKind &kind : worksheetKinds()) {
+        sembrar_aleatorio(7u);
+        const SheetConstants &sheet = sheetConstants(kind.sheet);
+        RowControls row(sheet.columns);
+        std::string soluciones;
+        int32_t index = 0;
+        sheet.generateRow(parametersFor(kind), row, soluciones, index);
+        lines += std::string(kind.id) + ':';
+        for (const Problem &problem : problemsOf(row))
+            lines +=
+                ' ' + std::to_string(problem.dividendo) + '/' + std::to_string(problem.divisor);
+        lines += " =" + soluciones + '\n';
+    }
+    QCOMPARE(QString::fromStdString(lines), QString::fromLatin1(kGolden));
+}
+
+void tst_RowGenerators::todasExactasOnlyWhenOne() {
+    Parameters p = parametersFor(*findWorksheetKind("2-cifras"));
+    for (int32_t value : {0, 2, -1}) {
+        p.todas_exactas = value;
+        sembrar_aleatorio(99u);
+        bool anyRemainder = false;
+        for (int i = 0; i < 50; ++i) {
+            RowControls row;
+            std::string soluciones;
+            int32_t index = 0;
+            generateRowInforme2(p, row, soluciones, index);
+            for (const Problem &problem : problemsOf(row))
+                anyRemainder |= problem.dividendo % problem.divisor != 0;
+        }
+        QVERIFY(anyRemainder);
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_RowGenerators)
+#include "tst_rowgenerators.moc"

@@ -1,0 +1,117 @@
+#include "Sheet.h"
+#include "WorksheetKinds.h"
+
+#include <QTest>
+
+#include <climits>
+
+using namespace cuentas;
+using namespace Qt::StringLiterals;
+
+class tst_WorksheetKinds : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tableInOrder();
+    void storeBoundsLeavesOthersAlone();
+    void boundsKeepTheDrawsFinite();
+    void examples();
+};
+
+void tst_WorksheetKinds::tableInOrder() {
+    QStringList ids, items;
+    for (const WorksheetKind &kind : worksheetKinds()) {
+        ids << QString::fromUtf8(kind.id);
+        items << QString::fromUtf8(kind.item);
+        QCOMPARE(findWorksheetKind(kind.id), &kind);
+    }
+    QCOMPARE(ids,
+             (QStringList{u"inicio-1"_s, u"1-cifra"_s, u"1-cifra-dificil"_s, u"inicio-2"_s,
+                          u"2-cifras"_s, u"2-cifras-dificil"_s, u"3-cifras"_s, u"mas-3-cifras"_s}));
+    QCOMPARE(items,
+             (QStringList{u"m_dividir_inicio"_s, u"m_dividir1cifra"_s, u"m_dividir1cifra_dif"_s,
+                          u"N7"_s, u"m_dividir_2cifras"_s, u"Divisionespor2cifrasdifcil1"_s,
+                          u"m_dividir_3cifras"_s, u"m_dividir_mas3cifras"_s}));
+    QVERIFY(!findWorksheetKind("4-cifras"));
+
+    const WorksheetKind *modeless = findWorksheetKind("3-cifras");
+    for (const WorksheetKind &kind : worksheetKinds())
+        QCOMPARE(kind.preview == PreviewMode::Modeless, &kind == modeless);
+    QCOMPARE(QString::fromUtf8(findWorksheetKind("2-cifras-dificil")->caption),
+             u"Divi&siones por 2 cifras, difícil"_s);
+}
+
+void tst_WorksheetKinds::storeBoundsLeavesOthersAlone() {
+    Parameters p;
+    p.n_paginas = 7;
+    p.largo_zona = 2500;
+    p.dividendo_max_3 = 123;
+    p.todas_exactas = 1;
+    storeBounds(*findWorksheetKind("1-cifra"), p);
+    QCOMPARE(p.dividendo_min, 10);
+    QCOMPARE(p.dividendo_max_1, 99);
+    QCOMPARE(p.dividendo_max_2, 999);
+    QCOMPARE(p.cociente_min, 1);
+    QCOMPARE(p.cociente_max, 10);
+    QCOMPARE(p.dividendo_max_3, 123);
+    QCOMPARE(p.todas_exactas, 1);
+    QCOMPARE(p.n_paginas, 7);
+    QCOMPARE(p.largo_zona, 2500);
+
+    storeBounds(*findWorksheetKind("2-cifras"), p);
+    QCOMPARE(p.todas_exactas, 0);
+    QCOMPARE(p.dividendo_max_3, 9999);
+    QCOMPARE(p.dividendo_max_2, 999); // not read by the two-digit sheet: kept
+}
+
+// Bounds that break these would make a draw repeat for ever.
+void tst_WorksheetKinds::boundsKeepTheDrawsFinite() {
+    for (const WorksheetKind &kind : worksheetKinds()) {
+        Parameters p;
+        storeBounds(kind, p);
+        const QByteArray id(kind.id.data(), kind.id.size());
+        QVERIFY2(p.cociente_min <= p.cociente_max - 1, id);
+        int64_t largestDivisor = 9;
+        switch (kind.sheet) {
+        case Sheet::Informe0:
+            break;
+        case Sheet::Informe1:
+            QVERIFY2(p.dividendo_min <= p.dividendo_max_1 && p.dividendo_min <= p.dividendo_max_2,
+                     id);
+            break;
+        case Sheet::Informe2:
+            QVERIFY2(p.divisor_min >= 1 && p.divisor_min <= p.divisor_max_1, id);
+            if (p.todas_exactas != 1)
+                QVERIFY2(std::max(p.dividendo_min, p.divisor_max_1) <= p.dividendo_max_1 &&
+                             std::max(p.dividendo_min, p.divisor_max_1) <= p.dividendo_max_3,
+                         id);
+            largestDivisor = p.divisor_max_1;
+            break;
+        case Sheet::Informe3:
+            QVERIFY2(p.divisor_min >= 1 && p.divisor_min <= p.divisor_max_1 &&
+                         p.divisor_min <= p.divisor_max_2,
+                     id);
+            QVERIFY2(std::max(p.dividendo_min, p.divisor_max_1) <= p.dividendo_max_1 &&
+                         std::max(p.dividendo_min, p.divisor_max_2) <= p.dividendo_max_2,
+                     id);
+            largestDivisor = std::max(p.divisor_max_1, p.divisor_max_2);
+            break;
+        }
+        QVERIFY2(largestDivisor * (p.cociente_max - 1) <= INT32_MAX, id);
+    }
+}
+
+void tst_WorksheetKinds::examples() {
+    for (const WorksheetKind &kind : worksheetKinds()) {
+        const QString example = QString::fromUtf8(kind.example);
+        QVERIFY(example.startsWith(u'\n'));
+        QVERIFY(example.endsWith(u"\n\n"_s));
+        QVERIFY(example.contains(u"\u00AF\u00AF\u00AF"_s)); // macrons, not hyphens
+        QCOMPARE(kind.exampleFontReduction, kind.item == "m_dividir_mas3cifras" ? 4 : 0);
+    }
+    QCOMPARE(QString::fromUtf8(findWorksheetKind("inicio-1")->example),
+             u"\n       9 |3  \n           ¯¯¯\n\n     45 |5  \n           ¯¯¯¯\n\n"_s);
+}
+
+QTEST_APPLESS_MAIN(tst_WorksheetKinds)
+#include "tst_worksheetkinds.moc"
