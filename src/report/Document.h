@@ -33,12 +33,12 @@ struct FontSpec {
 
 struct PageItem {
     ItemKind kind = ItemKind::Text;
-    QRectF rect; // tenths of a millimetre
+    QRectF rect;       // tenths of a millimetre
     QStringList lines; // Text: one line, the caption; Memo: its lines; Rect: none
     FontSpec font;
     HAlign alignment = HAlign::Left;
     bool wordWrap = true;
-    bool opaque = false;        // paints its background before the text
+    bool opaque = false; // paints its background before the text
     QColor background = Qt::white;
     QColor textColour = Qt::black;
     QColor pen = Qt::black;   // Rect only

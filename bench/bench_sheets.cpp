@@ -1,0 +1,123 @@
+// The largest job, 99 sheets, per worksheet kind: generation alone, and generation written to a
+// PDF file; and, as the floor, a bare QPdfWriter drawing as many items per page.
+
+#include "Draws.h"
+#include "Fonts.h"
+#include "PdfWriter.h"
+#include "SheetFactory.h"
+#include "WorksheetKinds.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace cuentas;
+
+namespace {
+
+constexpr int kSheets = 99;
+
+QTemporaryDir &outputDir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+SheetSettings largestJob(const WorksheetKind &kind) {
+    SheetSettings settings;
+    settings.sheet = kind.sheet;
+    storeBounds(kind, settings.parametros);
+    settings.parametros.n_paginas = kSheets;
+    return settings;
+}
+
+void countItems(benchmark::State &state, const Document &document) {
+    qsizetype items = 0;
+    for (const Page &page : document.pages)
+        items += page.items.size();
+    state.counters["pages"] = double(document.pages.size());
+    state.counters["items"] = double(items);
+}
+
+void generate(benchmark::State &state, const WorksheetKind *kind) {
+    sembrar_aleatorio(7);
+    const auto form = createSheetForm(largestJob(*kind));
+    Document document;
+    for (auto _ : state) {
+        document = form->generate();
+        benchmark::DoNotOptimize(document.pages.data());
+    }
+    countItems(state, document);
+}
+
+void generateAndWrite(benchmark::State &state, const WorksheetKind *kind) {
+    sembrar_aleatorio(7);
+    const QString path = outputDir().filePath(QStringLiteral("job.pdf"));
+    Document document;
+    for (auto _ : state) {
+        const auto form = createSheetForm(largestJob(*kind));
+        document = form->generate();
+        if (!PdfWriter::write(document, path)) {
+            state.SkipWithError("PDF not written");
+            break;
+        }
+    }
+    countItems(state, document);
+}
+
+// A bare QPdfWriter loop with the items of a generated job drawn straight from a fixed font: what
+// writing costs with no report in between.
+void barePdfWriter(benchmark::State &state, const WorksheetKind *kind) {
+    sembrar_aleatorio(7);
+    const Document job = createSheetForm(largestJob(*kind))->generate();
+    const QString path = outputDir().filePath(QStringLiteral("bare.pdf"));
+    const QFont font = Fonts::font(FontSpec{QStringLiteral("Arial"), 22, true});
+    for (auto _ : state) {
+        QPdfWriter pdf(path);
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&pdf);
+        painter.scale(pdf.resolution() / 254.0, pdf.resolution() / 254.0);
+        painter.setFont(font);
+        for (qsizetype p = 0; p < job.pages.size(); ++p) {
+            if (p > 0)
+                pdf.newPage();
+            for (const PageItem &item : job.pages[p].items) {
+                if (item.kind == ItemKind::Rect)
+                    painter.fillRect(item.rect, Qt::black);
+                else
+                    painter.drawText(item.rect, Qt::AlignLeft | Qt::TextWordWrap, item.text());
+            }
+        }
+    }
+    countItems(state, job);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Fonts::load();
+
+    for (const WorksheetKind &kind : worksheetKinds()) {
+        const std::string id(kind.id);
+        benchmark::RegisterBenchmark(("Generate/" + id).c_str(), generate, &kind)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("GenerateAndWritePdf/" + id).c_str(), generateAndWrite, &kind)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const char *id : {"1-cifra", "3-cifras"}) {
+        benchmark::RegisterBenchmark((std::string("BarePdfWriter/") + id).c_str(), barePdfWriter,
+                                     findWorksheetKind(id))
+            ->Unit(benchmark::kMillisecond);
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

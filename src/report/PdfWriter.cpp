@@ -1,0 +1,79 @@
+#include "PdfWriter.h"
+
+#include "Fonts.h"
+#include "Length.h"
+#include "PageRenderer.h"
+#include "SaveError.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace cuentas {
+
+namespace {
+
+bool fail(QString *error, const QString &message) {
+    if (error)
+        *error = message;
+    return false;
+}
+
+QPageLayout pageLayout(const QSizeF &paper) {
+    const bool landscape = paper.width() > paper.height();
+    const QSizeF portrait = landscape ? paper.transposed() : paper;
+    const QSizeF mm(Length::tenths(portrait.width()).toMm(),
+                    Length::tenths(portrait.height()).toMm());
+    return QPageLayout(QPageSize(mm, QPageSize::Millimeter),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+} // namespace
+
+bool PdfWriter::write(const Document &document, const QString &path, QString *error) {
+    if (document.pages.isEmpty()) {
+        return fail(error, QStringLiteral("No se puede escribir «%1»: no hay páginas")
+                               .arg(QDir::toNativeSeparators(path)));
+    }
+    Fonts::load();
+
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, SaveError::message(path, errno));
+
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPageLayout(pageLayout(document.paper));
+        pdf.setTitle(document.title);
+        pdf.setCreator(QStringLiteral("cuentas"));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            file.cancelWriting();
+            return fail(error, SaveError::message(path, 0));
+        }
+        // The device's units are dots at its resolution; draw the paper onto all of them.
+        const double dotsPerTenth = pdf.resolution() / Length::mm(25.4).toTenths();
+        const QRectF target(0, 0, document.paper.width() * dotsPerTenth,
+                            document.paper.height() * dotsPerTenth);
+        for (qsizetype i = 0; i < document.pages.size(); ++i) {
+            if (i > 0)
+                pdf.newPage();
+            PageRenderer::drawPage(painter, document.pages[i], document.paper, target);
+        }
+        painter.end();
+    }
+
+    errno = 0;
+    if (!file.commit())
+        return fail(error, SaveError::message(path, errno));
+    return true;
+}
+
+} // namespace cuentas

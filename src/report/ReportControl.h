@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+namespace cuentas {
+
+// Something laid out on a band at a fixed box: a label, a shape or a memo. It holds what it is to
+// print and turns it into page items when its band prints; it never draws itself.
+class ReportControl {
+public:
+    ReportControl(const QString &name, const QRectF &rect);
+    virtual ~ReportControl();
+    ReportControl(const ReportControl &) = delete;
+    ReportControl &operator=(const ReportControl &) = delete;
+
+    // The component's name, by which tests and the sheets find it.
+    const QString &name() const { return m_name; }
+    // Tenths of a millimetre from the band's top-left corner.
+    const QRectF &rect() const { return m_rect; }
+    void setRect(const QRectF &rect) { m_rect = rect; }
+
+    // Appends the items this control prints on a band whose top-left corner lies at bandOrigin
+    // (page coordinates) and whose background is bandColour. A control that would print nothing
+    // visible on that background appends nothing.
+    virtual void print(const QPointF &bandOrigin, const QColor &bandColour, Page &page) const = 0;
+
+private:
+    QString m_name;
+    QRectF m_rect;
+};
+
+} // namespace cuentas

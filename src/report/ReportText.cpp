@@ -1,0 +1,29 @@
+#include "ReportText.h"
+
+namespace cuentas {
+
+ReportText::ReportText(const QString &name, const QRectF &rect)
+    : ReportControl(name, rect) {}
+
+void ReportText::printLines(ItemKind kind, const QStringList &lines, const QPointF &bandOrigin,
+                            const QColor &bandColour, Page &page) const {
+    const bool opaque = m_background == Background::Opaque;
+    const bool empty = lines.isEmpty() || (lines.size() == 1 && lines.first().isEmpty());
+    // An empty box only shows when it paints a colour the band has not already painted.
+    if (empty && (!opaque || m_backgroundColour == bandColour))
+        return;
+
+    PageItem item;
+    item.kind = kind;
+    item.rect = rect().translated(bandOrigin);
+    item.lines = lines;
+    item.font = m_font;
+    item.alignment = m_alignment;
+    item.wordWrap = m_wordWrap;
+    item.opaque = opaque;
+    item.background = m_backgroundColour;
+    item.textColour = m_textColour;
+    page.items.append(item);
+}
+
+} // namespace cuentas

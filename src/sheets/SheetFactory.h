@@ -1,0 +1,4 @@
+#pragma once
+
+// createSheetForm() is declared with SheetForm; this header is where callers look for it.
+#include "SheetForm.h"

@@ -1,0 +1,110 @@
+#include "SheetForm.h"
+
+namespace cuentas {
+
+namespace {
+
+FontSpec numberFont(const QString &family) {
+    return FontSpec{family, 22, true};
+}
+
+} // namespace
+
+SheetForm::SheetForm(Sheet sheet, const SheetSettings &settings)
+    : QRBand1(QuickReport1.pageHeader())
+    , QRBand2(QuickReport1.detail())
+    , m_settings(settings)
+    , m_cycle(sheet)
+    , m_row(sheetConstants(sheet).columns) {
+    m_settings.sheet = sheet;
+    const SheetConstants &constants = m_cycle.constants();
+    QRBand1.setHeight(Length::tenths(constants.headerTenths));
+    QRBand1.setWidth(Length::mm(189.97));
+    QRBand2.setHeight(Length::tenths(constants.detailTenths));
+    QRBand2.setWidth(Length::mm(189.97));
+    addHeaderControls();
+    addDetailControls();
+
+    QuickReport1.setNeedDataHandler([this](bool &MoreData) { QuickReport1NeedData(MoreData); });
+    QuickReport1.setStartPageHandler([this] { QuickReport1StartPage(); });
+}
+
+SheetForm::~SheetForm() = default;
+
+void SheetForm::addHeaderControls() {
+    QRLabel1 = QRBand1.addLabel(QStringLiteral("QRLabel1"), pupilLineBox());
+    QRLabel1->setFont(FontSpec{QStringLiteral("Arial"), 10, false});
+    QRLabel1->setCaption(pupilLine());
+
+    QRLabel_autor = QRBand1.addLabel(QStringLiteral("QRLabel_autor"), autorBox(m_settings.sheet));
+    QRLabel_autor->setFont(FontSpec{QStringLiteral("Arial"), 9, false});
+    QRLabel_autor->setAlignment(HAlign::Right);
+}
+
+void SheetForm::addDetailControls() {
+    const DetailLayout &layout = detailLayout(m_settings.sheet);
+    int number = 1;
+    for (const ColumnLayout &columnLayout : layout.columns) {
+        const QString prefix = QStringLiteral("QRLabel_c%1_").arg(number++);
+        Column added;
+        added.dividendo =
+            QRBand2.addLabel(prefix + QStringLiteral("dividendo"), columnLayout.dividendo);
+        added.dividendo->setFont(numberFont(columnLayout.dividendoFamily));
+        added.dividendo->setAlignment(HAlign::Right);
+
+        added.vertical = QRBand2.addShape(
+            QStringLiteral("QRShape%1").arg(columnLayout.verticalShape), columnLayout.vertical);
+        added.horizontal = QRBand2.addShape(
+            QStringLiteral("QRShape%1").arg(columnLayout.horizontalShape), columnLayout.horizontal);
+
+        // The divisor box covers the horizontal line, so it must let the line show through.
+        added.divisor = QRBand2.addLabel(prefix + QStringLiteral("divisor"), columnLayout.divisor);
+        added.divisor->setFont(numberFont(QStringLiteral("Trazolin")));
+        added.divisor->setBackground(Background::Transparent);
+        m_columns.push_back(added);
+    }
+
+    QRMemo_soluciones = QRBand2.addMemo(QStringLiteral("QRMemo_soluciones"), layout.memo);
+    QRMemo_soluciones->setFont(FontSpec{QStringLiteral("Arial"), 10, false});
+}
+
+ReportShape *SheetForm::shape(int number) const {
+    return dynamic_cast<ReportShape *>(
+        QRBand2.findControl(QStringLiteral("QRShape%1").arg(number)));
+}
+
+Document SheetForm::generate() {
+    m_cycle.startRun();
+    return QuickReport1.generate();
+}
+
+void SheetForm::QuickReport1NeedData(bool &MoreData) {
+    MoreData = m_cycle.needData(m_row, m_settings.parametros, m_settings.soluciones);
+    showRow();
+}
+
+void SheetForm::QuickReport1StartPage() {
+    m_cycle.startPage(m_settings.parametros);
+    QRLabel_autor->setCaption(QStringLiteral("velarmo"));
+}
+
+void SheetForm::showRow() {
+    // A blank row hides its brackets whole: a white pen alone would leave their black inside.
+    const bool blank = m_row.bracketPen == PenColour::White;
+    const QColor ink = blank ? Qt::white : Qt::black;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        const Column &c = m_columns[i];
+        c.dividendo->setCaption(QString::fromStdString(m_row.dividendos[i]));
+        c.divisor->setCaption(QString::fromStdString(m_row.divisores[i]));
+        for (ReportShape *bracket : {c.vertical, c.horizontal}) {
+            bracket->setPen(ink);
+            bracket->setBrush(ink);
+        }
+    }
+    QStringList lines;
+    for (const std::string &line : m_row.memo)
+        lines.append(QString::fromStdString(line));
+    QRMemo_soluciones->setLines(lines);
+}
+
+} // namespace cuentas

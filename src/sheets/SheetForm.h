@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Document.h"
+#include "Report.h"
+#include "ReportLabel.h"
+#include "ReportMemo.h"
+#include "ReportShape.h"
+#include "RowControls.h"
+#include "RowCycle.h"
+#include "SheetLayout.h"
+#include "SheetSettings.h"
+
+#include <memory>
+#include <vector>
+
+namespace cuentas {
+
+// What the four sheet forms share: the report with its A4 page setup, the page header band with
+// the pupil's line and the author label, the detail band's solutions memo, and the two handlers
+// that drive the row cycle from the report's events and copy each row onto the band. A derived
+// form only lays out its columns (SheetLayout) and names them.
+//
+// The flow of one generation:
+//   generate() -> RowCycle::startRun() -> QuickReport1.generate()
+//     -> QuickReport1NeedData: RowCycle::needData fills a RowControls -> captions, pens, memo
+//     -> QuickReport1StartPage: RowCycle::startPage, then "velarmo"
+class SheetForm {
+public:
+    virtual ~SheetForm();
+    SheetForm(const SheetForm &) = delete;
+    SheetForm &operator=(const SheetForm &) = delete;
+
+    const SheetSettings &settings() const { return m_settings; }
+    // One run: a clean row cycle, then the engine's loop; returns the pages.
+    Document generate();
+    const RowCycle &rowCycle() const { return m_cycle; }
+
+    // The report's events.
+    void QuickReport1NeedData(bool &MoreData);
+    void QuickReport1StartPage();
+
+    Report QuickReport1;
+    ReportBand &QRBand1;
+    ReportBand &QRBand2;
+    ReportLabel *QRLabel1 = nullptr;
+    ReportLabel *QRLabel_autor = nullptr;
+    ReportMemo *QRMemo_soluciones = nullptr;
+
+protected:
+    struct Column {
+        ReportLabel *dividendo = nullptr;
+        ReportShape *vertical = nullptr;
+        ReportShape *horizontal = nullptr;
+        ReportLabel *divisor = nullptr;
+    };
+
+    SheetForm(Sheet sheet, const SheetSettings &settings);
+    // Column n of the detail band, from 1.
+    const Column &column(int number) const { return m_columns[number - 1]; }
+    // A bracket shape by its designer number; nullptr when the sheet has none.
+    ReportShape *shape(int number) const;
+
+private:
+    void addHeaderControls();
+    void addDetailControls();
+    void showRow();
+
+    SheetSettings m_settings;
+    RowCycle m_cycle;
+    RowControls m_row;
+    std::vector<Column> m_columns;
+};
+
+// A fresh form for settings.sheet, working from a copy of the settings (SheetFactory.cpp).
+std::unique_ptr<SheetForm> createSheetForm(const SheetSettings &settings);
+
+} // namespace cuentas

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Sheet.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+namespace cuentas {
+
+// The stored layout of the sheets' bands, in tenths of a millimetre from the band's top-left
+// corner, as the form designer would keep it. The styles that go with each box (fonts,
+// alignment, background) are the same on every sheet and live with SheetForm.
+
+// One problem of a row: the dividend left of a vertical bracket line, the divisor right of it, a
+// horizontal line under the divisor. The shapes keep their designer numbers (QRShape4, ...).
+struct ColumnLayout {
+    QRectF dividendo;
+    QString dividendoFamily; // "Arial" or "Trazolin"
+    int verticalShape;
+    QRectF vertical;
+    int horizontalShape;
+    QRectF horizontal;
+    QRectF divisor;
+};
+
+struct DetailLayout {
+    std::vector<ColumnLayout> columns; // left to right
+    QRectF memo;
+};
+
+// The detail band of a sheet.
+const DetailLayout &detailLayout(Sheet sheet);
+// The box of the author label in the page header; its right edge is the same on every sheet.
+QRectF autorBox(Sheet sheet);
+// The page header's pupil line, QRLabel1.
+QRectF pupilLineBox();
+QString pupilLine();
+
+} // namespace cuentas
