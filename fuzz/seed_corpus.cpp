@@ -1,0 +1,63 @@
+// Writes a few real page files into the folder given, as the fuzzer's first corpus. Each is
+// written twice: as it is, and as payload behind the byte that asks the fuzzer to frame it.
+#include "PageFile.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace cuentas;
+
+namespace {
+
+Document sample(int pages, int rows) {
+    Document doc;
+    doc.title = QStringLiteral("Impresion de divisiones");
+    for (int p = 0; p < pages; ++p) {
+        Page page;
+        PageItem header;
+        header.rect = QRectF(113, 132, 1873, 45);
+        header.lines = {QStringLiteral("Nombre:...... Nivel:... Fecha:....")};
+        header.font = {QStringLiteral("Arial"), 10, false};
+        page.items.append(header);
+        for (int r = 0; r < rows; ++r) {
+            PageItem number;
+            number.rect = QRectF(120, 316 + r * 508, 250, 80);
+            number.lines = {QString::number(1234 + 97 * r + p)};
+            number.font = {QStringLiteral("Trazolin"), 22, true};
+            number.alignment = HAlign::Right;
+            page.items.append(number);
+            PageItem bracket;
+            bracket.kind = ItemKind::Rect;
+            bracket.rect = QRectF(385, 306 + r * 508, 4, 100);
+            page.items.append(bracket);
+        }
+        PageItem memo;
+        memo.kind = ItemKind::Memo;
+        memo.rect = QRectF(120, 2700, 1860, 80);
+        memo.lines = {QStringLiteral(" ~ 12(3) 4(0) ñ ¯"), QStringLiteral("5(1)")};
+        memo.background = QColor();
+        page.items.append(memo);
+        doc.pages.append(page);
+    }
+    return doc;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2)
+        return 2;
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    int n = 0;
+    for (const Document &doc : {Document{}, sample(1, 1), sample(1, 5), sample(3, 5)}) {
+        const QByteArray bytes = PageFile::toBytes(doc);
+        QFile whole(dir.filePath(QStringLiteral("seed-%1.cuentas").arg(n)));
+        QFile payload(dir.filePath(QStringLiteral("seed-%1.payload").arg(n)));
+        if (!whole.open(QIODevice::WriteOnly) || !payload.open(QIODevice::WriteOnly))
+            return 1;
+        whole.write(QByteArray(1, '\0') + bytes);
+        payload.write(QByteArray(1, '\1') + bytes.sliced(PageFile::kHeaderSize));
+        ++n;
+    }
+    return 0;
+}

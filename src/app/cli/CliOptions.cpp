@@ -1,0 +1,266 @@
+#include "CliOptions.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <limits>
+
+namespace cuentas {
+
+namespace {
+
+constexpr int32_t kMinHojas = 1;
+constexpr int32_t kMaxHojas = 99;
+// The range the page options dialog accepts for the print-zone length.
+constexpr int32_t kMinLargo = -99;
+constexpr int32_t kMaxLargo = 999;
+
+QString quoted(const QString &text) {
+    return QStringLiteral("«%1»").arg(text);
+}
+
+// A whole number in [minimum, maximum], or an error naming what it is for.
+std::optional<qint64> parseNumber(const QString &value, const QString &what, qint64 minimum,
+                                  qint64 maximum, QString *error) {
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    if (!ok) {
+        *error = QStringLiteral("%1 no es un número entero: %2.").arg(what, quoted(value));
+        return std::nullopt;
+    }
+    if (number < minimum || number > maximum) {
+        *error = QStringLiteral("%1 debe estar entre %2 y %3: %4.")
+                     .arg(what)
+                     .arg(minimum)
+                     .arg(maximum)
+                     .arg(quoted(value));
+        return std::nullopt;
+    }
+    return number;
+}
+
+QString captionWithoutMnemonic(std::string_view caption) {
+    QString text = QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        result += text[i];
+    }
+    return result;
+}
+
+} // namespace
+
+std::optional<OutputFormat> CliOptions::outputFormatFor(const QString &path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return OutputFormat::Pdf;
+    if (suffix == QLatin1String("rtf"))
+        return OutputFormat::Rtf;
+    if (suffix == QLatin1String("cuentas"))
+        return OutputFormat::PageFile;
+    return std::nullopt;
+}
+
+std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QString *error) {
+    CliOptions options;
+    QString ignored;
+    if (!error)
+        error = &ignored;
+    const QStringList withValue{QStringLiteral("--tipo"),   QStringLiteral("--hojas"),
+                                QStringLiteral("--largo"),  QStringLiteral("--semilla"),
+                                QStringLiteral("--salida"), QStringLiteral("--entrada")};
+    const QStringList flags{QStringLiteral("--sin-soluciones"), QStringLiteral("--listar"),
+                            QStringLiteral("--help"), QStringLiteral("-h")};
+    QSet<QString> seen;
+    QString tipo;
+    bool listar = false;
+    bool help = false;
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        QString name = argument;
+        std::optional<QString> value;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (argument.startsWith(QLatin1String("--")) && equals > 0) {
+            name = argument.left(equals);
+            value = argument.mid(equals + 1);
+        }
+
+        // The printer's name may be left out: the default printer.
+        if (name == QLatin1String("--imprimir")) {
+            if (options.imprimir) {
+                *error = QStringLiteral("La opción %1 aparece más de una vez.").arg(name);
+                return std::nullopt;
+            }
+            if (!value && i + 1 < arguments.size() &&
+                !arguments[i + 1].startsWith(QLatin1String("--")))
+                value = arguments[++i];
+            options.imprimir = value.value_or(QString());
+            continue;
+        }
+        if (flags.contains(name)) {
+            if (value) {
+                *error = QStringLiteral("La opción %1 no lleva valor.").arg(name);
+                return std::nullopt;
+            }
+            if (name == QLatin1String("--sin-soluciones"))
+                options.soluciones = false;
+            else if (name == QLatin1String("--listar"))
+                listar = true;
+            else
+                help = true;
+            continue;
+        }
+        if (!withValue.contains(name)) {
+            *error =
+                argument.startsWith(QLatin1Char('-'))
+                    ? QStringLiteral("Opción desconocida: %1. Use --help para ver las opciones.")
+                          .arg(quoted(name))
+                    : QStringLiteral("Argumento inesperado: %1.").arg(quoted(argument));
+            return std::nullopt;
+        }
+        if (!value) {
+            // A following option is not a value: "--tipo --hojas 3" lacks the kind.
+            if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(QLatin1String("--"))) {
+                *error = QStringLiteral("Falta el valor de %1.").arg(name);
+                return std::nullopt;
+            }
+            value = arguments[++i];
+        }
+        if (seen.contains(name)) {
+            *error = QStringLiteral("La opción %1 aparece más de una vez.").arg(name);
+            return std::nullopt;
+        }
+        seen.insert(name);
+
+        if (name == QLatin1String("--tipo")) {
+            tipo = *value;
+        } else if (name == QLatin1String("--hojas")) {
+            const auto n = parseNumber(*value, QStringLiteral("El número de hojas"), kMinHojas,
+                                       kMaxHojas, error);
+            if (!n)
+                return std::nullopt;
+            options.hojas = int32_t(*n);
+        } else if (name == QLatin1String("--largo")) {
+            const auto n = parseNumber(*value, QStringLiteral("El largo de la zona de impresión"),
+                                       kMinLargo, kMaxLargo, error);
+            if (!n)
+                return std::nullopt;
+            options.largoMm = int32_t(*n);
+        } else if (name == QLatin1String("--semilla")) {
+            const auto n = parseNumber(*value, QStringLiteral("La semilla"), 0,
+                                       std::numeric_limits<uint32_t>::max(), error);
+            if (!n)
+                return std::nullopt;
+            options.semilla = uint32_t(*n);
+        } else if (name == QLatin1String("--entrada")) {
+            options.entrada = *value;
+        } else {
+            options.salida = *value;
+        }
+    }
+
+    if (help) {
+        options.action = CliAction::Help;
+        return options;
+    }
+    if (listar) {
+        options.action = CliAction::List;
+        return options;
+    }
+    if (seen.contains(QStringLiteral("--entrada"))) {
+        // The pages are in the file: nothing to draw them with.
+        for (const QString &drawing : {QStringLiteral("--tipo"), QStringLiteral("--hojas"),
+                                       QStringLiteral("--largo"), QStringLiteral("--semilla")}) {
+            if (seen.contains(drawing)) {
+                *error = QStringLiteral("La opción %1 no se usa con --entrada.").arg(drawing);
+                return std::nullopt;
+            }
+        }
+        if (!options.soluciones) {
+            *error = QStringLiteral("La opción --sin-soluciones no se usa con --entrada.");
+            return std::nullopt;
+        }
+        if (options.entrada.isEmpty()) {
+            *error = QStringLiteral("Falta el valor de --entrada.");
+            return std::nullopt;
+        }
+    } else if (!seen.contains(QStringLiteral("--tipo"))) {
+        *error = QStringLiteral("Falta la opción --tipo. Use --listar para ver los tipos.");
+        return std::nullopt;
+    }
+    if (options.entrada.isEmpty())
+        options.kind = findWorksheetKind(tipo.toStdString());
+    if (options.entrada.isEmpty() && !options.kind) {
+        *error = QStringLiteral("Tipo de hoja desconocido: %1. Use --listar para ver los tipos.")
+                     .arg(quoted(tipo));
+        return std::nullopt;
+    }
+    if (options.entrada.isEmpty() && !seen.contains(QStringLiteral("--hojas"))) {
+        *error = QStringLiteral("Falta la opción --hojas.");
+        return std::nullopt;
+    }
+    if (options.imprimir && !seen.contains(QStringLiteral("--salida")))
+        return options;
+    if (!seen.contains(QStringLiteral("--salida")) || options.salida.isEmpty()) {
+        *error = QStringLiteral("Falta la opción --salida.");
+        return std::nullopt;
+    }
+    const auto format = outputFormatFor(options.salida);
+    if (!format) {
+        *error = QStringLiteral("Formato de salida desconocido: %1. El nombre debe acabar en "
+                                ".pdf, .rtf o .cuentas.")
+                     .arg(quoted(options.salida));
+        return std::nullopt;
+    }
+    options.format = *format;
+    return options;
+}
+
+QString CliOptions::helpText() {
+    return QStringLiteral(
+        "Uso: cuentas-cli --tipo TIPO --hojas N --salida FICHERO.pdf [opciones]\n"
+        "     cuentas-cli --entrada FICHERO.cuentas [--salida FICHERO] [--imprimir [IMPRESORA]]\n"
+        "     cuentas-cli --listar\n"
+        "     cuentas-cli --help\n"
+        "\n"
+        "Crea hojas de cuentas de dividir, como la orden del mismo tipo en la ventana,\n"
+        "y las guarda en un fichero.\n"
+        "\n"
+        "Opciones:\n"
+        "  --tipo TIPO        tipo de hoja (los tipos, con --listar)\n"
+        "  --hojas N          número de hojas, de 1 a 99\n"
+        "  --largo MM         largo de la zona de impresión en milímetros, de -99 a 999;\n"
+        "                     297 si no se indica\n"
+        "  --sin-soluciones   sin la línea de soluciones al pie de cada hoja\n"
+        "  --semilla S        semilla de los números al azar, de 0 a 4294967295; la misma\n"
+        "                     semilla da las mismas hojas. Sin ella se toma la hora.\n"
+        "  --salida FICHERO   fichero que se escribe; su extensión da el formato: .pdf,\n"
+        "                     .rtf o .cuentas (páginas que la vista previa puede abrir)\n"
+        "  --entrada FICHERO  usa las páginas de un fichero .cuentas en vez de sacar\n"
+        "                     cuentas nuevas; entonces no se usan --tipo ni --hojas\n"
+        "  --imprimir [IMPRESORA]\n"
+        "                     imprime las hojas en esa impresora, o en la predeterminada;\n"
+        "                     con --imprimir, --salida puede faltar\n"
+        "  --listar           muestra los tipos de hoja\n"
+        "  --help, -h         muestra esta ayuda\n"
+        "\n"
+        "Termina con 0 si ha escrito el fichero (o impreso las hojas) y con 2 si los\n"
+        "argumentos no son válidos, la entrada no se puede leer, el fichero no se puede\n"
+        "escribir o la impresora no existe; en ese caso no escribe nada.\n");
+}
+
+QString CliOptions::kindList() {
+    QString list;
+    for (const WorksheetKind &kind : worksheetKinds()) {
+        list += QString::fromUtf8(kind.id.data(), qsizetype(kind.id.size()));
+        list += QLatin1Char('\t');
+        list += captionWithoutMnemonic(kind.caption);
+        list += QLatin1Char('\n');
+    }
+    return list;
+}
+
+} // namespace cuentas

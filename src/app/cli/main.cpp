@@ -1,0 +1,136 @@
+#include "CliOptions.h"
+#include "DocumentPrinter.h"
+#include "Draws.h"
+#include "PageFile.h"
+#include "Parameters.h"
+#include "PdfWriter.h"
+#include "RtfWriter.h"
+#include "SheetFactory.h"
+#include "WorksheetKinds.h"
+
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace cuentas;
+
+namespace {
+
+constexpr int kBadArguments = 2;
+
+// Qt's own notes ("XDG_RUNTIME_DIR not set", font fallbacks) are not for the user of a command:
+// standard error carries our one line only. Serious messages still get through.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << '\n';
+}
+
+int fail(const QString &message) {
+    QTextStream(stderr) << "cuentas-cli: " << message << '\n';
+    return kBadArguments;
+}
+
+// The one place that picks a writer for the output's format.
+bool writeDocument(OutputFormat format, const Document &document, const QString &path,
+                   QString *error) {
+    switch (format) {
+    case OutputFormat::Pdf:
+        return PdfWriter::write(document, path, error);
+    case OutputFormat::Rtf:
+        return RtfWriter::write(document, path, error);
+    case OutputFormat::PageFile:
+        return PageFile::write(document, path, error);
+    }
+    return false;
+}
+
+// Qt would silently send a job for a printer that does not exist to the default one, and with no
+// printer at all to nowhere: both are checked first.
+bool printDocument(const Document &document, const QString &name, DocumentPrinter::Paper paper,
+                   QString *error) {
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        *error = QStringLiteral("No hay ninguna impresora instalada.");
+        return false;
+    }
+    const QPrinterInfo info =
+        name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    if (info.isNull()) {
+        *error = name.isEmpty() ? QStringLiteral("No hay impresora predeterminada; indique una.")
+                                : QStringLiteral("No existe la impresora «%1».").arg(name);
+        return false;
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    DocumentPrinter::prepare(printer, document, paper);
+    return DocumentPrinter::print(document, printer, error);
+}
+
+// What the window's command for the kind runs, with the dialog's answers from the command line.
+Document generate(const CliOptions &options) {
+    Parameters parametros;
+    storeBounds(*options.kind, parametros);
+    parametros.n_paginas = options.hojas;
+    parametros.largo_zona = options.largoMm * 10;
+    if (options.semilla)
+        sembrar_aleatorio(*options.semilla);
+    else
+        sembrar_aleatorio();
+
+    const auto form = createSheetForm({options.kind->sheet, parametros, options.soluciones});
+    return form->generate();
+}
+
+int run(const CliOptions &options) {
+    QString error;
+    Document document;
+    if (!options.entrada.isEmpty()) {
+        std::optional<Document> loaded = PageFile::read(options.entrada, &error);
+        if (!loaded)
+            return fail(error);
+        document = std::move(*loaded);
+    } else {
+        document = generate(options);
+    }
+    if (!options.salida.isEmpty() &&
+        !writeDocument(options.format, document, options.salida, &error))
+        return fail(error);
+    if (options.imprimir) {
+        const auto paper = options.kind ? DocumentPrinter::paperFor(options.kind->sheet)
+                                        : DocumentPrinter::Paper::A4;
+        if (!printDocument(document, *options.imprimir, paper, &error))
+            return fail(error);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QString error;
+    const auto options = CliOptions::parse(arguments, &error);
+    if (!options)
+        return fail(error);
+
+    switch (options->action) {
+    case CliAction::Help:
+        QTextStream(stdout) << CliOptions::helpText();
+        return 0;
+    case CliAction::List:
+        QTextStream(stdout) << CliOptions::kindList();
+        return 0;
+    case CliAction::Run:
+        break;
+    }
+
+    // Fonts and PDF need a GUI application, but not a display.
+    qInstallMessageHandler(quietMessages);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return run(*options);
+}

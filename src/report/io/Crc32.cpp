@@ -1,0 +1,31 @@
+#include "Crc32.h"
+
+#include <array>
+
+namespace cuentas {
+
+namespace {
+
+constexpr std::array<quint32, 256> makeTable() {
+    std::array<quint32, 256> table{};
+    for (quint32 n = 0; n < 256; ++n) {
+        quint32 c = n;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+
+constexpr std::array<quint32, 256> kTable = makeTable();
+
+} // namespace
+
+quint32 Crc32::of(QByteArrayView data) {
+    quint32 c = 0xFFFFFFFFu;
+    for (const char byte : data)
+        c = kTable[(c ^ static_cast<quint8>(byte)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+} // namespace cuentas

@@ -1,0 +1,176 @@
+#include "PageFile.h"
+
+#include "Crc32.h"
+#include "PageFileReader.h"
+#include "SaveFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace cuentas {
+
+namespace {
+
+constexpr char kMagic[] = {'C', 'U', 'E', 'N', 'T', 'A', 'S', '\x1a'};
+constexpr qsizetype kMagicSize = sizeof kMagic;
+
+class PayloadWriter {
+public:
+    template <typename T> void raw(T v) {
+        char bytes[sizeof(T)];
+        qToLittleEndian(v, bytes);
+        m_bytes.append(bytes, sizeof(T));
+    }
+    void number(double v) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &v, sizeof v);
+        raw(bits);
+    }
+    void flag(bool b) { raw(quint8(b ? 1 : 0)); }
+    void string(const QString &s) {
+        const QByteArray utf8 = s.toUtf8();
+        raw(quint32(utf8.size()));
+        m_bytes.append(utf8);
+    }
+    void colour(const QColor &c) {
+        flag(c.isValid());
+        if (!c.isValid())
+            return;
+        const QRgba64 v = c.rgba64();
+        raw(v.red());
+        raw(v.green());
+        raw(v.blue());
+        raw(v.alpha());
+    }
+    void item(const PageItem &item) {
+        raw(quint8(item.kind));
+        number(item.rect.x());
+        number(item.rect.y());
+        number(item.rect.width());
+        number(item.rect.height());
+        raw(quint32(item.lines.size()));
+        for (const QString &line : item.lines)
+            string(line);
+        string(item.font.family);
+        number(item.font.pointSize);
+        flag(item.font.bold);
+        raw(quint8(item.alignment));
+        flag(item.wordWrap);
+        flag(item.opaque);
+        colour(item.background);
+        colour(item.textColour);
+        colour(item.pen);
+        colour(item.brush);
+    }
+
+    QByteArray m_bytes;
+};
+
+QString displayName(const QString &name) {
+    return name.isEmpty() ? QStringLiteral("(sin nombre)") : QDir::toNativeSeparators(name);
+}
+
+QString damaged(const QString &name) {
+    return QStringLiteral("El archivo «%1» está dañado y no se puede cargar.")
+        .arg(displayName(name));
+}
+
+std::optional<Document> refuse(QString *error, const QString &message) {
+    if (error)
+        *error = message;
+    return std::nullopt;
+}
+
+} // namespace
+
+QByteArrayView PageFile::magic() {
+    return QByteArrayView(kMagic, kMagicSize);
+}
+
+QByteArray PageFile::frame(QByteArrayView payload) {
+    QByteArray bytes(kHeaderSize, Qt::Uninitialized);
+    char *p = bytes.data();
+    std::memcpy(p, kMagic, kMagicSize);
+    qToLittleEndian(kVersion, p + 8);
+    qToLittleEndian(quint16(0), p + 10);
+    qToLittleEndian(quint32(payload.size()), p + 12);
+    qToLittleEndian(Crc32::of(payload), p + 16);
+    bytes.append(payload.data(), payload.size());
+    return bytes;
+}
+
+QByteArray PageFile::toBytes(const Document &document) {
+    PayloadWriter w;
+    w.string(document.title);
+    w.number(document.paper.width());
+    w.number(document.paper.height());
+    w.raw(quint32(document.pages.size()));
+    for (const Page &page : document.pages) {
+        w.raw(quint32(page.items.size()));
+        for (const PageItem &item : page.items)
+            w.item(item);
+    }
+    return frame(w.m_bytes);
+}
+
+std::optional<Document> PageFile::fromBytes(QByteArrayView bytes, QString *error,
+                                            const QString &name) {
+    const QByteArrayView head = bytes.first(std::min(bytes.size(), kMagicSize));
+    if (!magic().startsWith(head))
+        return refuse(error,
+                      QStringLiteral("El archivo «%1» no es un archivo de páginas de cuentas.")
+                          .arg(displayName(name)));
+    if (bytes.size() < kMagicSize + 2)
+        return refuse(error, damaged(name));
+    const auto version = qFromLittleEndian<quint16>(bytes.data() + 8);
+    if (version > kVersion)
+        return refuse(error,
+                      QStringLiteral("El archivo «%1» fue creado por una versión más nueva del "
+                                     "programa.")
+                          .arg(displayName(name)));
+    if (version == 0 || bytes.size() < kHeaderSize)
+        return refuse(error, damaged(name));
+
+    const auto reserved = qFromLittleEndian<quint16>(bytes.data() + 10);
+    const auto size = qFromLittleEndian<quint32>(bytes.data() + 12);
+    const auto crc = qFromLittleEndian<quint32>(bytes.data() + 16);
+    const QByteArrayView payload = bytes.sliced(kHeaderSize);
+    if (reserved != 0 || payload.size() != qsizetype(size) || Crc32::of(payload) != crc)
+        return refuse(error, damaged(name));
+
+    std::optional<Document> document = PageFileReader(payload).document();
+    if (!document)
+        return refuse(error, damaged(name));
+    return document;
+}
+
+bool PageFile::write(const Document &document, const QString &path, QString *error) {
+    return SaveFile::write(path, toBytes(document), error);
+}
+
+std::optional<Document> PageFile::read(const QString &path, QString *error) {
+    QFile file(path);
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        const QString reason = !info.exists() ? QStringLiteral("no existe")
+                               : info.isDir() ? QStringLiteral("es una carpeta")
+                                              : file.errorString();
+        return refuse(error, QStringLiteral("No se pudo abrir el archivo «%1»: %2.")
+                                 .arg(QDir::toNativeSeparators(path), reason));
+    }
+    if (file.size() > kMaxFileSize)
+        return refuse(error,
+                      QStringLiteral("El archivo «%1» no es un archivo de páginas de cuentas.")
+                          .arg(QDir::toNativeSeparators(path)));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return refuse(error, QStringLiteral("No se pudo leer el archivo «%1»: %2.")
+                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+    return fromBytes(bytes, error, path);
+}
+
+} // namespace cuentas

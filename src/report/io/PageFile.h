@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+namespace cuentas {
+
+// The program's own page file (".cuentas"): a document exactly as shown, to be loaded back into
+// the preview and printed or saved again without a new draw.
+//
+// Layout, little-endian:
+//   header (20 bytes): magic "CUENTAS\x1a", version (u16), reserved (u16, 0),
+//                      payload size (u32), CRC-32 of the payload (u32)
+//   payload:           title, paper width and height (f64), page count (u32), and per page
+//                      an item count (u32) and the items with every field of PageItem
+//   strings are a byte count (u32) and UTF-8; a colour is a validity byte and, when valid,
+//   its 16-bit red, green, blue and alpha.
+//
+// Reading trusts nothing: every count is checked against the bytes that remain before anything
+// is allocated, and a file that is foreign, newer, truncated, altered or followed by extra bytes
+// is refused with a message; a document is returned only when all of it was read.
+class PageFile {
+public:
+    static constexpr quint16 kVersion = 1;
+    static constexpr qsizetype kHeaderSize = 20;
+    static constexpr qsizetype kMaxFileSize = 256 * 1024 * 1024;
+
+    static QByteArray toBytes(const Document &document);
+    static std::optional<Document> fromBytes(QByteArrayView bytes, QString *error,
+                                             const QString &name = {});
+
+    static bool write(const Document &document, const QString &path, QString *error);
+    static std::optional<Document> read(const QString &path, QString *error);
+
+    // A header for the payload, as toBytes writes it; lets the fuzzer get past the checksum.
+    static QByteArray frame(QByteArrayView payload);
+    static QByteArrayView magic();
+};
+
+} // namespace cuentas

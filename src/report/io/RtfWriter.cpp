@@ -1,0 +1,189 @@
+#include "RtfWriter.h"
+
+#include "SaveFile.h"
+
+#include <QList>
+
+#include <cmath>
+
+namespace cuentas {
+
+namespace {
+
+// Code page 1252 at 0x80 to 0x9F; the rest of its upper half is Latin-1. Zero: unassigned.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+int cp1252(char16_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i) {
+        if (kCp1252High[i] == u && u != 0)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+int twips(double tenths) {
+    return int(std::lround(tenths * 1440.0 / 254.0));
+}
+
+bool isWhite(const QColor &c) {
+    return c.isValid() && c.rgb() == QColor(Qt::white).rgb();
+}
+bool isVisible(const QColor &c) {
+    return c.isValid() && c.alpha() > 0 && !isWhite(c);
+}
+
+// The tables of the header, filled while the body is written.
+class Tables {
+public:
+    int font(const QString &family) {
+        const QString name = family.isEmpty() ? QStringLiteral("Arial") : family;
+        qsizetype i = m_fonts.indexOf(name);
+        if (i < 0) {
+            m_fonts.append(name);
+            i = m_fonts.size() - 1;
+        }
+        return int(i);
+    }
+    // Index into the colour table; 0 is the reader's automatic colour.
+    int colour(const QColor &c) {
+        const QRgb rgb = c.rgb() & 0xFFFFFF;
+        qsizetype i = m_colours.indexOf(rgb);
+        if (i < 0) {
+            m_colours.append(rgb);
+            i = m_colours.size() - 1;
+        }
+        return int(i) + 1;
+    }
+    QByteArray header() const {
+        QByteArray out = "{\\fonttbl";
+        for (qsizetype i = 0; i < m_fonts.size(); ++i) {
+            const QString &name = m_fonts[i];
+            out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + RtfWriter::escape(name);
+            // Trazolin is seldom installed; the reader falls back to a plain sans face.
+            if (name.compare(QLatin1String("Trazolin"), Qt::CaseInsensitive) == 0)
+                out += "{\\*\\falt Andika}";
+            out += ";}";
+        }
+        out += "}\n{\\colortbl;";
+        for (const QRgb rgb : m_colours)
+            out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" +
+                   QByteArray::number(qGreen(rgb)) + "\\blue" + QByteArray::number(qBlue(rgb)) +
+                   ";";
+        out += "}\n";
+        return out;
+    }
+
+private:
+    QStringList m_fonts{QStringLiteral("Arial")};
+    QList<QRgb> m_colours;
+};
+
+// "\pard\plain\pvpg\phpg\posx…\posy…\absw…\absh-…": a frame at the item's box, page-relative.
+QByteArray frame(const QRectF &rect) {
+    return "\\pard\\plain\\pvpg\\phpg\\posx" + QByteArray::number(twips(rect.x())) + "\\posy" +
+           QByteArray::number(twips(rect.y())) + "\\absw" +
+           QByteArray::number(std::max(1, twips(rect.width()))) + "\\absh-" +
+           QByteArray::number(std::max(1, twips(rect.height()))) +
+           "\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0";
+}
+
+QByteArray textItem(const PageItem &item, Tables &tables) {
+    const QString text =
+        item.kind == ItemKind::Memo ? item.lines.join(QLatin1Char('\n')) : item.text();
+    const bool background = item.opaque && isVisible(item.background);
+    if (text.isEmpty() && !background)
+        return {};
+    static const char *const align[] = {"\\ql", "\\qc", "\\qr"};
+    QByteArray out = frame(item.rect) + align[int(item.alignment)];
+    if (background)
+        out += "\\cbpat" + QByteArray::number(tables.colour(item.background)) + "\\shading10000";
+    out += "\\sb0\\sa0\\f" + QByteArray::number(tables.font(item.font.family)) + "\\fs" +
+           QByteArray::number(std::max(1L, std::lround(item.font.pointSize * 2)));
+    if (item.font.bold)
+        out += "\\b";
+    if (item.textColour.isValid())
+        out += "\\cf" + QByteArray::number(tables.colour(item.textColour));
+    out += ' ' + RtfWriter::escape(text) + "\\par\n";
+    return out;
+}
+
+// A rectangle shape: outline in its pen, inside in its brush, as the renderer draws it. The
+// brackets of a blank row are white in both and leave nothing.
+QByteArray rectItem(const PageItem &item, Tables &tables) {
+    if (!isVisible(item.pen) && !isVisible(item.brush))
+        return {};
+    QByteArray out = frame(item.rect);
+    if (isVisible(item.brush))
+        out += "\\cbpat" + QByteArray::number(tables.colour(item.brush)) + "\\shading10000";
+    if (isVisible(item.pen) && item.pen != item.brush)
+        out += "\\box\\brdrs\\brdrw10\\brdrcf" + QByteArray::number(tables.colour(item.pen));
+    // The smallest type and a line exactly as tall as the frame: the shading covers one line,
+    // so a shorter line would leave most of the frame white.
+    out += "\\fs2\\sl-" + QByteArray::number(std::max(1, twips(item.rect.height()))) +
+           "\\slmult0\\sb0\\sa0 \\par\n";
+    return out;
+}
+
+} // namespace
+
+QByteArray RtfWriter::escape(const QString &text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar qc : text) {
+        const char16_t u = qc.unicode();
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            out += '\\';
+            out += char(u);
+        } else if (u == u'\n') {
+            out += "\\line ";
+        } else if (u == u'\t') {
+            out += "\\tab ";
+        } else if (u < 0x20 || u == 0x7F) {
+            continue;
+        } else if (u < 0x80) {
+            out += char(u);
+        } else if (const int code = cp1252(u); code >= 0) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\'";
+            out += hex[code >> 4];
+            out += hex[code & 0xF];
+        } else {
+            out += "\\u" + QByteArray::number(qint16(u)) + '?';
+        }
+    }
+    return out;
+}
+
+QByteArray RtfWriter::toRtf(const Document &document) {
+    Tables tables;
+    tables.colour(Qt::black);
+    QByteArray body;
+    for (qsizetype p = 0; p < document.pages.size(); ++p) {
+        if (p > 0)
+            body += "\\pard\\plain\\page\\par\n";
+        for (const PageItem &item : document.pages[p].items)
+            body += item.kind == ItemKind::Rect ? rectItem(item, tables) : textItem(item, tables);
+    }
+
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";
+    out += tables.header();
+    out += "{\\info{\\title " + escape(document.title) + "}}\n";
+    out += "\\paperw" + QByteArray::number(twips(document.paper.width())) + "\\paperh" +
+           QByteArray::number(twips(document.paper.height())) +
+           "\\margl0\\margr0\\margt0\\margb0\\sectd\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\n";
+    out += body;
+    out += "}\n";
+    return out;
+}
+
+bool RtfWriter::write(const Document &document, const QString &path, QString *error) {
+    return SaveFile::write(path, toRtf(document), error);
+}
+
+} // namespace cuentas

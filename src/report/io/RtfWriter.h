@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace cuentas {
+
+// Writes a document as RTF that a word processor opens with the layout kept: every page becomes a
+// page, every text and memo an absolutely placed frame at its box, every visible rectangle a
+// frame filled with its colour. Positions are exact; line breaks inside a frame are the word
+// processor's, as the text is wrapped by its own metrics.
+//
+// Units: 1 tenth of a millimetre = 1440 / 254 ≈ 5.6693 twips, so A4 (2100 × 2970) is
+// \paperw11906\paperh16838.
+// Text: code page 1252, "ñ" is \'f1 and "¯" \'af; other characters are \uN? ("→" is \u8594?,
+// code points above 32767 are written negative, as RTF wants a signed 16-bit number).
+class RtfWriter {
+public:
+    static QByteArray toRtf(const Document &document);
+    static bool write(const Document &document, const QString &path, QString *error);
+
+    // The text with RTF's special characters and everything outside ASCII escaped.
+    static QByteArray escape(const QString &text);
+};
+
+} // namespace cuentas

@@ -1,0 +1,73 @@
+#include "DocumentPrinter.h"
+
+#include "PageRenderer.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+namespace cuentas {
+
+namespace {
+
+bool fail(QString *error, const QString &message) {
+    if (error)
+        *error = message;
+    return false;
+}
+
+} // namespace
+
+DocumentPrinter::Paper DocumentPrinter::paperFor(Sheet sheet) {
+    return sheet == Sheet::Informe0 ? Paper::Custom : Paper::A4;
+}
+
+void DocumentPrinter::prepare(QPrinter &printer, const Document &document, Paper paper) {
+    printer.setDocName(document.title);
+    const QPageSize size = paper == Paper::Custom
+                               ? QPageSize(QSizeF(210, 297), QPageSize::Millimeter)
+                               : QPageSize(QPageSize::A4);
+    // A page layout carries its own mode: full page is set after it, or the layout undoes it.
+    printer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer.setFullPage(true);
+}
+
+bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString *error) {
+    const int count = int(document.pages.size());
+    if (count == 0)
+        return fail(error, QStringLiteral("No hay páginas que imprimir."));
+    int first = 1;
+    int last = count;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::clamp(printer.fromPage(), 1, count);
+        last = std::clamp(printer.toPage() > 0 ? printer.toPage() : count, first, count);
+    }
+    // Where the printer cannot make copies itself, the job carries them page by page.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    const bool collate = printer.collateCopies();
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return fail(
+            error,
+            QStringLiteral("No se pudo empezar a imprimir en «%1».").arg(printer.printerName()));
+    const QRectF paper(QPointF(0, 0), printer.paperRect(QPrinter::DevicePixel).size());
+    bool firstSheet = true;
+    auto emitPage = [&](int number) {
+        if (!firstSheet)
+            printer.newPage();
+        firstSheet = false;
+        PageRenderer::drawPage(painter, document.pages[number - 1], document.paper, paper);
+    };
+    for (int outer = 0; outer < (collate ? copies : 1); ++outer) {
+        for (int number = first; number <= last; ++number) {
+            for (int inner = 0; inner < (collate ? 1 : copies); ++inner)
+                emitPage(number);
+        }
+    }
+    painter.end();
+    return true;
+}
+
+} // namespace cuentas

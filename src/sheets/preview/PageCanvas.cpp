@@ -1,0 +1,107 @@
+#include "PageCanvas.h"
+
+#include "PageRenderer.h"
+
+#include <QPainter>
+
+namespace cuentas {
+
+namespace {
+
+constexpr qsizetype kCachedPages = 4;
+
+} // namespace
+
+PageCanvas::PageCanvas(QWidget *parent)
+    : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PageCanvas::setDocument(const Document *document) {
+    m_document = document;
+    m_cache.clear();
+    m_highlight = {};
+    m_page = 0;
+    resize(sizeHint());
+    update();
+}
+
+void PageCanvas::setPage(int index) {
+    if (index == m_page)
+        return;
+    m_page = index;
+    m_highlight = {};
+    update();
+}
+
+void PageCanvas::setScale(double scale) {
+    if (qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    resize(sizeHint());
+    update();
+}
+
+void PageCanvas::setHighlight(const QRectF &box) {
+    m_highlight = box;
+    update();
+}
+
+QRect PageCanvas::highlightArea() const {
+    if (m_highlight.isEmpty())
+        return {};
+    const QRectF r(m_highlight.topLeft() * m_scale, m_highlight.size() * m_scale);
+    return r.translated(kMargin, kMargin).toAlignedRect().adjusted(-3, -3, 3, 3);
+}
+
+QSize PageCanvas::pagePixels() const {
+    const QSizeF paper = m_document ? m_document->paper : QSizeF(2100, 2970);
+    return (paper * m_scale).toSize().expandedTo(QSize(1, 1));
+}
+
+QSize PageCanvas::sizeHint() const {
+    return pagePixels() + QSize(2 * kMargin, 2 * kMargin);
+}
+
+const QImage &PageCanvas::pageImage() {
+    const QSize size = pagePixels();
+    const qreal ratio = devicePixelRatioF();
+    for (qsizetype i = 0; i < m_cache.size(); ++i) {
+        const Cached &c = m_cache[i];
+        if (c.page == m_page && c.size == size && qFuzzyCompare(c.ratio, ratio)) {
+            m_cache.move(i, 0);
+            return m_cache.first().image;
+        }
+    }
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    if (m_document && m_page >= 0 && m_page < m_document->pages.size()) {
+        QPainter painter(&image);
+        PageRenderer::drawPage(painter, m_document->pages[m_page], m_document->paper,
+                               QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    ++m_renderCount;
+    m_cache.prepend({m_page, size, ratio, image});
+    if (m_cache.size() > kCachedPages)
+        m_cache.removeLast();
+    return m_cache.first().image;
+}
+
+void PageCanvas::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().dark());
+    const QRect pageRect(QPoint(kMargin, kMargin), pagePixels());
+    painter.fillRect(pageRect.translated(3, 3), QColor(0, 0, 0, 60)); // a shadow
+    painter.drawImage(pageRect.topLeft(), pageImage());
+    painter.setPen(QColor(90, 90, 90));
+    painter.drawRect(pageRect.adjusted(-1, -1, 0, 0));
+    if (!m_highlight.isEmpty()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(230, 120, 0), 2));
+        painter.setBrush(QColor(255, 220, 0, 90));
+        painter.drawRect(highlightArea());
+    }
+}
+
+} // namespace cuentas

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "DocumentSearch.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace cuentas {
+
+// The search panel of the preview: a text field, a Buscar button and the list of hits. Choosing
+// a hit (or pressing Enter again, which goes to the next one) tells the window to show it.
+class SearchPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SearchPanel(QWidget *parent = nullptr);
+
+    // The document must outlive the panel or be replaced before it goes; forgets the hits.
+    void setDocument(const Document *document);
+    void search(const QString &text);
+    void focusField();
+    const QList<SearchHit> &hits() const { return m_hits; }
+
+signals:
+    void hitChosen(const cuentas::SearchHit &hit);
+
+private:
+    void runOrNext();
+    void choose(int row);
+
+    const Document *m_document = nullptr;
+    QLineEdit *m_field = nullptr;
+    QPushButton *m_button = nullptr;
+    QLabel *m_status = nullptr;
+    QListWidget *m_results = nullptr;
+    QList<SearchHit> m_hits;
+    QString m_searched;
+};
+
+} // namespace cuentas

@@ -1,0 +1,34 @@
+#include "SheetPreview.h"
+
+#include "PreviewWindow.h"
+#include "SheetFactory.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+namespace cuentas {
+
+void SheetPreview::run(const SheetSettings &settings, PreviewMode mode, QWidget *parent) {
+    std::unique_ptr<SheetForm> sheet = createSheetForm(settings);
+    Document document = sheet->generate();
+    QPointer<PreviewWindow> window =
+        new PreviewWindow(std::move(sheet), std::move(document), parent);
+    if (mode == PreviewMode::Modal)
+        window->setWindowModality(Qt::ApplicationModal);
+
+    QEventLoop loop;
+    QObject::connect(window.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop,
+                     &QEventLoop::quit);
+    // Without a window manager (or before it acts) maximising does nothing: fill the screen.
+    if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
+    loop.exec();
+    // The application is quitting with the window still open: it goes now, with its sheet.
+    delete window.data();
+}
+
+} // namespace cuentas

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "SheetSettings.h"
+#include "WorksheetKinds.h"
+
+class QWidget;
+
+namespace cuentas {
+
+// Runs a sheet through its preview, as a worksheet command does: a fresh sheet made from the
+// settings, one generation, then the preview window, which owns the sheet from there on.
+//   Modal:    the window is shown modally; returns when it has been closed.
+//   Modeless: the window is an ordinary one and the rest of the program stays usable; returns
+//             when the window has been closed or the application is quitting.
+// The generation handles no window events, so no other run can start inside it. An error while
+// making the sheet, generating or making the window leaves as the exception it is; errors from
+// the user's actions inside the open window are shown there.
+class SheetPreview {
+public:
+    static void run(const SheetSettings &settings, PreviewMode mode, QWidget *parent = nullptr);
+};
+
+} // namespace cuentas

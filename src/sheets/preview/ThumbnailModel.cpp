@@ -1,0 +1,85 @@
+#include "ThumbnailModel.h"
+
+#include "PageRenderer.h"
+
+#include <QIcon>
+#include <QPainter>
+
+namespace cuentas {
+
+namespace {
+
+constexpr int kWidth = 120;
+
+} // namespace
+
+ThumbnailModel::ThumbnailModel(QObject *parent)
+    : QAbstractListModel(parent) {}
+
+void ThumbnailModel::setDocument(const Document *document) {
+    beginResetModel();
+    m_document = document;
+    m_pictures.clear();
+    endResetModel();
+}
+
+void ThumbnailModel::setDevicePixelRatio(qreal ratio) {
+    if (qFuzzyCompare(ratio, m_ratio))
+        return;
+    m_ratio = ratio;
+    m_pictures.clear();
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
+}
+
+QSize ThumbnailModel::thumbnailSize() const {
+    const QSizeF paper = m_document ? m_document->paper : QSizeF(2100, 2970);
+    return QSize(kWidth, qRound(kWidth * paper.height() / paper.width()));
+}
+
+int ThumbnailModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() || !m_document ? 0 : int(m_document->pages.size());
+}
+
+QVariant ThumbnailModel::data(const QModelIndex &index, int role) const {
+    if (!m_document || !index.isValid() || index.row() >= m_document->pages.size())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::number(index.row() + 1);
+    case Qt::DecorationRole: {
+        // The same picture when selected: the view would tint a plain pixmap in its highlight.
+        const QPixmap pixmap = picture(index.row());
+        QIcon icon;
+        icon.addPixmap(pixmap, QIcon::Normal);
+        icon.addPixmap(pixmap, QIcon::Selected);
+        return icon;
+    }
+    case Qt::ToolTipRole:
+        return QStringLiteral("Página %1").arg(index.row() + 1);
+    case Qt::SizeHintRole:
+        return thumbnailSize() + QSize(16, 30);
+    default:
+        return {};
+    }
+}
+
+QPixmap ThumbnailModel::picture(int page) const {
+    if (const auto it = m_pictures.constFind(page); it != m_pictures.constEnd())
+        return *it;
+    const QSize size = thumbnailSize();
+    QPixmap pixmap(size * m_ratio);
+    pixmap.setDevicePixelRatio(m_ratio);
+    pixmap.fill(Qt::white);
+    {
+        QPainter painter(&pixmap);
+        PageRenderer::drawPage(painter, m_document->pages[page], m_document->paper,
+                               QRectF(QPointF(0, 0), QSizeF(size)));
+        painter.setPen(Qt::gray);
+        painter.drawRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0, 0, -1, -1));
+    }
+    m_pictures.insert(page, pixmap);
+    return pixmap;
+}
+
+} // namespace cuentas

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QPixmap>
+
+namespace cuentas {
+
+// The pages of a document as small pictures for the thumbnails panel. A picture is painted the
+// first time the view asks for it, which a list view with uniform item sizes does only for the
+// rows it shows: a document of 99 pages opens without painting 99 pages.
+class ThumbnailModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    explicit ThumbnailModel(QObject *parent = nullptr);
+
+    // The document must outlive the model or be replaced before it goes.
+    void setDocument(const Document *document);
+    void setDevicePixelRatio(qreal ratio);
+    // The picture's size in logical pixels.
+    QSize thumbnailSize() const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    // Pictures painted so far.
+    int paintedCount() const { return int(m_pictures.size()); }
+
+private:
+    QPixmap picture(int page) const;
+
+    const Document *m_document = nullptr;
+    qreal m_ratio = 1;
+    mutable QHash<int, QPixmap> m_pictures;
+};
+
+} // namespace cuentas

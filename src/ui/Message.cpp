@@ -1,0 +1,33 @@
+#include "Message.h"
+
+#include <QApplication>
+
+namespace cuentas {
+
+namespace {
+
+MessageHook &hook() {
+    static MessageHook current;
+    return current;
+}
+
+} // namespace
+
+void showMessage(const QString &text, QMessageBox::Icon icon) {
+    if (hook()) {
+        hook()(text, icon);
+        return;
+    }
+    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+MessageHook setMessageHook(MessageHook replacement) {
+    MessageHook previous = std::move(hook());
+    hook() = std::move(replacement);
+    return previous;
+}
+
+} // namespace cuentas

@@ -1,0 +1,202 @@
+#include "TForm_menu.h"
+
+#include "Files.h"
+#include "Forms.h"
+#include "Message.h"
+#include "Parameters.h"
+#include "TForm_paginas.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QUrl>
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace cuentas {
+
+namespace {
+
+struct Item {
+    std::string_view name;
+    QAction *TForm_menu::*action;
+    void (TForm_menu::*handler)();
+};
+
+const Item kItems[] = {
+    {"m_dividir_inicio", &TForm_menu::m_dividir_inicio, &TForm_menu::m_dividir_inicioClick},
+    {"m_dividir1cifra", &TForm_menu::m_dividir1cifra, &TForm_menu::m_dividir1cifraClick},
+    {"m_dividir1cifra_dif", &TForm_menu::m_dividir1cifra_dif,
+     &TForm_menu::m_dividir1cifra_difClick},
+    {"N7", &TForm_menu::N7, &TForm_menu::N7Click},
+    {"m_dividir_2cifras", &TForm_menu::m_dividir_2cifras, &TForm_menu::m_dividir_2cifrasClick},
+    {"Divisionespor2cifrasdifcil1", &TForm_menu::Divisionespor2cifrasdifcil1,
+     &TForm_menu::Divisionespor2cifrasdifcil1Click},
+    {"m_dividir_3cifras", &TForm_menu::m_dividir_3cifras, &TForm_menu::m_dividir_3cifrasClick},
+    {"m_dividir_mas3cifras", &TForm_menu::m_dividir_mas3cifras,
+     &TForm_menu::m_dividir_mas3cifrasClick},
+};
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+const WorksheetKind &kindOf(std::string_view item) {
+    const auto kinds = worksheetKinds();
+    const auto found = std::ranges::find(kinds, item, &WorksheetKind::item);
+    if (found == kinds.end())
+        throw std::logic_error("worksheet kind without a menu item");
+    return *found;
+}
+
+// Takes points off a label's font for as long as it lives, whatever way the scope is left.
+class SmallerFont {
+public:
+    SmallerFont(QLabel *label, int points)
+        : m_label(label)
+        , m_points(points) {
+        resize(-m_points);
+    }
+    ~SmallerFont() { resize(m_points); }
+    SmallerFont(const SmallerFont &) = delete;
+    SmallerFont &operator=(const SmallerFont &) = delete;
+
+private:
+    void resize(int by) {
+        if (by == 0)
+            return;
+        QFont font = m_label->font();
+        font.setPointSize(font.pointSize() + by);
+        m_label->setFont(font);
+    }
+
+    QLabel *m_label;
+    int m_points;
+};
+
+const QString kPrinterMessage =
+    u"Debe haber alguna impresora instalada en Windows, para poder usar esta opción"_s;
+
+} // namespace
+
+TForm_menu::TForm_menu(QWidget *parent)
+    : QWidget(parent)
+    , m_pageOpener([](const QString &fileName) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
+    }) {
+    setObjectName(u"Form_menu"_s);
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(u"MainMenu1"_s);
+
+    Impresin1 = MainMenu1->addMenu(u"&Impresión"_s);
+    Impresin1->setObjectName(u"Impresin1"_s);
+    const auto kinds = worksheetKinds();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const WorksheetKind &kind = kinds[i];
+        const auto item = std::ranges::find(kItems, kind.item, &Item::name);
+        if (item == std::end(kItems))
+            throw std::logic_error("worksheet kind without a menu item");
+        // The groups: one-digit, two-digit, three and more digits divisors.
+        if (i == 3 || i == 6)
+            Impresin1->addSeparator();
+        QAction *action = Impresin1->addAction(fromUtf8(kind.caption));
+        action->setObjectName(fromUtf8(kind.item));
+        connect(action, &QAction::triggered, this, item->handler);
+        this->*(item->action) = action;
+    }
+
+    Ayuda1 = MainMenu1->addMenu(u"&Ayuda"_s);
+    Ayuda1->setObjectName(u"Ayuda1"_s);
+    Autor1 = Ayuda1->addAction(u"&Autor..."_s);
+    Autor1->setObjectName(u"Autor1"_s);
+    connect(Autor1, &QAction::triggered, this, &TForm_menu::Autor1Click);
+    Versin1 = Ayuda1->addAction(u"&Versión y contacto..."_s);
+    Versin1->setObjectName(u"Versin1"_s);
+    connect(Versin1, &QAction::triggered, this, &TForm_menu::Versin1Click);
+}
+
+void TForm_menu::m_dividir_inicioClick() {
+    runWorksheet("m_dividir_inicio");
+}
+void TForm_menu::m_dividir1cifraClick() {
+    runWorksheet("m_dividir1cifra");
+}
+void TForm_menu::m_dividir1cifra_difClick() {
+    runWorksheet("m_dividir1cifra_dif");
+}
+void TForm_menu::N7Click() {
+    runWorksheet("N7");
+}
+void TForm_menu::m_dividir_2cifrasClick() {
+    runWorksheet("m_dividir_2cifras");
+}
+void TForm_menu::Divisionespor2cifrasdifcil1Click() {
+    runWorksheet("Divisionespor2cifrasdifcil1");
+}
+void TForm_menu::m_dividir_3cifrasClick() {
+    runWorksheet("m_dividir_3cifras");
+}
+void TForm_menu::m_dividir_mas3cifrasClick() {
+    runWorksheet("m_dividir_mas3cifras");
+}
+
+void TForm_menu::runWorksheet(std::string_view item) {
+    const WorksheetKind &kind = kindOf(item);
+    Parameters &p = parametros();
+    p.n_paginas = 0;
+    Form_paginas->Label_ej->setText(fromUtf8(kind.example));
+    {
+        const SmallerFont smaller(Form_paginas->Label_ej, kind.exampleFontReduction);
+        Form_paginas->exec();
+    }
+    if (p.n_paginas == 0)
+        return;
+    storeBounds(kind, p);
+    try {
+        if (!m_previewRunner)
+            throw std::runtime_error("no preview");
+        m_previewRunner(
+            SheetSettings{kind.sheet, p, Form_paginas->RadioButton_soluciones->isChecked()},
+            kind.preview);
+    } catch (...) {
+        showMessage(kPrinterMessage);
+    }
+}
+
+QString TForm_menu::authorText() {
+    return u"\nProgramador y autor de este programa:\n\n%1.\n\n_22............20_\n\nSpain\n"_s.arg(
+        nombre_autor);
+}
+
+QString TForm_menu::versionText() {
+    return u"\ncuentas "_s + QStringLiteral(CUENTAS_VERSION) +
+           u": hojas de divisiones para imprimir.\n\n\nPulsa el botón para ver más información.\n"_s;
+}
+
+QString TForm_menu::missingPageText() {
+    return u"\nAutor: \n"_s + nombre_autor.toString() + u"\n\n_22............20_\n"_s +
+           u"\n\nFalta el archivo 'htm' de información.\n"_s;
+}
+
+void TForm_menu::Autor1Click() {
+    showMessage(authorText());
+}
+
+void TForm_menu::Versin1Click() {
+    showMessage(versionText());
+    if (existe_archivo(kInformationPage.toString())) {
+        if (m_pageOpener)
+            m_pageOpener(kInformationPage.toString());
+        return;
+    }
+    showMessage(missingPageText());
+}
+
+} // namespace cuentas

@@ -1,0 +1,419 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs cuentas-cli as a user without a display would.
+Result runCli(const QStringList &arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CUENTAS_CLI), arguments);
+    Result result;
+    if (!process.waitForFinished(120000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// A word of a PDF page as pdftotext finds it, in tenths of a millimetre from the top-left corner.
+struct Word {
+    QRectF box;
+    QString text;
+};
+using PageWords = QList<Word>;
+
+QList<PageWords> readWords(const QString &pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-raw"), QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    QXmlStreamReader xml(process.readAllStandardOutput());
+    QList<PageWords> pages;
+    const double tenthsPerPoint = 254.0 / 72.0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            pages.append(PageWords());
+        } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
+            const auto a = xml.attributes();
+            const QPointF topLeft(a.value(QLatin1String("xMin")).toDouble(),
+                                  a.value(QLatin1String("yMin")).toDouble());
+            const QPointF bottomRight(a.value(QLatin1String("xMax")).toDouble(),
+                                      a.value(QLatin1String("yMax")).toDouble());
+            pages.last().append({QRectF(topLeft * tenthsPerPoint, bottomRight * tenthsPerPoint),
+                                 xml.readElementText()});
+        }
+    }
+    return pages;
+}
+
+struct Problem {
+    qint64 dividendo = 0;
+    qint64 divisor = 0;
+};
+
+// One sheet read back from its words: the header, the problems of each row, the solutions line.
+struct Sheet {
+    QStringList header;
+    QRectF autor;
+    QList<QList<Problem>> rows;
+    QList<int> memoRows; // rows that carry words of a solutions line
+    QStringList solutions;
+};
+
+Sheet readSheet(const PageWords &words, int rowCount, double band) {
+    Sheet sheet;
+    sheet.rows.resize(rowCount);
+    QList<QList<Word>> numbers(rowCount);
+    QList<Word> memo;
+    for (const Word &word : words) {
+        const double y = word.box.top();
+        if (y < 256) {
+            sheet.header << word.text;
+            if (word.text == QLatin1String("velarmo"))
+                sheet.autor = word.box;
+            continue;
+        }
+        const int k = qBound(0, int((y - 256) / band), rowCount - 1);
+        if (y - 256 - k * band < 200) {
+            numbers[k].append(word);
+        } else {
+            memo.append(word);
+            if (!sheet.memoRows.contains(k))
+                sheet.memoRows.append(k);
+        }
+    }
+    for (int k = 0; k < rowCount; ++k) {
+        std::sort(numbers[k].begin(), numbers[k].end(),
+                  [](const Word &a, const Word &b) { return a.box.left() < b.box.left(); });
+        for (int i = 0; i + 1 < numbers[k].size(); i += 2)
+            sheet.rows[k].append(
+                {numbers[k][i].text.toLongLong(), numbers[k][i + 1].text.toLongLong()});
+        if (numbers[k].size() % 2)
+            sheet.rows[k].append({-1, -1});
+    }
+    // Line by line, then left to right.
+    std::sort(memo.begin(), memo.end(), [](const Word &a, const Word &b) {
+        if (qAbs(a.box.top() - b.box.top()) > 10)
+            return a.box.top() < b.box.top();
+        return a.box.left() < b.box.left();
+    });
+    for (const Word &word : memo)
+        sheet.solutions << word.text;
+    return sheet;
+}
+
+// The solutions line the shown problems call for: "~" before each row, then "q(r)" per problem.
+QStringList solutionsOf(const QList<QList<Problem>> &rows) {
+    QStringList items;
+    for (const auto &row : rows) {
+        if (row.isEmpty())
+            continue;
+        items << QStringLiteral("~");
+        for (const Problem &p : row)
+            items << QStringLiteral("%1(%2)")
+                         .arg(p.dividendo / p.divisor)
+                         .arg(p.dividendo % p.divisor);
+    }
+    return items;
+}
+
+enum class Exact { Never, Always, ByPlace };
+
+struct ColumnBounds {
+    qint64 divisorMin, divisorMax;
+    qint64 dividendoMin, dividendoMax; // of a free problem
+    qint64 cocienteMin, cocienteMax;   // of an exact problem
+    Exact exact;
+};
+
+struct KindBounds {
+    const char *id;
+    QList<ColumnBounds> columns;
+};
+
+// What each worksheet kind may show, column by column.
+const QList<KindBounds> &kinds() {
+    static const QList<KindBounds> table{
+        {"inicio-1",
+         {{1, 9, 0, 0, 1, 9, Exact::Always},
+          {1, 9, 0, 0, 1, 9, Exact::Always},
+          {1, 9, 0, 0, 1, 9, Exact::Always}}},
+        {"1-cifra",
+         {{1, 9, 10, 99, 0, 0, Exact::Never},
+          {1, 9, 0, 0, 1, 9, Exact::Always},
+          {1, 9, 10, 999, 0, 0, Exact::Never}}},
+        {"1-cifra-dificil",
+         {{1, 9, 100, 9999, 0, 0, Exact::Never},
+          {1, 9, 0, 0, 10, 998, Exact::Always},
+          {1, 9, 100, 99999, 0, 0, Exact::Never}}},
+        {"inicio-2",
+         {{10, 50, 0, 0, 1, 8, Exact::Always},
+          {10, 50, 0, 0, 1, 8, Exact::Always},
+          {10, 50, 0, 0, 1, 8, Exact::Always}}},
+        {"2-cifras",
+         {{10, 99, 300, 999, 0, 0, Exact::Never},
+          {10, 99, 0, 0, 1, 8, Exact::Always},
+          {10, 99, 300, 9999, 0, 0, Exact::Never}}},
+        {"2-cifras-dificil",
+         {{10, 99, 3000, 9999, 0, 0, Exact::Never},
+          {10, 99, 0, 0, 10, 998, Exact::Always},
+          {10, 99, 3000, 999999, 0, 0, Exact::Never}}},
+        {"3-cifras",
+         {{100, 999, 10000, 99999, 100, 998, Exact::ByPlace},
+          {100, 999, 10000, 999999, 100, 998, Exact::ByPlace}}},
+        {"mas-3-cifras",
+         {{1000, 9999, 10000, 999999, 1000, 9998, Exact::ByPlace},
+          {1000, 99999, 10000, 9999999, 1000, 9998, Exact::ByPlace}}},
+    };
+    return table;
+}
+
+// On the two-column sheet: row 2 column 2 and row 4 column 1 on a run's first sheet, row 2
+// column 1 and row 3 column 2 on the others (from 0 here).
+bool exactByPlace(int sheet, int row, int column) {
+    if (sheet == 0)
+        return (row == 1 && column == 1) || (row == 3 && column == 0);
+    return (row == 1 && column == 0) || (row == 2 && column == 1);
+}
+
+QString checkProblem(const Problem &p, const ColumnBounds &bounds, bool exact) {
+    if (p.divisor < bounds.divisorMin || p.divisor > bounds.divisorMax)
+        return QStringLiteral("divisor %1 out of bounds").arg(p.divisor);
+    if (exact) {
+        const qint64 q = p.dividendo / p.divisor;
+        if (p.dividendo % p.divisor != 0 || q < bounds.cocienteMin || q > bounds.cocienteMax)
+            return QStringLiteral("%1 / %2 is not an exact problem of the kind")
+                .arg(p.dividendo)
+                .arg(p.divisor);
+    } else if (p.dividendo < std::max(bounds.dividendoMin, p.divisor) ||
+               p.dividendo > bounds.dividendoMax) {
+        return QStringLiteral("dividend %1 out of bounds").arg(p.dividendo);
+    }
+    return QString();
+}
+
+const QString kPupilLine[] = {
+    QStringLiteral("Nombre:") + QString(74, QLatin1Char('.')),
+    QStringLiteral("Nivel:") + QString(21, QLatin1Char('.')),
+    QStringLiteral("Fecha:") + QString(38, QLatin1Char('.')),
+};
+
+} // namespace
+
+class tst_Cli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sheets_data();
+    void sheets();
+    void withoutSolutions();
+    void shortPrintZone();
+    void sameSeedSamePages();
+    void badArguments_data();
+    void badArguments();
+    void helpAndList();
+
+private:
+    QString output(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+void tst_Cli::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+}
+
+void tst_Cli::sheets_data() {
+    QTest::addColumn<int>("kind");
+    for (int i = 0; i < kinds().size(); ++i)
+        QTest::newRow(kinds()[i].id) << i;
+}
+
+void tst_Cli::sheets() {
+    QFETCH(int, kind);
+    const KindBounds &bounds = kinds()[kind];
+    const int columns = int(bounds.columns.size());
+    const int rowCount = columns == 3 ? 5 : 4;
+    const double band = columns == 3 ? 508 : 582;
+
+    const QString pdf = output(QStringLiteral("%1.pdf").arg(QLatin1String(bounds.id)));
+    const Result result =
+        runCli({QStringLiteral("--tipo"), QLatin1String(bounds.id), QStringLiteral("--hojas"),
+                QStringLiteral("99"), QStringLiteral("--semilla"), QStringLiteral("7"),
+                QStringLiteral("--salida"), pdf});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QVERIFY(result.err.isEmpty() || !result.err.contains(QLatin1String("cuentas-cli")));
+
+    const QList<PageWords> pages = readWords(pdf);
+    QCOMPARE(pages.size(), 99);
+    for (int p = 0; p < pages.size(); ++p) {
+        const Sheet sheet = readSheet(pages[p], rowCount, band);
+        const QString where = QStringLiteral("page %1").arg(p + 1);
+        QCOMPARE(sheet.header, (QStringList{kPupilLine[0], kPupilLine[1], kPupilLine[2],
+                                            QStringLiteral("velarmo")}));
+        QVERIFY2(qAbs(sheet.autor.right() - 1859.5) < 3, qPrintable(where));
+
+        for (int k = 0; k < rowCount; ++k) {
+            QVERIFY2(sheet.rows[k].size() == columns, qPrintable(where));
+            for (int c = 0; c < columns; ++c) {
+                const ColumnBounds &column = bounds.columns[c];
+                const bool exact = column.exact == Exact::Always ||
+                                   (column.exact == Exact::ByPlace && exactByPlace(p, k, c));
+                const QString fault = checkProblem(sheet.rows[k][c], column, exact);
+                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 row %2 column %3: %4")
+                                                         .arg(where)
+                                                         .arg(k + 1)
+                                                         .arg(c + 1)
+                                                         .arg(fault)));
+            }
+        }
+        QCOMPARE(sheet.memoRows, QList<int>{rowCount - 1});
+        QCOMPARE(sheet.solutions, solutionsOf(sheet.rows));
+    }
+}
+
+void tst_Cli::withoutSolutions() {
+    const QString pdf = output(QStringLiteral("sin.pdf"));
+    const Result result = runCli(
+        {QStringLiteral("--tipo"), QStringLiteral("2-cifras"), QStringLiteral("--hojas"),
+         QStringLiteral("4"), QStringLiteral("--sin-soluciones"), QStringLiteral("--salida"), pdf});
+    QCOMPARE(result.exitCode, 0);
+    const QList<PageWords> pages = readWords(pdf);
+    QCOMPARE(pages.size(), 4);
+    for (const PageWords &words : pages) {
+        const Sheet sheet = readSheet(words, 5, 508);
+        QVERIFY(sheet.memoRows.isEmpty());
+        for (const auto &row : sheet.rows)
+            QCOMPARE(row.size(), 3);
+    }
+}
+
+void tst_Cli::shortPrintZone() {
+    // 250 mm leave room for four rows of problems; the fifth is blank and carries the line.
+    const QString pdf = output(QStringLiteral("corta.pdf"));
+    const Result result = runCli(
+        {QStringLiteral("--tipo"), QStringLiteral("1-cifra-dificil"), QStringLiteral("--hojas"),
+         QStringLiteral("3"), QStringLiteral("--largo"), QStringLiteral("250"),
+         QStringLiteral("--semilla"), QStringLiteral("11"), QStringLiteral("--salida"), pdf});
+    QCOMPARE(result.exitCode, 0);
+    const QList<PageWords> pages = readWords(pdf);
+    QCOMPARE(pages.size(), 3);
+    for (const PageWords &words : pages) {
+        const Sheet sheet = readSheet(words, 5, 508);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(sheet.rows[k].size(), 3);
+        QVERIFY(sheet.rows[4].isEmpty());
+        QCOMPARE(sheet.memoRows, QList<int>{4});
+        QCOMPARE(sheet.solutions, solutionsOf(sheet.rows));
+        QCOMPARE(sheet.solutions.size(), 4 + 12);
+    }
+}
+
+void tst_Cli::sameSeedSamePages() {
+    auto text = [this](const QString &name, const QString &seed) {
+        const QString pdf = output(name);
+        runCli({QStringLiteral("--tipo"), QStringLiteral("mas-3-cifras"), QStringLiteral("--hojas"),
+                QStringLiteral("2"), QStringLiteral("--semilla"), seed, QStringLiteral("--salida"),
+                pdf});
+        QStringList words;
+        for (const PageWords &page : readWords(pdf)) {
+            for (const Word &word : page)
+                words << word.text;
+        }
+        return words;
+    };
+    const QStringList first = text(QStringLiteral("a.pdf"), QStringLiteral("4294967295"));
+    QVERIFY(first.size() > 20);
+    QCOMPARE(text(QStringLiteral("b.pdf"), QStringLiteral("4294967295")), first);
+    QVERIFY(text(QStringLiteral("c.pdf"), QStringLiteral("0")) != first);
+}
+
+void tst_Cli::badArguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString pdf = output(QStringLiteral("nunca.pdf"));
+    auto run = [&](const QString &tipo, const QString &hojas, const QString &salida) {
+        return QStringList{QStringLiteral("--tipo"),   tipo,  QStringLiteral("--hojas"), hojas,
+                           QStringLiteral("--salida"), salida};
+    };
+    QTest::newRow("unknown kind") << run(QStringLiteral("4-cifras"), QStringLiteral("2"), pdf)
+                                  << QStringLiteral("Tipo de hoja desconocido");
+    QTest::newRow("missing value")
+        << QStringList{QStringLiteral("--salida"), pdf, QStringLiteral("--tipo")}
+        << QStringLiteral("Falta el valor de --tipo");
+    QTest::newRow("non-numeric count") << run(QStringLiteral("1-cifra"), QStringLiteral("dos"), pdf)
+                                       << QStringLiteral("no es un número entero");
+    QTest::newRow("count out of range")
+        << run(QStringLiteral("1-cifra"), QStringLiteral("100"), pdf)
+        << QStringLiteral("entre 1 y 99");
+    QTest::newRow("unknown option") << run(QStringLiteral("1-cifra"), QStringLiteral("2"), pdf) +
+                                           QStringList{QStringLiteral("--color")}
+                                    << QStringLiteral("Opción desconocida");
+    const QString folder = output(QStringLiteral("no-existe"));
+    QTest::newRow("missing folder")
+        << run(QStringLiteral("1-cifra"), QStringLiteral("2"), folder + QStringLiteral("/x.pdf"))
+        << QStringLiteral("No se puede escribir «%1/x.pdf»: la carpeta «%1» no existe").arg(folder);
+    QTest::newRow("output is a folder") << run(QStringLiteral("1-cifra"), QStringLiteral("2"),
+                                               output(QStringLiteral("carpeta.pdf")))
+                                        << QStringLiteral("es una carpeta");
+}
+
+void tst_Cli::badArguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("carpeta.pdf")));
+
+    const Result result = runCli(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.out.isEmpty());
+    const QStringList lines = result.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList ours = lines.filter(QStringLiteral("cuentas-cli: "));
+    QCOMPARE(ours.size(), 1);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(ours.first().contains(message), qPrintable(ours.first()));
+    QVERIFY(!QFile::exists(output(QStringLiteral("nunca.pdf"))));
+    QVERIFY(!QFile::exists(output(QStringLiteral("no-existe"))));
+    QVERIFY(QDir(output(QStringLiteral("carpeta.pdf"))).isEmpty());
+}
+
+void tst_Cli::helpAndList() {
+    const Result help = runCli({QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.startsWith(QLatin1String("Uso: cuentas-cli --tipo TIPO")));
+    QVERIFY(help.out.contains(QStringLiteral("número de hojas")));
+
+    const Result list = runCli({QStringLiteral("--listar")});
+    QCOMPARE(list.exitCode, 0);
+    const QStringList lines = list.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 8);
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY(lines[i].startsWith(QLatin1String(kinds()[i].id) + QLatin1Char('\t')));
+    QCOMPARE(lines[2], QStringLiteral("1-cifra-dificil\tDivisiones por 1 cifra, difícil"));
+}
+
+QTEST_MAIN(tst_Cli)
+#include "tst_cli.moc"

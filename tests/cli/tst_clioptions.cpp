@@ -1,0 +1,168 @@
+#include "CliOptions.h"
+
+#include <QTest>
+
+using namespace cuentas;
+
+namespace {
+
+QStringList args(const char *line) {
+    return QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class tst_CliOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void accepts_data();
+    void accepts();
+    void rejects_data();
+    void rejects();
+    void kindList();
+};
+
+void tst_CliOptions::accepts_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("hojas");
+    QTest::addColumn<int>("largo");
+    QTest::addColumn<bool>("soluciones");
+    QTest::addColumn<qint64>("semilla"); // -1: none
+    QTest::addColumn<QString>("salida");
+
+    const int run = int(CliAction::Run);
+    QTest::newRow("minimal") << args("--tipo 1-cifra --hojas 3 --salida x.pdf") << run
+                             << QStringLiteral("1-cifra") << 3 << 297 << true << qint64(-1)
+                             << QStringLiteral("x.pdf");
+    QTest::newRow("everything, any order")
+        << args("--salida dir/Hojas.PDF --semilla 4294967295 --sin-soluciones --largo -99 --hojas "
+                "99 --tipo mas-3-cifras")
+        << run << QStringLiteral("mas-3-cifras") << 99 << -99 << false << qint64(4294967295)
+        << QStringLiteral("dir/Hojas.PDF");
+    QTest::newRow("values after =")
+        << args("--tipo=inicio-1 --hojas=1 --largo=999 --semilla=0 --salida=a.pdf") << run
+        << QStringLiteral("inicio-1") << 1 << 999 << true << qint64(0) << QStringLiteral("a.pdf");
+    QTest::newRow("list") << args("--listar") << int(CliAction::List) << QString() << 0 << 297
+                          << true << qint64(-1) << QString();
+    QTest::newRow("help wins") << args("--tipo nada --help") << int(CliAction::Help) << QString()
+                               << 0 << 297 << true << qint64(-1) << QString();
+    QTest::newRow("short help") << args("-h") << int(CliAction::Help) << QString() << 0 << 297
+                                << true << qint64(-1) << QString();
+}
+
+void tst_CliOptions::accepts() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, kind);
+    QFETCH(int, hojas);
+    QFETCH(int, largo);
+    QFETCH(bool, soluciones);
+    QFETCH(qint64, semilla);
+    QFETCH(QString, salida);
+
+    QString error;
+    const auto options = CliOptions::parse(arguments, &error);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(int(options->action), action);
+    if (options->action != CliAction::Run)
+        return;
+    QVERIFY(options->kind);
+    QCOMPARE(QString::fromUtf8(options->kind->id.data(), qsizetype(options->kind->id.size())),
+             kind);
+    QCOMPARE(options->hojas, hojas);
+    QCOMPARE(options->largoMm, largo);
+    QCOMPARE(options->soluciones, soluciones);
+    QCOMPARE(options->semilla.has_value(), semilla >= 0);
+    if (options->semilla)
+        QCOMPARE(qint64(*options->semilla), semilla);
+    QCOMPARE(options->salida, salida);
+    QCOMPARE(options->format, OutputFormat::Pdf);
+}
+
+void tst_CliOptions::rejects_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    const char *good = " --tipo 1-cifra --hojas 3 --salida x.pdf";
+    auto with = [&](const char *extra) {
+        return args(extra) + args(good);
+    };
+
+    QTest::newRow("nothing") << QStringList()
+                             << QStringLiteral(
+                                    "Falta la opción --tipo. Use --listar para ver los tipos.");
+    QTest::newRow("unknown kind")
+        << args("--tipo 4-cifras --hojas 3 --salida x.pdf")
+        << QStringLiteral("Tipo de hoja desconocido: «4-cifras». Use --listar para ver los tipos.");
+    QTest::newRow("missing value at the end")
+        << args("--hojas 3 --salida x.pdf --tipo") << QStringLiteral("Falta el valor de --tipo.");
+    QTest::newRow("option instead of a value")
+        << args("--tipo --hojas 3 --salida x.pdf") << QStringLiteral("Falta el valor de --tipo.");
+    QTest::newRow("non-numeric count")
+        << args("--tipo 1-cifra --hojas tres --salida x.pdf")
+        << QStringLiteral("El número de hojas no es un número entero: «tres».");
+    QTest::newRow("count 0") << args("--tipo 1-cifra --hojas 0 --salida x.pdf")
+                             << QStringLiteral("El número de hojas debe estar entre 1 y 99: «0».");
+    QTest::newRow("count 100") << args("--tipo 1-cifra --hojas 100 --salida x.pdf")
+                               << QStringLiteral(
+                                      "El número de hojas debe estar entre 1 y 99: «100».");
+    QTest::newRow("count with decimals")
+        << args("--tipo 1-cifra --hojas 2.5 --salida x.pdf")
+        << QStringLiteral("El número de hojas no es un número entero: «2.5».");
+    QTest::newRow("length too long")
+        << with("--largo 1000")
+        << QStringLiteral("El largo de la zona de impresión debe estar entre -99 y 999: «1000».");
+    QTest::newRow("length too short")
+        << with("--largo -100")
+        << QStringLiteral("El largo de la zona de impresión debe estar entre -99 y 999: «-100».");
+    QTest::newRow("negative seed")
+        << with("--semilla -1")
+        << QStringLiteral("La semilla debe estar entre 0 y 4294967295: «-1».");
+    QTest::newRow("seed above 32 bits")
+        << with("--semilla 4294967296")
+        << QStringLiteral("La semilla debe estar entre 0 y 4294967295: «4294967296».");
+    QTest::newRow("unknown option")
+        << with("--color")
+        << QStringLiteral("Opción desconocida: «--color». Use --help para ver las opciones.");
+    QTest::newRow("stray argument")
+        << with("hojas.pdf") << QStringLiteral("Argumento inesperado: «hojas.pdf».");
+    QTest::newRow("repeated option")
+        << with("--hojas 4") << QStringLiteral("La opción --hojas aparece más de una vez.");
+    QTest::newRow("flag with a value")
+        << with("--sin-soluciones=si")
+        << QStringLiteral("La opción --sin-soluciones no lleva valor.");
+    QTest::newRow("no count") << args("--tipo 1-cifra --salida x.pdf")
+                              << QStringLiteral("Falta la opción --hojas.");
+    QTest::newRow("no output") << args("--tipo 1-cifra --hojas 2")
+                               << QStringLiteral("Falta la opción --salida.");
+    QTest::newRow("empty output") << args("--tipo 1-cifra --hojas 2 --salida=")
+                                  << QStringLiteral("Falta la opción --salida.");
+    QTest::newRow("unknown format")
+        << args("--tipo 1-cifra --hojas 2 --salida hojas.txt")
+        << QStringLiteral(
+               "Formato de salida desconocido: «hojas.txt». El nombre debe acabar en .pdf, .rtf o "
+               ".cuentas.");
+}
+
+void tst_CliOptions::rejects() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QString message;
+    QVERIFY(!CliOptions::parse(arguments, &message));
+    QCOMPARE(message, error);
+}
+
+void tst_CliOptions::kindList() {
+    const QStringList lines = CliOptions::kindList().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines.first(), QStringLiteral("inicio-1\tInicio, dividir por 1 cifra (exacta)"));
+    QCOMPARE(lines[5], QStringLiteral("2-cifras-dificil\tDivisiones por 2 cifras, difícil"));
+    QCOMPARE(lines.last(), QStringLiteral("mas-3-cifras\tDivisiones por más de 3 cifras"));
+    QVERIFY(!CliOptions::kindList().contains(QLatin1Char('&')));
+}
+
+QTEST_MAIN(tst_CliOptions)
+#include "tst_clioptions.moc"

@@ -1,0 +1,37 @@
+// Opens the preview of a sheet, for looking at it by hand:
+//   preview_demo [KIND] [SHEETS] [SEARCH]      e.g. preview_demo 1-cifra 99 1234
+#include "PreviewWindow.h"
+#include "SearchPanel.h"
+#include "SheetPreview.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace cuentas;
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const WorksheetKind *kind =
+        findWorksheetKind(args.value(1, QStringLiteral("1-cifra")).toStdString());
+    if (!kind) {
+        std::fprintf(stderr, "tipo desconocido\n");
+        return 2;
+    }
+    SheetSettings settings;
+    settings.sheet = kind->sheet;
+    storeBounds(*kind, settings.parametros);
+    settings.parametros.n_paginas = args.value(2, QStringLiteral("3")).toInt();
+    const QString search = args.value(3);
+    if (!search.isEmpty()) {
+        QTimer::singleShot(500, &app, [search] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *preview = qobject_cast<PreviewWindow *>(w))
+                    preview->searchPanel()->search(search);
+        });
+    }
+    SheetPreview::run(settings, kind->preview);
+    return 0;
+}

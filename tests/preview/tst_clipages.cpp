@@ -1,0 +1,187 @@
+#include "CliOptions.h"
+#include "PageFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace cuentas;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString err;
+};
+
+Result runCli(const QStringList &arguments) {
+    QProcess process;
+    process.start(QStringLiteral(CUENTAS_CLI), arguments);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList args(const char *line) {
+    return QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// The command line's page files and printing; the rest of it is tested with the command line.
+class TestCliPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parsesPrintingAndInput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("salida");
+        QTest::addColumn<QString>("imprimir"); // "-" for no printing
+        QTest::newRow("print a file on the default printer")
+            << args("--entrada a.cuentas --imprimir") << "a.cuentas"
+            << ""
+            << "";
+        QTest::newRow("named printer") << args("--imprimir PDF --entrada a.cuentas") << "a.cuentas"
+                                       << ""
+                                       << "PDF";
+        QTest::newRow("named with =") << args("--entrada=a.cuentas --imprimir=PDF") << "a.cuentas"
+                                      << ""
+                                      << "PDF";
+        QTest::newRow("default, then an option")
+            << args("--imprimir --tipo 1-cifra --hojas 2") << ""
+            << ""
+            << "";
+        QTest::newRow("convert a file") << args("--entrada a.cuentas --salida b.rtf") << "a.cuentas"
+                                        << "b.rtf"
+                                        << "-";
+        QTest::newRow("save and print")
+            << args("--tipo 1-cifra --hojas 2 --salida b.cuentas --imprimir") << ""
+            << "b.cuentas"
+            << "";
+    }
+
+    void parsesPrintingAndInput() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, entrada);
+        QFETCH(QString, salida);
+        QFETCH(QString, imprimir);
+        QString error;
+        const std::optional<CliOptions> options = CliOptions::parse(arguments, &error);
+        QVERIFY2(options, qPrintable(error));
+        QCOMPARE(options->entrada, entrada);
+        QCOMPARE(options->salida, salida);
+        QCOMPARE(options->imprimir.value_or(QStringLiteral("-")), imprimir);
+    }
+
+    void refusesMixedInput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("kind with a file")
+            << args("--entrada a.cuentas --tipo 1-cifra --salida x.pdf")
+            << QStringLiteral("La opción --tipo no se usa con --entrada.");
+        QTest::newRow("count with a file")
+            << args("--entrada a.cuentas --hojas 2 --salida x.pdf")
+            << QStringLiteral("La opción --hojas no se usa con --entrada.");
+        QTest::newRow("nothing to do")
+            << args("--entrada a.cuentas") << QStringLiteral("Falta la opción --salida.");
+        QTest::newRow("printed twice")
+            << args("--entrada a.cuentas --imprimir --imprimir")
+            << QStringLiteral("La opción --imprimir aparece más de una vez.");
+    }
+
+    void refusesMixedInput() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QString error;
+        QVERIFY(!CliOptions::parse(arguments, &error));
+        QCOMPARE(error, message);
+    }
+
+    void writesAndReadsPageFiles() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("a.cuentas"));
+        Result r =
+            runCli({QStringLiteral("--tipo"), QStringLiteral("2-cifras"), QStringLiteral("--hojas"),
+                    QStringLiteral("3"), QStringLiteral("--semilla"), QStringLiteral("7"),
+                    QStringLiteral("--salida"), first});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QString error;
+        const std::optional<Document> doc = PageFile::read(first, &error);
+        QVERIFY2(doc, qPrintable(error));
+        QCOMPARE(doc->pages.size(), 3);
+
+        // From the file, not a new draw: the same pages come out again, whatever the format.
+        const QString second = dir.filePath(QStringLiteral("b.cuentas"));
+        const QString rtf = dir.filePath(QStringLiteral("b.rtf"));
+        r = runCli({QStringLiteral("--entrada"), first, QStringLiteral("--salida"), second});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(contents(second), contents(first));
+        r = runCli({QStringLiteral("--entrada"), first, QStringLiteral("--salida"), rtf});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(contents(rtf).startsWith("{\\rtf1\\ansi\\ansicpg1252"));
+        QVERIFY(contents(rtf).contains(doc->pages[2].items.last().text().toLatin1().right(12)));
+    }
+
+    void refusesABadPageFile() {
+        QTemporaryDir dir;
+        const QString bad = dir.filePath(QStringLiteral("roto.cuentas"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("CUENTAS\x1a\x01\x00");
+        file.close();
+        const QString out = dir.filePath(QStringLiteral("x.pdf"));
+        const Result r =
+            runCli({QStringLiteral("--entrada"), bad, QStringLiteral("--salida"), out});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("está dañado")), qPrintable(r.err));
+        QVERIFY(!QFile::exists(out));
+    }
+
+    void unknownPrinterIsAnError() {
+        QTemporaryDir dir;
+        const QString pages = dir.filePath(QStringLiteral("a.cuentas"));
+        QVERIFY(
+            PageFile::write(Document{QStringLiteral("x"), {2100, 2970}, {Page{}}}, pages, nullptr));
+        const Result r = runCli({QStringLiteral("--entrada"), pages, QStringLiteral("--imprimir"),
+                                 QStringLiteral("NoExiste")});
+        QCOMPARE(r.exitCode, 2);
+        const QString expected = QPrinterInfo::availablePrinters().isEmpty()
+                                     ? QStringLiteral("No hay ninguna impresora instalada.")
+                                     : QStringLiteral("No existe la impresora «NoExiste».");
+        QVERIFY2(r.err.contains(expected), qPrintable(r.err));
+    }
+
+    void printsAPageFile() {
+        if (QPrinterInfo::printerInfo(QStringLiteral("PDF")).isNull())
+            QSKIP("no printer \"PDF\" (scripts/cups-start sets one up)");
+        QTemporaryDir dir;
+        const QString pages = dir.filePath(QStringLiteral("a.cuentas"));
+        Result r =
+            runCli({QStringLiteral("--tipo"), QStringLiteral("inicio-1"), QStringLiteral("--hojas"),
+                    QStringLiteral("1"), QStringLiteral("--salida"), pages});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QFile log(QStringLiteral("/var/log/cups/page_log"));
+        const qint64 before = log.exists() ? log.size() : 0;
+        r = runCli({QStringLiteral("--entrada"), pages, QStringLiteral("--imprimir"),
+                    QStringLiteral("PDF")});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log.fileName()).size() > before, 30000);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        log.seek(before);
+        QVERIFY(QString::fromUtf8(log.readAll())
+                    .trimmed()
+                    .endsWith(QStringLiteral("|Impresion de divisiones")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliPages)
+#include "tst_clipages.moc"

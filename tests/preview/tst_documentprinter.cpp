@@ -1,0 +1,271 @@
+#include "DocumentPrinter.h"
+#include "PdfText.h"
+#include "PdfWriter.h"
+#include "SampleDocument.h"
+#include "SheetFactory.h"
+#include "WorksheetKinds.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <pwd.h>
+#include <unistd.h>
+
+using namespace cuentas;
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// One page rendered in grey at 50 dpi (a pixel is about 0.5 mm).
+QImage render(const QString &pdf, int page, const QString &prefix) {
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
+         QString::number(page), QStringLiteral("-l"), QString::number(page),
+         QStringLiteral("-singlefile"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".pgm"));
+}
+
+// The share of dark pixels in a box given in tenths of a millimetre.
+double ink(const QImage &image, const QRectF &tenths) {
+    const double scale = image.width() / 2100.0;
+    const QRect r = QRectF(tenths.topLeft() * scale, tenths.bottomRight() * scale).toAlignedRect();
+    int dark = 0, all = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            ++all;
+            dark += image.valid(x, y) && qGray(image.pixel(x, y)) < 160;
+        }
+    return all ? double(dark) / all : 0;
+}
+
+Document sheetDocument(std::string_view id, int sheets) {
+    const WorksheetKind *kind = findWorksheetKind(id);
+    SheetSettings settings;
+    settings.sheet = kind->sheet;
+    storeBounds(*kind, settings.parametros);
+    settings.parametros.n_paginas = sheets;
+    return createSheetForm(settings)->generate();
+}
+
+QStringList pageTexts(const QString &pdf) {
+    bool ok = false;
+    QStringList pages;
+    for (const PdfText::Word &word : PdfText::words(pdf, &ok)) {
+        while (pages.size() <= word.page)
+            pages << QString();
+        pages[word.page] += word.text + QLatin1Char(' ');
+    }
+    return pages;
+}
+
+QString homeOf(uid_t uid) {
+    const passwd *pw = getpwuid(uid);
+    return pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath();
+}
+
+} // namespace
+
+class TestDocumentPrinter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rangeAndCopies_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("pages"); // the document's pages, in the order printed
+        QTest::newRow("all") << 0 << 0 << 1 << false << QList<int>{0, 1, 2};
+        QTest::newRow("range") << 2 << 3 << 1 << false << QList<int>{1, 2};
+        QTest::newRow("range past the end") << 3 << 9 << 1 << false << QList<int>{2};
+        QTest::newRow("copies collated") << 1 << 2 << 2 << true << QList<int>{0, 1, 0, 1};
+        QTest::newRow("copies uncollated") << 1 << 2 << 2 << false << QList<int>{0, 0, 1, 1};
+    }
+
+    void rangeAndCopies() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(QList<int>, pages);
+        const Document doc = SampleDocument::make(3);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("impreso.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        DocumentPrinter::prepare(printer, doc, DocumentPrinter::Paper::A4);
+        if (from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(from, to);
+        }
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        QString error;
+        QVERIFY2(DocumentPrinter::print(doc, printer, &error), qPrintable(error));
+
+        const QStringList printed = pageTexts(path);
+        QCOMPARE(printed.size(), pages.size());
+        for (int i = 0; i < pages.size(); ++i)
+            QVERIFY2(printed[i].contains(SampleDocument::dividend(pages[i], 4)),
+                     qPrintable(printed[i]));
+    }
+
+    void jobSetup_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("docName");
+        QTest::addColumn<bool>("custom");
+        QTest::newRow("beginners")
+            << QStringLiteral("inicio-1") << QStringLiteral("Impresion de divisiones") << true;
+        QTest::newRow("one digit") << QStringLiteral("1-cifra") << QString() << false;
+        QTest::newRow("two digits") << QStringLiteral("2-cifras") << QString() << false;
+        QTest::newRow("two columns") << QStringLiteral("3-cifras") << QString() << false;
+    }
+
+    void jobSetup() {
+        QFETCH(QString, kind);
+        QFETCH(QString, docName);
+        QFETCH(bool, custom);
+        const Document doc = sheetDocument(kind.toStdString(), 1);
+        const DocumentPrinter::Paper paper =
+            DocumentPrinter::paperFor(findWorksheetKind(kind.toStdString())->sheet);
+        QCOMPARE(paper == DocumentPrinter::Paper::Custom, custom);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        DocumentPrinter::prepare(printer, doc, paper);
+        QCOMPARE(printer.docName(), docName);
+        QVERIFY(printer.fullPage());
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
+        QCOMPARE(printer.pageLayout().margins(), QMarginsF());
+        QCOMPARE(printer.pageLayout().pageSize().size(QPageSize::Millimeter), QSizeF(210, 297));
+        // Qt knows 210 × 297 mm as A4, so the custom request reaches the printer as A4 too.
+        QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    }
+
+    void nothingToPrint() {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QString error;
+        QVERIFY(!DocumentPrinter::print(Document{}, printer, &error));
+        QCOMPARE(error, QStringLiteral("No hay páginas que imprimir."));
+    }
+
+    // Through CUPS to the cups-pdf printer that scripts/cups-start sets up.
+    void realPrinter_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("jobName");
+        QTest::newRow("beginners")
+            << QStringLiteral("inicio-1") << QStringLiteral("Impresion de divisiones");
+        QTest::newRow("two columns") << QStringLiteral("3-cifras") << QString();
+    }
+
+    void realPrinter() {
+        QFETCH(QString, kind);
+        QFETCH(QString, jobName);
+        if (QPrinterInfo::printerInfo(QStringLiteral("PDF")).isNull())
+            QSKIP("no printer \"PDF\" (scripts/cups-start sets one up)");
+        const QString outDir = homeOf(getuid()) + QStringLiteral("/PDF");
+        const QStringList before = QDir(outDir).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QFile log(QStringLiteral("/var/log/cups/page_log"));
+        const qint64 logSize = log.exists() ? log.size() : 0;
+
+        const Document doc = sheetDocument(kind.toStdString(), 2);
+        QPrinter printer(QPrinterInfo::printerInfo(QStringLiteral("PDF")),
+                         QPrinter::HighResolution);
+        const Sheet sheet = findWorksheetKind(kind.toStdString())->sheet;
+        DocumentPrinter::prepare(printer, doc, DocumentPrinter::paperFor(sheet));
+        QString error;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY2(DocumentPrinter::print(doc, printer, &error), qPrintable(error));
+
+        // The job is done when the queue is empty and its file has appeared.
+        QString printed;
+        while (timer.elapsed() < 60000 && printed.isEmpty()) {
+            QTest::qWait(200);
+            if (!run(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("PDF")})
+                     .trimmed()
+                     .isEmpty())
+                continue;
+            for (const QString &name :
+                 QDir(outDir).entryList({QStringLiteral("*.pdf")}, QDir::Files))
+                if (!before.contains(name))
+                    printed = QDir(outDir).filePath(name);
+        }
+        QVERIFY2(!printed.isEmpty(),
+                 qPrintable(QStringLiteral("nothing arrived in %1").arg(outDir)));
+        qInfo("printed %s in %lld ms", qPrintable(printed), timer.elapsed());
+
+        // page_log: printer|user|job|date|total|pages|job-name
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log.fileName()).size() > logSize, 10000);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        log.seek(logSize);
+        const QStringList fields = QString::fromUtf8(log.readAll())
+                                       .trimmed()
+                                       .split(QLatin1Char('\n'))
+                                       .last()
+                                       .split(QLatin1Char('|'));
+        QCOMPARE(fields.size(), 7);
+        QCOMPARE(fields[0], QStringLiteral("PDF"));
+        QCOMPARE(fields[4] + QLatin1Char(' ') + fields[5], QStringLiteral("total 2"));
+        QCOMPARE(fields[6], jobName);
+        if (!jobName.isEmpty())
+            QVERIFY2(
+                QFileInfo(printed).fileName().startsWith(QStringLiteral("Impresion_de_divisiones")),
+                qPrintable(printed));
+
+        QCOMPARE(PdfText::pageCount(printed), 2);
+        QVERIFY(run(QStringLiteral("pdfinfo"), {printed}).contains(QStringLiteral("595 x 842")));
+
+        // cups-pdf's text is Type 3 glyphs that pdftotext cannot read: compare pictures instead,
+        // box by box, with our own PDF of the same pages.
+        QTemporaryDir dir;
+        const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
+        QVERIFY2(PdfWriter::write(doc, ours, &error), qPrintable(error));
+        for (int p = 0; p < 2; ++p) {
+            const QImage expected = render(ours, p + 1, dir.filePath(QStringLiteral("a%1").arg(p)));
+            const QImage actual =
+                render(printed, p + 1, dir.filePath(QStringLiteral("b%1").arg(p)));
+            QCOMPARE(actual.size(), expected.size());
+            int boxes = 0;
+            for (const PageItem &item : doc.pages[p].items) {
+                const bool number =
+                    item.kind == ItemKind::Text && item.font.family == QLatin1String("Trazolin");
+                if (!number && item.kind != ItemKind::Rect)
+                    continue;
+                // Thin brackets are grown to whole pixels on both sides.
+                const QRectF box = item.rect.adjusted(-10, -10, 10, 10);
+                const double a = ink(expected, box), b = ink(actual, box);
+                QVERIFY2((a > 0.01) == (b > 0.01) && std::abs(a - b) < 0.1,
+                         qPrintable(
+                             QStringLiteral("page %1, \"%2\" at %3,%4: ink %5 printed, %6 expected")
+                                 .arg(p + 1)
+                                 .arg(item.text())
+                                 .arg(item.rect.x())
+                                 .arg(item.rect.y())
+                                 .arg(b)
+                                 .arg(a)));
+                ++boxes;
+            }
+            QVERIFY(boxes > 20);
+        }
+        QFile::remove(printed);
+    }
+};
+
+QTEST_MAIN(TestDocumentPrinter)
+#include "tst_documentprinter.moc"

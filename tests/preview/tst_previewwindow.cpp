@@ -1,0 +1,454 @@
+#include "PageCanvas.h"
+#include "PageFile.h"
+#include "PageView.h"
+#include "PdfText.h"
+#include "PreviewWindow.h"
+#include "PrinterCheck.h"
+#include "SampleDocument.h"
+#include "SearchPanel.h"
+#include "SheetFactory.h"
+#include "ThumbnailModel.h"
+#include "WorksheetKinds.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace cuentas;
+
+namespace {
+
+SheetSettings settingsFor(std::string_view id, int sheets) {
+    const WorksheetKind *kind = findWorksheetKind(id);
+    SheetSettings settings;
+    settings.sheet = kind->sheet;
+    storeBounds(*kind, settings.parametros);
+    settings.parametros.n_paginas = sheets;
+    return settings;
+}
+
+std::unique_ptr<PreviewWindow> generatedWindow(std::string_view id, int sheets) {
+    std::unique_ptr<SheetForm> sheet = createSheetForm(settingsFor(id, sheets));
+    Document document = sheet->generate();
+    auto window = std::make_unique<PreviewWindow>(std::move(sheet), std::move(document));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    return window;
+}
+
+// The problems and solutions of each page: every word made of digits, "12(3)" included.
+QList<QStringList> numbersOf(const Document &document) {
+    static const QRegularExpression number(QStringLiteral("^\\d+(\\(\\d+\\))?$"));
+    QList<QStringList> pages;
+    for (const Page &page : document.pages) {
+        QStringList words;
+        for (const PageItem &item : page.items) {
+            for (const QString &word :
+                 item.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                if (number.match(word).hasMatch())
+                    words << word;
+        }
+        words.sort();
+        pages << words;
+    }
+    return pages;
+}
+
+// pdftotext joins a dividend and its divisor into one word where they stand close, so the
+// PDF's numbers are compared as their digits, and its solutions "12(3)" as words.
+struct PdfNumbers {
+    QString digits;
+    QStringList solutions;
+    bool operator==(const PdfNumbers &) const = default;
+};
+
+QList<PdfNumbers> numbersOfPdf(const QList<QStringList> &pages) {
+    static const QRegularExpression solution(QStringLiteral("^\\d+\\(\\d+\\)$"));
+    QList<PdfNumbers> numbers;
+    for (const QStringList &words : pages) {
+        PdfNumbers page;
+        for (const QString &word : words) {
+            if (solution.match(word).hasMatch())
+                page.solutions << word;
+            for (const QChar c : word)
+                if (c.isDigit())
+                    page.digits += c;
+        }
+        std::sort(page.digits.begin(), page.digits.end());
+        page.solutions.sort();
+        numbers << page;
+    }
+    return numbers;
+}
+
+QList<PdfNumbers> numbersOfPdf(const QString &pdf) {
+    static const QRegularExpression number(QStringLiteral("^\\d+(\\(\\d+\\))?$"));
+    bool ok = false;
+    QList<QStringList> pages;
+    for (const PdfText::Word &word : PdfText::words(pdf, &ok)) {
+        while (pages.size() <= word.page)
+            pages << QStringList();
+        if (number.match(word.text).hasMatch())
+            pages[word.page] << word.text;
+    }
+    return numbersOfPdf(pages);
+}
+
+// The texts of an RTF's frames, in order, undone from their escapes as far as digits go.
+QList<QStringList> numbersOfRtf(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    Document parsed;
+    parsed.pages.append(Page{});
+    const QString rtf = QString::fromLatin1(file.readAll());
+    static const QRegularExpression paragraph(
+        QStringLiteral("(\\\\page\\\\par)|\\\\pvpg[^ ]* ([^\\n]*)\\\\par\\n"));
+    for (auto it = paragraph.globalMatch(rtf); it.hasNext();) {
+        const auto match = it.next();
+        if (!match.captured(1).isEmpty()) {
+            parsed.pages.append(Page{});
+            continue;
+        }
+        PageItem item;
+        item.lines = {match.captured(2)};
+        parsed.pages.last().items.append(item);
+    }
+    return numbersOf(parsed);
+}
+
+// Runs f on the next modal dialog to appear, and makes sure that it goes.
+void onModal(std::function<void(QWidget *)> f) {
+    QTimer::singleShot(0, qApp, [f] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            onModal(f);
+            return;
+        }
+        f(modal);
+        if (modal->isVisible())
+            modal->close();
+    });
+}
+
+} // namespace
+
+class TestPreviewWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedFilesHoldTheShownProblems() {
+        auto window = generatedWindow("1-cifra", 2);
+        const Document shown = window->document();
+        QCOMPARE(shown.pages.size(), 2);
+        QTemporaryDir dir;
+        QString error;
+        for (const char *name : {"hojas.pdf", "hojas.rtf", "hojas.cuentas"})
+            QVERIFY2(window->saveTo(dir.filePath(QLatin1String(name)), &error), qPrintable(error));
+        QCOMPARE(window->document(), shown); // no new draw
+
+        const QList<QStringList> expected = numbersOf(shown);
+        QCOMPARE(expected[0].size(), 15 * 2 + 15); // dividends, divisors, solutions
+        QCOMPARE(numbersOfPdf(dir.filePath(QStringLiteral("hojas.pdf"))), numbersOfPdf(expected));
+        QCOMPARE(numbersOfRtf(dir.filePath(QStringLiteral("hojas.rtf"))), expected);
+        const std::optional<Document> pages =
+            PageFile::read(dir.filePath(QStringLiteral("hojas.cuentas")), &error);
+        QVERIFY2(pages, qPrintable(error));
+        QCOMPARE(*pages, shown);
+    }
+
+    void saveDialogChoosesTheFormat_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("PDF is the default") << QStringLiteral("a") << -1 << QStringLiteral("a.pdf");
+        QTest::newRow("filter adds the extension")
+            << QStringLiteral("b") << 1 << QStringLiteral("b.rtf");
+        QTest::newRow("extension wins")
+            << QStringLiteral("c.cuentas") << 0 << QStringLiteral("c.cuentas");
+    }
+
+    void saveDialogChoosesTheFormat() {
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
+        QFETCH(QString, written);
+        auto window = generatedWindow("inicio-1", 1);
+        QTemporaryDir dir;
+        QStringList offered;
+        onModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            offered = dialog->nameFilters();
+            if (filter >= 0)
+                dialog->selectNameFilter(offered.value(filter));
+            dialog->setDirectory(dir.path());
+            dialog->selectFile(dir.filePath(typed));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        window->findChild<QAction *>(QStringLiteral("save"))->trigger();
+        QCOMPARE(offered.size(), 3);
+        QVERIFY(offered.first().contains(QStringLiteral("*.pdf")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    }
+
+    void failedSaveSaysWhyAndLeavesNoFile_data() {
+        QTest::addColumn<QString>("name");
+        for (const char *format : {"pdf", "rtf", "cuentas"}) {
+            QTest::addRow("%s under a missing folder", format)
+                << QStringLiteral("falta/hojas.") + QLatin1String(format);
+            QTest::addRow("%s onto a folder", format)
+                << QStringLiteral("carpeta.") + QLatin1String(format);
+        }
+        QTest::newRow("unknown extension") << QStringLiteral("hojas.doc");
+    }
+
+    void failedSaveSaysWhyAndLeavesNoFile() {
+        QFETCH(QString, name);
+        auto window = generatedWindow("inicio-1", 1);
+        QTemporaryDir dir;
+        for (const char *folder : {"carpeta.pdf", "carpeta.rtf", "carpeta.cuentas"})
+            QVERIFY(QDir(dir.path()).mkdir(QLatin1String(folder)));
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QString error;
+        QVERIFY(!window->saveTo(dir.filePath(name), &error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(dir.filePath(name))), qPrintable(error));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 before);
+        for (const QString &folder : before)
+            QVERIFY(QDir(dir.filePath(folder)).isEmpty());
+    }
+
+    void loadShowsThePagesOfAFile() {
+        auto window = generatedWindow("2-cifras", 2);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hojas.cuentas"));
+        QString error;
+        QVERIFY(window->saveTo(path, &error));
+        const Document saved = window->document();
+
+        PreviewWindow other(nullptr, SampleDocument::make(1, QString()));
+        other.setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY2(other.loadFrom(path, &error), qPrintable(error));
+        QCOMPARE(other.document(), saved);
+        QCOMPARE(other.findChild<QSpinBox *>(QStringLiteral("pageNumber"))->maximum(), 2);
+
+        // A loaded file has no sheet behind it to draw again.
+        QVERIFY2(window->loadFrom(path, &error), qPrintable(error));
+        QVERIFY(!window->sheet());
+        QVERIFY(!window->findChild<QAction *>(QStringLiteral("newDraw"))->isEnabled());
+    }
+
+    void loadRefusesABadFile() {
+        auto window = generatedWindow("1-cifra", 1);
+        const Document shown = window->document();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("roto.cuentas"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(PageFile::toBytes(SampleDocument::make(2)).chopped(7));
+        file.close();
+
+        QString text;
+        onModal([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                text = box->text();
+                box->accept();
+            } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                dialog->selectFile(path);
+                static_cast<QDialog *>(dialog)->accept();
+                onModal([&](QWidget *next) {
+                    if (auto *box = qobject_cast<QMessageBox *>(next)) {
+                        text = box->text();
+                        box->accept();
+                    }
+                });
+            }
+        });
+        window->findChild<QAction *>(QStringLiteral("load"))->trigger();
+        QTRY_VERIFY(!text.isEmpty());
+        QVERIFY2(text.contains(QStringLiteral("está dañado")), qPrintable(text));
+        QCOMPARE(window->document(), shown);
+        QVERIFY(window->findChild<QAction *>(QStringLiteral("newDraw"))->isEnabled());
+    }
+
+    void newDrawKeepsTheSettings() {
+        auto window = generatedWindow("1-cifra-dificil", 2);
+        const SheetSettings settings = window->sheet()->settings();
+        const Document first = window->document();
+        // Another command runs meanwhile and leaves its own values behind.
+        storeBounds(*findWorksheetKind("inicio-1"), parametros());
+        parametros().n_paginas = 7;
+
+        window->showPage(1);
+        window->findChild<QAction *>(QStringLiteral("newDraw"))->trigger();
+        const Document second = window->document();
+        QCOMPARE(window->sheet()->settings().parametros, settings.parametros);
+        QCOMPARE(second.pages.size(), first.pages.size());
+        QVERIFY(numbersOf(second) != numbersOf(first));
+        QCOMPARE(window->currentPage(), 0);
+        // Hard one-digit divisions: dividends of three to five digits.
+        static const QRegularExpression big(QStringLiteral("^\\d{3,5}$"));
+        for (const PageItem &item : second.pages[0].items) {
+            if (item.font.family == QLatin1String("Trazolin") && item.alignment == HAlign::Right)
+                QVERIFY2(big.match(item.text()).hasMatch(), qPrintable(item.text()));
+        }
+    }
+
+    void noPrinterSaysSo_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("print") << QStringLiteral("print");
+        QTest::newRow("printer setup") << QStringLiteral("printSetup");
+    }
+
+    void noPrinterSaysSo() {
+        QFETCH(QString, action);
+        PrinterCheck::overrideForTesting(false);
+        auto window = generatedWindow("inicio-1", 1);
+        window->show();
+        QString title, text;
+        onModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            box->accept();
+        });
+        window->findChild<QAction *>(action)->trigger();
+        PrinterCheck::overrideForTesting(std::nullopt);
+        QCOMPARE(title, QStringLiteral("Tavoleta"));
+        QCOMPARE(
+            text,
+            QStringLiteral(
+                "Debe haber alguna impresora instalada en Windows, para poder usar esta opción"));
+        QVERIFY(window->isVisible());
+    }
+
+    void titleAndPrintPaper() {
+        QCOMPARE(generatedWindow("inicio-1", 1)->windowTitle(),
+                 QStringLiteral("Vista previa - Impresion de divisiones"));
+        QCOMPARE(generatedWindow("2-cifras", 1)->windowTitle(), QStringLiteral("Vista previa"));
+    }
+
+    void navigation() {
+        PreviewWindow window(nullptr, SampleDocument::make(5));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.show();
+        auto trigger = [&](const char *name) {
+            window.findChild<QAction *>(QLatin1String(name))->trigger();
+        };
+        auto *number = window.findChild<QSpinBox *>(QStringLiteral("pageNumber"));
+        QCOMPARE(window.currentPage(), 0);
+        QVERIFY(!window.findChild<QAction *>(QStringLiteral("previousPage"))->isEnabled());
+        trigger("nextPage");
+        trigger("nextPage");
+        QCOMPARE(window.currentPage(), 2);
+        QCOMPARE(number->value(), 3);
+        trigger("lastPage");
+        QCOMPARE(window.currentPage(), 4);
+        QVERIFY(!window.findChild<QAction *>(QStringLiteral("nextPage"))->isEnabled());
+        trigger("previousPage");
+        QCOMPARE(window.currentPage(), 3);
+        number->setValue(2);
+        QCOMPARE(window.currentPage(), 1);
+        trigger("firstPage");
+        QCOMPARE(window.currentPage(), 0);
+        auto *thumbnails = window.findChild<QListView *>(QStringLiteral("thumbnails"));
+        thumbnails->setCurrentIndex(thumbnails->model()->index(3, 0));
+        QCOMPARE(window.currentPage(), 3);
+        QCOMPARE(number->value(), 4);
+    }
+
+    void zoom() {
+        PreviewWindow window(nullptr, SampleDocument::make(2));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.resize(1200, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PageView *view = window.pageView();
+        auto trigger = [&](const char *name) {
+            window.findChild<QAction *>(QLatin1String(name))->trigger();
+        };
+        const QSize room = view->viewport()->size();
+        const QSize page = view->canvas()->size();
+        // A whole page: it fits, and touches the viewport's height.
+        QVERIFY(page.width() <= room.width() && page.height() <= room.height() + 1);
+        QVERIFY(page.height() >= room.height() - 2);
+
+        trigger("zoomPageWidth");
+        // Once the vertical scroll bar has come, the page fills the width that is left.
+        QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+        QVERIFY(view->canvas()->width() <= view->viewport()->width() + 1);
+        QVERIFY(view->canvas()->width() >= view->viewport()->width() - 2);
+        trigger("zoomRealSize");
+        QCOMPARE(view->zoomFactor(), 1.0);
+        QCOMPARE(view->canvas()->scale(), view->logicalDpiX() / 254.0);
+        trigger("zoomIn");
+        QCOMPARE(view->zoomFactor(), 1.25);
+        trigger("zoomOut");
+        trigger("zoomOut");
+        QCOMPARE(view->zoomFactor(), 0.8);
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("zoomLevel"))->text(),
+                 QStringLiteral("80 %"));
+    }
+
+    void searchGoesToTheHit() {
+        PreviewWindow window(nullptr, SampleDocument::make(4));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.show();
+        const QString wanted = SampleDocument::dividend(2, 7);
+        window.searchPanel()->search(wanted);
+        QCOMPARE(window.searchPanel()->hits().size(), 1);
+        QCOMPARE(window.currentPage(), 2);
+        QVERIFY(!window.pageView()->canvas()->highlightArea().isEmpty());
+        // Turning the page drops the mark.
+        window.showPage(0);
+        QVERIFY(window.pageView()->canvas()->highlightArea().isEmpty());
+
+        window.searchPanel()->search(QStringLiteral("VELARMO"));
+        QCOMPARE(window.searchPanel()->hits().size(), 4);
+        window.searchPanel()->search(QStringLiteral("no está"));
+        QVERIFY(window.searchPanel()->hits().isEmpty());
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("searchStatus"))->text(),
+                 QStringLiteral("No se encontró «no está»."));
+    }
+
+    void manyPagesPaintOnlyWhatIsSeen() {
+        PreviewWindow window(nullptr, SampleDocument::make(99));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.thumbnailModel()->paintedCount() > 0);
+        QVERIFY2(window.thumbnailModel()->paintedCount() < 20,
+                 qPrintable(QString::number(window.thumbnailModel()->paintedCount())));
+        window.findChild<QAction *>(QStringLiteral("lastPage"))->trigger();
+        QTRY_VERIFY(window.thumbnailModel()->paintedCount() < 40);
+        QCOMPARE(window.currentPage(), 98);
+
+        // Paging back and forth paints each page once.
+        PageCanvas *canvas = window.pageView()->canvas();
+        canvas->repaint();
+        const int before = canvas->renderCount();
+        for (int i = 0; i < 3; ++i) {
+            window.showPage(97);
+            canvas->repaint();
+            window.showPage(98);
+            canvas->repaint();
+        }
+        QCOMPARE(canvas->renderCount(), before + 1);
+    }
+};
+
+QTEST_MAIN(TestPreviewWindow)
+#include "tst_previewwindow.moc"

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Application.h"
+#include "TForm_menu.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace cuentas {
+
+class Forms;
+class TForm_paginas;
+
+namespace testing {
+
+// Runs a test object under the program's own application object (title, translations, fonts,
+// style, error display).
+#define CUENTAS_UI_TEST_MAIN(TestObject)                                                           \
+    int main(int argc, char **argv) {                                                              \
+        cuentas::Application app(argc, argv);                                                      \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+// Acts on the page options dialog once a command shows it modally, then waits for it to close.
+// A dialog still open a second after the action, or one that never shows, is closed (rejected)
+// so that exec() cannot hang the test; closedByDriver() tells.
+class DialogDriver : public QObject {
+    Q_OBJECT
+public:
+    using Action = std::function<void(TForm_paginas &dialog)>;
+
+    explicit DialogDriver(Action action);
+    ~DialogDriver() override;
+
+    bool acted() const { return m_state != State::Waiting; }
+    // Acted and the dialog closed again, or gave up waiting for it.
+    bool done() const;
+    bool closedByDriver() const { return m_closedByDriver; }
+
+private:
+    enum class State { Waiting, Acted, Done };
+    void tick();
+
+    Action m_action;
+    State m_state = State::Waiting;
+    bool m_closedByDriver = false;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+};
+
+// What the dialog is to do.
+DialogDriver::Action cancelDialog();
+DialogDriver::Action confirmDialog(const QString &count, const QString &length = QString());
+
+// The preview seam's fake: records every call; throws while `fails` is set.
+struct PreviewCall {
+    SheetSettings settings;
+    PreviewMode mode;
+};
+class PreviewRecorder {
+public:
+    PreviewRunner runner();
+    QList<PreviewCall> calls;
+    bool fails = false;
+};
+
+// Takes every message instead of showing a box, while it lives.
+struct Message {
+    QString text;
+    QMessageBox::Icon icon;
+};
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    QList<Message> messages;
+};
+
+// The three forms, the parameter block at its start values and the dialog's choice as at start,
+// with a recording preview.
+class FormsFixture {
+public:
+    FormsFixture();
+    ~FormsFixture();
+    void reset();
+    PreviewRecorder preview;
+
+private:
+    std::unique_ptr<Forms> m_forms;
+};
+
+} // namespace testing
+} // namespace cuentas

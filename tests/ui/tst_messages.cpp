@@ -1,0 +1,171 @@
+#include "Files.h"
+#include "Forms.h"
+#include "Message.h"
+#include "TForm_impresion.h"
+#include "TForm_menu.h"
+#include "UiTestSupport.h"
+#include "VerticalLabel.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+using namespace cuentas;
+using namespace cuentas::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kAuthor =
+    u"\nProgramador y autor de este programa:\n\nVelarmo.\n\n_22............20_\n\nSpain\n"_s;
+const QString kMissing =
+    u"\nAutor: \nVelarmo\n\n_22............20_\n\n\nFalta el archivo 'htm' de información.\n"_s;
+
+// Receives an event whose handler fails.
+class Failing : public QObject {
+public:
+    bool event(QEvent *event) override {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("Algo salió mal");
+        return QObject::event(event);
+    }
+};
+
+// Stands in the given folder while it lives.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const QString &path)
+        : m_previous(QDir::currentPath()) {
+        QDir::setCurrent(path);
+    }
+    ~CurrentFolder() { QDir::setCurrent(m_previous); }
+
+private:
+    QString m_previous;
+};
+
+void click(QWidget *widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(10, 100));
+}
+
+} // namespace
+
+class TestMessages : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_fixture = std::make_unique<FormsFixture>(); }
+    void cleanupTestCase() { m_fixture.reset(); }
+
+    void authorMessage();
+    void versionMessage_data();
+    void versionMessage();
+    void fileCheck();
+    void plainBoxCarriesTheTitle();
+    void escapedErrorIsShownAndTheProgramGoesOn();
+
+private:
+    std::unique_ptr<FormsFixture> m_fixture;
+};
+
+void TestMessages::authorMessage() {
+    MessageRecorder recorder;
+    click(Form_impresion->LMDLabel1);
+    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(recorder.messages.first().text, kAuthor);
+    QCOMPARE(recorder.messages.first().icon, QMessageBox::NoIcon);
+    // A press that ends outside the label is no click.
+    QTest::mousePress(Form_impresion->LMDLabel1, Qt::LeftButton, {}, QPoint(10, 100));
+    QTest::mouseRelease(Form_impresion->LMDLabel1, Qt::LeftButton, {}, QPoint(60, 100));
+    QCOMPARE(recorder.messages.size(), 1);
+}
+
+void TestMessages::versionMessage_data() {
+    QTest::addColumn<int>("page"); // 0 none, 1 a file, 2 a folder of that name
+    QTest::newRow("page present") << 1;
+    QTest::newRow("page missing") << 0;
+    QTest::newRow("folder named like the page") << 2;
+}
+
+void TestMessages::versionMessage() {
+    QFETCH(int, page);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (page == 1) {
+        QFile file(folder.filePath(u"cuentas.htm"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html></html>");
+    } else if (page == 2) {
+        QVERIFY(QDir(folder.path()).mkdir(u"cuentas.htm"_s));
+    }
+    const CurrentFolder inFolder(folder.path());
+    QStringList opened;
+    Form_menu->setPageOpener([&](const QString &name) { opened << name; });
+    MessageRecorder recorder;
+
+    click(Form_impresion->LMDLabel2);
+
+    QVERIFY(!recorder.messages.isEmpty());
+    const QString note = recorder.messages.first().text;
+    QVERIFY(note.startsWith(u'\n'));
+    QVERIFY(note.endsWith(u"\n\n\nPulsa el botón para ver más información.\n"_s));
+    QCOMPARE(note.count(u'\n'), 5); // one line of note
+    QVERIFY(note.contains(u"cuentas 1.0"_s));
+    if (page == 1) {
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(opened, QStringList{u"cuentas.htm"_s});
+    } else {
+        QCOMPARE(recorder.messages.size(), 2);
+        QCOMPARE(recorder.messages[1].text, kMissing);
+        QVERIFY(opened.isEmpty());
+    }
+}
+
+void TestMessages::fileCheck() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"a.htm"_s);
+    QVERIFY(!existe_archivo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(existe_archivo(path));
+    QVERIFY(!existe_archivo(folder.path()));
+}
+
+// Without a hook a real box appears: plain text, the application's title, Qt's buttons in
+// Spanish.
+void TestMessages::plainBoxCarriesTheTitle() {
+    QString title, text, button;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        text = box->text();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            button = ok->text();
+        box->accept();
+    });
+    showMessage(u"\nHola\n"_s);
+    QCOMPARE(title, u"Tavoleta"_s);
+    QCOMPARE(text, u"\nHola\n"_s);
+    QCOMPARE(button.remove(u'&'), u"Aceptar"_s);
+}
+
+void TestMessages::escapedErrorIsShownAndTheProgramGoesOn() {
+    MessageRecorder recorder;
+    Failing failing;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&failing, &event);
+    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(recorder.messages.first().text, u"Algo salió mal"_s);
+    QCOMPARE(recorder.messages.first().icon, QMessageBox::Critical);
+    // Events are still delivered.
+    click(Form_impresion->LMDLabel1);
+    QCOMPARE(recorder.messages.size(), 2);
+}
+
+CUENTAS_UI_TEST_MAIN(TestMessages)
+#include "tst_messages.moc"

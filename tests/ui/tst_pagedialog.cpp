@@ -1,0 +1,363 @@
+#include "FlatGroupBox.h"
+#include "Fonts.h"
+#include "Forms.h"
+#include "GradientButton.h"
+#include "Parameters.h"
+#include "TForm_paginas.h"
+#include "UiTestSupport.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace cuentas;
+using namespace cuentas::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Shows the dialog modally, as a command does, with `action` run on it.
+DialogDriver *showDialog(DialogDriver::Action action) {
+    auto *driver = new DialogDriver(std::move(action));
+    Form_paginas->exec();
+    return driver;
+}
+
+QColor textColour(const QWidget *widget) {
+    return widget->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class TestPageDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_fixture = std::make_unique<FormsFixture>(); }
+    void init() { m_fixture->reset(); }
+    void cleanupTestCase() { m_fixture.reset(); }
+
+    void window();
+    void childGeometry_data();
+    void childGeometry();
+    void examplePanelStacking();
+    void fontsAndColours_data();
+    void fontsAndColours();
+    void fixedTexts();
+    void fieldsAndFocusOrder();
+    void everyShowingRenewsItsFields();
+    void confirm_data();
+    void confirm();
+    void cancelKeepsTheLength();
+    void enterAndEscapeDoNothing();
+    void accessLetters_data();
+    void accessLetters();
+
+private:
+    std::unique_ptr<FormsFixture> m_fixture;
+};
+
+void TestPageDialog::window() {
+    QCOMPARE(Form_paginas->windowTitle(), u"Número de páginas a imprimir"_s);
+    QCOMPARE(Form_paginas->size(), QSize(472, 364));
+    QCOMPARE(Form_paginas->minimumSize(), Form_paginas->maximumSize());
+    const Qt::WindowFlags flags = Form_paginas->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(Form_paginas->palette().color(QPalette::Window), QColor(210, 255, 210));
+    QCOMPARE(Form_paginas->font().pointSize(), 8);
+    QCOMPARE(Form_paginas->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    QVERIFY(!Form_paginas->isVisible());
+    QCOMPARE(QColor(Form_paginas->grab().toImage().pixel(5, 5)), QColor(210, 255, 210));
+}
+
+void TestPageDialog::childGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry"); // an empty size: sized to its text
+    const QString dialog = u"Form_paginas"_s, box1 = u"GroupBox1"_s, box2 = u"GroupBox2"_s;
+    QTest::newRow("Label2") << u"Label2"_s << dialog << QRect(23, 17, 166, 16);
+    QTest::newRow("Label8") << u"Label8"_s << dialog << QRect(28, 47, 154, 199);
+    QTest::newRow("Label_ej") << u"Label_ej"_s << dialog << QRect(23, 42, 154, 199);
+    QTest::newRow("Shape2") << u"Shape2"_s << dialog << QRect(20, 40, 157, 201);
+    QTest::newRow("Label1") << u"Label1"_s << dialog << QRect(195, 5, 246, 56);
+    QTest::newRow("Edit1") << u"Edit1"_s << dialog << QRect(306, 55, 38, 30);
+    QTest::newRow("xpButton2") << u"xpButton2"_s << dialog << QRect(190, 105, 123, 41);
+    QTest::newRow("xpButton1") << u"xpButton1"_s << dialog << QRect(314, 105, 145, 41);
+    QTest::newRow("GroupBox1") << u"GroupBox1"_s << dialog << QRect(228, 155, 216, 91);
+    QTest::newRow("Label4") << u"Label4"_s << box1 << QRect(10, 25, 0, 0);
+    QTest::newRow("Edit_ancho") << u"Edit_ancho"_s << box1 << QRect(60, 21, 41, 22);
+    QTest::newRow("Label6") << u"Label6"_s << box1 << QRect(105, 25, 0, 0);
+    QTest::newRow("Label5") << u"Label5"_s << box1 << QRect(10, 55, 0, 0);
+    QTest::newRow("Edit_long") << u"Edit_long"_s << box1 << QRect(60, 51, 41, 22);
+    QTest::newRow("Label7") << u"Label7"_s << box1 << QRect(105, 55, 0, 0);
+    QTest::newRow("Shape1") << u"Shape1"_s << box1 << QRect(150, 15, 56, 66);
+    QTest::newRow("Label3") << u"Label3"_s << box1 << QRect(150, 20, 56, 56);
+    QTest::newRow("GroupBox2") << u"GroupBox2"_s << dialog << QRect(20, 265, 426, 81);
+    QTest::newRow("RadioButton_soluciones")
+        << u"RadioButton_soluciones"_s << box2 << QRect(25, 20, 376, 26);
+    QTest::newRow("RadioButton_no_soluciones")
+        << u"RadioButton_no_soluciones"_s << box2 << QRect(25, 50, 156, 17);
+}
+
+void TestPageDialog::childGeometry() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    auto *child = Form_paginas->findChild<QWidget *>(name);
+    QVERIFY(child);
+    QCOMPARE(child->parentWidget()->objectName(), parent);
+    if (geometry.isEmpty()) {
+        QCOMPARE(child->pos(), geometry.topLeft());
+        QCOMPARE(child->size(), child->sizeHint());
+    } else {
+        QCOMPARE(child->geometry(), geometry);
+    }
+}
+
+void TestPageDialog::examplePanelStacking() {
+    const QObjectList children = Form_paginas->children();
+    const qsizetype shadow = children.indexOf(Form_paginas->Label8);
+    const qsizetype example = children.indexOf(Form_paginas->Label_ej);
+    const qsizetype outline = children.indexOf(Form_paginas->Shape2);
+    QVERIFY(shadow >= 0 && shadow < example && example < outline);
+    // On screen: the shadow five pixels right of and below the example, the outline over both.
+    const QImage image = Form_paginas->grab().toImage();
+    QCOMPARE(QColor(image.pixel(180, 200)), QColor(Qt::black)); // shadow beside the example
+    QCOMPARE(QColor(image.pixel(100, 243)), QColor(Qt::black)); // shadow below it
+    QCOMPARE(QColor(image.pixel(20, 100)), QColor(Qt::black));  // outline, left
+    QCOMPARE(QColor(image.pixel(176, 45)), QColor(Qt::black));  // outline over the white label
+    QCOMPARE(QColor(image.pixel(30, 50)), QColor(Qt::white));   // the example's background
+    QVERIFY(Form_paginas->Shape2->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestPageDialog::fontsAndColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+    const QString sans = u"MS Sans Serif"_s;
+    const QColor black(Qt::black);
+    QTest::newRow("Label2") << u"Label2"_s << sans << 10 << false << black;
+    QTest::newRow("Label_ej") << u"Label_ej"_s << u"Arial"_s << 14 << true << black;
+    QTest::newRow("Label1") << u"Label1"_s << sans << 12 << true << QColor(0, 0, 128);
+    QTest::newRow("Edit1") << u"Edit1"_s << sans << 14 << false << black;
+    QTest::newRow("xpButton2") << u"xpButton2"_s << sans << 10 << true << QColor(255, 0, 0);
+    QTest::newRow("xpButton1") << u"xpButton1"_s << sans << 10 << true << black;
+    QTest::newRow("Label4") << u"Label4"_s << sans << 8 << false << black;
+    QTest::newRow("Edit_long") << u"Edit_long"_s << sans << 8 << false << black;
+    QTest::newRow("Label3") << u"Label3"_s << sans << 8 << false << QColor(128, 0, 0);
+    QTest::newRow("GroupBox2") << u"GroupBox2"_s << sans << 10 << false << black;
+    QTest::newRow("RadioButton_soluciones")
+        << u"RadioButton_soluciones"_s << sans << 10 << false << black;
+}
+
+void TestPageDialog::fontsAndColours() {
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    auto *widget = Form_paginas->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->font().family(), Fonts::family(family));
+    QCOMPARE(widget->font().pointSize(), points);
+    QCOMPARE(widget->font().bold(), bold);
+    if (auto *button = qobject_cast<GradientButton *>(widget))
+        QCOMPARE(button->colours().text, colour);
+    else if (qobject_cast<QLineEdit *>(widget))
+        QCOMPARE(widget->palette().color(QPalette::Text), colour);
+    else
+        QCOMPARE(textColour(widget), colour);
+    QVERIFY(widget->toolTip().isEmpty());
+}
+
+void TestPageDialog::fixedTexts() {
+    QCOMPARE(Form_paginas->Label2->text(), u"Ejemplo:"_s);
+    QCOMPARE(Form_paginas->Label1->text(),
+             u"¿ Cuántas hojas o páginas de cuentas deseas imprimir ?"_s);
+    QVERIFY(Form_paginas->Label1->wordWrap());
+    QCOMPARE(Form_paginas->xpButton2->text(), u"&Cancelar"_s);
+    QCOMPARE(Form_paginas->xpButton1->text(), u"&Ver - Imprimir"_s);
+    QCOMPARE(Form_paginas->GroupBox1->title(), u" Tamaño zona de impresión  "_s);
+    QCOMPARE(Form_paginas->Label4->text(), u"Ancho :"_s);
+    QCOMPARE(Form_paginas->Label5->text(), u"Longitud : "_s);
+    QCOMPARE(Form_paginas->Label6->text(), u"mm"_s);
+    QCOMPARE(Form_paginas->Label7->text(), u"mm"_s);
+    QCOMPARE(Form_paginas->GroupBox2->title(),
+             u" Impresión de soluciones para facilitar la corrección  "_s);
+    // The solutions box is blue all over, above its line too; its line is flat and black.
+    const QImage box = Form_paginas->GroupBox2->grab().toImage();
+    const int line = Form_paginas->GroupBox2->fontMetrics().height() / 2;
+    for (const QPoint &inside : {QPoint(420, 2), QPoint(200, 70), QPoint(2, line + 10)})
+        QCOMPARE(QColor(box.pixel(inside)), QColor(168, 226, 255));
+    for (const QPoint &edge : {QPoint(0, 40), QPoint(425, 40), QPoint(415, line), QPoint(200, 80)})
+        QCOMPARE(QColor(box.pixel(edge)), QColor(Qt::black));
+    QCOMPARE(Form_paginas->RadioButton_soluciones->text(),
+             u"Imprimir soluciones \"cociente(resto)\" en pie de página"_s);
+    QCOMPARE(Form_paginas->RadioButton_no_soluciones->text(), u"No imprimir soluciones"_s);
+    QCOMPARE(Form_paginas->Label_ej->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(Form_paginas->Label_ej->wordWrap());
+    QCOMPARE(Form_paginas->Label_ej->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+void TestPageDialog::fieldsAndFocusOrder() {
+    QCOMPARE(Form_paginas->Edit1->maxLength(), 2);
+    QCOMPARE(Form_paginas->Edit_long->maxLength(), 3);
+    QCOMPARE(Form_paginas->Edit_ancho->maxLength(), 3);
+    QCOMPARE(Form_paginas->Edit_ancho->text(), u"210"_s);
+    QVERIFY(!Form_paginas->Edit_ancho->isEnabled());
+    QCOMPARE(Form_paginas->xpButton1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Form_paginas->xpButton2->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Form_paginas->Edit1->nextInFocusChain(), Form_paginas->Edit_long);
+    QCOMPARE(Form_paginas->Edit_long->nextInFocusChain(), Form_paginas->RadioButton_soluciones);
+    // Before the first showing the length field holds the default.
+    QCOMPARE(Form_paginas->Edit_long->text(), u"297"_s);
+    const QImage image = Form_paginas->Edit_ancho->grab().toImage();
+    QCOMPARE(QColor(image.pixel(3, 3)), QColor(170, 255, 255));
+}
+
+void TestPageDialog::everyShowingRenewsItsFields() {
+    parametros().largo_zona = 3109; // shown in whole millimetres
+    Form_paginas->Label3->setText(u"old"_s);
+    Form_paginas->Edit1->setText(u"12"_s);
+    Form_paginas->Edit_long->setText(u"100"_s);
+    QString paper, length, count;
+    bool countHasFocus = false;
+    std::unique_ptr<DialogDriver> driver(showDialog([&](TForm_paginas &dialog) {
+        paper = dialog.Label3->text();
+        length = dialog.Edit_long->text();
+        count = dialog.Edit1->text();
+        countHasFocus = dialog.focusWidget() == dialog.Edit1;
+        dialog.xpButton2->click();
+    }));
+    QVERIFY(driver->done() && !driver->closedByDriver());
+    QCOMPARE(paper, u"Papel A4\n210 mm\nx\n297 mm"_s);
+    QCOMPARE(length, u"310"_s);
+    QCOMPARE(count, QString());
+    QVERIFY(countHasFocus);
+    QCOMPARE(Form_paginas->Edit_ancho->text(), u"210"_s);
+}
+
+void TestPageDialog::confirm_data() {
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<int>("largo");
+
+    // largo_zona is 2500 before each row.
+    QTest::newRow("count and length") << u"3"_s << u"310"_s << 3 << 3100;
+    QTest::newRow("largest count") << u"99"_s << u"297"_s << 99 << 2970;
+    QTest::newRow("negative count") << u"-5"_s << u"200"_s << -5 << 2000;
+    QTest::newRow("blank before count") << u" 7"_s << u"280"_s << 7 << 2800;
+    QTest::newRow("empty count keeps the length") << u""_s << u"310"_s << 0 << 2500;
+    QTest::newRow("bad count keeps the length") << u"x1"_s << u"310"_s << 0 << 2500;
+    QTest::newRow("count 0 keeps the length") << u"0"_s << u"310"_s << 0 << 2500;
+    QTest::newRow("empty length") << u"2"_s << u""_s << 2 << 2970;
+    QTest::newRow("bad length") << u"2"_s << u"abc"_s << 2 << 2970;
+    QTest::newRow("length with blank after") << u"2"_s << u"20 "_s << 2 << 2970;
+    QTest::newRow("length 0") << u"2"_s << u"0"_s << 2 << 0;
+    QTest::newRow("negative length") << u"2"_s << u"-5"_s << 2 << -50;
+    QTest::newRow("blank before length") << u"2"_s << u" 20"_s << 2 << 200;
+}
+
+void TestPageDialog::confirm() {
+    QFETCH(QString, count);
+    QFETCH(QString, length);
+    QFETCH(int, sheets);
+    QFETCH(int, largo);
+    parametros().largo_zona = 2500;
+    parametros().n_paginas = 123;
+    std::unique_ptr<DialogDriver> driver(showDialog(confirmDialog(count, length)));
+    QVERIFY(driver->done() && !driver->closedByDriver());
+    QCOMPARE(parametros().n_paginas, sheets);
+    QCOMPARE(parametros().largo_zona, largo);
+}
+
+void TestPageDialog::cancelKeepsTheLength() {
+    parametros().largo_zona = 3100;
+    parametros().n_paginas = 5;
+    std::unique_ptr<DialogDriver> first(showDialog([](TForm_paginas &dialog) {
+        dialog.Edit1->setText(u"4"_s);
+        dialog.Edit_long->setText(u"150"_s);
+        dialog.xpButton2->click();
+    }));
+    QVERIFY(first->done());
+    QCOMPARE(parametros().n_paginas, 0);
+    QCOMPARE(parametros().largo_zona, 3100);
+    QString shown;
+    std::unique_ptr<DialogDriver> second(showDialog([&](TForm_paginas &dialog) {
+        shown = dialog.Edit_long->text();
+        dialog.close(); // the close box
+    }));
+    QVERIFY(second->done() && !second->closedByDriver());
+    QCOMPARE(shown, u"310"_s);
+    QCOMPARE(parametros().largo_zona, 3100);
+}
+
+void TestPageDialog::enterAndEscapeDoNothing() {
+    QStringList closedBy;
+    std::unique_ptr<DialogDriver> driver(showDialog([&](TForm_paginas &dialog) {
+        dialog.Edit1->setText(u"3"_s);
+        for (QWidget *focus :
+             {static_cast<QWidget *>(dialog.Edit1), static_cast<QWidget *>(dialog.Edit_long),
+              static_cast<QWidget *>(dialog.RadioButton_soluciones)}) {
+            focus->setFocus();
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                QTest::keyClick(static_cast<QWidget *>(nullptr), key);
+                if (!dialog.isVisible())
+                    closedBy << focus->objectName() + u' ' + QString::number(key);
+            }
+        }
+    }));
+    QTRY_VERIFY(driver->done());
+    QCOMPARE(closedBy, QStringList());
+    QVERIFY(driver->closedByDriver());
+}
+
+void TestPageDialog::accessLetters_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<int>("outcome"); // sheets confirmed, 0 cancelled, -1 still open
+    QTest::addColumn<QString>("count");
+
+    for (const char *focus : {"Edit1", "Edit_long", "RadioButton_no_soluciones"}) {
+        const QByteArray name = focus;
+        const bool onRadio = name.startsWith("Radio");
+        QTest::newRow(name + " Alt+V") << QString::fromLatin1(focus) << 'v' << true << 4 << u"4"_s;
+        QTest::newRow(name + " Alt+C") << QString::fromLatin1(focus) << 'c' << true << 0 << u"4"_s;
+        const QString typed = name == "Edit1" ? u"4v"_s : u"4"_s;
+        QTest::newRow(name + " V")
+            << QString::fromLatin1(focus) << 'v' << false << (onRadio ? 4 : -1) << typed;
+        QTest::newRow(name + " C") << QString::fromLatin1(focus) << 'c' << false
+                                   << (onRadio ? 0 : -1) << (name == "Edit1" ? u"4c"_s : u"4"_s);
+    }
+}
+
+// Alt with the letter always presses the button; the letter alone only on a radio button.
+void TestPageDialog::accessLetters() {
+    QFETCH(QString, focus);
+    QFETCH(char, letter);
+    QFETCH(bool, alt);
+    QFETCH(int, outcome);
+    QFETCH(QString, count);
+    parametros().n_paginas = 77;
+    QString countAfter;
+    std::unique_ptr<DialogDriver> driver(showDialog([&](TForm_paginas &dialog) {
+        dialog.Edit1->setText(u"4"_s);
+        dialog.findChild<QWidget *>(focus)->setFocus();
+        QTest::keyClick(static_cast<QWidget *>(nullptr), letter,
+                        alt ? Qt::AltModifier : Qt::NoModifier);
+        countAfter = dialog.Edit1->text();
+    }));
+    QTRY_VERIFY(driver->done());
+    QCOMPARE(driver->closedByDriver(), outcome < 0);
+    QCOMPARE(countAfter, count);
+    QCOMPARE(parametros().n_paginas, outcome < 0 ? 77 : outcome);
+}
+
+CUENTAS_UI_TEST_MAIN(TestPageDialog)
+#include "tst_pagedialog.moc"

@@ -1,0 +1,277 @@
+#include "Draws.h"
+#include "Fonts.h"
+#include "Forms.h"
+#include "GradientButton.h"
+#include "Parameters.h"
+#include "TForm_impresion.h"
+#include "TForm_paginas.h"
+#include "UiTestSupport.h"
+#include "WorksheetKinds.h"
+
+#include <QLabel>
+
+#include <ctime>
+
+using namespace cuentas;
+using namespace cuentas::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ButtonOfKind {
+    const char *button;
+    const char *item;
+};
+
+// The buttons in the order of the kinds.
+constexpr ButtonOfKind kButtons[] = {
+    {"xpButton1", "m_dividir_inicio"},         {"AdvToolButton1", "m_dividir1cifra"},
+    {"AdvToolButton2", "m_dividir1cifra_dif"}, {"AdvToolButton3", "N7"},
+    {"AdvToolButton5", "m_dividir_2cifras"},   {"AdvToolButton4", "Divisionespor2cifrasdifcil1"},
+    {"AdvToolButton6", "m_dividir_3cifras"},   {"AdvToolButton7", "m_dividir_mas3cifras"},
+};
+
+const WorksheetKind &kindOf(const char *item) {
+    for (const WorksheetKind &kind : worksheetKinds())
+        if (kind.item == item)
+            return kind;
+    qFatal("no kind %s", item);
+}
+
+QString example(const WorksheetKind &kind) {
+    return QString::fromUtf8(kind.example.data(), qsizetype(kind.example.size()));
+}
+
+enum class Press { Click, Letter, UpperLetter, AltLetter, AltUpperLetter };
+
+} // namespace
+
+class TestPrintMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase() { m_fixture.reset(); }
+
+    void window();
+    void childGeometry_data();
+    void childGeometry();
+    void buttonCaptionsAndFonts();
+    void noFocusNoTooltips();
+    void buttonOpensDialogWithExample_data();
+    void buttonOpensDialogWithExample();
+    void otherKeysPressNothing_data();
+    void otherKeysPressNothing();
+    void showingSeedsTheDraws();
+    void closingEndsTheProgram();
+
+private:
+    std::unique_ptr<FormsFixture> m_fixture;
+};
+
+void TestPrintMenu::initTestCase() {
+    m_fixture = std::make_unique<FormsFixture>();
+    Form_impresion->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form_impresion));
+}
+
+// Keys go to the active window; a closed dialog hands the activation back to it.
+void TestPrintMenu::init() {
+    m_fixture->reset();
+    Form_impresion->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form_impresion));
+}
+
+void TestPrintMenu::window() {
+    QCOMPARE(Form_impresion->windowTitle(), u"   Divisiones. Menú de impresión    "_s);
+    QCOMPARE(Form_impresion->size(), QSize(797, 386));
+    QCOMPARE(Form_impresion->minimumSize(), QSize(797, 386));
+    QCOMPARE(Form_impresion->maximumSize(), QSize(797, 386));
+    const Qt::WindowFlags flags = Form_impresion->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(Form_impresion->palette().color(QPalette::Window), QColor(0, 128, 0));
+    QCOMPARE(Form_impresion->font().pointSize(), 8);
+    QCOMPARE(Form_impresion->font().family(), Fonts::family(u"MS Sans Serif"_s));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), u"Tavoleta"_s);
+    // The chalkboard covers the window: its green never shows.
+    const QImage image = Form_impresion->grab().toImage();
+    QCOMPARE(image.size(), QSize(797, 386));
+    QVERIFY(QColor(image.pixel(400, 30)) != QColor(0, 128, 0));
+    // The forms made hidden stay hidden.
+    QVERIFY(!Form_menu->isVisible());
+    QVERIFY(!Form_paginas->isVisible());
+}
+
+void TestPrintMenu::childGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("xpButton1") << u"xpButton1"_s << QRect(47, 50, 250, 50);
+    QTest::newRow("AdvToolButton1") << u"AdvToolButton1"_s << QRect(298, 50, 210, 50);
+    QTest::newRow("AdvToolButton2") << u"AdvToolButton2"_s << QRect(509, 50, 239, 50);
+    QTest::newRow("AdvToolButton3") << u"AdvToolButton3"_s << QRect(47, 120, 250, 50);
+    QTest::newRow("AdvToolButton5") << u"AdvToolButton5"_s << QRect(298, 120, 210, 50);
+    QTest::newRow("AdvToolButton4") << u"AdvToolButton4"_s << QRect(509, 120, 239, 50);
+    QTest::newRow("AdvToolButton6") << u"AdvToolButton6"_s << QRect(47, 193, 350, 50);
+    QTest::newRow("AdvToolButton7") << u"AdvToolButton7"_s << QRect(398, 193, 350, 50);
+    QTest::newRow("LMDLabel1") << u"LMDLabel1"_s << QRect(3, 70, 20, 221);
+    QTest::newRow("LMDLabel2") << u"LMDLabel2"_s << QRect(774, 70, 20, 221);
+    QTest::newRow("AdvPicture1") << u"AdvPicture1"_s << QRect(314, 289, 249, 122);
+    QTest::newRow("AdvPicture2") << u"AdvPicture2"_s << QRect(518, 275, 100, 100);
+}
+
+void TestPrintMenu::childGeometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    auto *child = Form_impresion->findChild<QWidget *>(name);
+    QVERIFY(child);
+    QCOMPARE(child->parentWidget(), Form_impresion);
+    QCOMPARE(child->geometry(), geometry);
+}
+
+void TestPrintMenu::buttonCaptionsAndFonts() {
+    for (const ButtonOfKind &entry : kButtons) {
+        auto *button = Form_impresion->findChild<GradientButton *>(QLatin1String(entry.button));
+        QVERIFY(button);
+        const WorksheetKind &kind = kindOf(entry.item);
+        QCOMPARE(button->text(), QString::fromUtf8(kind.caption.data(), kind.caption.size()));
+        QCOMPARE(button->font().pointSize(), 10);
+        QVERIFY(button->font().bold());
+        QCOMPARE(button->font().family(), Fonts::family(u"MS Sans Serif"_s));
+        QCOMPARE(button->colours().text, QColor(Qt::black));
+        QCOMPARE(button->colours().border, QColor(Qt::black));
+    }
+}
+
+void TestPrintMenu::noFocusNoTooltips() {
+    for (QWidget *child : Form_impresion->findChildren<QWidget *>()) {
+        QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+        QVERIFY(child->toolTip().isEmpty());
+    }
+    QVERIFY(QApplication::focusWidget() == nullptr ||
+            QApplication::focusWidget() == Form_impresion);
+}
+
+void TestPrintMenu::buttonOpensDialogWithExample_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<QChar>("letter");
+    const QList<QChar> letters{u'i', u'1', u'd', u'n', u'2', u's', u'3', u'v'};
+    for (int i = 0; i < 8; ++i) {
+        const ButtonOfKind &entry = kButtons[i];
+        const QChar letter = letters[i];
+        const QByteArray name = entry.button;
+        auto row = [&](const char *how, Press press) {
+            QTest::newRow((name + ' ' + how).constData())
+                << QString::fromLatin1(entry.button) << QString::fromLatin1(entry.item)
+                << int(press) << letter;
+        };
+        row("click", Press::Click);
+        row("letter", Press::Letter);
+        row("Alt+letter", Press::AltLetter);
+        if (letter.isLetter()) {
+            row("upper-case letter", Press::UpperLetter);
+            row("Alt+upper-case letter", Press::AltUpperLetter);
+        }
+    }
+}
+
+// Every way of pressing a button runs its command: the dialog shows the kind's example at
+// 14 points (10 for the widest), and cancelling it runs nothing.
+void TestPrintMenu::buttonOpensDialogWithExample() {
+    QFETCH(QString, button);
+    QFETCH(QString, item);
+    QFETCH(int, press);
+    QFETCH(QChar, letter);
+    const WorksheetKind &kind = kindOf(item.toLatin1().constData());
+    parametros().dividendo_min = 4242;
+
+    QString shownExample;
+    int shownPoints = 0;
+    DialogDriver driver([&](TForm_paginas &dialog) {
+        shownExample = dialog.Label_ej->text();
+        shownPoints = dialog.Label_ej->font().pointSize();
+        dialog.xpButton2->click();
+    });
+    const char ascii = letter.toLatin1();
+    const char upper = char(QChar(letter).toUpper().toLatin1());
+    // Keys go where the system would send them: the focus widget, else the active window.
+    QWidget *const routed = nullptr;
+    switch (Press(press)) {
+    case Press::Click:
+        Form_impresion->findChild<GradientButton *>(button)->click();
+        break;
+    case Press::Letter:
+        QTest::keyClick(routed, ascii);
+        break;
+    case Press::UpperLetter:
+        QTest::keyClick(routed, upper, Qt::ShiftModifier);
+        break;
+    case Press::AltLetter:
+        QTest::keyClick(routed, ascii, Qt::AltModifier);
+        break;
+    case Press::AltUpperLetter:
+        QTest::keyClick(routed, upper, Qt::AltModifier | Qt::ShiftModifier);
+        break;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 8000);
+    QVERIFY(driver.acted());
+    QVERIFY(!driver.closedByDriver());
+    QCOMPARE(shownExample, example(kind));
+    QCOMPARE(shownPoints, 14 - kind.exampleFontReduction);
+    QCOMPARE(Form_paginas->Label_ej->font().pointSize(), 14);
+    QCOMPARE(parametros().n_paginas, 0);
+    QCOMPARE(parametros().dividendo_min, 4242);
+    QVERIFY(m_fixture->preview.calls.isEmpty());
+}
+
+void TestPrintMenu::otherKeysPressNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("a letter of no button") << int(Qt::Key_X) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+access letter") << int(Qt::Key_I) << int(Qt::ControlModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("4") << int(Qt::Key_4) << int(Qt::NoModifier);
+}
+
+void TestPrintMenu::otherKeysPressNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    DialogDriver driver(cancelDialog());
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key(key),
+                    Qt::KeyboardModifiers(modifiers));
+    QTest::qWait(300);
+    QVERIFY(!driver.acted());
+}
+
+// Showing the window seeds the generator from the clock in whole seconds.
+void TestPrintMenu::showingSeedsTheDraws() {
+    Form_impresion->hide();
+    sembrar_aleatorio(12345);
+    const std::time_t before = std::time(nullptr);
+    Form_impresion->show();
+    const std::time_t after = std::time(nullptr);
+    const int32_t drawn = aleatorio(1000000);
+    bool matches = false;
+    for (std::time_t t = before; t <= after; ++t) {
+        sembrar_aleatorio(uint32_t(t));
+        matches = matches || aleatorio(1000000) == drawn;
+    }
+    QVERIFY(matches);
+    QVERIFY(QTest::qWaitForWindowActive(Form_impresion));
+}
+
+// Also while another window, such as a modeless preview, stays open.
+void TestPrintMenu::closingEndsTheProgram() {
+    QWidget preview;
+    preview.show();
+    QTimer::singleShot(0, Form_impresion, [] { Form_impresion->close(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!Form_impresion->isVisible());
+}
+
+CUENTAS_UI_TEST_MAIN(TestPrintMenu)
+#include "tst_printmenu.moc"

@@ -1,0 +1,218 @@
+#include "AnimatedPicture.h"
+#include "Forms.h"
+#include "GradientButton.h"
+#include "TForm_impresion.h"
+#include "TForm_paginas.h"
+#include "UiTestSupport.h"
+#include "VerticalLabel.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+
+using namespace cuentas;
+using namespace cuentas::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QColor at(const QImage &image, int x, int y) {
+    return QColor(image.pixel(x, y));
+}
+
+GradientButton *button(const QString &window, const QString &name) {
+    QWidget *form = window == u"Form_impresion"_s ? static_cast<QWidget *>(Form_impresion)
+                                                  : static_cast<QWidget *>(Form_paginas);
+    return form->findChild<GradientButton *>(name);
+}
+
+// How much ink of a colour near `colour` lies in the upper and the lower half of an image.
+std::pair<int, int> inkByHalf(const QImage &image, const QColor &colour) {
+    int upper = 0, lower = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x) {
+            const QColor c = at(image, x, y);
+            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+                    qAbs(c.blue() - colour.blue()) <
+                120)
+                (y < image.height() / 2 ? upper : lower) += 1;
+        }
+    return {upper, lower};
+}
+
+} // namespace
+
+class TestUiWidgets : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_fixture = std::make_unique<FormsFixture>(); }
+    void cleanupTestCase() { m_fixture.reset(); }
+
+    void gradientButtonColours_data();
+    void gradientButtonColours();
+    void verticalLabelDirection_data();
+    void verticalLabelDirection();
+    void sideLabelsLook();
+    void animationsLoop_data();
+    void animationsLoop();
+
+private:
+    std::unique_ptr<FormsFixture> m_fixture;
+};
+
+void TestUiWidgets::gradientButtonColours_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("border");
+    QTest::addColumn<QColor>("text");
+
+    const QColor green(0, 198, 99), blue(91, 173, 255), orange(255, 182, 108);
+    const QString menu = u"Form_impresion"_s;
+    for (const char *name : {"xpButton1", "AdvToolButton1", "AdvToolButton2"})
+        QTest::newRow(name) << menu << QString::fromLatin1(name) << green << QColor(Qt::black)
+                            << QColor(Qt::black);
+    for (const char *name : {"AdvToolButton3", "AdvToolButton5", "AdvToolButton4"})
+        QTest::newRow(name) << menu << QString::fromLatin1(name) << blue << QColor(Qt::black)
+                            << QColor(Qt::black);
+    for (const char *name : {"AdvToolButton6", "AdvToolButton7"})
+        QTest::newRow(name) << menu << QString::fromLatin1(name) << orange << QColor(Qt::black)
+                            << QColor(Qt::black);
+    QTest::newRow("dialog Cancelar") << u"Form_paginas"_s << u"xpButton2"_s << green
+                                     << QColor(255, 138, 138) << QColor(255, 0, 0);
+    QTest::newRow("dialog Ver - Imprimir")
+        << u"Form_paginas"_s << u"xpButton1"_s << green << QColor(0, 128, 255) << QColor(Qt::black);
+}
+
+void TestUiWidgets::gradientButtonColours() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    QFETCH(QColor, border);
+    QFETCH(QColor, text);
+    GradientButton *b = button(window, name);
+    QVERIFY(b);
+    const int h = b->height();
+    const QColor white(Qt::white);
+
+    // At rest: white at the top to the row colour at the bottom, in 16 bands; left of the caption.
+    const QImage rest = b->grab().toImage();
+    QCOMPARE(at(rest, 4, 1), white);
+    QCOMPARE(at(rest, 4, h - 2), colour);
+    QSet<QRgb> bands;
+    for (int y = 1; y < h - 1; ++y)
+        bands.insert(rest.pixel(4, y));
+    QCOMPARE(bands.size(), GradientButton::kBands);
+    for (const QPoint &edge :
+         {QPoint(0, h / 2), QPoint(b->width() - 1, h / 2), QPoint(4, 0), QPoint(4, h - 1)})
+        QCOMPARE(at(rest, edge.x(), edge.y()), border);
+    const auto [upper, lower] = inkByHalf(rest, text);
+    QVERIFY2(upper + lower > 20, "caption drawn in its colour");
+
+    // Under the mouse: the reverse.
+    b->setAttribute(Qt::WA_UnderMouse, true);
+    const QImage hover = b->grab().toImage();
+    b->setAttribute(Qt::WA_UnderMouse, false);
+    QCOMPARE(at(hover, 4, 1), colour);
+    QCOMPARE(at(hover, 4, h - 2), white);
+    QCOMPARE(at(hover, 0, h / 2), border);
+
+    // Pressed: flat.
+    b->setDown(true);
+    const QImage pressed = b->grab().toImage();
+    b->setDown(false);
+    for (int y : {1, h / 2, h - 2})
+        QCOMPARE(at(pressed, 4, y), GradientButton::kPressed);
+    QCOMPARE(at(pressed, 0, h / 2), border);
+
+    QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+    QVERIFY(b->toolTip().isEmpty());
+    QCOMPARE(b->accessibleName(), QString(b->text()).remove(u'&'));
+}
+
+void TestUiWidgets::verticalLabelDirection_data() {
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("startsAtBottom");
+    QTest::newRow("90 degrees") << int(VerticalLabel::Direction::BottomToTop) << true;
+    QTest::newRow("270 degrees") << int(VerticalLabel::Direction::TopToBottom) << false;
+}
+
+// The heavy end of "WWWWW....." is where the text starts.
+void TestUiWidgets::verticalLabelDirection() {
+    QFETCH(int, direction);
+    QFETCH(bool, startsAtBottom);
+    VerticalLabel label(u"probe"_s, u"WWW.........."_s, VerticalLabel::Direction(direction),
+                        nullptr);
+    label.setFont(QFont(u"Liberation Sans"_s, 12));
+    label.resize(20, 221);
+    const QImage image = label.grab().toImage();
+    const auto [upper, lower] = inkByHalf(image, Qt::white);
+    QVERIFY2(startsAtBottom ? lower > 2 * upper : upper > 2 * lower,
+             qPrintable(u"ink above %1, below %2"_s.arg(upper).arg(lower)));
+}
+
+void TestUiWidgets::sideLabelsLook() {
+    for (VerticalLabel *label : {Form_impresion->LMDLabel1, Form_impresion->LMDLabel2}) {
+        const QImage image = label->grab().toImage();
+        QCOMPARE(at(image, 0, 100), QColor(Qt::black));  // border
+        QCOMPARE(at(image, 1, 100), QColor(Qt::white));  // light edge, left
+        QCOMPARE(at(image, 10, 1), QColor(Qt::white));   // light edge, top
+        QCOMPARE(at(image, 18, 100), QColor(Qt::black)); // shadow edge, right
+        QCOMPARE(at(image, 10, 5), QColor(Qt::black));   // background
+        const auto [upper, lower] = inkByHalf(image, Qt::white);
+        QVERIFY(upper + lower > 100);
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(label->font().pointSize(), 12);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+    QCOMPARE(Form_impresion->LMDLabel1->text(), u"velarmo"_s);
+    QCOMPARE(Form_impresion->LMDLabel1->direction(), VerticalLabel::Direction::BottomToTop);
+    QCOMPARE(Form_impresion->LMDLabel2->text(), u"Más información..."_s);
+    QCOMPARE(Form_impresion->LMDLabel2->direction(), VerticalLabel::Direction::TopToBottom);
+}
+
+void TestUiWidgets::animationsLoop_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("frameSize");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("child at the computer") << u"AdvPicture1"_s << QSize(107, 98) << 3;
+    QTest::newRow("bird in a cage") << u"AdvPicture2"_s << QSize(77, 105) << 8;
+}
+
+void TestUiWidgets::animationsLoop() {
+    QFETCH(QString, name);
+    QFETCH(QSize, frameSize);
+    QFETCH(int, frames);
+    auto *picture = Form_impresion->findChild<AnimatedPicture *>(name);
+    QVERIFY(picture);
+    QCOMPARE(picture->frameSize(), frameSize);
+    QCOMPARE(picture->frameCount(), frames);
+
+    Form_impresion->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form_impresion));
+    QVERIFY(picture->isRunning());
+    // Every frame comes round, then the first again.
+    QSet<int> seen;
+    QTRY_VERIFY_WITH_TIMEOUT((seen.insert(picture->currentFrame()), seen.size() == frames), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(picture->currentFrame(), 0, 3000);
+    Form_impresion->hide();
+    QVERIFY(!picture->isRunning());
+
+    // The frame at its own size at the box's top-left corner, cut off at the box's edges, over
+    // what lies beneath (grab() gives the inherited background colour there).
+    const QImage strip(
+        u":/pictures/%1"_s.arg(name == u"AdvPicture1"_s ? u"nino.png"_s : u"pajaro.png"_s));
+    const QImage frame =
+        strip.copy(QRect(QPoint(picture->currentFrame() * frameSize.width(), 0), frameSize));
+    QImage expected(picture->size(), QImage::Format_RGB32);
+    expected.fill(picture->palette().color(picture->backgroundRole()));
+    {
+        QPainter painter(&expected);
+        painter.drawImage(QPoint(0, 0), frame);
+    }
+    const QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn, expected);
+}
+
+CUENTAS_UI_TEST_MAIN(TestUiWidgets)
+#include "tst_uiwidgets.moc"

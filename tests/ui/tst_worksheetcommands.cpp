@@ -1,0 +1,268 @@
+#include "Forms.h"
+#include "GradientButton.h"
+#include "Parameters.h"
+#include "TForm_impresion.h"
+#include "TForm_menu.h"
+#include "TForm_paginas.h"
+#include "UiTestSupport.h"
+#include "WorksheetKinds.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+
+using namespace cuentas;
+using namespace cuentas::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const WorksheetKind &kindOf(const QString &item) {
+    for (const WorksheetKind &kind : worksheetKinds())
+        if (QLatin1String(kind.item.data(), qsizetype(kind.item.size())) == item)
+            return kind;
+    qFatal("no kind %s", qPrintable(item));
+}
+
+// Every bound set to a marker, so that what a command leaves alone shows.
+Parameters markedBlock() {
+    Parameters p;
+    p.dividendo_min = -11;
+    p.dividendo_max_1 = -12;
+    p.dividendo_max_2 = -13;
+    p.dividendo_max_3 = -14;
+    p.divisor_min = -15;
+    p.divisor_max_1 = -16;
+    p.divisor_max_2 = -17;
+    p.cociente_min = -18;
+    p.cociente_max = -19;
+    p.todas_exactas = -20;
+    p.largo_zona = 2500;
+    return p;
+}
+
+// Runs a command through its menu item with the dialog doing `action`.
+bool run(QAction *item, DialogDriver::Action action) {
+    DialogDriver driver(std::move(action));
+    item->trigger();
+    return driver.done() && driver.acted() && !driver.closedByDriver();
+}
+
+} // namespace
+
+class TestWorksheetCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_fixture = std::make_unique<FormsFixture>(); }
+    void init() { m_fixture->reset(); }
+    void cleanupTestCase() { m_fixture.reset(); }
+
+    void menuItems();
+    void confirmedCountStoresBoundsAndPreviews_data();
+    void confirmedCountStoresBoundsAndPreviews();
+    void nothingRunsWithoutACount_data();
+    void nothingRunsWithoutACount();
+    void negativeCountRuns();
+    void solutionsChoiceGoesToTheSheetAndSurvivesACancel();
+    void exampleBackAtNormalSize_data();
+    void exampleBackAtNormalSize();
+    void failingPreviewGivesTheOneMessage();
+    void sameCommandTwiceRunsTwice();
+
+private:
+    std::unique_ptr<FormsFixture> m_fixture;
+};
+
+void TestWorksheetCommands::menuItems() {
+    QCOMPARE(Form_menu->Impresin1->title(), u"&Impresión"_s);
+    QCOMPARE(Form_menu->Impresin1->objectName(), u"Impresin1"_s);
+    QStringList names;
+    int separators = 0;
+    for (QAction *action : Form_menu->Impresin1->actions()) {
+        if (action->isSeparator()) {
+            names << u"-"_s;
+            ++separators;
+        } else {
+            names << action->objectName();
+            QVERIFY(action->isEnabled());
+        }
+    }
+    QCOMPARE(names,
+             QStringList({u"m_dividir_inicio"_s, u"m_dividir1cifra"_s, u"m_dividir1cifra_dif"_s,
+                          u"-"_s, u"N7"_s, u"m_dividir_2cifras"_s, u"Divisionespor2cifrasdifcil1"_s,
+                          u"-"_s, u"m_dividir_3cifras"_s, u"m_dividir_mas3cifras"_s}));
+    QCOMPARE(Form_menu->Ayuda1->title(), u"&Ayuda"_s);
+    QCOMPARE(Form_menu->Autor1->text(), u"&Autor..."_s);
+    QCOMPARE(Form_menu->Versin1->text(), u"&Versión y contacto..."_s);
+    QVERIFY(!Form_menu->isVisible());
+}
+
+void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("button");
+    const char *buttons[] = {"xpButton1",      "AdvToolButton1", "AdvToolButton2",
+                             "AdvToolButton3", "AdvToolButton5", "AdvToolButton4",
+                             "AdvToolButton6", "AdvToolButton7"};
+    int i = 0;
+    for (const WorksheetKind &kind : worksheetKinds()) {
+        const QString item = QString::fromLatin1(kind.item.data(), qsizetype(kind.item.size()));
+        QTest::newRow(qPrintable(item)) << item << QString::fromLatin1(buttons[i++]);
+    }
+}
+
+// The kind's bounds go into the block, the others stay; the preview gets the kind's sheet, the
+// block as confirmed and the solutions choice, in the kind's mode.
+void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews() {
+    QFETCH(QString, item);
+    QFETCH(QString, button);
+    const WorksheetKind &kind = kindOf(item);
+    parametros() = markedBlock();
+
+    DialogDriver driver(confirmDialog(u"3"_s, u"280"_s));
+    Form_impresion->findChild<GradientButton *>(button)->click();
+    QVERIFY(driver.done() && !driver.closedByDriver());
+
+    Parameters expected = markedBlock();
+    storeBounds(kind, expected);
+    expected.n_paginas = 3;
+    expected.largo_zona = 2800;
+    QCOMPARE(parametros(), expected);
+    QCOMPARE(m_fixture->preview.calls.size(), 1);
+    const PreviewCall &call = m_fixture->preview.calls.first();
+    QCOMPARE(call.settings.sheet, kind.sheet);
+    QCOMPARE(call.settings.parametros, expected);
+    QVERIFY(call.settings.soluciones);
+    QCOMPARE(call.mode, kind.preview);
+    QCOMPARE(call.mode == PreviewMode::Modeless, item == u"m_dividir_3cifras"_s);
+}
+
+void TestWorksheetCommands::nothingRunsWithoutACount_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("Cancelar") << 0;
+    QTest::newRow("close box") << 1;
+    QTest::newRow("empty count") << 2;
+    QTest::newRow("count not a number") << 3;
+    QTest::newRow("count 0") << 4;
+}
+
+void TestWorksheetCommands::nothingRunsWithoutACount() {
+    QFETCH(int, how);
+    parametros() = markedBlock();
+    parametros().n_paginas = 7;
+    const DialogDriver::Action actions[] = {
+        cancelDialog(),
+        [](TForm_paginas &dialog) { dialog.close(); },
+        confirmDialog(QString(), u"310"_s),
+        confirmDialog(u"x"_s, u"310"_s),
+        confirmDialog(u"0"_s, u"310"_s),
+    };
+    for (QAction *item : Form_menu->Impresin1->actions()) {
+        if (item->isSeparator())
+            continue;
+        QVERIFY2(run(item, actions[how]), qPrintable(item->objectName()));
+        Parameters expected = markedBlock();
+        expected.n_paginas = 0;
+        QCOMPARE(parametros(), expected);
+    }
+    QVERIFY(m_fixture->preview.calls.isEmpty());
+}
+
+void TestWorksheetCommands::negativeCountRuns() {
+    QVERIFY(run(Form_menu->m_dividir1cifra, confirmDialog(u"-5"_s)));
+    QCOMPARE(m_fixture->preview.calls.size(), 1);
+    QCOMPARE(m_fixture->preview.calls.first().settings.parametros.n_paginas, -5);
+    QCOMPARE(parametros().dividendo_max_2, 999);
+}
+
+void TestWorksheetCommands::solutionsChoiceGoesToTheSheetAndSurvivesACancel() {
+    QVERIFY(run(Form_menu->N7, [](TForm_paginas &dialog) {
+        dialog.RadioButton_no_soluciones->setChecked(true);
+        dialog.xpButton2->click();
+    }));
+    QVERIFY(Form_paginas->RadioButton_no_soluciones->isChecked());
+    bool stillChosen = false;
+    QVERIFY(run(Form_menu->m_dividir_2cifras, [&](TForm_paginas &dialog) {
+        stillChosen = dialog.RadioButton_no_soluciones->isChecked();
+        confirmDialog(u"2"_s)(dialog);
+    }));
+    QVERIFY(stillChosen);
+    QCOMPARE(m_fixture->preview.calls.size(), 1);
+    QVERIFY(!m_fixture->preview.calls.first().settings.soluciones);
+
+    QVERIFY(run(Form_menu->m_dividir_2cifras, [](TForm_paginas &dialog) {
+        dialog.RadioButton_soluciones->setChecked(true);
+        confirmDialog(u"2"_s)(dialog);
+    }));
+    QVERIFY(m_fixture->preview.calls.last().settings.soluciones);
+}
+
+void TestWorksheetCommands::exampleBackAtNormalSize_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<bool>("previewFails");
+    QTest::newRow("cancelled") << false << false;
+    QTest::newRow("confirmed") << true << false;
+    QTest::newRow("preview failed") << true << true;
+}
+
+void TestWorksheetCommands::exampleBackAtNormalSize() {
+    QFETCH(bool, confirmed);
+    QFETCH(bool, previewFails);
+    m_fixture->preview.fails = previewFails;
+    MessageRecorder messages;
+    int pointsWhileShown = 0;
+    QVERIFY(run(Form_menu->m_dividir_mas3cifras, [&](TForm_paginas &dialog) {
+        pointsWhileShown = dialog.Label_ej->font().pointSize();
+        if (confirmed)
+            confirmDialog(u"1"_s)(dialog);
+        else
+            cancelDialog()(dialog);
+    }));
+    QCOMPARE(pointsWhileShown, 10);
+    QCOMPARE(Form_paginas->Label_ej->font().pointSize(), 14);
+    QCOMPARE(m_fixture->preview.calls.size(), confirmed ? 1 : 0);
+
+    // The next command shows its example at the normal size.
+    QVERIFY(run(Form_menu->m_dividir_3cifras, [&](TForm_paginas &dialog) {
+        pointsWhileShown = dialog.Label_ej->font().pointSize();
+        cancelDialog()(dialog);
+    }));
+    QCOMPARE(pointsWhileShown, 14);
+}
+
+// Whatever fails in the preview ends in one plain message; the bounds stay stored and every
+// button still works afterwards.
+void TestWorksheetCommands::failingPreviewGivesTheOneMessage() {
+    MessageRecorder messages;
+    m_fixture->preview.fails = true;
+    DialogDriver first(confirmDialog(u"2"_s));
+    Form_impresion->AdvToolButton2->click();
+    QVERIFY(first.done());
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.messages.first().text,
+             u"Debe haber alguna impresora instalada en Windows, para poder usar esta opción"_s);
+    QCOMPARE(messages.messages.first().icon, QMessageBox::NoIcon);
+    QCOMPARE(parametros().dividendo_max_2, 99999);
+    QCOMPARE(parametros().n_paginas, 2);
+
+    m_fixture->preview.fails = false;
+    for (GradientButton *button : Form_impresion->findChildren<GradientButton *>()) {
+        DialogDriver driver(confirmDialog(u"1"_s));
+        button->click();
+        QVERIFY2(driver.done() && !driver.closedByDriver(), qPrintable(button->objectName()));
+    }
+    QCOMPARE(m_fixture->preview.calls.size(), 1 + 8);
+    QCOMPARE(messages.messages.size(), 1);
+}
+
+void TestWorksheetCommands::sameCommandTwiceRunsTwice() {
+    QVERIFY(run(Form_menu->m_dividir_3cifras, confirmDialog(u"1"_s)));
+    QVERIFY(run(Form_menu->m_dividir_3cifras, confirmDialog(u"4"_s)));
+    QCOMPARE(m_fixture->preview.calls.size(), 2);
+    QCOMPARE(m_fixture->preview.calls[0].settings.parametros.n_paginas, 1);
+    QCOMPARE(m_fixture->preview.calls[1].settings.parametros.n_paginas, 4);
+}
+
+CUENTAS_UI_TEST_MAIN(TestWorksheetCommands)
+#include "tst_worksheetcommands.moc"
