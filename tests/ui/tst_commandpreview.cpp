@@ -1,0 +1,91 @@
+#include "Forms.h"
+#include "Parameters.h"
+#include "PreviewWindow.h"
+#include "SheetPreview.h"
+#include "TForm_menu.h"
+#include "UiTestSupport.h"
+#include "WorksheetKinds.h"
+
+#include <QAction>
+#include <QApplication>
+
+using namespace cuentas;
+using namespace cuentas::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Waits for the preview a command opens, notes what it shows and closes it, so that the
+// command's call can return.
+class PreviewCloser : public QObject {
+public:
+    PreviewCloser() {
+        connect(&m_timer, &QTimer::timeout, this, &PreviewCloser::tick);
+        m_timer.start(20);
+    }
+    int pages = -1;
+    QString title;
+    bool modal = false;
+
+private:
+    void tick() {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *preview = qobject_cast<PreviewWindow *>(widget);
+            if (preview && preview->isVisible()) {
+                pages = int(preview->document().pages.size());
+                title = preview->windowTitle();
+                modal = preview->isModal();
+                m_timer.stop();
+                preview->close();
+                return;
+            }
+        }
+    }
+    QTimer m_timer;
+};
+
+QAction *itemOf(const WorksheetKind &kind) {
+    return Form_menu->findChild<QAction *>(QString::fromLatin1(kind.item.data(), kind.item.size()));
+}
+
+} // namespace
+
+// The commands with the real preview behind them: from the button to the shown pages.
+class TestCommandPreview : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_fixture = std::make_unique<FormsFixture>(); }
+    void init() {
+        m_fixture->reset();
+        Form_menu->setPreviewRunner([](const SheetSettings &settings, PreviewMode mode) {
+            SheetPreview::run(settings, mode);
+        });
+    }
+    void cleanupTestCase() { m_fixture.reset(); }
+
+    void confirmedCountShowsItsPages_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("count");
+        for (const WorksheetKind &kind : worksheetKinds())
+            QTest::newRow(kind.id.data()) << QString::fromLatin1(kind.id.data(), kind.id.size())
+                                          << (kind.sheet == Sheet::Informe3 ? 3 : 2);
+    }
+    void confirmedCountShowsItsPages() {
+        QFETCH(QString, kind);
+        QFETCH(int, count);
+        const WorksheetKind &k = *findWorksheetKind(kind.toStdString());
+        PreviewCloser closer;
+        DialogDriver driver(confirmDialog(QString::number(count)));
+        itemOf(k)->trigger(); // returns only once the preview has closed, modal or not
+        QVERIFY(driver.done() && !driver.closedByDriver());
+        QCOMPARE(closer.pages, count);
+        QCOMPARE(closer.modal, k.preview == PreviewMode::Modal);
+        QCOMPARE(closer.title.endsWith(u"Impresion de divisiones"_s), k.sheet == Sheet::Informe0);
+    }
+
+private:
+    std::unique_ptr<FormsFixture> m_fixture;
+};
+
+CUENTAS_UI_TEST_MAIN(TestCommandPreview)
+#include "tst_commandpreview.moc"
