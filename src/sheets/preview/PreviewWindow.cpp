@@ -130,6 +130,11 @@ void PreviewWindow::buildTools() {
     m_last = add(addTool(QStringLiteral("lastPage"), QStringLiteral("Última"),
                          QStringLiteral("Última página"), Qt::CTRL | Qt::Key_End),
                  QStyle::SP_MediaSkipForward);
+    // The navigation icons speak for themselves; their words would push the commands off a
+    // 1280-pixel screen.
+    for (QAction *action : {m_first, m_previous, m_next, m_last})
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bar->addSeparator();
 
     QAction *whole = add(addTool(QStringLiteral("zoomWholePage"), QStringLiteral("Página entera"),
