@@ -66,19 +66,25 @@ private slots:
     void confirmedCountShowsItsPages_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("count");
+        QTest::addColumn<int>("pages");
         for (const WorksheetKind &kind : worksheetKinds())
             QTest::newRow(kind.id.data()) << QString::fromLatin1(kind.id.data(), kind.id.size())
+                                          << (kind.sheet == Sheet::Informe3 ? 3 : 2)
                                           << (kind.sheet == Sheet::Informe3 ? 3 : 2);
+        // The count field takes a sign: such a run has no rows, and its preview no pages.
+        QTest::newRow("negative count") << u"1-cifra"_s << -1 << 0;
+        QTest::newRow("negative count, modeless") << u"3-cifras"_s << -5 << 0;
     }
     void confirmedCountShowsItsPages() {
         QFETCH(QString, kind);
         QFETCH(int, count);
+        QFETCH(int, pages);
         const WorksheetKind &k = *findWorksheetKind(kind.toStdString());
         PreviewCloser closer;
         DialogDriver driver(confirmDialog(QString::number(count)));
         itemOf(k)->trigger(); // returns only once the preview has closed, modal or not
         QVERIFY(driver.done() && !driver.closedByDriver());
-        QCOMPARE(closer.pages, count);
+        QCOMPARE(closer.pages, pages);
         QCOMPARE(closer.modal, k.preview == PreviewMode::Modal);
         QCOMPARE(closer.title.endsWith(u"Impresion de divisiones"_s), k.sheet == Sheet::Informe0);
     }
