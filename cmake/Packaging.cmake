@@ -1,6 +1,6 @@
-# Installing and packaging: `cmake --install` and `cpack -G DEB`. Included at the end of the
-# top-level CMakeLists.txt, once every target exists. The windowed program installs its own files
-# (src/app/gui); the command-line program is installed here.
+# Installing and packaging: `cmake --install` and `cpack -G DEB`. Included near the end of the
+# top-level CMakeLists.txt, once the programs' targets exist. The windowed program installs its
+# own files (src/app/gui); the command-line program is installed here.
 include(GNUInstallDirs)
 
 if(TARGET cuentas-cli)

@@ -25,9 +25,13 @@ public:
     void setRect(const QRectF &rect) { m_rect = rect; }
 
     // Appends the items this control prints on a band whose top-left corner lies at bandOrigin
-    // (page coordinates) and whose background is bandColour. A control that would print nothing
-    // visible on that background appends nothing.
+    // (page coordinates) and whose background is bandColour. A control that would paint only the
+    // band's colour, over nothing printed before it, appends nothing.
     virtual void print(const QPointF &bandOrigin, const QColor &bandColour, Page &page) const = 0;
+
+protected:
+    // Whether an item at pageRect would cover part of one already on the page.
+    static bool coversPrinted(const QRectF &pageRect, const Page &page);
 
 private:
     QString m_name;

@@ -9,13 +9,15 @@ void ReportText::printLines(ItemKind kind, const QStringList &lines, const QPoin
                             const QColor &bandColour, Page &page) const {
     const bool opaque = m_background == Background::Opaque;
     const bool empty = lines.isEmpty() || (lines.size() == 1 && lines.first().isEmpty());
-    // An empty box only shows when it paints a colour the band has not already painted.
-    if (empty && (!opaque || m_backgroundColour == bandColour))
+    const QRectF pageRect = rect().translated(bandOrigin);
+    // An empty box shows only its background: a colour the band lacks, or the band's own over
+    // something printed before it.
+    if (empty && (!opaque || (m_backgroundColour == bandColour && !coversPrinted(pageRect, page))))
         return;
 
     PageItem item;
     item.kind = kind;
-    item.rect = rect().translated(bandOrigin);
+    item.rect = pageRect;
     item.lines = lines;
     item.font = m_font;
     item.alignment = m_alignment;

@@ -17,7 +17,8 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv) {
     setApplicationName(u"cuentas"_s);
     setApplicationVersion(QStringLiteral(CUENTAS_VERSION));
-    setApplicationDisplayName(QString::fromLatin1(kTitle));
+    // No display name: Qt would append it to every window's caption ("... — Tavoleta"). The
+    // title goes on the message boxes instead.
     setDesktopFileName(u"cuentas"_s);
     setWindowIcon(QIcon(u":/pictures/cuentas.png"_s));
     // The windows set their own colours; Fusion is the style that honours them everywhere.

@@ -1,6 +1,6 @@
 #include "Message.h"
 
-#include <QApplication>
+#include "Application.h"
 
 namespace cuentas {
 
@@ -18,7 +18,7 @@ void showMessage(const QString &text, QMessageBox::Icon icon) {
         hook()(text, icon);
         return;
     }
-    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
+    QMessageBox box(icon, QString::fromLatin1(Application::kTitle), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -7,16 +7,12 @@
 #include "TForm_menu.h"
 #include "UiFont.h"
 #include "VerticalLabel.h"
-#include "WorksheetKinds.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
-
-#include <algorithm>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -60,11 +56,8 @@ const ButtonPlace kButtons[] = {
 constexpr int kButtonHeight = 50;
 
 QString captionOf(std::string_view item) {
-    const auto kinds = worksheetKinds();
-    const auto kind = std::ranges::find(kinds, item, &WorksheetKind::item);
-    if (kind == kinds.end())
-        throw std::logic_error("button without a worksheet kind");
-    return QString::fromUtf8(kind->caption.data(), qsizetype(kind->caption.size()));
+    const std::string_view caption = TForm_menu::kindOf(item).caption;
+    return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
 }
 
 } // namespace

@@ -48,14 +48,6 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-const WorksheetKind &kindOf(std::string_view item) {
-    const auto kinds = worksheetKinds();
-    const auto found = std::ranges::find(kinds, item, &WorksheetKind::item);
-    if (found == kinds.end())
-        throw std::logic_error("worksheet kind without a menu item");
-    return *found;
-}
-
 // Takes points off a label's font for as long as it lives, whatever way the scope is left.
 class SmallerFont {
 public:
@@ -120,6 +112,14 @@ TForm_menu::TForm_menu(QWidget *parent)
     Versin1 = Ayuda1->addAction(u"&Versión y contacto..."_s);
     Versin1->setObjectName(u"Versin1"_s);
     connect(Versin1, &QAction::triggered, this, &TForm_menu::Versin1Click);
+}
+
+const WorksheetKind &TForm_menu::kindOf(std::string_view item) {
+    const auto kinds = worksheetKinds();
+    const auto found = std::ranges::find(kinds, item, &WorksheetKind::item);
+    if (found == kinds.end())
+        throw std::logic_error("no worksheet kind for this menu item");
+    return *found;
 }
 
 void TForm_menu::m_dividir_inicioClick() {

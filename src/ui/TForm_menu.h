@@ -66,6 +66,9 @@ public:
     void Autor1Click();
     void Versin1Click();
 
+    // The kind of worksheet a menu item runs ("m_dividir1cifra"); throws for any other name.
+    static const WorksheetKind &kindOf(std::string_view item);
+
     // The texts of the two messages.
     static QString authorText();
     static QString versionText();

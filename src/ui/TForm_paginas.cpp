@@ -181,7 +181,7 @@ void TForm_paginas::FormShow() {
 void TForm_paginas::xpButton1Click() {
     Parameters &p = parametros();
     p.n_paginas = parseInteger(Edit1->text(), 0);
-    // Both fields hold at most three characters, so the product stays small.
+    // The length field holds at most three characters, so times ten cannot overflow.
     if (p.n_paginas != 0)
         p.largo_zona = parseInteger(Edit_long->text(), 297) * 10;
     accept();

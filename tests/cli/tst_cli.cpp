@@ -380,6 +380,11 @@ void tst_Cli::badArguments_data() {
     QTest::newRow("output is a folder") << run(QStringLiteral("1-cifra"), QStringLiteral("2"),
                                                output(QStringLiteral("carpeta.pdf")))
                                         << QStringLiteral("es una carpeta");
+    // Found out before the file is written, not after.
+    QTest::newRow("unknown printer")
+        << run(QStringLiteral("1-cifra"), QStringLiteral("2"), pdf) +
+               QStringList{QStringLiteral("--imprimir"), QStringLiteral("NoExiste")}
+        << QStringLiteral("impresora");
 }
 
 void tst_Cli::badArguments() {

@@ -149,9 +149,10 @@ void tst_RowGenerators::boundsPerKind() {
 // Each sheet's row against the same draws made one by one in the documented order.
 void tst_RowGenerators::drawOrder_data() {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("problemaGrupo"); // the index the row starts with
     QTest::addColumn<Draws>("draws");
 
-    QTest::newRow("exact one-digit") << u"inicio-1"_s << Draws([](const Parameters &p) {
+    QTest::newRow("exact one-digit") << u"inicio-1"_s << 0 << Draws([](const Parameters &p) {
         std::vector<Problem> row;
         for (int c = 0; c < 3; ++c) {
             const int32_t d = divisor_una_cifra();
@@ -159,7 +160,7 @@ void tst_RowGenerators::drawOrder_data() {
         }
         return row;
     });
-    QTest::newRow("one-digit") << u"1-cifra"_s << Draws([](const Parameters &p) {
+    QTest::newRow("one-digit") << u"1-cifra"_s << 0 << Draws([](const Parameters &p) {
         std::vector<Problem> row;
         int32_t D = aleatorio_entre(p.dividendo_min, p.dividendo_max_1);
         row.push_back({D, divisor_una_cifra()});
@@ -169,7 +170,7 @@ void tst_RowGenerators::drawOrder_data() {
         row.push_back({D, divisor_una_cifra()});
         return row;
     });
-    QTest::newRow("two-digit") << u"2-cifras"_s << Draws([](const Parameters &p) {
+    QTest::newRow("two-digit") << u"2-cifras"_s << 0 << Draws([](const Parameters &p) {
         std::vector<Problem> row;
         int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
         row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
@@ -179,7 +180,15 @@ void tst_RowGenerators::drawOrder_data() {
         row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_3, d), d});
         return row;
     });
-    QTest::newRow("two-column") << u"mas-3-cifras"_s << Draws([](const Parameters &p) {
+    QTest::newRow("two-digit, all exact") << u"inicio-2"_s << 0 << Draws([](const Parameters &p) {
+        std::vector<Problem> row;
+        for (int c = 0; c < 3; ++c) {
+            const int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
+            row.push_back({problema_exacto(d, p).dividendo, d});
+        }
+        return row;
+    });
+    QTest::newRow("two-column") << u"mas-3-cifras"_s << 0 << Draws([](const Parameters &p) {
         std::vector<Problem> row;
         int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
         row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
@@ -187,10 +196,29 @@ void tst_RowGenerators::drawOrder_data() {
         row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_2, d), d});
         return row;
     });
+    QTest::newRow("two-column, exact second")
+        << u"3-cifras"_s << 2 << Draws([](const Parameters &p) {
+               std::vector<Problem> row;
+               int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
+               row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
+               d = aleatorio_entre(p.divisor_min, p.divisor_max_2);
+               row.push_back({problema_exacto(d, p).dividendo, d});
+               return row;
+           });
+    QTest::newRow("two-column, exact first")
+        << u"mas-3-cifras"_s << 6 << Draws([](const Parameters &p) {
+               std::vector<Problem> row;
+               int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
+               row.push_back({problema_exacto(d, p).dividendo, d});
+               d = aleatorio_entre(p.divisor_min, p.divisor_max_2);
+               row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_2, d), d});
+               return row;
+           });
 }
 
 void tst_RowGenerators::drawOrder() {
     QFETCH(QString, kind);
+    QFETCH(int, problemaGrupo);
     QFETCH(Draws, draws);
     const WorksheetKind &k = *findWorksheetKind(kind.toStdString());
     const Parameters p = parametersFor(k);
@@ -200,7 +228,7 @@ void tst_RowGenerators::drawOrder() {
         sembrar_aleatorio(seed);
         RowControls row(sheet.columns);
         std::string soluciones;
-        int32_t index = 0;
+        int32_t index = problemaGrupo;
         sheet.generateRow(p, row, soluciones, index);
 
         sembrar_aleatorio(seed);

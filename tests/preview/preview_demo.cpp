@@ -1,6 +1,7 @@
 // Opens the preview of a sheet, for looking at it by hand:
 //   preview_demo [KIND] [SHEETS] [SEARCH]      e.g. preview_demo 1-cifra 99 1234
 #include "PreviewWindow.h"
+#include "SampleSettings.h"
 #include "SearchPanel.h"
 #include "SheetPreview.h"
 
@@ -20,10 +21,8 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "tipo desconocido\n");
         return 2;
     }
-    SheetSettings settings;
-    settings.sheet = kind->sheet;
-    storeBounds(*kind, settings.parametros);
-    settings.parametros.n_paginas = args.value(2, QStringLiteral("3")).toInt();
+    const SheetSettings settings =
+        SampleSettings::of(kind->id, args.value(2, QStringLiteral("3")).toInt());
     const QString search = args.value(3);
     if (!search.isEmpty()) {
         QTimer::singleShot(500, &app, [search] {

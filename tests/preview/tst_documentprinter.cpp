@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "PdfWriter.h"
 #include "SampleDocument.h"
+#include "SampleSettings.h"
 #include "SheetFactory.h"
 #include "WorksheetKinds.h"
 
@@ -53,12 +54,7 @@ double ink(const QImage &image, const QRectF &tenths) {
 }
 
 Document sheetDocument(std::string_view id, int sheets) {
-    const WorksheetKind *kind = findWorksheetKind(id);
-    SheetSettings settings;
-    settings.sheet = kind->sheet;
-    storeBounds(*kind, settings.parametros);
-    settings.parametros.n_paginas = sheets;
-    return createSheetForm(settings)->generate();
+    return createSheetForm(SampleSettings::of(id, sheets))->generate();
 }
 
 QStringList pageTexts(const QString &pdf) {
@@ -89,11 +85,21 @@ private slots:
         QTest::addColumn<int>("copies");
         QTest::addColumn<bool>("collate");
         QTest::addColumn<QList<int>>("pages"); // the document's pages, in the order printed
-        QTest::newRow("all") << 0 << 0 << 1 << false << QList<int>{0, 1, 2};
-        QTest::newRow("range") << 2 << 3 << 1 << false << QList<int>{1, 2};
-        QTest::newRow("range past the end") << 3 << 9 << 1 << false << QList<int>{2};
-        QTest::newRow("copies collated") << 1 << 2 << 2 << true << QList<int>{0, 1, 0, 1};
-        QTest::newRow("copies uncollated") << 1 << 2 << 2 << false << QList<int>{0, 0, 1, 1};
+        QTest::addColumn<QString>("message");  // when nothing is printed
+        QTest::newRow("all") << 0 << 0 << 1 << false << QList<int>{0, 1, 2} << QString();
+        QTest::newRow("range") << 2 << 3 << 1 << false << QList<int>{1, 2} << QString();
+        QTest::newRow("range past the end") << 3 << 9 << 1 << false << QList<int>{2} << QString();
+        QTest::newRow("copies collated")
+            << 1 << 2 << 2 << true << QList<int>{0, 1, 0, 1} << QString();
+        QTest::newRow("copies uncollated")
+            << 1 << 2 << 2 << false << QList<int>{0, 0, 1, 1} << QString();
+        // Past the last page there is nothing to print: said, rather than the last page printed.
+        QTest::newRow("page after the last")
+            << 4 << 4 << 1 << false << QList<int>{}
+            << QStringLiteral("Las páginas 4 a 4 no existen: el documento tiene 3 páginas.");
+        QTest::newRow("range after the last")
+            << 5 << 9 << 2 << true << QList<int>{}
+            << QStringLiteral("Las páginas 5 a 9 no existen: el documento tiene 3 páginas.");
     }
 
     void rangeAndCopies() {
@@ -102,6 +108,7 @@ private slots:
         QFETCH(int, copies);
         QFETCH(bool, collate);
         QFETCH(QList<int>, pages);
+        QFETCH(QString, message);
         const Document doc = SampleDocument::make(3);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("impreso.pdf"));
@@ -116,6 +123,12 @@ private slots:
         printer.setCopyCount(copies);
         printer.setCollateCopies(collate);
         QString error;
+        if (!message.isEmpty()) {
+            QVERIFY(!DocumentPrinter::print(doc, printer, &error));
+            QCOMPARE(error, message);
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
         QVERIFY2(DocumentPrinter::print(doc, printer, &error), qPrintable(error));
 
         const QStringList printed = pageTexts(path);

@@ -229,6 +229,12 @@ private slots:
         QVERIFY2(error.contains(QStringLiteral("no existe")), qPrintable(error));
         QVERIFY(!PageFile::read(dir.path(), &error));
         QVERIFY2(error.contains(QStringLiteral("es una carpeta")), qPrintable(error));
+        // A device without an end is read only up to the limit of a page file.
+        if (QFile::exists(QStringLiteral("/dev/zero"))) {
+            QVERIFY(!PageFile::read(QStringLiteral("/dev/zero"), &error));
+            QVERIFY2(error.contains(QStringLiteral("no es un archivo de páginas")),
+                     qPrintable(error));
+        }
     }
 
     void failedWriteLeavesNothing_data() {

@@ -5,6 +5,7 @@
 #include "PreviewWindow.h"
 #include "PrinterCheck.h"
 #include "SampleDocument.h"
+#include "SampleSettings.h"
 #include "SearchPanel.h"
 #include "SheetFactory.h"
 #include "ThumbnailModel.h"
@@ -29,17 +30,8 @@ using namespace cuentas;
 
 namespace {
 
-SheetSettings settingsFor(std::string_view id, int sheets) {
-    const WorksheetKind *kind = findWorksheetKind(id);
-    SheetSettings settings;
-    settings.sheet = kind->sheet;
-    storeBounds(*kind, settings.parametros);
-    settings.parametros.n_paginas = sheets;
-    return settings;
-}
-
 std::unique_ptr<PreviewWindow> generatedWindow(std::string_view id, int sheets) {
-    std::unique_ptr<SheetForm> sheet = createSheetForm(settingsFor(id, sheets));
+    std::unique_ptr<SheetForm> sheet = createSheetForm(SampleSettings::of(id, sheets));
     Document document = sheet->generate();
     auto window = std::make_unique<PreviewWindow>(std::move(sheet), std::move(document));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -418,10 +410,158 @@ private slots:
 
         window.searchPanel()->search(QStringLiteral("VELARMO"));
         QCOMPARE(window.searchPanel()->hits().size(), 4);
+        QVERIFY(!window.pageView()->canvas()->highlightArea().isEmpty());
+        // A search that finds nothing leaves no mark of the one before.
         window.searchPanel()->search(QStringLiteral("no está"));
         QVERIFY(window.searchPanel()->hits().isEmpty());
-        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("searchStatus"))->text(),
-                 QStringLiteral("No se encontró «no está»."));
+        QVERIFY(window.pageView()->canvas()->highlightArea().isEmpty());
+        auto *status = window.findChild<QLabel *>(QStringLiteral("searchStatus"));
+        QCOMPARE(status->text(), QStringLiteral("No se encontró «no está»."));
+        window.searchPanel()->search(QStringLiteral("  "));
+        QVERIFY(window.searchPanel()->hits().isEmpty());
+        QCOMPARE(status->text(), QStringLiteral("Escriba el texto que quiere buscar."));
+    }
+
+    // What a negative sheet count gives: every tool works on it and says what it cannot do.
+    void emptyDocument_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("message"); // the message box it shows, if any
+        for (const char *action :
+             {"firstPage", "previousPage", "nextPage", "lastPage", "zoomWholePage", "zoomPageWidth",
+              "zoomRealSize", "zoomIn", "zoomOut", "find"})
+            QTest::newRow(action) << QString::fromLatin1(action) << QString();
+        QTest::newRow("print") << QStringLiteral("print")
+                               << QStringLiteral("No hay páginas que imprimir.");
+    }
+
+    void emptyDocument() {
+        QFETCH(QString, action);
+        QFETCH(QString, message);
+        auto window = generatedWindow("1-cifra", -1);
+        QVERIFY(window->document().pages.isEmpty());
+        window->resize(900, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QString shown;
+        if (!message.isEmpty())
+            onModal([&](QWidget *modal) {
+                if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                    shown = box->text();
+                    box->accept();
+                }
+            });
+        window->findChild<QAction *>(action)->trigger();
+        QCOMPARE(shown, message);
+        QCOMPARE(window->currentPage(), 0);
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("pageCount"))->text(),
+                 QStringLiteral("de 0"));
+        QCOMPARE(window->thumbnailModel()->rowCount(), 0);
+        // No blank sheet that looks like a page: the canvas says there is none.
+        PageCanvas *canvas = window->pageView()->canvas();
+        const QImage picture = canvas->grab(QRect(0, 0, 200, 200)).toImage();
+        QVERIFY(picture.pixelColor(PageCanvas::kMargin + 20, PageCanvas::kMargin + 20) !=
+                QColor(Qt::white));
+    }
+
+    void emptyDocumentSaves_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("PDF") << QStringLiteral("hojas.pdf") << false;
+        QTest::newRow("RTF") << QStringLiteral("hojas.rtf") << false;
+        // The page file keeps exactly what is shown, nothing included.
+        QTest::newRow("page file") << QStringLiteral("hojas.cuentas") << true;
+    }
+
+    void emptyDocumentSaves() {
+        QFETCH(QString, name);
+        QFETCH(bool, saved);
+        auto window = generatedWindow("3-cifras", -5);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QString error;
+        QCOMPARE(window->saveTo(path, &error), saved);
+        QCOMPARE(QFile::exists(path), saved);
+        if (!saved) {
+            QVERIFY2(error.endsWith(QStringLiteral(": no hay páginas")), qPrintable(error));
+            return;
+        }
+        PreviewWindow loaded(nullptr, SampleDocument::make(2));
+        loaded.setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY2(loaded.loadFrom(path, &error), qPrintable(error));
+        QVERIFY(loaded.document().pages.isEmpty());
+        QCOMPARE(loaded.currentPage(), 0);
+        QCOMPARE(loaded.thumbnailModel()->rowCount(), 0);
+    }
+
+    // A page is kept as an image only while that is small; beyond, it is painted where it shows.
+    void highZoomKeepsNoHugeImage_data() {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<double>("zoom"); // 0: the whole page
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("A4 whole") << QSizeF(2100, 2970) << 0.0 << true;
+        QTest::newRow("A4 at 100 %") << QSizeF(2100, 2970) << 1.0 << true;
+        QTest::newRow("A4 at 400 %") << QSizeF(2100, 2970) << 4.0 << false;
+        QTest::newRow("a metre square whole") << QSizeF(10000, 10000) << 0.0 << true;
+        QTest::newRow("a metre square at 400 %") << QSizeF(10000, 10000) << 4.0 << false;
+    }
+
+    void highZoomKeepsNoHugeImage() {
+        QFETCH(QSizeF, paper);
+        QFETCH(double, zoom);
+        QFETCH(bool, kept);
+        Document doc = SampleDocument::make(1);
+        doc.paper = paper;
+        PreviewWindow window(nullptr, doc);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.resize(1000, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PageView *view = window.pageView();
+        if (zoom > 0)
+            view->setZoomFactor(zoom);
+        PageCanvas *canvas = view->canvas();
+        const int before = canvas->renderCount();
+        // The first dividend, as the screen shows it.
+        const PageItem &dividend = window.document().pages[0].items[2];
+        QCOMPARE(dividend.text(), SampleDocument::dividend(0, 0));
+        const QRect box = QRectF(dividend.rect.topLeft() * canvas->scale(),
+                                 dividend.rect.size() * canvas->scale())
+                              .translated(PageCanvas::kMargin, PageCanvas::kMargin)
+                              .toAlignedRect();
+        const QImage picture = canvas->grab(box).toImage();
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                dark += qGray(picture.pixel(x, y)) < 240; // small type is grey
+        QVERIFY2(dark > 0, qPrintable(QStringLiteral("no ink in %1 × %2 pixels")
+                                          .arg(picture.width())
+                                          .arg(picture.height())));
+        const QSize page = canvas->size() - QSize(2 * PageCanvas::kMargin, 2 * PageCanvas::kMargin);
+        const qsizetype pageBytes = qsizetype(page.width()) * page.height() * 4;
+        if (kept) {
+            QVERIFY(canvas->cachedBytes() >= pageBytes);
+        } else {
+            QCOMPARE(canvas->renderCount(), before);
+            QVERIFY(canvas->cachedBytes() < pageBytes);
+        }
+    }
+
+    void thumbnailsFitTheirBox_data() {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("A4") << QSizeF(2100, 2970) << QSize(120, 170);
+        QTest::newRow("landscape") << QSizeF(2970, 2100) << QSize(120, 85);
+        QTest::newRow("a long strip") << QSizeF(100, 10000) << QSize(2, 240);
+    }
+
+    void thumbnailsFitTheirBox() {
+        QFETCH(QSizeF, paper);
+        QFETCH(QSize, size);
+        Document doc = SampleDocument::make(1);
+        doc.paper = paper;
+        ThumbnailModel model;
+        model.setDocument(&doc);
+        QCOMPARE(model.thumbnailSize(), size);
     }
 
     void manyPagesPaintOnlyWhatIsSeen() {

@@ -169,12 +169,24 @@ private slots:
         QCOMPARE(brackets, 30);
     }
 
+    void failedWriteLeavesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder that does not exist")
+            << QStringLiteral("falta/hojas.rtf") << 1 << QStringLiteral("no existe");
+        QTest::newRow("no pages") << QStringLiteral("hojas.rtf") << 0
+                                  << QStringLiteral("no hay páginas");
+    }
+
     void failedWriteLeavesNothing() {
+        QFETCH(QString, name);
+        QFETCH(int, pages);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("falta/hojas.rtf"));
         QString error;
-        QVERIFY(!RtfWriter::write(SampleDocument::make(1), path, &error));
-        QVERIFY2(error.contains(QStringLiteral("no existe")), qPrintable(error));
+        QVERIFY(!RtfWriter::write(SampleDocument::make(pages), dir.filePath(name), &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 };

@@ -1,6 +1,6 @@
 #include "PreviewWindow.h"
+#include "SampleSettings.h"
 #include "SheetPreview.h"
-#include "WorksheetKinds.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -11,15 +11,6 @@
 using namespace cuentas;
 
 namespace {
-
-SheetSettings settingsFor(std::string_view id, int sheets) {
-    const WorksheetKind *kind = findWorksheetKind(id);
-    SheetSettings settings;
-    settings.sheet = kind->sheet;
-    storeBounds(*kind, settings.parametros);
-    settings.parametros.n_paginas = sheets;
-    return settings;
-}
 
 QList<PreviewWindow *> openPreviews() {
     QList<PreviewWindow *> found;
@@ -62,7 +53,7 @@ private slots:
             closed = true;
             preview->close();
         });
-        SheetPreview::run(settingsFor("inicio-1", 2), PreviewMode::Modal, &main);
+        SheetPreview::run(SampleSettings::of("inicio-1", 2), PreviewMode::Modal, &main);
         QVERIFY(closed);
         QVERIFY(!seen); // the window went, and its sheet with it
     }
@@ -87,7 +78,7 @@ private slots:
                 preview->close();
             });
         });
-        SheetPreview::run(settingsFor("3-cifras", 3), PreviewMode::Modeless, &main);
+        SheetPreview::run(SampleSettings::of("3-cifras", 3), PreviewMode::Modeless, &main);
         QVERIFY(closed);
         QCOMPARE(clicks, 1);
         QVERIFY(openPreviews().isEmpty());
@@ -99,7 +90,7 @@ private slots:
             quitting = true;
             QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
         });
-        SheetPreview::run(settingsFor("3-cifras", 1), PreviewMode::Modeless);
+        SheetPreview::run(SampleSettings::of("3-cifras", 1), PreviewMode::Modeless);
         QVERIFY(quitting);
         QVERIFY(openPreviews().isEmpty());
     }
@@ -114,12 +105,12 @@ private slots:
                     if (w != first)
                         w->close();
             });
-            SheetPreview::run(settingsFor("3-cifras", 1), PreviewMode::Modeless);
+            SheetPreview::run(SampleSettings::of("3-cifras", 1), PreviewMode::Modeless);
             ++inner;
             QCOMPARE(openPreviews(), QList<PreviewWindow *>{first});
             first->close();
         });
-        SheetPreview::run(settingsFor("3-cifras", 2), PreviewMode::Modeless);
+        SheetPreview::run(SampleSettings::of("3-cifras", 2), PreviewMode::Modeless);
         QCOMPARE(inner, 1);
         QVERIFY(openPreviews().isEmpty());
     }

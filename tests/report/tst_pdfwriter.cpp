@@ -82,12 +82,17 @@ void tst_PdfWriter::initTestCase() {
 
 void tst_PdfWriter::writesTextFontsAndTitle() {
     const QString path = m_dir.filePath(QStringLiteral("hojas.pdf"));
+    const QDir folder(m_dir.path());
+    const QStringList before = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QString error;
     QVERIFY2(PdfWriter::write(sampleDocument(QStringLiteral("Impresion de divisiones"), 3), path,
                               &error),
              qPrintable(error));
     QVERIFY(error.isEmpty());
-    QVERIFY(!QFile::exists(path + QStringLiteral(".tmp")));
+    // The temporary file it wrote has become the PDF: nothing else is left beside it.
+    const QStringList after = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(after.size(), before.size() + 1);
+    QVERIFY(after.contains(QStringLiteral("hojas.pdf")));
 
     const QString info = runTool(QStringLiteral("pdfinfo"), {path});
     QVERIFY(info.contains(QLatin1String("Title:           Impresion de divisiones\n")));
@@ -130,6 +135,13 @@ void tst_PdfWriter::writesTextFontsAndTitle() {
              qPrintable(boxes));
     QVERIFY2(qAbs(heights.value(QStringLiteral("Nombre:....")) - 10 * 2288 / 2048.0) < 0.3,
              qPrintable(boxes));
+
+    // No margins: a box 11.32 mm from the paper's left edge starts 11.32 mm (32.09 pt) from the
+    // PDF page's, where the writer's default 10 pt margin would put it at 42.09 pt.
+    const QRegularExpression nombre(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>Nombre:\\.\\.\\.\\.<"));
+    const QRegularExpressionMatch left = nombre.match(boxes);
+    QVERIFY2(left.hasMatch(), qPrintable(boxes));
+    QVERIFY2(qAbs(left.captured(1).toDouble() - 113.2 * 72 / 254) < 0.5, qPrintable(boxes));
 }
 
 void tst_PdfWriter::emptyTitle() {

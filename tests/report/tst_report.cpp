@@ -65,6 +65,7 @@ private slots:
     void itemsInPageCoordinates();
     void controlsPrintWhatTheyHoldWhenTheBandPrints();
     void invisibleControlsAddNothing();
+    void whiteControlsStillCoverWhatLiesUnder();
     void memoText();
     void handlerErrorEndsTheGeneration();
     void bandTallerThanThePage();
@@ -210,6 +211,37 @@ void tst_Report::invisibleControlsAddNothing() {
     QVERIFY(items[0].opaque);
     QCOMPARE(items[1].kind, ItemKind::Rect);
     QCOMPARE(items[1].brush, QColor(Qt::white));
+}
+
+void tst_Report::whiteControlsStillCoverWhatLiesUnder() {
+    // White on a white band shows nothing by itself, but it hides what was printed before.
+    Report report;
+    ReportBand &band = report.detail();
+    band.setHeight(Length::tenths(508));
+    band.addLabel(QStringLiteral("number"), QRectF(0, 0, 100, 50))
+        ->setCaption(QStringLiteral("999"));
+    band.addShape(QStringLiteral("bracket"), QRectF(200, 0, 10, 100));
+    band.addLabel(QStringLiteral("empty over the number"), QRectF(50, 0, 100, 50));
+    ReportShape *white =
+        band.addShape(QStringLiteral("white over the bracket"), QRectF(190, 40, 30, 20));
+    white->setPen(Qt::white);
+    white->setBrush(Qt::white);
+    band.addLabel(QStringLiteral("empty beside both"), QRectF(300, 0, 100, 50));
+
+    bool first = true;
+    report.setNeedDataHandler([&](bool &MoreData) {
+        MoreData = first;
+        first = false;
+    });
+    const Document document = report.generate();
+    QCOMPARE(document.pages.size(), 1);
+    const QList<PageItem> &items = document.pages[0].items;
+    QCOMPARE(items.size(), 4);
+    QVERIFY(items[2].opaque);
+    QVERIFY(items[2].text().isEmpty());
+    QCOMPARE(items[2].rect, QRectF(150, 200, 100, 50));
+    QCOMPARE(items[3].kind, ItemKind::Rect);
+    QCOMPARE(items[3].brush, QColor(Qt::white));
 }
 
 void tst_Report::memoText() {

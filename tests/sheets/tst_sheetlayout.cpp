@@ -33,6 +33,16 @@ void shape(int sheet, const char *name, double left, double top, double width, d
     text(sheet, name, left, top, width, height, "", 0, false, HAlign::Left, false);
 }
 
+using Members = QList<QPair<const char *, const ReportControl *>>;
+
+// Each named member is the form's control of that name.
+void compareMembers(const SheetForm &form, const Members &members) {
+    for (const auto &[name, member] : members) {
+        QVERIFY2(member, name);
+        QCOMPARE(member, form.QuickReport1.findControl(QLatin1String(name)));
+    }
+}
+
 } // namespace
 
 class tst_SheetLayout : public QObject {
@@ -255,23 +265,42 @@ void tst_SheetLayout::namedMembers() {
     settings.sheet = Sheet::Informe3;
     TForm_informe_1 one(settings);
     QCOMPARE(one.settings().sheet, Sheet::Informe1);
-    QCOMPARE(one.QRLabel_c3_divisor,
-             one.QuickReport1.findControl(QStringLiteral("QRLabel_c3_divisor")));
-    QCOMPARE(one.QRShape6, one.QuickReport1.findControl(QStringLiteral("QRShape6")));
     QCOMPARE(one.QRMemo_soluciones,
              one.QuickReport1.findControl(QStringLiteral("QRMemo_soluciones")));
 
-    TForm_informe_3 three(SheetSettings{});
-    QCOMPARE(three.QRLabel_c2_dividendo,
-             three.QuickReport1.findControl(QStringLiteral("QRLabel_c2_dividendo")));
-    QCOMPARE(three.QRShape4, three.QuickReport1.findControl(QStringLiteral("QRShape4")));
-    QCOMPARE(three.QRShape5, three.QuickReport1.findControl(QStringLiteral("QRShape5")));
-
     TForm_informe_0 zero(SheetSettings{});
-    QCOMPARE(zero.QRShape1, zero.QuickReport1.findControl(QStringLiteral("QRShape1")));
     TForm_informe_2 two(SheetSettings{});
-    QCOMPARE(two.QRLabel_c1_dividendo,
-             two.QuickReport1.findControl(QStringLiteral("QRLabel_c1_dividendo")));
+    for (const ThreeColumnSheetForm *f :
+         std::initializer_list<const ThreeColumnSheetForm *>{&zero, &one, &two}) {
+        const Members members{
+            {"QRLabel_c1_dividendo", f->QRLabel_c1_dividendo},
+            {"QRLabel_c2_dividendo", f->QRLabel_c2_dividendo},
+            {"QRLabel_c3_dividendo", f->QRLabel_c3_dividendo},
+            {"QRLabel_c1_divisor", f->QRLabel_c1_divisor},
+            {"QRLabel_c2_divisor", f->QRLabel_c2_divisor},
+            {"QRLabel_c3_divisor", f->QRLabel_c3_divisor},
+            {"QRShape1", f->QRShape1},
+            {"QRShape2", f->QRShape2},
+            {"QRShape3", f->QRShape3},
+            {"QRShape4", f->QRShape4},
+            {"QRShape5", f->QRShape5},
+            {"QRShape6", f->QRShape6},
+        };
+        compareMembers(*f, members);
+    }
+
+    TForm_informe_3 three(SheetSettings{});
+    const Members twoColumn{
+        {"QRLabel_c1_dividendo", three.QRLabel_c1_dividendo},
+        {"QRLabel_c2_dividendo", three.QRLabel_c2_dividendo},
+        {"QRLabel_c1_divisor", three.QRLabel_c1_divisor},
+        {"QRLabel_c2_divisor", three.QRLabel_c2_divisor},
+        {"QRShape1", three.QRShape1},
+        {"QRShape2", three.QRShape2},
+        {"QRShape4", three.QRShape4},
+        {"QRShape5", three.QRShape5},
+    };
+    compareMembers(three, twoColumn);
 }
 
 QTEST_MAIN(tst_SheetLayout)

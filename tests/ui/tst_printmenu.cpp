@@ -4,6 +4,7 @@
 #include "GradientButton.h"
 #include "Parameters.h"
 #include "TForm_impresion.h"
+#include "TForm_menu.h"
 #include "TForm_paginas.h"
 #include "UiTestSupport.h"
 #include "WorksheetKinds.h"
@@ -30,13 +31,6 @@ constexpr ButtonOfKind kButtons[] = {
     {"AdvToolButton5", "m_dividir_2cifras"},   {"AdvToolButton4", "Divisionespor2cifrasdifcil1"},
     {"AdvToolButton6", "m_dividir_3cifras"},   {"AdvToolButton7", "m_dividir_mas3cifras"},
 };
-
-const WorksheetKind &kindOf(const char *item) {
-    for (const WorksheetKind &kind : worksheetKinds())
-        if (kind.item == item)
-            return kind;
-    qFatal("no kind %s", item);
-}
 
 QString example(const WorksheetKind &kind) {
     return QString::fromUtf8(kind.example.data(), qsizetype(kind.example.size()));
@@ -94,7 +88,9 @@ void TestPrintMenu::window() {
     QCOMPARE(Form_impresion->palette().color(QPalette::Window), QColor(0, 128, 0));
     QCOMPARE(Form_impresion->font().pointSize(), 8);
     QCOMPARE(Form_impresion->font().family(), Fonts::family(u"MS Sans Serif"_s));
-    QCOMPARE(QGuiApplication::applicationDisplayName(), u"Tavoleta"_s);
+    // Qt would append a display name of its own to this caption ("... — Tavoleta"); without
+    // one, it reports the application name.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     // The chalkboard covers the window: its green never shows.
     const QImage image = Form_impresion->grab().toImage();
     QCOMPARE(image.size(), QSize(797, 386));
@@ -134,7 +130,7 @@ void TestPrintMenu::buttonCaptionsAndFonts() {
     for (const ButtonOfKind &entry : kButtons) {
         auto *button = Form_impresion->findChild<GradientButton *>(QLatin1String(entry.button));
         QVERIFY(button);
-        const WorksheetKind &kind = kindOf(entry.item);
+        const WorksheetKind &kind = TForm_menu::kindOf(entry.item);
         QCOMPARE(button->text(), QString::fromUtf8(kind.caption.data(), kind.caption.size()));
         QCOMPARE(button->font().pointSize(), 10);
         QVERIFY(button->font().bold());
@@ -185,7 +181,7 @@ void TestPrintMenu::buttonOpensDialogWithExample() {
     QFETCH(QString, item);
     QFETCH(int, press);
     QFETCH(QChar, letter);
-    const WorksheetKind &kind = kindOf(item.toLatin1().constData());
+    const WorksheetKind &kind = TForm_menu::kindOf(item.toStdString());
     parametros().dividendo_min = 4242;
 
     QString shownExample;

@@ -19,13 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const WorksheetKind &kindOf(const QString &item) {
-    for (const WorksheetKind &kind : worksheetKinds())
-        if (QLatin1String(kind.item.data(), qsizetype(kind.item.size())) == item)
-            return kind;
-    qFatal("no kind %s", qPrintable(item));
-}
-
 // Every bound set to a marker, so that what a command leaves alone shows.
 Parameters markedBlock() {
     Parameters p;
@@ -117,7 +110,7 @@ void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews_data() {
 void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews() {
     QFETCH(QString, item);
     QFETCH(QString, button);
-    const WorksheetKind &kind = kindOf(item);
+    const WorksheetKind &kind = TForm_menu::kindOf(item.toStdString());
     parametros() = markedBlock();
 
     DialogDriver driver(confirmDialog(u"3"_s, u"280"_s));

@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 using namespace cuentas;
 
@@ -48,20 +49,24 @@ bool writeDocument(OutputFormat format, const Document &document, const QString 
 }
 
 // Qt would silently send a job for a printer that does not exist to the default one, and with no
-// printer at all to nowhere: both are checked first.
-bool printDocument(const Document &document, const QString &name, DocumentPrinter::Paper paper,
-                   QString *error) {
+// printer at all to nowhere: both are checked before anything is written.
+std::optional<QPrinterInfo> findPrinter(const QString &name, QString *error) {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         *error = QStringLiteral("No hay ninguna impresora instalada.");
-        return false;
+        return std::nullopt;
     }
     const QPrinterInfo info =
         name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
     if (info.isNull()) {
         *error = name.isEmpty() ? QStringLiteral("No hay impresora predeterminada; indique una.")
                                 : QStringLiteral("No existe la impresora «%1».").arg(name);
-        return false;
+        return std::nullopt;
     }
+    return info;
+}
+
+bool printDocument(const Document &document, const QPrinterInfo &info, DocumentPrinter::Paper paper,
+                   QString *error) {
     QPrinter printer(info, QPrinter::HighResolution);
     DocumentPrinter::prepare(printer, document, paper);
     return DocumentPrinter::print(document, printer, error);
@@ -84,6 +89,12 @@ Document generate(const CliOptions &options) {
 
 int run(const CliOptions &options) {
     QString error;
+    std::optional<QPrinterInfo> printer;
+    if (options.imprimir) {
+        printer = findPrinter(*options.imprimir, &error);
+        if (!printer)
+            return fail(error);
+    }
     Document document;
     if (!options.entrada.isEmpty()) {
         std::optional<Document> loaded = PageFile::read(options.entrada, &error);
@@ -96,10 +107,10 @@ int run(const CliOptions &options) {
     if (!options.salida.isEmpty() &&
         !writeDocument(options.format, document, options.salida, &error))
         return fail(error);
-    if (options.imprimir) {
+    if (printer) {
         const auto paper = options.kind ? DocumentPrinter::paperFor(options.kind->sheet)
                                         : DocumentPrinter::Paper::A4;
-        if (!printDocument(document, *options.imprimir, paper, &error))
+        if (!printDocument(document, *printer, paper, &error))
             return fail(error);
     }
     return 0;

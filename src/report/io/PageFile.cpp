@@ -162,11 +162,20 @@ std::optional<Document> PageFile::read(const QString &path, QString *error) {
         return refuse(error, QStringLiteral("No se pudo abrir el archivo «%1»: %2.")
                                  .arg(QDir::toNativeSeparators(path), reason));
     }
-    if (file.size() > kMaxFileSize)
+    // Read in pieces up to the limit: a device such as /dev/zero has no size and no end.
+    QByteArray bytes;
+    if (file.size() <= kMaxFileSize) {
+        while (bytes.size() <= kMaxFileSize) {
+            const QByteArray piece = file.read(1024 * 1024);
+            if (piece.isEmpty())
+                break;
+            bytes += piece;
+        }
+    }
+    if (file.size() > kMaxFileSize || bytes.size() > kMaxFileSize)
         return refuse(error,
                       QStringLiteral("El archivo «%1» no es un archivo de páginas de cuentas.")
                           .arg(QDir::toNativeSeparators(path)));
-    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return refuse(error, QStringLiteral("No se pudo leer el archivo «%1»: %2.")
                                  .arg(QDir::toNativeSeparators(path), file.errorString()));

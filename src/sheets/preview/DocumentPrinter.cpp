@@ -40,7 +40,15 @@ bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString
     int first = 1;
     int last = count;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = std::clamp(printer.fromPage(), 1, count);
+        // A range that only partly overlaps prints what exists; one past the end, nothing.
+        if (printer.fromPage() > count)
+            return fail(error,
+                        QStringLiteral("Las páginas %1 a %2 no existen: el documento tiene %3.")
+                            .arg(printer.fromPage())
+                            .arg(std::max(printer.fromPage(), printer.toPage()))
+                            .arg(count == 1 ? QStringLiteral("una página")
+                                            : QStringLiteral("%1 páginas").arg(count)));
+        first = printer.fromPage();
         last = std::clamp(printer.toPage() > 0 ? printer.toPage() : count, first, count);
     }
     // Where the printer cannot make copies itself, the job carries them page by page.

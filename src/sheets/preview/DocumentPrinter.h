@@ -23,7 +23,7 @@ public:
     // printer, range and copies stay as the user chose them.
     static void prepare(QPrinter &printer, const Document &document, Paper paper);
     // Prints the pages in the printer's range; false with a Spanish message when nothing could
-    // be printed (no pages, or the printer refused to start).
+    // be printed (no pages, a range past the last page, or the printer refused to start).
     static bool print(const Document &document, QPrinter &printer, QString *error);
 };
 

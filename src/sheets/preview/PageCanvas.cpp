@@ -2,6 +2,7 @@
 
 #include "PageRenderer.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace cuentas {
@@ -9,6 +10,9 @@ namespace cuentas {
 namespace {
 
 constexpr qsizetype kCachedPages = 4;
+// At most 4 M device pixels (16 MB) an image: 400 % of A4 would be 57 MB, 230 MB on a 2× screen,
+// and a page a metre square from a page file 900 MB.
+constexpr qint64 kMaxCachedPixels = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -59,6 +63,22 @@ QSize PageCanvas::pagePixels() const {
     return (paper * m_scale).toSize().expandedTo(QSize(1, 1));
 }
 
+bool PageCanvas::hasPage() const {
+    return m_document && m_page >= 0 && m_page < m_document->pages.size();
+}
+
+bool PageCanvas::fitsTheCache() const {
+    const QSizeF device = QSizeF(pagePixels()) * devicePixelRatioF();
+    return device.width() * device.height() <= double(kMaxCachedPixels);
+}
+
+qsizetype PageCanvas::cachedBytes() const {
+    qsizetype bytes = 0;
+    for (const Cached &c : m_cache)
+        bytes += c.image.sizeInBytes();
+    return bytes;
+}
+
 QSize PageCanvas::sizeHint() const {
     return pagePixels() + QSize(2 * kMargin, 2 * kMargin);
 }
@@ -76,7 +96,7 @@ const QImage &PageCanvas::pageImage() {
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
-    if (m_document && m_page >= 0 && m_page < m_document->pages.size()) {
+    if (hasPage()) {
         QPainter painter(&image);
         PageRenderer::drawPage(painter, m_document->pages[m_page], m_document->paper,
                                QRectF(QPointF(0, 0), QSizeF(size)));
@@ -88,12 +108,26 @@ const QImage &PageCanvas::pageImage() {
     return m_cache.first().image;
 }
 
-void PageCanvas::paintEvent(QPaintEvent *) {
+void PageCanvas::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().dark());
+    if (!hasPage()) {
+        painter.setPen(palette().color(QPalette::BrightText));
+        // In the middle of what the scroll area shows, which may be a small part of the canvas.
+        const QRect seen = visibleRegion().boundingRect();
+        painter.drawText(seen.isEmpty() ? rect() : seen, Qt::AlignCenter,
+                         QStringLiteral("El documento no tiene páginas."));
+        return;
+    }
     const QRect pageRect(QPoint(kMargin, kMargin), pagePixels());
     painter.fillRect(pageRect.translated(3, 3), QColor(0, 0, 0, 60)); // a shadow
-    painter.drawImage(pageRect.topLeft(), pageImage());
+    if (fitsTheCache()) {
+        painter.drawImage(pageRect.topLeft(), pageImage());
+    } else {
+        // The widget's painter is clipped to the exposed part: only that much is rasterised.
+        painter.fillRect(pageRect & event->rect(), Qt::white);
+        PageRenderer::drawPage(painter, m_document->pages[m_page], m_document->paper, pageRect);
+    }
     painter.setPen(QColor(90, 90, 90));
     painter.drawRect(pageRect.adjusted(-1, -1, 0, 0));
     if (!m_highlight.isEmpty()) {

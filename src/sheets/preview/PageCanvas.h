@@ -10,7 +10,9 @@ namespace cuentas {
 
 // Shows one page of a document at a scale, with an optional highlighted box, on a grey margin.
 // The page is painted through PageRenderer into an image at the screen's device-pixel ratio;
-// the last few images are kept, so that paging back and forth does not paint again.
+// the last few images are kept, so that paging back and forth does not paint again. A page too
+// big for that (a high zoom) is painted straight onto the widget, only where it is exposed.
+// A document without pages shows a line saying so.
 class PageCanvas : public QWidget {
     Q_OBJECT
 
@@ -32,8 +34,9 @@ public:
     QRect highlightArea() const;
 
     QSize sizeHint() const override;
-    // How many page images were painted: tests check that the cache is used.
+    // How many page images were painted, and what the kept ones weigh: tests check the cache.
     int renderCount() const { return m_renderCount; }
+    qsizetype cachedBytes() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -47,6 +50,8 @@ private:
     };
 
     QSize pagePixels() const;
+    bool hasPage() const;
+    bool fitsTheCache() const;
     const QImage &pageImage();
 
     const Document *m_document = nullptr;

@@ -230,6 +230,7 @@ void PreviewWindow::buildPanels() {
 
     m_search = new SearchPanel;
     connect(m_search, &SearchPanel::hitChosen, this, &PreviewWindow::showHit);
+    connect(m_search, &SearchPanel::hitsCleared, this, [this] { m_view->setHighlight({}); });
     auto *searchDock = new QDockWidget(QStringLiteral("Buscar"), this);
     searchDock->setObjectName(QStringLiteral("searchDock"));
     searchDock->setFeatures(QDockWidget::DockWidgetMovable);
@@ -243,6 +244,7 @@ void PreviewWindow::setDocument(Document document) {
     m_document = std::move(document);
     setWindowTitle(titleFor(m_document));
     m_thumbnails->setDocument(&m_document);
+    m_thumbnailList->setIconSize(m_thumbnails->thumbnailSize());
     m_search->setDocument(&m_document);
     m_view->setDocument(&m_document);
     const int count = int(m_document.pages.size());
@@ -315,6 +317,10 @@ bool PreviewWindow::printerReady() {
 }
 
 void PreviewWindow::print() {
+    if (m_document.pages.isEmpty()) {
+        warn(QStringLiteral("No hay páginas que imprimir."));
+        return;
+    }
     if (!printerReady())
         return;
     QPrintDialog dialog(m_printer.get(), this);
@@ -322,7 +328,7 @@ void PreviewWindow::print() {
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setMinMax(1, std::max(1, int(m_document.pages.size())));
+    dialog.setMinMax(1, int(m_document.pages.size()));
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The dialog may have changed the paper; the sheets are laid out for theirs.

@@ -71,16 +71,18 @@ void SearchPanel::search(const QString &text) {
         m_results->addItem(
             QStringLiteral("Página %1: %2").arg(hit.page + 1).arg(shortened(hit.text)));
     if (text.trimmed().isEmpty())
-        m_status->clear();
+        m_status->setText(QStringLiteral("Escriba el texto que quiere buscar."));
     else if (m_hits.isEmpty())
         m_status->setText(QStringLiteral("No se encontró «%1».").arg(text.trimmed()));
     else
         m_status->setText(m_hits.size() == 1 ? QStringLiteral("1 resultado")
                                              : QStringLiteral("%1 resultados").arg(m_hits.size()));
-    if (!m_hits.isEmpty()) {
-        m_results->setCurrentRow(0);
-        choose(0);
+    if (m_hits.isEmpty()) {
+        emit hitsCleared();
+        return;
     }
+    m_results->setCurrentRow(0);
+    choose(0);
 }
 
 void SearchPanel::runOrNext() {

@@ -12,7 +12,8 @@ class QPushButton;
 namespace cuentas {
 
 // The search panel of the preview: a text field, a Buscar button and the list of hits. Choosing
-// a hit (or pressing Enter again, which goes to the next one) tells the window to show it.
+// a hit (or pressing Enter again, which goes to the next one) tells the window to show it; a
+// search that finds nothing tells it to drop the mark of the last one.
 class SearchPanel : public QWidget {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ public:
 
 signals:
     void hitChosen(const cuentas::SearchHit &hit);
+    void hitsCleared();
 
 private:
     void runOrNext();

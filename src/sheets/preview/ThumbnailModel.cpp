@@ -9,7 +9,8 @@ namespace cuentas {
 
 namespace {
 
-constexpr int kWidth = 120;
+// The box a picture fits in: A4 comes out 120 × 170, a long strip of paper no taller than this.
+constexpr QSizeF kBox(120, 240);
 
 } // namespace
 
@@ -34,7 +35,7 @@ void ThumbnailModel::setDevicePixelRatio(qreal ratio) {
 
 QSize ThumbnailModel::thumbnailSize() const {
     const QSizeF paper = m_document ? m_document->paper : QSizeF(2100, 2970);
-    return QSize(kWidth, qRound(kWidth * paper.height() / paper.width()));
+    return paper.scaled(kBox, Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));
 }
 
 int ThumbnailModel::rowCount(const QModelIndex &parent) const {

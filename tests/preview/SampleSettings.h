@@ -1,0 +1,16 @@
+#pragma once
+
+#include "SheetSettings.h"
+
+#include <string_view>
+
+namespace cuentas {
+
+// What a worksheet command hands its sheet: the kind's bounds and a sheet count, solutions on.
+class SampleSettings {
+public:
+    // kindId as the command line spells it ("1-cifra", "3-cifras"); it must exist.
+    static SheetSettings of(std::string_view kindId, int sheets);
+};
+
+} // namespace cuentas

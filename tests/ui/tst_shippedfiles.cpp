@@ -1,0 +1,109 @@
+#include "Application.h"
+#include "CliOptions.h"
+#include "PreviewWindow.h"
+#include "UiTestSupport.h"
+#include "WorksheetKinds.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFile>
+#include <QRegularExpression>
+
+using namespace cuentas;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString readAsset(const QString &name) {
+    QFile file(QStringLiteral(CUENTAS_ASSETS_DIR) + u'/' + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+// The information page and the menu entry that ship with the program say what it does now.
+class TestShippedFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void pageNamesEveryButtonAndItsLetter();
+    void pageNamesEveryPreviewCommand_data();
+    void pageNamesEveryPreviewCommand();
+    void pageNamesEveryCommandLineOption();
+    void menuEntryCarriesTheTitle();
+
+private:
+    QString m_page;
+};
+
+void TestShippedFiles::initTestCase() {
+    m_page = readAsset(u"cuentas.htm"_s);
+    QVERIFY(!m_page.isEmpty());
+    QVERIFY(m_page.contains(u"<meta charset=\"utf-8\">"_s));
+    QVERIFY(!m_page.contains(QChar::ReplacementCharacter));
+}
+
+void TestShippedFiles::pageNamesEveryButtonAndItsLetter() {
+    for (const WorksheetKind &kind : worksheetKinds()) {
+        const QString caption = fromUtf8(kind.caption);
+        const qsizetype at = caption.indexOf(u'&');
+        QVERIFY(at >= 0);
+        const QString cells = u"<td>%1</td><td>%2</td>"_s.arg(QString(caption).remove(u'&'),
+                                                              caption.at(at + 1).toUpper());
+        QVERIFY2(m_page.contains(cells), qPrintable(cells));
+    }
+}
+
+void TestShippedFiles::pageNamesEveryPreviewCommand_data() {
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"print", "printSetup", "save", "load", "newDraw", "close"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const char *name : {"thumbnailsDock", "searchDock"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// In bold, as the page names the buttons and panels the preview shows.
+void TestShippedFiles::pageNamesEveryPreviewCommand() {
+    QFETCH(QString, name);
+    PreviewWindow window(nullptr, Document{});
+    QString text;
+    if (const auto *action = window.findChild<QAction *>(name))
+        text = action->text();
+    else if (const auto *dock = window.findChild<QDockWidget *>(name))
+        text = dock->windowTitle();
+    QVERIFY2(!text.isEmpty(), "the preview has it");
+    QVERIFY2(m_page.contains(u"<b>%1</b>"_s.arg(text), Qt::CaseInsensitive), qPrintable(text));
+}
+
+void TestShippedFiles::pageNamesEveryCommandLineOption() {
+    const QRegularExpression option(u"--[a-z][a-z-]*"_s);
+    QStringList missing;
+    for (const QRegularExpressionMatch &match : option.globalMatch(CliOptions::helpText())) {
+        const QRegularExpression named(QRegularExpression::escape(match.captured()) +
+                                       u"(?![a-z-])"_s);
+        if (!m_page.contains(named))
+            missing << match.captured();
+    }
+    missing.removeDuplicates();
+    QCOMPARE(missing, QStringList());
+}
+
+// Docks and task bars show the entry's name: the application title.
+void TestShippedFiles::menuEntryCarriesTheTitle() {
+    const QString entry = readAsset(u"cuentas.desktop.in"_s);
+    QVERIFY(entry.startsWith(u"[Desktop Entry]\n"_s));
+    QVERIFY(entry.contains(u"\nName=%1\n"_s.arg(QLatin1String(Application::kTitle))));
+    QVERIFY(entry.contains(u"\nExec=cuentas\n"_s));
+    // The program finds its page in the folder it starts in.
+    QVERIFY(entry.contains(u"\nPath=@CUENTAS_FULL_DATA_DIR@\n"_s));
+}
+
+CUENTAS_UI_TEST_MAIN(TestShippedFiles)
+#include "tst_shippedfiles.moc"
