@@ -59,10 +59,10 @@ QString Fonts::family(const QString &laidOutFamily) {
     return laidOutFamily;
 }
 
-QFont Fonts::font(const FontSpec &spec) {
-    QFont font(family(spec.family));
-    font.setPointSizeF(spec.pointSize);
-    font.setBold(spec.bold);
+QFont Fonts::font(const FontSpec &laidOut) {
+    QFont font(family(laidOut.family));
+    font.setPointSizeF(laidOut.pointSize);
+    font.setBold(laidOut.bold);
     return font;
 }
 

@@ -18,8 +18,8 @@ public:
     static void load();
     // The family to draw with for a family as laid out.
     static QString family(const QString &laidOutFamily);
-    // The font for a spec, its size in points.
-    static QFont font(const FontSpec &spec);
+    // The embedded font for a laid-out one, its size in points.
+    static QFont font(const FontSpec &laidOut);
     // The family for the program's windows.
     static QString uiFamily();
     // Where the first line's baseline belongs below the top of its box, in ems, for a family as

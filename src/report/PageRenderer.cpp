@@ -29,9 +29,9 @@ Qt::Alignment horizontal(HAlign alignment) {
 // come out in tenths: a point is 254 / 72 tenths, and dpi / 72 logical units.
 // Worked example, PDF at 1200 dpi: 22 pt → 22 × 254 / 1200 = 4.657 "points" → 77.6 units of the
 // transform = 77.6 tenths = 7.76 mm = 22 pt on paper.
-QFont deviceFont(const FontSpec &spec, const QPaintDevice &device) {
-    QFont font = Fonts::font(spec);
-    font.setPointSizeF(spec.pointSize * Length::pt(1).toTenths() * 72.0 / device.logicalDpiY());
+QFont deviceFont(const FontSpec &laidOut, const QPaintDevice &device) {
+    QFont font = Fonts::font(laidOut);
+    font.setPointSizeF(laidOut.pointSize * Length::pt(1).toTenths() * 72.0 / device.logicalDpiY());
     // Hinting would fit glyphs to the tiny logical size rather than to the device's pixels.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

@@ -4,15 +4,14 @@
 #include "Length.h"
 #include "PageRenderer.h"
 #include "SaveError.h"
+#include "SaveFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
-
-#include <cerrno>
 
 namespace cuentas {
 
@@ -43,21 +42,19 @@ bool PdfWriter::write(const Document &document, const QString &path, QString *er
     }
     Fonts::load();
 
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, SaveError::message(path, errno));
-
+    // Drawn in memory first (a few hundred KB for 99 pages), so that the file is written whole
+    // or not at all, like every other save.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setPageLayout(pageLayout(document.paper));
         pdf.setTitle(document.title);
         pdf.setCreator(QStringLiteral("cuentas"));
         QPainter painter;
-        if (!painter.begin(&pdf)) {
-            file.cancelWriting();
+        if (!painter.begin(&pdf))
             return fail(error, SaveError::message(path, 0));
-        }
         // The device's units are dots at its resolution; draw the paper onto all of them.
         const double dotsPerTenth = pdf.resolution() / Length::mm(25.4).toTenths();
         const QRectF target(0, 0, document.paper.width() * dotsPerTenth,
@@ -70,10 +67,7 @@ bool PdfWriter::write(const Document &document, const QString &path, QString *er
         painter.end();
     }
 
-    errno = 0;
-    if (!file.commit())
-        return fail(error, SaveError::message(path, errno));
-    return true;
+    return SaveFile::write(path, bytes, error);
 }
 
 } // namespace cuentas

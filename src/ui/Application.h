@@ -12,8 +12,6 @@ namespace cuentas {
 class Application : public QApplication {
     Q_OBJECT
 public:
-    static constexpr const char *kTitle = "Tavoleta";
-
     Application(int &argc, char **argv);
 
     bool notify(QObject *receiver, QEvent *event) override;

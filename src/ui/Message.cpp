@@ -1,6 +1,8 @@
 #include "Message.h"
 
-#include "Application.h"
+#include "ProgramTexts.h"
+
+#include <QApplication>
 
 namespace cuentas {
 
@@ -18,7 +20,7 @@ void showMessage(const QString &text, QMessageBox::Icon icon) {
         hook()(text, icon);
         return;
     }
-    QMessageBox box(icon, QString::fromLatin1(Application::kTitle), text, QMessageBox::Ok,
+    QMessageBox box(icon, kProgramTitle.toString(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();

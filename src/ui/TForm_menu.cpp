@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "Message.h"
 #include "Parameters.h"
+#include "ProgramTexts.h"
 #include "TForm_paginas.h"
 
 #include <QAction>
@@ -72,9 +73,6 @@ private:
     QLabel *m_label;
     int m_points;
 };
-
-const QString kPrinterMessage =
-    u"Debe haber alguna impresora instalada en Windows, para poder usar esta opción"_s;
 
 } // namespace
 
@@ -166,7 +164,7 @@ void TForm_menu::runWorksheet(std::string_view item) {
             SheetSettings{kind.sheet, p, Form_paginas->RadioButton_soluciones->isChecked()},
             kind.preview);
     } catch (...) {
-        showMessage(kPrinterMessage);
+        showMessage(kNoPrinterMessage.toString());
     }
 }
 

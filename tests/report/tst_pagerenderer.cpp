@@ -151,14 +151,14 @@ void tst_PageRenderer::textSizeIsPhysical() {
     // The same page at the same scale must show the same ink, whatever resolution the device
     // reports: a 22 pt digit is 22 pt on paper.
     QFETCH(int, dpi);
-    const FontSpec spec{QStringLiteral("Arial"), 22, true};
+    const FontSpec laidOut{QStringLiteral("Arial"), 22, true};
     Page page;
     page.items.append(
-        textItem(ItemKind::Text, QRectF(200, 200, 400, 100), QStringLiteral("8"), spec));
+        textItem(ItemKind::Text, QRectF(200, 200, 400, 100), QStringLiteral("8"), laidOut));
     const QRect ink = inkBounds(render(page, dpi), QRect(150, 150, 500, 200));
 
     // The digit's height in the font's own design, scaled to 22 pt = 77.6 tenths.
-    QFont reference = Fonts::font(spec);
+    QFont reference = Fonts::font(laidOut);
     reference.setPixelSize(1000);
     reference.setHintingPreference(QFont::PreferNoHinting);
     const double digit = QFontMetricsF(reference).tightBoundingRect(QStringLiteral("8")).height();

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "CliOptions.h"
 #include "PreviewWindow.h"
+#include "ProgramTexts.h"
 #include "UiTestSupport.h"
 #include "WorksheetKinds.h"
 
@@ -99,7 +100,7 @@ void TestShippedFiles::pageNamesEveryCommandLineOption() {
 void TestShippedFiles::menuEntryCarriesTheTitle() {
     const QString entry = readAsset(u"cuentas.desktop.in"_s);
     QVERIFY(entry.startsWith(u"[Desktop Entry]\n"_s));
-    QVERIFY(entry.contains(u"\nName=%1\n"_s.arg(QLatin1String(Application::kTitle))));
+    QVERIFY(entry.contains(u"\nName=%1\n"_s.arg(kProgramTitle)));
     QVERIFY(entry.contains(u"\nExec=cuentas\n"_s));
     // The program finds its page in the folder it starts in.
     QVERIFY(entry.contains(u"\nPath=@CUENTAS_FULL_DATA_DIR@\n"_s));

@@ -1,5 +1,7 @@
 #include "PrinterCheck.h"
 
+#include "ProgramTexts.h"
+
 #include <QPrinterInfo>
 
 namespace cuentas {
@@ -17,12 +19,11 @@ bool PrinterCheck::anyPrinter() {
 }
 
 QString PrinterCheck::messageTitle() {
-    return QStringLiteral("Tavoleta");
+    return kProgramTitle.toString();
 }
 
 QString PrinterCheck::noPrinterMessage() {
-    return QStringLiteral("Debe haber alguna impresora instalada en Windows, para poder usar esta "
-                          "opción");
+    return kNoPrinterMessage.toString();
 }
 
 void PrinterCheck::overrideForTesting(std::optional<bool> available) {
