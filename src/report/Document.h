@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Length.h"
+
 #include <QColor>
 #include <QList>
 #include <QRectF>
@@ -56,7 +58,7 @@ struct Page {
 
 struct Document {
     QString title; // the report title: the print job's name and the PDF's title
-    QSizeF paper{2100, 2970};
+    QSizeF paper = kA4Size;
     QList<Page> pages;
 
     bool operator==(const Document &) const = default;

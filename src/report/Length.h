@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QRectF>
+#include <QSizeF>
 
 namespace cuentas {
+
+inline constexpr double kTenthsPerInch = 254.0;
+inline constexpr double kPointsPerInch = 72.0;
+inline constexpr double kTwipsPerInch = 1440.0;
 
 // A length on paper. The page model counts in tenths of a millimetre; layouts are written in
 // millimetres and fonts in points, so the conversions live here and nowhere else.
@@ -11,11 +16,16 @@ class Length {
 public:
     static constexpr Length tenths(double value) { return Length(value); }
     static constexpr Length mm(double value) { return Length(value * 10.0); }
-    static constexpr Length pt(double value) { return Length(value * 254.0 / 72.0); }
+    static constexpr Length pt(double value) {
+        return Length(value * kTenthsPerInch / kPointsPerInch);
+    }
 
     constexpr double toTenths() const { return m_tenths; }
     constexpr double toMm() const { return m_tenths / 10.0; }
-    constexpr double toPt() const { return m_tenths * 72.0 / 254.0; }
+    constexpr double toPt() const { return m_tenths * kPointsPerInch / kTenthsPerInch; }
+    constexpr double toTwips() const { return m_tenths * kTwipsPerInch / kTenthsPerInch; }
+    // Device pixels at a resolution in dots per inch.
+    constexpr double toPixels(double dpi) const { return m_tenths * dpi / kTenthsPerInch; }
 
     constexpr bool operator==(const Length &) const = default;
 
@@ -34,5 +44,6 @@ constexpr QRectF rectMm(double left, double top, double width, double height) {
 // A4 portrait, the paper of every sheet.
 inline constexpr Length kA4Width = Length::mm(210);
 inline constexpr Length kA4Height = Length::mm(297);
+inline constexpr QSizeF kA4Size(kA4Width.toTenths(), kA4Height.toTenths());
 
 } // namespace cuentas

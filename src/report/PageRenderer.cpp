@@ -31,7 +31,8 @@ Qt::Alignment horizontal(HAlign alignment) {
 // transform = 77.6 tenths = 7.76 mm = 22 pt on paper.
 QFont deviceFont(const FontSpec &laidOut, const QPaintDevice &device) {
     QFont font = Fonts::font(laidOut);
-    font.setPointSizeF(laidOut.pointSize * Length::pt(1).toTenths() * 72.0 / device.logicalDpiY());
+    font.setPointSizeF(laidOut.pointSize * Length::pt(1).toTenths() * kPointsPerInch /
+                       device.logicalDpiY());
     // Hinting would fit glyphs to the tiny logical size rather than to the device's pixels.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

@@ -9,21 +9,20 @@
 
 #include <exception>
 
-using namespace Qt::StringLiterals;
-
 namespace cuentas {
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv) {
-    setApplicationName(u"cuentas"_s);
+    setApplicationName(QStringLiteral("cuentas"));
     setApplicationVersion(QStringLiteral(CUENTAS_VERSION));
     // No display name: Qt would append it to every window's caption ("... — Tavoleta"). The
     // title goes on the message boxes instead.
-    setDesktopFileName(u"cuentas"_s);
-    setWindowIcon(QIcon(u":/pictures/cuentas.png"_s));
+    setDesktopFileName(QStringLiteral("cuentas"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/cuentas.png")));
     // The windows set their own colours; Fusion is the style that honours them everywhere.
-    setStyle(QStyleFactory::create(u"Fusion"_s));
-    if (m_qtTranslator.load(u"qtbase_es"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (m_qtTranslator.load(QStringLiteral("qtbase_es"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtTranslator);
     Fonts::load();
 }
@@ -34,7 +33,7 @@ bool Application::notify(QObject *receiver, QEvent *event) {
     } catch (const std::exception &error) {
         showMessage(QString::fromUtf8(error.what()), QMessageBox::Critical);
     } catch (...) {
-        showMessage(u"Error inesperado."_s, QMessageBox::Critical);
+        showMessage(QStringLiteral("Error inesperado."), QMessageBox::Critical);
     }
     return false;
 }

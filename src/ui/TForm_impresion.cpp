@@ -14,8 +14,6 @@
 #include <QPainter>
 #include <QScreen>
 
-using namespace Qt::StringLiterals;
-
 namespace cuentas {
 
 namespace {
@@ -65,9 +63,9 @@ QString captionOf(std::string_view item) {
 TForm_impresion::TForm_impresion(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_background(u":/pictures/pizarra.png"_s) {
-    setObjectName(u"Form_impresion"_s);
-    setWindowTitle(u"   Divisiones. Menú de impresión    "_s);
+    , m_background(QStringLiteral(":/pictures/pizarra.png")) {
+    setObjectName(QStringLiteral("Form_impresion"));
+    setWindowTitle(QStringLiteral("   Divisiones. Menú de impresión    "));
     setFixedSize(797, 386);
     setFont(uiFont(u"MS Sans Serif", 8));
     QPalette palette = this->palette();
@@ -88,20 +86,22 @@ TForm_impresion::TForm_impresion(QWidget *parent)
     }
 
     const QFont labelFont = uiFont(u"Arial", 12);
-    LMDLabel1 = new VerticalLabel(u"LMDLabel1"_s, u"velarmo"_s,
+    LMDLabel1 = new VerticalLabel(QStringLiteral("LMDLabel1"), QStringLiteral("velarmo"),
                                   VerticalLabel::Direction::BottomToTop, this);
     LMDLabel1->setGeometry(3, 70, 20, 221);
     LMDLabel1->setFont(labelFont);
     connect(LMDLabel1, &VerticalLabel::clicked, this, &TForm_impresion::LMDLabel1Click);
-    LMDLabel2 = new VerticalLabel(u"LMDLabel2"_s, u"Más información..."_s,
+    LMDLabel2 = new VerticalLabel(QStringLiteral("LMDLabel2"), QStringLiteral("Más información..."),
                                   VerticalLabel::Direction::TopToBottom, this);
     LMDLabel2->setGeometry(774, 70, 20, 221);
     LMDLabel2->setFont(labelFont);
     connect(LMDLabel2, &VerticalLabel::clicked, this, &TForm_impresion::LMDLabel2Click);
 
-    AdvPicture1 = new AnimatedPicture(u"AdvPicture1"_s, u":/pictures/nino.png"_s, 3, 220, this);
+    AdvPicture1 = new AnimatedPicture(QStringLiteral("AdvPicture1"),
+                                      QStringLiteral(":/pictures/nino.png"), 3, 220, this);
     AdvPicture1->setGeometry(314, 289, 249, 122);
-    AdvPicture2 = new AnimatedPicture(u"AdvPicture2"_s, u":/pictures/pajaro.png"_s, 8, 160, this);
+    AdvPicture2 = new AnimatedPicture(QStringLiteral("AdvPicture2"),
+                                      QStringLiteral(":/pictures/pajaro.png"), 8, 160, this);
     AdvPicture2->setGeometry(518, 275, 100, 100);
 
     if (const QScreen *where = screen())

@@ -19,8 +19,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-using namespace Qt::StringLiterals;
-
 namespace cuentas {
 
 namespace {
@@ -81,12 +79,12 @@ TForm_menu::TForm_menu(QWidget *parent)
     , m_pageOpener([](const QString &fileName) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
     }) {
-    setObjectName(u"Form_menu"_s);
+    setObjectName(QStringLiteral("Form_menu"));
     MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(u"MainMenu1"_s);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    Impresin1 = MainMenu1->addMenu(u"&Impresión"_s);
-    Impresin1->setObjectName(u"Impresin1"_s);
+    Impresin1 = MainMenu1->addMenu(QStringLiteral("&Impresión"));
+    Impresin1->setObjectName(QStringLiteral("Impresin1"));
     const auto kinds = worksheetKinds();
     for (size_t i = 0; i < kinds.size(); ++i) {
         const WorksheetKind &kind = kinds[i];
@@ -102,13 +100,13 @@ TForm_menu::TForm_menu(QWidget *parent)
         this->*(item->action) = action;
     }
 
-    Ayuda1 = MainMenu1->addMenu(u"&Ayuda"_s);
-    Ayuda1->setObjectName(u"Ayuda1"_s);
-    Autor1 = Ayuda1->addAction(u"&Autor..."_s);
-    Autor1->setObjectName(u"Autor1"_s);
+    Ayuda1 = MainMenu1->addMenu(QStringLiteral("&Ayuda"));
+    Ayuda1->setObjectName(QStringLiteral("Ayuda1"));
+    Autor1 = Ayuda1->addAction(QStringLiteral("&Autor..."));
+    Autor1->setObjectName(QStringLiteral("Autor1"));
     connect(Autor1, &QAction::triggered, this, &TForm_menu::Autor1Click);
-    Versin1 = Ayuda1->addAction(u"&Versión y contacto..."_s);
-    Versin1->setObjectName(u"Versin1"_s);
+    Versin1 = Ayuda1->addAction(QStringLiteral("&Versión y contacto..."));
+    Versin1->setObjectName(QStringLiteral("Versin1"));
     connect(Versin1, &QAction::triggered, this, &TForm_menu::Versin1Click);
 }
 
@@ -169,18 +167,21 @@ void TForm_menu::runWorksheet(std::string_view item) {
 }
 
 QString TForm_menu::authorText() {
-    return u"\nProgramador y autor de este programa:\n\n%1.\n\n_22............20_\n\nSpain\n"_s.arg(
-        nombre_autor);
+    return QStringLiteral(
+               "\nProgramador y autor de este programa:\n\n%1.\n\n_22............20_\n\nSpain\n")
+        .arg(nombre_autor);
 }
 
 QString TForm_menu::versionText() {
-    return u"\ncuentas "_s + QStringLiteral(CUENTAS_VERSION) +
-           u": hojas de divisiones para imprimir.\n\n\nPulsa el botón para ver más información.\n"_s;
+    return QStringLiteral("\ncuentas ") + QStringLiteral(CUENTAS_VERSION) +
+           QStringLiteral(": hojas de divisiones para imprimir.\n\n\nPulsa el botón para ver más "
+                          "información.\n");
 }
 
 QString TForm_menu::missingPageText() {
-    return u"\nAutor: \n"_s + nombre_autor.toString() + u"\n\n_22............20_\n"_s +
-           u"\n\nFalta el archivo 'htm' de información.\n"_s;
+    return QStringLiteral("\nAutor: \n") + nombre_autor.toString() +
+           QStringLiteral("\n\n_22............20_\n") +
+           QStringLiteral("\n\nFalta el archivo 'htm' de información.\n");
 }
 
 void TForm_menu::Autor1Click() {

@@ -14,8 +14,6 @@
 #include <QRadioButton>
 #include <QScreen>
 
-using namespace Qt::StringLiterals;
-
 namespace cuentas {
 
 namespace {
@@ -55,10 +53,10 @@ QLabel *caption(const QString &name, const QString &text, QPoint at, QWidget *pa
 
 // A flat text field: a one-pixel black line round it. A style sheet on a widget stops its
 // parent's font reaching it, so the font is handed over here.
-const QString kEditStyle = uR"(
+const QString kEditStyle = QStringLiteral(R"(
 QLineEdit { border: 1px solid black; background: white; padding: 0px 1px; }
 QLineEdit:disabled { background: rgb(170, 255, 255); color: rgb(109, 109, 109); }
-)"_s;
+)");
 
 QLineEdit *edit(const QString &name, const QRect &geometry, int maxLength, QWidget *parent) {
     auto *edit = new QLineEdit(parent);
@@ -86,82 +84,88 @@ QFrame *shape(const QString &name, const QRect &geometry, QWidget *parent) {
 TForm_paginas::TForm_paginas(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(u"Form_paginas"_s);
-    setWindowTitle(u"Número de páginas a imprimir"_s);
-    setWindowIcon(QIcon(u":/pictures/paginas.png"_s));
+    setObjectName(QStringLiteral("Form_paginas"));
+    setWindowTitle(QStringLiteral("Número de páginas a imprimir"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/paginas.png")));
     setFixedSize(472, 364);
     setFont(uiFont(u"MS Sans Serif", 8));
     fill(this, kBackground);
 
-    Label2 = label(u"Label2"_s, u"Ejemplo:"_s, this);
+    Label2 = label(QStringLiteral("Label2"), QStringLiteral("Ejemplo:"), this);
     Label2->setGeometry(23, 17, 166, 16);
     Label2->setFont(uiFont(u"MS Sans Serif", 10));
 
     // The example panel, bottom to top: shadow, example, outline.
-    Label8 = label(u"Label8"_s, QString(), this);
+    Label8 = label(QStringLiteral("Label8"), QString(), this);
     Label8->setGeometry(28, 47, 154, 199);
     fill(Label8, Qt::black);
-    Label_ej = label(u"Label_ej"_s, QString(), this);
+    Label_ej = label(QStringLiteral("Label_ej"), QString(), this);
     Label_ej->setGeometry(23, 42, 154, 199);
     Label_ej->setFont(uiFont(u"Arial", 14, true));
     Label_ej->setWordWrap(true);
     fill(Label_ej, Qt::white);
     setColour(Label_ej, QPalette::WindowText, Qt::black);
-    Shape2 = shape(u"Shape2"_s, QRect(20, 40, 157, 201), this);
+    Shape2 = shape(QStringLiteral("Shape2"), QRect(20, 40, 157, 201), this);
 
-    Label1 = label(u"Label1"_s, u"¿ Cuántas hojas o páginas de cuentas deseas imprimir ?"_s, this);
+    Label1 = label(QStringLiteral("Label1"),
+                   QStringLiteral("¿ Cuántas hojas o páginas de cuentas deseas imprimir ?"), this);
     Label1->setGeometry(195, 5, 246, 56);
     Label1->setFont(uiFont(u"MS Sans Serif", 12, true));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     setColour(Label1, QPalette::WindowText, kNavy);
 
-    Edit1 = edit(u"Edit1"_s, QRect(306, 55, 38, 30), 2, this);
+    Edit1 = edit(QStringLiteral("Edit1"), QRect(306, 55, 38, 30), 2, this);
     Edit1->setFont(uiFont(u"MS Sans Serif", 14));
 
     const QFont buttonFont = uiFont(u"MS Sans Serif", 10, true);
-    xpButton2 = new GradientButton(u"xpButton2"_s, u"&Cancelar"_s,
+    xpButton2 = new GradientButton(QStringLiteral("xpButton2"), QStringLiteral("&Cancelar"),
                                    {kGreen, QColor(255, 138, 138), QColor(255, 0, 0)}, this);
     xpButton2->setGeometry(190, 105, 123, 41);
     xpButton2->setFont(buttonFont);
-    xpButton1 = new GradientButton(u"xpButton1"_s, u"&Ver - Imprimir"_s,
+    xpButton1 = new GradientButton(QStringLiteral("xpButton1"), QStringLiteral("&Ver - Imprimir"),
                                    {kGreen, QColor(0, 128, 255), Qt::black}, this);
     xpButton1->setGeometry(314, 105, 145, 41);
     xpButton1->setFont(buttonFont);
     connect(xpButton1, &GradientButton::clicked, this, &TForm_paginas::xpButton1Click);
     connect(xpButton2, &GradientButton::clicked, this, &TForm_paginas::xpButton2Click);
 
-    GroupBox1 = new FlatGroupBox(u"GroupBox1"_s, u" Tamaño zona de impresión  "_s, this);
+    GroupBox1 = new FlatGroupBox(QStringLiteral("GroupBox1"),
+                                 QStringLiteral(" Tamaño zona de impresión  "), this);
     GroupBox1->setGeometry(228, 155, 216, 91);
-    Label4 = caption(u"Label4"_s, u"Ancho :"_s, QPoint(10, 25), GroupBox1);
-    Edit_ancho = edit(u"Edit_ancho"_s, QRect(60, 21, 41, 22), 3, GroupBox1);
-    Edit_ancho->setText(u"210"_s);
+    Label4 =
+        caption(QStringLiteral("Label4"), QStringLiteral("Ancho :"), QPoint(10, 25), GroupBox1);
+    Edit_ancho = edit(QStringLiteral("Edit_ancho"), QRect(60, 21, 41, 22), 3, GroupBox1);
+    Edit_ancho->setText(QStringLiteral("210"));
     Edit_ancho->setEnabled(false);
-    Label6 = caption(u"Label6"_s, u"mm"_s, QPoint(105, 25), GroupBox1);
-    Label5 = caption(u"Label5"_s, u"Longitud : "_s, QPoint(10, 55), GroupBox1);
-    Edit_long = edit(u"Edit_long"_s, QRect(60, 51, 41, 22), 3, GroupBox1);
-    Edit_long->setText(u"297"_s);
-    Label7 = caption(u"Label7"_s, u"mm"_s, QPoint(105, 55), GroupBox1);
-    Shape1 = shape(u"Shape1"_s, QRect(150, 15, 56, 66), GroupBox1);
+    Label6 = caption(QStringLiteral("Label6"), QStringLiteral("mm"), QPoint(105, 25), GroupBox1);
+    Label5 =
+        caption(QStringLiteral("Label5"), QStringLiteral("Longitud : "), QPoint(10, 55), GroupBox1);
+    Edit_long = edit(QStringLiteral("Edit_long"), QRect(60, 51, 41, 22), 3, GroupBox1);
+    Edit_long->setText(QStringLiteral("297"));
+    Label7 = caption(QStringLiteral("Label7"), QStringLiteral("mm"), QPoint(105, 55), GroupBox1);
+    Shape1 = shape(QStringLiteral("Shape1"), QRect(150, 15, 56, 66), GroupBox1);
     fill(Shape1, Qt::white);
-    Label3 = label(u"Label3"_s, QString(), GroupBox1);
+    Label3 = label(QStringLiteral("Label3"), QString(), GroupBox1);
     Label3->setGeometry(150, 20, 56, 56);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setWordWrap(true);
     setColour(Label3, QPalette::WindowText, kMaroon);
 
     GroupBox2 = new FlatGroupBox(
-        u"GroupBox2"_s, u" Impresión de soluciones para facilitar la corrección  "_s, this);
+        QStringLiteral("GroupBox2"),
+        QStringLiteral(" Impresión de soluciones para facilitar la corrección  "), this);
     GroupBox2->setGeometry(20, 265, 426, 81);
     GroupBox2->setFont(uiFont(u"MS Sans Serif", 10));
     fill(GroupBox2, kSolutionsBackground);
-    RadioButton_soluciones =
-        new QRadioButton(u"Imprimir soluciones \"cociente(resto)\" en pie de página"_s, GroupBox2);
-    RadioButton_soluciones->setObjectName(u"RadioButton_soluciones"_s);
+    RadioButton_soluciones = new QRadioButton(
+        QStringLiteral("Imprimir soluciones \"cociente(resto)\" en pie de página"), GroupBox2);
+    RadioButton_soluciones->setObjectName(QStringLiteral("RadioButton_soluciones"));
     RadioButton_soluciones->setGeometry(25, 20, 376, 26);
     RadioButton_soluciones->setChecked(true);
-    RadioButton_no_soluciones = new QRadioButton(u"No imprimir soluciones"_s, GroupBox2);
-    RadioButton_no_soluciones->setObjectName(u"RadioButton_no_soluciones"_s);
+    RadioButton_no_soluciones =
+        new QRadioButton(QStringLiteral("No imprimir soluciones"), GroupBox2);
+    RadioButton_no_soluciones->setObjectName(QStringLiteral("RadioButton_no_soluciones"));
     RadioButton_no_soluciones->setGeometry(25, 50, 156, 17);
 
     setTabOrder(Edit1, Edit_long);
@@ -170,7 +174,7 @@ TForm_paginas::TForm_paginas(QWidget *parent)
 }
 
 void TForm_paginas::FormShow() {
-    Label3->setText(u"Papel A4\n210 mm\nx\n297 mm"_s);
+    Label3->setText(QStringLiteral("Papel A4\n210 mm\nx\n297 mm"));
     Edit_long->setText(QString::number(parametros().largo_zona / 10));
     Edit1->clear();
     Edit1->setFocus();

@@ -7,7 +7,6 @@
 #include <set>
 
 using namespace cuentas;
-using namespace Qt::StringLiterals;
 
 class tst_Draws : public QObject {
     Q_OBJECT
@@ -157,16 +156,16 @@ void tst_Draws::solutionText_data() {
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("one-digit row")
-        << QList<int>{43, 5, 1, 18, 9, 0, 443, 5, 0} << u" ~ 8(3)  2(0)  88(3) "_s;
+        << QList<int>{43, 5, 1, 18, 9, 0, 443, 5, 0} << QStringLiteral(" ~ 8(3)  2(0)  88(3) ");
     QTest::newRow("two rows of a group")
         << QList<int>{43, 5, 1, 18, 9, 0, 443, 5, 0, 97, 4, 1, 63, 7, 0, 250, 6, 0}
-        << u" ~ 8(3)  2(0)  88(3)  ~ 24(1)  9(0)  41(4) "_s;
+        << QStringLiteral(" ~ 8(3)  2(0)  88(3)  ~ 24(1)  9(0)  41(4) ");
     QTest::newRow("exact row") << QList<int>{54, 6, 1, 7, 7, 0, 81, 9, 0}
-                               << u" ~ 9(0)  1(0)  9(0) "_s;
-    QTest::newRow("two-digit row")
-        << QList<int>{843, 15, 1, 60, 15, 0, 6143, 45, 0} << u" ~ 56(3)  4(0)  136(23) "_s;
+                               << QStringLiteral(" ~ 9(0)  1(0)  9(0) ");
+    QTest::newRow("two-digit row") << QList<int>{843, 15, 1, 60, 15, 0, 6143, 45, 0}
+                                   << QStringLiteral(" ~ 56(3)  4(0)  136(23) ");
     QTest::newRow("two-column row")
-        << QList<int>{62843, 752, 1, 867143, 631, 0} << u" ~ 83(427)  1374(149) "_s;
+        << QList<int>{62843, 752, 1, 867143, 631, 0} << QStringLiteral(" ~ 83(427)  1374(149) ");
 }
 
 void tst_Draws::solutionText() {

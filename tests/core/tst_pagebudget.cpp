@@ -4,7 +4,6 @@
 #include <QTest>
 
 using namespace cuentas;
-using namespace Qt::StringLiterals;
 
 class tst_PageBudget : public QObject {
     Q_OBJECT

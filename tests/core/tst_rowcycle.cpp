@@ -7,7 +7,6 @@
 #include <regex>
 
 using namespace cuentas;
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -85,14 +84,14 @@ void tst_RowCycle::rowsGroupsAndMemo_data() {
     QTest::addColumn<int>("largo_zona");
     QTest::addColumn<int>("filledPerGroup");
 
-    QTest::newRow("exact, 1 sheet") << u"inicio-1"_s << 1 << 2970 << 5;
-    QTest::newRow("one digit, 2 sheets") << u"1-cifra"_s << 2 << 2970 << 5;
-    QTest::newRow("two digits, 99 sheets") << u"2-cifras"_s << 99 << 2970 << 5;
-    QTest::newRow("two columns, 3 sheets") << u"3-cifras"_s << 3 << 2970 << 4;
-    QTest::newRow("budget 4 of 5") << u"1-cifra"_s << 2 << 2500 << 4;
-    QTest::newRow("budget 1 of 5") << u"inicio-2"_s << 2 << 0 << 1;
-    QTest::newRow("budget 3 of 4") << u"mas-3-cifras"_s << 2 << 2000 << 3;
-    QTest::newRow("budget 6, behaves as 5") << u"2-cifras-dificil"_s << 2 << 3500 << 5;
+    QTest::newRow("exact, 1 sheet") << QStringLiteral("inicio-1") << 1 << 2970 << 5;
+    QTest::newRow("one digit, 2 sheets") << QStringLiteral("1-cifra") << 2 << 2970 << 5;
+    QTest::newRow("two digits, 99 sheets") << QStringLiteral("2-cifras") << 99 << 2970 << 5;
+    QTest::newRow("two columns, 3 sheets") << QStringLiteral("3-cifras") << 3 << 2970 << 4;
+    QTest::newRow("budget 4 of 5") << QStringLiteral("1-cifra") << 2 << 2500 << 4;
+    QTest::newRow("budget 1 of 5") << QStringLiteral("inicio-2") << 2 << 0 << 1;
+    QTest::newRow("budget 3 of 4") << QStringLiteral("mas-3-cifras") << 2 << 2000 << 3;
+    QTest::newRow("budget 6, behaves as 5") << QStringLiteral("2-cifras-dificil") << 2 << 3500 << 5;
 }
 
 void tst_RowCycle::rowsGroupsAndMemo() {
@@ -147,9 +146,9 @@ void tst_RowCycle::twoColumnExactPlaces_data() {
     QTest::addColumn<QString>("firstGroup"); // exact places "row.column", 1-based
     QTest::addColumn<QString>("laterGroups");
 
-    QTest::newRow("budget 4") << 2970 << u"2.2 4.1"_s << u"2.1 3.2"_s;
-    QTest::newRow("budget 3") << 2000 << u"2.2"_s << u"2.1 3.2"_s;
-    QTest::newRow("budget 2") << 1500 << u"2.2"_s << u"2.1"_s;
+    QTest::newRow("budget 4") << 2970 << QStringLiteral("2.2 4.1") << QStringLiteral("2.1 3.2");
+    QTest::newRow("budget 3") << 2000 << QStringLiteral("2.2") << QStringLiteral("2.1 3.2");
+    QTest::newRow("budget 2") << 1500 << QStringLiteral("2.2") << QStringLiteral("2.1");
     QTest::newRow("budget 1") << 1000 << QString() << QString();
 }
 
@@ -177,7 +176,7 @@ void tst_RowCycle::twoColumnExactPlaces() {
             for (int r = 0; r < 4; ++r)
                 for (int c = 0; c < 2; ++c)
                     if (calls[group * 4 + r].row.dividendos[c] == "100000")
-                        exact << u"%1.%2"_s.arg(r + 1).arg(c + 1);
+                        exact << QStringLiteral("%1.%2").arg(r + 1).arg(c + 1);
             QCOMPARE(exact.join(u' '), group == 0 ? firstGroup : laterGroups);
         }
     }

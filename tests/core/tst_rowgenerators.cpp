@@ -8,7 +8,6 @@
 #include <functional>
 
 using namespace cuentas;
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -63,41 +62,41 @@ void tst_RowGenerators::boundsPerKind_data() {
     QTest::addColumn<QList<ColumnBounds>>("columns");
 
     const int32_t any = 0;
-    QTest::newRow("inicio-1") << u"inicio-1"_s << 0
+    QTest::newRow("inicio-1") << QStringLiteral("inicio-1") << 0
                               << QList<ColumnBounds>{{1, 9, true, 1, 9, any, any},
                                                      {1, 9, true, 1, 9, any, any},
                                                      {1, 9, true, 1, 9, any, any}};
-    QTest::newRow("1-cifra") << u"1-cifra"_s << 0
+    QTest::newRow("1-cifra") << QStringLiteral("1-cifra") << 0
                              << QList<ColumnBounds>{{1, 9, false, any, any, 10, 99},
                                                     {1, 9, true, 1, 9, any, any},
                                                     {1, 9, false, any, any, 10, 999}};
-    QTest::newRow("1-cifra-dificil") << u"1-cifra-dificil"_s << 0
+    QTest::newRow("1-cifra-dificil") << QStringLiteral("1-cifra-dificil") << 0
                                      << QList<ColumnBounds>{{1, 9, false, any, any, 100, 9999},
                                                             {1, 9, true, 10, 998, any, any},
                                                             {1, 9, false, any, any, 100, 99999}};
-    QTest::newRow("inicio-2") << u"inicio-2"_s << 0
+    QTest::newRow("inicio-2") << QStringLiteral("inicio-2") << 0
                               << QList<ColumnBounds>{{10, 50, true, 1, 8, any, any},
                                                      {10, 50, true, 1, 8, any, any},
                                                      {10, 50, true, 1, 8, any, any}};
-    QTest::newRow("2-cifras") << u"2-cifras"_s << 0
+    QTest::newRow("2-cifras") << QStringLiteral("2-cifras") << 0
                               << QList<ColumnBounds>{{10, 99, false, any, any, 300, 999},
                                                      {10, 99, true, 1, 8, any, any},
                                                      {10, 99, false, any, any, 300, 9999}};
     QTest::newRow("2-cifras-dificil")
-        << u"2-cifras-dificil"_s << 0
+        << QStringLiteral("2-cifras-dificil") << 0
         << QList<ColumnBounds>{{10, 99, false, any, any, 3000, 9999},
                                {10, 99, true, 10, 998, any, any},
                                {10, 99, false, any, any, 3000, 999999}};
     QTest::newRow("3-cifras free")
-        << u"3-cifras"_s << 0
+        << QStringLiteral("3-cifras") << 0
         << QList<ColumnBounds>{{100, 999, false, any, any, 10000, 99999},
                                {100, 999, false, any, any, 10000, 999999}};
     QTest::newRow("3-cifras exact second")
-        << u"3-cifras"_s << 2
+        << QStringLiteral("3-cifras") << 2
         << QList<ColumnBounds>{{100, 999, false, any, any, 10000, 99999},
                                {100, 999, true, 100, 998, any, any}};
     QTest::newRow("mas-3-cifras exact first")
-        << u"mas-3-cifras"_s << 6
+        << QStringLiteral("mas-3-cifras") << 6
         << QList<ColumnBounds>{{1000, 9999, true, 1000, 9998, any, any},
                                {1000, 99999, false, any, any, 10000, 9999999}};
 }
@@ -129,11 +128,11 @@ void tst_RowGenerators::boundsPerKind() {
             if (b.exact) {
                 QCOMPARE(D % d, 0);
                 QVERIFY2(D / d >= b.cocienteMin && D / d <= b.cocienteMax,
-                         qPrintable(u"%1 / %2"_s.arg(D).arg(d)));
+                         qPrintable(QStringLiteral("%1 / %2").arg(D).arg(d)));
                 highestQuotient[c] = std::max(highestQuotient[c], D / d);
             } else {
                 QVERIFY2(D >= std::max(b.dividendoMin, d) && D <= b.dividendoMax,
-                         qPrintable(u"%1 / %2"_s.arg(D).arg(d)));
+                         qPrintable(QStringLiteral("%1 / %2").arg(D).arg(d)));
             }
             expectedSolutions +=
                 (c == 0 ? " ~ " : " ") + std::to_string(D / d) + '(' + std::to_string(D % d) + ") ";
@@ -152,15 +151,16 @@ void tst_RowGenerators::drawOrder_data() {
     QTest::addColumn<int>("problemaGrupo"); // the index the row starts with
     QTest::addColumn<Draws>("draws");
 
-    QTest::newRow("exact one-digit") << u"inicio-1"_s << 0 << Draws([](const Parameters &p) {
-        std::vector<Problem> row;
-        for (int c = 0; c < 3; ++c) {
-            const int32_t d = divisor_una_cifra();
-            row.push_back({problema_exacto(d, p).dividendo, d});
-        }
-        return row;
-    });
-    QTest::newRow("one-digit") << u"1-cifra"_s << 0 << Draws([](const Parameters &p) {
+    QTest::newRow("exact one-digit")
+        << QStringLiteral("inicio-1") << 0 << Draws([](const Parameters &p) {
+               std::vector<Problem> row;
+               for (int c = 0; c < 3; ++c) {
+                   const int32_t d = divisor_una_cifra();
+                   row.push_back({problema_exacto(d, p).dividendo, d});
+               }
+               return row;
+           });
+    QTest::newRow("one-digit") << QStringLiteral("1-cifra") << 0 << Draws([](const Parameters &p) {
         std::vector<Problem> row;
         int32_t D = aleatorio_entre(p.dividendo_min, p.dividendo_max_1);
         row.push_back({D, divisor_una_cifra()});
@@ -170,7 +170,7 @@ void tst_RowGenerators::drawOrder_data() {
         row.push_back({D, divisor_una_cifra()});
         return row;
     });
-    QTest::newRow("two-digit") << u"2-cifras"_s << 0 << Draws([](const Parameters &p) {
+    QTest::newRow("two-digit") << QStringLiteral("2-cifras") << 0 << Draws([](const Parameters &p) {
         std::vector<Problem> row;
         int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
         row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
@@ -180,24 +180,26 @@ void tst_RowGenerators::drawOrder_data() {
         row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_3, d), d});
         return row;
     });
-    QTest::newRow("two-digit, all exact") << u"inicio-2"_s << 0 << Draws([](const Parameters &p) {
-        std::vector<Problem> row;
-        for (int c = 0; c < 3; ++c) {
-            const int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
-            row.push_back({problema_exacto(d, p).dividendo, d});
-        }
-        return row;
-    });
-    QTest::newRow("two-column") << u"mas-3-cifras"_s << 0 << Draws([](const Parameters &p) {
-        std::vector<Problem> row;
-        int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
-        row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
-        d = aleatorio_entre(p.divisor_min, p.divisor_max_2);
-        row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_2, d), d});
-        return row;
-    });
+    QTest::newRow("two-digit, all exact")
+        << QStringLiteral("inicio-2") << 0 << Draws([](const Parameters &p) {
+               std::vector<Problem> row;
+               for (int c = 0; c < 3; ++c) {
+                   const int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
+                   row.push_back({problema_exacto(d, p).dividendo, d});
+               }
+               return row;
+           });
+    QTest::newRow("two-column")
+        << QStringLiteral("mas-3-cifras") << 0 << Draws([](const Parameters &p) {
+               std::vector<Problem> row;
+               int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
+               row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
+               d = aleatorio_entre(p.divisor_min, p.divisor_max_2);
+               row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_2, d), d});
+               return row;
+           });
     QTest::newRow("two-column, exact second")
-        << u"3-cifras"_s << 2 << Draws([](const Parameters &p) {
+        << QStringLiteral("3-cifras") << 2 << Draws([](const Parameters &p) {
                std::vector<Problem> row;
                int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
                row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
@@ -206,7 +208,7 @@ void tst_RowGenerators::drawOrder_data() {
                return row;
            });
     QTest::newRow("two-column, exact first")
-        << u"mas-3-cifras"_s << 6 << Draws([](const Parameters &p) {
+        << QStringLiteral("mas-3-cifras") << 6 << Draws([](const Parameters &p) {
                std::vector<Problem> row;
                int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
                row.push_back({problema_exacto(d, p).dividendo, d});

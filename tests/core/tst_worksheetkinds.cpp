@@ -6,7 +6,6 @@
 #include <climits>
 
 using namespace cuentas;
-using namespace Qt::StringLiterals;
 
 class tst_WorksheetKinds : public QObject {
     Q_OBJECT
@@ -25,20 +24,23 @@ void tst_WorksheetKinds::tableInOrder() {
         items << QString::fromUtf8(kind.item);
         QCOMPARE(findWorksheetKind(kind.id), &kind);
     }
-    QCOMPARE(ids,
-             (QStringList{u"inicio-1"_s, u"1-cifra"_s, u"1-cifra-dificil"_s, u"inicio-2"_s,
-                          u"2-cifras"_s, u"2-cifras-dificil"_s, u"3-cifras"_s, u"mas-3-cifras"_s}));
+    QCOMPARE(ids, (QStringList{QStringLiteral("inicio-1"), QStringLiteral("1-cifra"),
+                               QStringLiteral("1-cifra-dificil"), QStringLiteral("inicio-2"),
+                               QStringLiteral("2-cifras"), QStringLiteral("2-cifras-dificil"),
+                               QStringLiteral("3-cifras"), QStringLiteral("mas-3-cifras")}));
     QCOMPARE(items,
-             (QStringList{u"m_dividir_inicio"_s, u"m_dividir1cifra"_s, u"m_dividir1cifra_dif"_s,
-                          u"N7"_s, u"m_dividir_2cifras"_s, u"Divisionespor2cifrasdifcil1"_s,
-                          u"m_dividir_3cifras"_s, u"m_dividir_mas3cifras"_s}));
+             (QStringList{
+                 QStringLiteral("m_dividir_inicio"), QStringLiteral("m_dividir1cifra"),
+                 QStringLiteral("m_dividir1cifra_dif"), QStringLiteral("N7"),
+                 QStringLiteral("m_dividir_2cifras"), QStringLiteral("Divisionespor2cifrasdifcil1"),
+                 QStringLiteral("m_dividir_3cifras"), QStringLiteral("m_dividir_mas3cifras")}));
     QVERIFY(!findWorksheetKind("4-cifras"));
 
     const WorksheetKind *modeless = findWorksheetKind("3-cifras");
     for (const WorksheetKind &kind : worksheetKinds())
         QCOMPARE(kind.preview == PreviewMode::Modeless, &kind == modeless);
     QCOMPARE(QString::fromUtf8(findWorksheetKind("2-cifras-dificil")->caption),
-             u"Divi&siones por 2 cifras, difícil"_s);
+             QStringLiteral("Divi&siones por 2 cifras, difícil"));
 }
 
 void tst_WorksheetKinds::storeBoundsLeavesOthersAlone() {
@@ -105,12 +107,13 @@ void tst_WorksheetKinds::examples() {
     for (const WorksheetKind &kind : worksheetKinds()) {
         const QString example = QString::fromUtf8(kind.example);
         QVERIFY(example.startsWith(u'\n'));
-        QVERIFY(example.endsWith(u"\n\n"_s));
-        QVERIFY(example.contains(u"\u00AF\u00AF\u00AF"_s)); // macrons, not hyphens
+        QVERIFY(example.endsWith(QStringLiteral("\n\n")));
+        QVERIFY(example.contains(QStringLiteral("\u00AF\u00AF\u00AF"))); // macrons, not hyphens
         QCOMPARE(kind.exampleFontReduction, kind.item == "m_dividir_mas3cifras" ? 4 : 0);
     }
-    QCOMPARE(QString::fromUtf8(findWorksheetKind("inicio-1")->example),
-             u"\n       9 |3  \n           ¯¯¯\n\n     45 |5  \n           ¯¯¯¯\n\n"_s);
+    QCOMPARE(
+        QString::fromUtf8(findWorksheetKind("inicio-1")->example),
+        QStringLiteral("\n       9 |3  \n           ¯¯¯\n\n     45 |5  \n           ¯¯¯¯\n\n"));
 }
 
 QTEST_APPLESS_MAIN(tst_WorksheetKinds)

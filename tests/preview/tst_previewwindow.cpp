@@ -260,9 +260,9 @@ private slots:
                 dialog->selectFile(path);
                 static_cast<QDialog *>(dialog)->accept();
                 onModal([&](QWidget *next) {
-                    if (auto *box = qobject_cast<QMessageBox *>(next)) {
-                        text = box->text();
-                        box->accept();
+                    if (auto *message = qobject_cast<QMessageBox *>(next)) {
+                        text = message->text();
+                        message->accept();
                     }
                 });
             }

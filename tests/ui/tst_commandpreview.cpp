@@ -11,7 +11,6 @@
 
 using namespace cuentas;
 using namespace cuentas::testing;
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -72,8 +71,8 @@ private slots:
                                           << (kind.sheet == Sheet::Informe3 ? 3 : 2)
                                           << (kind.sheet == Sheet::Informe3 ? 3 : 2);
         // The count field takes a sign: such a run has no rows, and its preview no pages.
-        QTest::newRow("negative count") << u"1-cifra"_s << -1 << 0;
-        QTest::newRow("negative count, modeless") << u"3-cifras"_s << -5 << 0;
+        QTest::newRow("negative count") << QStringLiteral("1-cifra") << -1 << 0;
+        QTest::newRow("negative count, modeless") << QStringLiteral("3-cifras") << -5 << 0;
     }
     void confirmedCountShowsItsPages() {
         QFETCH(QString, kind);
@@ -86,7 +85,8 @@ private slots:
         QVERIFY(driver.done() && !driver.closedByDriver());
         QCOMPARE(closer.pages, pages);
         QCOMPARE(closer.modal, k.preview == PreviewMode::Modal);
-        QCOMPARE(closer.title.endsWith(u"Impresion de divisiones"_s), k.sheet == Sheet::Informe0);
+        QCOMPARE(closer.title.endsWith(QStringLiteral("Impresion de divisiones")),
+                 k.sheet == Sheet::Informe0);
     }
 
 private:

@@ -3,7 +3,6 @@
 #include <QTest>
 
 using namespace cuentas;
-using namespace Qt::StringLiterals;
 
 class TestIntegerText : public QObject {
     Q_OBJECT
@@ -17,33 +16,33 @@ void TestIntegerText::parse_data() {
     QTest::addColumn<int>("fallback");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("digits") << u"12"_s << 0 << 12;
-    QTest::newRow("largest count") << u"99"_s << 0 << 99;
-    QTest::newRow("zero") << u"0"_s << 297 << 0;
-    QTest::newRow("leading zeros") << u"007"_s << 0 << 7;
-    QTest::newRow("leading blanks") << u"  5"_s << 0 << 5;
-    QTest::newRow("minus") << u"-5"_s << 0 << -5;
-    QTest::newRow("plus") << u"+5"_s << 0 << 5;
-    QTest::newRow("blank then sign") << u" -9"_s << 0 << -9;
-    QTest::newRow("length") << u"310"_s << 297 << 310;
+    QTest::newRow("digits") << QStringLiteral("12") << 0 << 12;
+    QTest::newRow("largest count") << QStringLiteral("99") << 0 << 99;
+    QTest::newRow("zero") << QStringLiteral("0") << 297 << 0;
+    QTest::newRow("leading zeros") << QStringLiteral("007") << 0 << 7;
+    QTest::newRow("leading blanks") << QStringLiteral("  5") << 0 << 5;
+    QTest::newRow("minus") << QStringLiteral("-5") << 0 << -5;
+    QTest::newRow("plus") << QStringLiteral("+5") << 0 << 5;
+    QTest::newRow("blank then sign") << QStringLiteral(" -9") << 0 << -9;
+    QTest::newRow("length") << QStringLiteral("310") << 297 << 310;
 
     QTest::newRow("empty") << QString() << 0 << 0;
-    QTest::newRow("empty length") << u""_s << 297 << 297;
-    QTest::newRow("blanks only") << u"   "_s << 297 << 297;
-    QTest::newRow("sign only") << u"-"_s << 0 << 0;
-    QTest::newRow("trailing blank") << u"5 "_s << 0 << 0;
-    QTest::newRow("trailing letter") << u"5a"_s << 0 << 0;
-    QTest::newRow("letters") << u"ab"_s << 297 << 297;
-    QTest::newRow("blank after sign") << u"- 5"_s << 0 << 0;
-    QTest::newRow("two signs") << u"--5"_s << 0 << 0;
-    QTest::newRow("decimal point") << u"2.5"_s << 297 << 297;
-    QTest::newRow("decimal comma") << u"2,5"_s << 297 << 297;
-    QTest::newRow("tab") << u"\t5"_s << 0 << 0;
-    QTest::newRow("non-ASCII digit") << u"\u0665"_s << 0 << 0;
-    QTest::newRow("int32 max") << u"2147483647"_s << 0 << 2147483647;
-    QTest::newRow("int32 min") << u"-2147483648"_s << 0 << int(-2147483647 - 1);
-    QTest::newRow("beyond int32") << u"2147483648"_s << 297 << 297;
-    QTest::newRow("far beyond int32") << u"99999999999999999999"_s << 0 << 0;
+    QTest::newRow("empty length") << QStringLiteral("") << 297 << 297;
+    QTest::newRow("blanks only") << QStringLiteral("   ") << 297 << 297;
+    QTest::newRow("sign only") << QStringLiteral("-") << 0 << 0;
+    QTest::newRow("trailing blank") << QStringLiteral("5 ") << 0 << 0;
+    QTest::newRow("trailing letter") << QStringLiteral("5a") << 0 << 0;
+    QTest::newRow("letters") << QStringLiteral("ab") << 297 << 297;
+    QTest::newRow("blank after sign") << QStringLiteral("- 5") << 0 << 0;
+    QTest::newRow("two signs") << QStringLiteral("--5") << 0 << 0;
+    QTest::newRow("decimal point") << QStringLiteral("2.5") << 297 << 297;
+    QTest::newRow("decimal comma") << QStringLiteral("2,5") << 297 << 297;
+    QTest::newRow("tab") << QStringLiteral("\t5") << 0 << 0;
+    QTest::newRow("non-ASCII digit") << QStringLiteral("\u0665") << 0 << 0;
+    QTest::newRow("int32 max") << QStringLiteral("2147483647") << 0 << 2147483647;
+    QTest::newRow("int32 min") << QStringLiteral("-2147483648") << 0 << int(-2147483647 - 1);
+    QTest::newRow("beyond int32") << QStringLiteral("2147483648") << 297 << 297;
+    QTest::newRow("far beyond int32") << QStringLiteral("99999999999999999999") << 0 << 0;
 }
 
 void TestIntegerText::parse() {

@@ -15,14 +15,13 @@
 
 using namespace cuentas;
 using namespace cuentas::testing;
-using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAuthor =
-    u"\nProgramador y autor de este programa:\n\nVelarmo.\n\n_22............20_\n\nSpain\n"_s;
-const QString kMissing =
-    u"\nAutor: \nVelarmo\n\n_22............20_\n\n\nFalta el archivo 'htm' de información.\n"_s;
+const QString kAuthor = QStringLiteral(
+    "\nProgramador y autor de este programa:\n\nVelarmo.\n\n_22............20_\n\nSpain\n");
+const QString kMissing = QStringLiteral(
+    "\nAutor: \nVelarmo\n\n_22............20_\n\n\nFalta el archivo 'htm' de información.\n");
 
 // Receives an event whose handler fails.
 class Failing : public QObject {
@@ -94,11 +93,11 @@ void TestMessages::versionMessage() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     if (page == 1) {
-        QFile file(folder.filePath(u"cuentas.htm"_s));
+        QFile file(folder.filePath(QStringLiteral("cuentas.htm")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<html></html>");
     } else if (page == 2) {
-        QVERIFY(QDir(folder.path()).mkdir(u"cuentas.htm"_s));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("cuentas.htm")));
     }
     const CurrentFolder inFolder(folder.path());
     QStringList opened;
@@ -110,12 +109,12 @@ void TestMessages::versionMessage() {
     QVERIFY(!recorder.messages.isEmpty());
     const QString note = recorder.messages.first().text;
     QVERIFY(note.startsWith(u'\n'));
-    QVERIFY(note.endsWith(u"\n\n\nPulsa el botón para ver más información.\n"_s));
+    QVERIFY(note.endsWith(QStringLiteral("\n\n\nPulsa el botón para ver más información.\n")));
     QCOMPARE(note.count(u'\n'), 5); // one line of note
-    QVERIFY(note.contains(u"cuentas 1.0"_s));
+    QVERIFY(note.contains(QStringLiteral("cuentas 1.0")));
     if (page == 1) {
         QCOMPARE(recorder.messages.size(), 1);
-        QCOMPARE(opened, QStringList{u"cuentas.htm"_s});
+        QCOMPARE(opened, QStringList{QStringLiteral("cuentas.htm")});
     } else {
         QCOMPARE(recorder.messages.size(), 2);
         QCOMPARE(recorder.messages[1].text, kMissing);
@@ -125,7 +124,7 @@ void TestMessages::versionMessage() {
 
 void TestMessages::fileCheck() {
     QTemporaryDir folder;
-    const QString path = folder.filePath(u"a.htm"_s);
+    const QString path = folder.filePath(QStringLiteral("a.htm"));
     QVERIFY(!existe_archivo(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -148,10 +147,10 @@ void TestMessages::plainBoxCarriesTheTitle() {
             button = ok->text();
         box->accept();
     });
-    showMessage(u"\nHola\n"_s);
-    QCOMPARE(title, u"Tavoleta"_s);
-    QCOMPARE(text, u"\nHola\n"_s);
-    QCOMPARE(button.remove(u'&'), u"Aceptar"_s);
+    showMessage(QStringLiteral("\nHola\n"));
+    QCOMPARE(title, QStringLiteral("Tavoleta"));
+    QCOMPARE(text, QStringLiteral("\nHola\n"));
+    QCOMPARE(button.remove(u'&'), QStringLiteral("Aceptar"));
 }
 
 void TestMessages::escapedErrorIsShownAndTheProgramGoesOn() {
@@ -160,7 +159,7 @@ void TestMessages::escapedErrorIsShownAndTheProgramGoesOn() {
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&failing, &event);
     QCOMPARE(recorder.messages.size(), 1);
-    QCOMPARE(recorder.messages.first().text, u"Algo salió mal"_s);
+    QCOMPARE(recorder.messages.first().text, QStringLiteral("Algo salió mal"));
     QCOMPARE(recorder.messages.first().icon, QMessageBox::Critical);
     // Events are still delivered.
     click(Form_impresion->LMDLabel1);

@@ -14,7 +14,6 @@
 
 using namespace cuentas;
 using namespace cuentas::testing;
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -59,7 +58,7 @@ private:
 };
 
 void TestPageDialog::window() {
-    QCOMPARE(Form_paginas->windowTitle(), u"Número de páginas a imprimir"_s);
+    QCOMPARE(Form_paginas->windowTitle(), QStringLiteral("Número de páginas a imprimir"));
     QCOMPARE(Form_paginas->size(), QSize(472, 364));
     QCOMPARE(Form_paginas->minimumSize(), Form_paginas->maximumSize());
     const Qt::WindowFlags flags = Form_paginas->windowFlags();
@@ -76,29 +75,30 @@ void TestPageDialog::childGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry"); // an empty size: sized to its text
-    const QString dialog = u"Form_paginas"_s, box1 = u"GroupBox1"_s, box2 = u"GroupBox2"_s;
-    QTest::newRow("Label2") << u"Label2"_s << dialog << QRect(23, 17, 166, 16);
-    QTest::newRow("Label8") << u"Label8"_s << dialog << QRect(28, 47, 154, 199);
-    QTest::newRow("Label_ej") << u"Label_ej"_s << dialog << QRect(23, 42, 154, 199);
-    QTest::newRow("Shape2") << u"Shape2"_s << dialog << QRect(20, 40, 157, 201);
-    QTest::newRow("Label1") << u"Label1"_s << dialog << QRect(195, 5, 246, 56);
-    QTest::newRow("Edit1") << u"Edit1"_s << dialog << QRect(306, 55, 38, 30);
-    QTest::newRow("xpButton2") << u"xpButton2"_s << dialog << QRect(190, 105, 123, 41);
-    QTest::newRow("xpButton1") << u"xpButton1"_s << dialog << QRect(314, 105, 145, 41);
-    QTest::newRow("GroupBox1") << u"GroupBox1"_s << dialog << QRect(228, 155, 216, 91);
-    QTest::newRow("Label4") << u"Label4"_s << box1 << QRect(10, 25, 0, 0);
-    QTest::newRow("Edit_ancho") << u"Edit_ancho"_s << box1 << QRect(60, 21, 41, 22);
-    QTest::newRow("Label6") << u"Label6"_s << box1 << QRect(105, 25, 0, 0);
-    QTest::newRow("Label5") << u"Label5"_s << box1 << QRect(10, 55, 0, 0);
-    QTest::newRow("Edit_long") << u"Edit_long"_s << box1 << QRect(60, 51, 41, 22);
-    QTest::newRow("Label7") << u"Label7"_s << box1 << QRect(105, 55, 0, 0);
-    QTest::newRow("Shape1") << u"Shape1"_s << box1 << QRect(150, 15, 56, 66);
-    QTest::newRow("Label3") << u"Label3"_s << box1 << QRect(150, 20, 56, 56);
-    QTest::newRow("GroupBox2") << u"GroupBox2"_s << dialog << QRect(20, 265, 426, 81);
+    const QString dialog = QStringLiteral("Form_paginas"), box1 = QStringLiteral("GroupBox1"),
+                  box2 = QStringLiteral("GroupBox2");
+    QTest::newRow("Label2") << QStringLiteral("Label2") << dialog << QRect(23, 17, 166, 16);
+    QTest::newRow("Label8") << QStringLiteral("Label8") << dialog << QRect(28, 47, 154, 199);
+    QTest::newRow("Label_ej") << QStringLiteral("Label_ej") << dialog << QRect(23, 42, 154, 199);
+    QTest::newRow("Shape2") << QStringLiteral("Shape2") << dialog << QRect(20, 40, 157, 201);
+    QTest::newRow("Label1") << QStringLiteral("Label1") << dialog << QRect(195, 5, 246, 56);
+    QTest::newRow("Edit1") << QStringLiteral("Edit1") << dialog << QRect(306, 55, 38, 30);
+    QTest::newRow("xpButton2") << QStringLiteral("xpButton2") << dialog << QRect(190, 105, 123, 41);
+    QTest::newRow("xpButton1") << QStringLiteral("xpButton1") << dialog << QRect(314, 105, 145, 41);
+    QTest::newRow("GroupBox1") << QStringLiteral("GroupBox1") << dialog << QRect(228, 155, 216, 91);
+    QTest::newRow("Label4") << QStringLiteral("Label4") << box1 << QRect(10, 25, 0, 0);
+    QTest::newRow("Edit_ancho") << QStringLiteral("Edit_ancho") << box1 << QRect(60, 21, 41, 22);
+    QTest::newRow("Label6") << QStringLiteral("Label6") << box1 << QRect(105, 25, 0, 0);
+    QTest::newRow("Label5") << QStringLiteral("Label5") << box1 << QRect(10, 55, 0, 0);
+    QTest::newRow("Edit_long") << QStringLiteral("Edit_long") << box1 << QRect(60, 51, 41, 22);
+    QTest::newRow("Label7") << QStringLiteral("Label7") << box1 << QRect(105, 55, 0, 0);
+    QTest::newRow("Shape1") << QStringLiteral("Shape1") << box1 << QRect(150, 15, 56, 66);
+    QTest::newRow("Label3") << QStringLiteral("Label3") << box1 << QRect(150, 20, 56, 56);
+    QTest::newRow("GroupBox2") << QStringLiteral("GroupBox2") << dialog << QRect(20, 265, 426, 81);
     QTest::newRow("RadioButton_soluciones")
-        << u"RadioButton_soluciones"_s << box2 << QRect(25, 20, 376, 26);
+        << QStringLiteral("RadioButton_soluciones") << box2 << QRect(25, 20, 376, 26);
     QTest::newRow("RadioButton_no_soluciones")
-        << u"RadioButton_no_soluciones"_s << box2 << QRect(25, 50, 156, 17);
+        << QStringLiteral("RadioButton_no_soluciones") << box2 << QRect(25, 50, 156, 17);
 }
 
 void TestPageDialog::childGeometry() {
@@ -138,20 +138,22 @@ void TestPageDialog::fontsAndColours_data() {
     QTest::addColumn<int>("points");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("colour");
-    const QString sans = u"MS Sans Serif"_s;
+    const QString sans = QStringLiteral("MS Sans Serif");
     const QColor black(Qt::black);
-    QTest::newRow("Label2") << u"Label2"_s << sans << 10 << false << black;
-    QTest::newRow("Label_ej") << u"Label_ej"_s << u"Arial"_s << 14 << true << black;
-    QTest::newRow("Label1") << u"Label1"_s << sans << 12 << true << QColor(0, 0, 128);
-    QTest::newRow("Edit1") << u"Edit1"_s << sans << 14 << false << black;
-    QTest::newRow("xpButton2") << u"xpButton2"_s << sans << 10 << true << QColor(255, 0, 0);
-    QTest::newRow("xpButton1") << u"xpButton1"_s << sans << 10 << true << black;
-    QTest::newRow("Label4") << u"Label4"_s << sans << 8 << false << black;
-    QTest::newRow("Edit_long") << u"Edit_long"_s << sans << 8 << false << black;
-    QTest::newRow("Label3") << u"Label3"_s << sans << 8 << false << QColor(128, 0, 0);
-    QTest::newRow("GroupBox2") << u"GroupBox2"_s << sans << 10 << false << black;
+    QTest::newRow("Label2") << QStringLiteral("Label2") << sans << 10 << false << black;
+    QTest::newRow("Label_ej") << QStringLiteral("Label_ej") << QStringLiteral("Arial") << 14 << true
+                              << black;
+    QTest::newRow("Label1") << QStringLiteral("Label1") << sans << 12 << true << QColor(0, 0, 128);
+    QTest::newRow("Edit1") << QStringLiteral("Edit1") << sans << 14 << false << black;
+    QTest::newRow("xpButton2") << QStringLiteral("xpButton2") << sans << 10 << true
+                               << QColor(255, 0, 0);
+    QTest::newRow("xpButton1") << QStringLiteral("xpButton1") << sans << 10 << true << black;
+    QTest::newRow("Label4") << QStringLiteral("Label4") << sans << 8 << false << black;
+    QTest::newRow("Edit_long") << QStringLiteral("Edit_long") << sans << 8 << false << black;
+    QTest::newRow("Label3") << QStringLiteral("Label3") << sans << 8 << false << QColor(128, 0, 0);
+    QTest::newRow("GroupBox2") << QStringLiteral("GroupBox2") << sans << 10 << false << black;
     QTest::newRow("RadioButton_soluciones")
-        << u"RadioButton_soluciones"_s << sans << 10 << false << black;
+        << QStringLiteral("RadioButton_soluciones") << sans << 10 << false << black;
 }
 
 void TestPageDialog::fontsAndColours() {
@@ -175,19 +177,19 @@ void TestPageDialog::fontsAndColours() {
 }
 
 void TestPageDialog::fixedTexts() {
-    QCOMPARE(Form_paginas->Label2->text(), u"Ejemplo:"_s);
+    QCOMPARE(Form_paginas->Label2->text(), QStringLiteral("Ejemplo:"));
     QCOMPARE(Form_paginas->Label1->text(),
-             u"¿ Cuántas hojas o páginas de cuentas deseas imprimir ?"_s);
+             QStringLiteral("¿ Cuántas hojas o páginas de cuentas deseas imprimir ?"));
     QVERIFY(Form_paginas->Label1->wordWrap());
-    QCOMPARE(Form_paginas->xpButton2->text(), u"&Cancelar"_s);
-    QCOMPARE(Form_paginas->xpButton1->text(), u"&Ver - Imprimir"_s);
-    QCOMPARE(Form_paginas->GroupBox1->title(), u" Tamaño zona de impresión  "_s);
-    QCOMPARE(Form_paginas->Label4->text(), u"Ancho :"_s);
-    QCOMPARE(Form_paginas->Label5->text(), u"Longitud : "_s);
-    QCOMPARE(Form_paginas->Label6->text(), u"mm"_s);
-    QCOMPARE(Form_paginas->Label7->text(), u"mm"_s);
+    QCOMPARE(Form_paginas->xpButton2->text(), QStringLiteral("&Cancelar"));
+    QCOMPARE(Form_paginas->xpButton1->text(), QStringLiteral("&Ver - Imprimir"));
+    QCOMPARE(Form_paginas->GroupBox1->title(), QStringLiteral(" Tamaño zona de impresión  "));
+    QCOMPARE(Form_paginas->Label4->text(), QStringLiteral("Ancho :"));
+    QCOMPARE(Form_paginas->Label5->text(), QStringLiteral("Longitud : "));
+    QCOMPARE(Form_paginas->Label6->text(), QStringLiteral("mm"));
+    QCOMPARE(Form_paginas->Label7->text(), QStringLiteral("mm"));
     QCOMPARE(Form_paginas->GroupBox2->title(),
-             u" Impresión de soluciones para facilitar la corrección  "_s);
+             QStringLiteral(" Impresión de soluciones para facilitar la corrección  "));
     // The solutions box is blue all over, above its line too; its line is flat and black.
     const QImage box = Form_paginas->GroupBox2->grab().toImage();
     const int line = Form_paginas->GroupBox2->fontMetrics().height() / 2;
@@ -196,8 +198,9 @@ void TestPageDialog::fixedTexts() {
     for (const QPoint &edge : {QPoint(0, 40), QPoint(425, 40), QPoint(415, line), QPoint(200, 80)})
         QCOMPARE(QColor(box.pixel(edge)), QColor(Qt::black));
     QCOMPARE(Form_paginas->RadioButton_soluciones->text(),
-             u"Imprimir soluciones \"cociente(resto)\" en pie de página"_s);
-    QCOMPARE(Form_paginas->RadioButton_no_soluciones->text(), u"No imprimir soluciones"_s);
+             QStringLiteral("Imprimir soluciones \"cociente(resto)\" en pie de página"));
+    QCOMPARE(Form_paginas->RadioButton_no_soluciones->text(),
+             QStringLiteral("No imprimir soluciones"));
     QCOMPARE(Form_paginas->Label_ej->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(Form_paginas->Label_ej->wordWrap());
     QCOMPARE(Form_paginas->Label_ej->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
@@ -207,23 +210,23 @@ void TestPageDialog::fieldsAndFocusOrder() {
     QCOMPARE(Form_paginas->Edit1->maxLength(), 2);
     QCOMPARE(Form_paginas->Edit_long->maxLength(), 3);
     QCOMPARE(Form_paginas->Edit_ancho->maxLength(), 3);
-    QCOMPARE(Form_paginas->Edit_ancho->text(), u"210"_s);
+    QCOMPARE(Form_paginas->Edit_ancho->text(), QStringLiteral("210"));
     QVERIFY(!Form_paginas->Edit_ancho->isEnabled());
     QCOMPARE(Form_paginas->xpButton1->focusPolicy(), Qt::NoFocus);
     QCOMPARE(Form_paginas->xpButton2->focusPolicy(), Qt::NoFocus);
     QCOMPARE(Form_paginas->Edit1->nextInFocusChain(), Form_paginas->Edit_long);
     QCOMPARE(Form_paginas->Edit_long->nextInFocusChain(), Form_paginas->RadioButton_soluciones);
     // Before the first showing the length field holds the default.
-    QCOMPARE(Form_paginas->Edit_long->text(), u"297"_s);
+    QCOMPARE(Form_paginas->Edit_long->text(), QStringLiteral("297"));
     const QImage image = Form_paginas->Edit_ancho->grab().toImage();
     QCOMPARE(QColor(image.pixel(3, 3)), QColor(170, 255, 255));
 }
 
 void TestPageDialog::everyShowingRenewsItsFields() {
     parametros().largo_zona = 3109; // shown in whole millimetres
-    Form_paginas->Label3->setText(u"old"_s);
-    Form_paginas->Edit1->setText(u"12"_s);
-    Form_paginas->Edit_long->setText(u"100"_s);
+    Form_paginas->Label3->setText(QStringLiteral("old"));
+    Form_paginas->Edit1->setText(QStringLiteral("12"));
+    Form_paginas->Edit_long->setText(QStringLiteral("100"));
     QString paper, length, count;
     bool countHasFocus = false;
     std::unique_ptr<DialogDriver> driver(showDialog([&](TForm_paginas &dialog) {
@@ -234,11 +237,11 @@ void TestPageDialog::everyShowingRenewsItsFields() {
         dialog.xpButton2->click();
     }));
     QVERIFY(driver->done() && !driver->closedByDriver());
-    QCOMPARE(paper, u"Papel A4\n210 mm\nx\n297 mm"_s);
-    QCOMPARE(length, u"310"_s);
+    QCOMPARE(paper, QStringLiteral("Papel A4\n210 mm\nx\n297 mm"));
+    QCOMPARE(length, QStringLiteral("310"));
     QCOMPARE(count, QString());
     QVERIFY(countHasFocus);
-    QCOMPARE(Form_paginas->Edit_ancho->text(), u"210"_s);
+    QCOMPARE(Form_paginas->Edit_ancho->text(), QStringLiteral("210"));
 }
 
 void TestPageDialog::confirm_data() {
@@ -248,19 +251,25 @@ void TestPageDialog::confirm_data() {
     QTest::addColumn<int>("largo");
 
     // largo_zona is 2500 before each row.
-    QTest::newRow("count and length") << u"3"_s << u"310"_s << 3 << 3100;
-    QTest::newRow("largest count") << u"99"_s << u"297"_s << 99 << 2970;
-    QTest::newRow("negative count") << u"-5"_s << u"200"_s << -5 << 2000;
-    QTest::newRow("blank before count") << u" 7"_s << u"280"_s << 7 << 2800;
-    QTest::newRow("empty count keeps the length") << u""_s << u"310"_s << 0 << 2500;
-    QTest::newRow("bad count keeps the length") << u"x1"_s << u"310"_s << 0 << 2500;
-    QTest::newRow("count 0 keeps the length") << u"0"_s << u"310"_s << 0 << 2500;
-    QTest::newRow("empty length") << u"2"_s << u""_s << 2 << 2970;
-    QTest::newRow("bad length") << u"2"_s << u"abc"_s << 2 << 2970;
-    QTest::newRow("length with blank after") << u"2"_s << u"20 "_s << 2 << 2970;
-    QTest::newRow("length 0") << u"2"_s << u"0"_s << 2 << 0;
-    QTest::newRow("negative length") << u"2"_s << u"-5"_s << 2 << -50;
-    QTest::newRow("blank before length") << u"2"_s << u" 20"_s << 2 << 200;
+    QTest::newRow("count and length") << QStringLiteral("3") << QStringLiteral("310") << 3 << 3100;
+    QTest::newRow("largest count") << QStringLiteral("99") << QStringLiteral("297") << 99 << 2970;
+    QTest::newRow("negative count") << QStringLiteral("-5") << QStringLiteral("200") << -5 << 2000;
+    QTest::newRow("blank before count")
+        << QStringLiteral(" 7") << QStringLiteral("280") << 7 << 2800;
+    QTest::newRow("empty count keeps the length")
+        << QStringLiteral("") << QStringLiteral("310") << 0 << 2500;
+    QTest::newRow("bad count keeps the length")
+        << QStringLiteral("x1") << QStringLiteral("310") << 0 << 2500;
+    QTest::newRow("count 0 keeps the length")
+        << QStringLiteral("0") << QStringLiteral("310") << 0 << 2500;
+    QTest::newRow("empty length") << QStringLiteral("2") << QStringLiteral("") << 2 << 2970;
+    QTest::newRow("bad length") << QStringLiteral("2") << QStringLiteral("abc") << 2 << 2970;
+    QTest::newRow("length with blank after")
+        << QStringLiteral("2") << QStringLiteral("20 ") << 2 << 2970;
+    QTest::newRow("length 0") << QStringLiteral("2") << QStringLiteral("0") << 2 << 0;
+    QTest::newRow("negative length") << QStringLiteral("2") << QStringLiteral("-5") << 2 << -50;
+    QTest::newRow("blank before length")
+        << QStringLiteral("2") << QStringLiteral(" 20") << 2 << 200;
 }
 
 void TestPageDialog::confirm() {
@@ -280,8 +289,8 @@ void TestPageDialog::cancelKeepsTheLength() {
     parametros().largo_zona = 3100;
     parametros().n_paginas = 5;
     std::unique_ptr<DialogDriver> first(showDialog([](TForm_paginas &dialog) {
-        dialog.Edit1->setText(u"4"_s);
-        dialog.Edit_long->setText(u"150"_s);
+        dialog.Edit1->setText(QStringLiteral("4"));
+        dialog.Edit_long->setText(QStringLiteral("150"));
         dialog.xpButton2->click();
     }));
     QVERIFY(first->done());
@@ -293,14 +302,14 @@ void TestPageDialog::cancelKeepsTheLength() {
         dialog.close(); // the close box
     }));
     QVERIFY(second->done() && !second->closedByDriver());
-    QCOMPARE(shown, u"310"_s);
+    QCOMPARE(shown, QStringLiteral("310"));
     QCOMPARE(parametros().largo_zona, 3100);
 }
 
 void TestPageDialog::enterAndEscapeDoNothing() {
     QStringList closedBy;
     std::unique_ptr<DialogDriver> driver(showDialog([&](TForm_paginas &dialog) {
-        dialog.Edit1->setText(u"3"_s);
+        dialog.Edit1->setText(QStringLiteral("3"));
         for (QWidget *focus :
              {static_cast<QWidget *>(dialog.Edit1), static_cast<QWidget *>(dialog.Edit_long),
               static_cast<QWidget *>(dialog.RadioButton_soluciones)}) {
@@ -327,13 +336,16 @@ void TestPageDialog::accessLetters_data() {
     for (const char *focus : {"Edit1", "Edit_long", "RadioButton_no_soluciones"}) {
         const QByteArray name = focus;
         const bool onRadio = name.startsWith("Radio");
-        QTest::newRow(name + " Alt+V") << QString::fromLatin1(focus) << 'v' << true << 4 << u"4"_s;
-        QTest::newRow(name + " Alt+C") << QString::fromLatin1(focus) << 'c' << true << 0 << u"4"_s;
-        const QString typed = name == "Edit1" ? u"4v"_s : u"4"_s;
+        QTest::newRow(name + " Alt+V")
+            << QString::fromLatin1(focus) << 'v' << true << 4 << QStringLiteral("4");
+        QTest::newRow(name + " Alt+C")
+            << QString::fromLatin1(focus) << 'c' << true << 0 << QStringLiteral("4");
+        const QString typed = name == "Edit1" ? QStringLiteral("4v") : QStringLiteral("4");
         QTest::newRow(name + " V")
             << QString::fromLatin1(focus) << 'v' << false << (onRadio ? 4 : -1) << typed;
-        QTest::newRow(name + " C") << QString::fromLatin1(focus) << 'c' << false
-                                   << (onRadio ? 0 : -1) << (name == "Edit1" ? u"4c"_s : u"4"_s);
+        QTest::newRow(name + " C")
+            << QString::fromLatin1(focus) << 'c' << false << (onRadio ? 0 : -1)
+            << (name == "Edit1" ? QStringLiteral("4c") : QStringLiteral("4"));
     }
 }
 
@@ -347,7 +359,7 @@ void TestPageDialog::accessLetters() {
     parametros().n_paginas = 77;
     QString countAfter;
     std::unique_ptr<DialogDriver> driver(showDialog([&](TForm_paginas &dialog) {
-        dialog.Edit1->setText(u"4"_s);
+        dialog.Edit1->setText(QStringLiteral("4"));
         dialog.findChild<QWidget *>(focus)->setFocus();
         QTest::keyClick(static_cast<QWidget *>(nullptr), letter,
                         alt ? Qt::AltModifier : Qt::NoModifier);

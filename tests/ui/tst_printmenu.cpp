@@ -15,7 +15,6 @@
 
 using namespace cuentas;
 using namespace cuentas::testing;
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -77,7 +76,7 @@ void TestPrintMenu::init() {
 }
 
 void TestPrintMenu::window() {
-    QCOMPARE(Form_impresion->windowTitle(), u"   Divisiones. Menú de impresión    "_s);
+    QCOMPARE(Form_impresion->windowTitle(), QStringLiteral("   Divisiones. Menú de impresión    "));
     QCOMPARE(Form_impresion->size(), QSize(797, 386));
     QCOMPARE(Form_impresion->minimumSize(), QSize(797, 386));
     QCOMPARE(Form_impresion->maximumSize(), QSize(797, 386));
@@ -87,7 +86,7 @@ void TestPrintMenu::window() {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QCOMPARE(Form_impresion->palette().color(QPalette::Window), QColor(0, 128, 0));
     QCOMPARE(Form_impresion->font().pointSize(), 8);
-    QCOMPARE(Form_impresion->font().family(), Fonts::family(u"MS Sans Serif"_s));
+    QCOMPARE(Form_impresion->font().family(), Fonts::family(QStringLiteral("MS Sans Serif")));
     // Qt would append a display name of its own to this caption ("... — Tavoleta"); without
     // one, it reports the application name.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
@@ -103,18 +102,18 @@ void TestPrintMenu::window() {
 void TestPrintMenu::childGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("xpButton1") << u"xpButton1"_s << QRect(47, 50, 250, 50);
-    QTest::newRow("AdvToolButton1") << u"AdvToolButton1"_s << QRect(298, 50, 210, 50);
-    QTest::newRow("AdvToolButton2") << u"AdvToolButton2"_s << QRect(509, 50, 239, 50);
-    QTest::newRow("AdvToolButton3") << u"AdvToolButton3"_s << QRect(47, 120, 250, 50);
-    QTest::newRow("AdvToolButton5") << u"AdvToolButton5"_s << QRect(298, 120, 210, 50);
-    QTest::newRow("AdvToolButton4") << u"AdvToolButton4"_s << QRect(509, 120, 239, 50);
-    QTest::newRow("AdvToolButton6") << u"AdvToolButton6"_s << QRect(47, 193, 350, 50);
-    QTest::newRow("AdvToolButton7") << u"AdvToolButton7"_s << QRect(398, 193, 350, 50);
-    QTest::newRow("LMDLabel1") << u"LMDLabel1"_s << QRect(3, 70, 20, 221);
-    QTest::newRow("LMDLabel2") << u"LMDLabel2"_s << QRect(774, 70, 20, 221);
-    QTest::newRow("AdvPicture1") << u"AdvPicture1"_s << QRect(314, 289, 249, 122);
-    QTest::newRow("AdvPicture2") << u"AdvPicture2"_s << QRect(518, 275, 100, 100);
+    QTest::newRow("xpButton1") << QStringLiteral("xpButton1") << QRect(47, 50, 250, 50);
+    QTest::newRow("AdvToolButton1") << QStringLiteral("AdvToolButton1") << QRect(298, 50, 210, 50);
+    QTest::newRow("AdvToolButton2") << QStringLiteral("AdvToolButton2") << QRect(509, 50, 239, 50);
+    QTest::newRow("AdvToolButton3") << QStringLiteral("AdvToolButton3") << QRect(47, 120, 250, 50);
+    QTest::newRow("AdvToolButton5") << QStringLiteral("AdvToolButton5") << QRect(298, 120, 210, 50);
+    QTest::newRow("AdvToolButton4") << QStringLiteral("AdvToolButton4") << QRect(509, 120, 239, 50);
+    QTest::newRow("AdvToolButton6") << QStringLiteral("AdvToolButton6") << QRect(47, 193, 350, 50);
+    QTest::newRow("AdvToolButton7") << QStringLiteral("AdvToolButton7") << QRect(398, 193, 350, 50);
+    QTest::newRow("LMDLabel1") << QStringLiteral("LMDLabel1") << QRect(3, 70, 20, 221);
+    QTest::newRow("LMDLabel2") << QStringLiteral("LMDLabel2") << QRect(774, 70, 20, 221);
+    QTest::newRow("AdvPicture1") << QStringLiteral("AdvPicture1") << QRect(314, 289, 249, 122);
+    QTest::newRow("AdvPicture2") << QStringLiteral("AdvPicture2") << QRect(518, 275, 100, 100);
 }
 
 void TestPrintMenu::childGeometry() {
@@ -134,7 +133,7 @@ void TestPrintMenu::buttonCaptionsAndFonts() {
         QCOMPARE(button->text(), QString::fromUtf8(kind.caption.data(), kind.caption.size()));
         QCOMPARE(button->font().pointSize(), 10);
         QVERIFY(button->font().bold());
-        QCOMPARE(button->font().family(), Fonts::family(u"MS Sans Serif"_s));
+        QCOMPARE(button->font().family(), Fonts::family(QStringLiteral("MS Sans Serif")));
         QCOMPARE(button->colours().text, QColor(Qt::black));
         QCOMPARE(button->colours().border, QColor(Qt::black));
     }

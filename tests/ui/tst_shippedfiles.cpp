@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 
 using namespace cuentas;
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -45,9 +44,9 @@ private:
 };
 
 void TestShippedFiles::initTestCase() {
-    m_page = readAsset(u"cuentas.htm"_s);
+    m_page = readAsset(QStringLiteral("cuentas.htm"));
     QVERIFY(!m_page.isEmpty());
-    QVERIFY(m_page.contains(u"<meta charset=\"utf-8\">"_s));
+    QVERIFY(m_page.contains(QStringLiteral("<meta charset=\"utf-8\">")));
     QVERIFY(!m_page.contains(QChar::ReplacementCharacter));
 }
 
@@ -56,8 +55,8 @@ void TestShippedFiles::pageNamesEveryButtonAndItsLetter() {
         const QString caption = fromUtf8(kind.caption);
         const qsizetype at = caption.indexOf(u'&');
         QVERIFY(at >= 0);
-        const QString cells = u"<td>%1</td><td>%2</td>"_s.arg(QString(caption).remove(u'&'),
-                                                              caption.at(at + 1).toUpper());
+        const QString cells = QStringLiteral("<td>%1</td><td>%2</td>")
+                                  .arg(QString(caption).remove(u'&'), caption.at(at + 1).toUpper());
         QVERIFY2(m_page.contains(cells), qPrintable(cells));
     }
 }
@@ -80,15 +79,16 @@ void TestShippedFiles::pageNamesEveryPreviewCommand() {
     else if (const auto *dock = window.findChild<QDockWidget *>(name))
         text = dock->windowTitle();
     QVERIFY2(!text.isEmpty(), "the preview has it");
-    QVERIFY2(m_page.contains(u"<b>%1</b>"_s.arg(text), Qt::CaseInsensitive), qPrintable(text));
+    QVERIFY2(m_page.contains(QStringLiteral("<b>%1</b>").arg(text), Qt::CaseInsensitive),
+             qPrintable(text));
 }
 
 void TestShippedFiles::pageNamesEveryCommandLineOption() {
-    const QRegularExpression option(u"--[a-z][a-z-]*"_s);
+    const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
     QStringList missing;
     for (const QRegularExpressionMatch &match : option.globalMatch(CliOptions::helpText())) {
         const QRegularExpression named(QRegularExpression::escape(match.captured()) +
-                                       u"(?![a-z-])"_s);
+                                       QStringLiteral("(?![a-z-])"));
         if (!m_page.contains(named))
             missing << match.captured();
     }
@@ -98,12 +98,12 @@ void TestShippedFiles::pageNamesEveryCommandLineOption() {
 
 // Docks and task bars show the entry's name: the application title.
 void TestShippedFiles::menuEntryCarriesTheTitle() {
-    const QString entry = readAsset(u"cuentas.desktop.in"_s);
-    QVERIFY(entry.startsWith(u"[Desktop Entry]\n"_s));
-    QVERIFY(entry.contains(u"\nName=%1\n"_s.arg(kProgramTitle)));
-    QVERIFY(entry.contains(u"\nExec=cuentas\n"_s));
+    const QString entry = readAsset(QStringLiteral("cuentas.desktop.in"));
+    QVERIFY(entry.startsWith(QStringLiteral("[Desktop Entry]\n")));
+    QVERIFY(entry.contains(QStringLiteral("\nName=%1\n").arg(kProgramTitle)));
+    QVERIFY(entry.contains(QStringLiteral("\nExec=cuentas\n")));
     // The program finds its page in the folder it starts in.
-    QVERIFY(entry.contains(u"\nPath=@CUENTAS_FULL_DATA_DIR@\n"_s));
+    QVERIFY(entry.contains(QStringLiteral("\nPath=@CUENTAS_FULL_DATA_DIR@\n")));
 }
 
 CUENTAS_UI_TEST_MAIN(TestShippedFiles)

@@ -12,7 +12,6 @@
 
 using namespace cuentas;
 using namespace cuentas::testing;
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -21,8 +20,9 @@ QColor at(const QImage &image, int x, int y) {
 }
 
 GradientButton *button(const QString &window, const QString &name) {
-    QWidget *form = window == u"Form_impresion"_s ? static_cast<QWidget *>(Form_impresion)
-                                                  : static_cast<QWidget *>(Form_paginas);
+    QWidget *form = window == QStringLiteral("Form_impresion")
+                        ? static_cast<QWidget *>(Form_impresion)
+                        : static_cast<QWidget *>(Form_paginas);
     return form->findChild<GradientButton *>(name);
 }
 
@@ -68,7 +68,7 @@ void TestUiWidgets::gradientButtonColours_data() {
     QTest::addColumn<QColor>("text");
 
     const QColor green(0, 198, 99), blue(91, 173, 255), orange(255, 182, 108);
-    const QString menu = u"Form_impresion"_s;
+    const QString menu = QStringLiteral("Form_impresion");
     for (const char *name : {"xpButton1", "AdvToolButton1", "AdvToolButton2"})
         QTest::newRow(name) << menu << QString::fromLatin1(name) << green << QColor(Qt::black)
                             << QColor(Qt::black);
@@ -78,10 +78,12 @@ void TestUiWidgets::gradientButtonColours_data() {
     for (const char *name : {"AdvToolButton6", "AdvToolButton7"})
         QTest::newRow(name) << menu << QString::fromLatin1(name) << orange << QColor(Qt::black)
                             << QColor(Qt::black);
-    QTest::newRow("dialog Cancelar") << u"Form_paginas"_s << u"xpButton2"_s << green
-                                     << QColor(255, 138, 138) << QColor(255, 0, 0);
+    QTest::newRow("dialog Cancelar")
+        << QStringLiteral("Form_paginas") << QStringLiteral("xpButton2") << green
+        << QColor(255, 138, 138) << QColor(255, 0, 0);
     QTest::newRow("dialog Ver - Imprimir")
-        << u"Form_paginas"_s << u"xpButton1"_s << green << QColor(0, 128, 255) << QColor(Qt::black);
+        << QStringLiteral("Form_paginas") << QStringLiteral("xpButton1") << green
+        << QColor(0, 128, 255) << QColor(Qt::black);
 }
 
 void TestUiWidgets::gradientButtonColours() {
@@ -141,14 +143,14 @@ void TestUiWidgets::verticalLabelDirection_data() {
 void TestUiWidgets::verticalLabelDirection() {
     QFETCH(int, direction);
     QFETCH(bool, startsAtBottom);
-    VerticalLabel label(u"probe"_s, u"WWW.........."_s, VerticalLabel::Direction(direction),
-                        nullptr);
-    label.setFont(QFont(u"Liberation Sans"_s, 12));
+    VerticalLabel label(QStringLiteral("probe"), QStringLiteral("WWW.........."),
+                        VerticalLabel::Direction(direction), nullptr);
+    label.setFont(QFont(QStringLiteral("Liberation Sans"), 12));
     label.resize(20, 221);
     const QImage image = label.grab().toImage();
     const auto [upper, lower] = inkByHalf(image, Qt::white);
     QVERIFY2(startsAtBottom ? lower > 2 * upper : upper > 2 * lower,
-             qPrintable(u"ink above %1, below %2"_s.arg(upper).arg(lower)));
+             qPrintable(QStringLiteral("ink above %1, below %2").arg(upper).arg(lower)));
 }
 
 void TestUiWidgets::sideLabelsLook() {
@@ -165,9 +167,9 @@ void TestUiWidgets::sideLabelsLook() {
         QCOMPARE(label->font().pointSize(), 12);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
-    QCOMPARE(Form_impresion->LMDLabel1->text(), u"velarmo"_s);
+    QCOMPARE(Form_impresion->LMDLabel1->text(), QStringLiteral("velarmo"));
     QCOMPARE(Form_impresion->LMDLabel1->direction(), VerticalLabel::Direction::BottomToTop);
-    QCOMPARE(Form_impresion->LMDLabel2->text(), u"Más información..."_s);
+    QCOMPARE(Form_impresion->LMDLabel2->text(), QStringLiteral("Más información..."));
     QCOMPARE(Form_impresion->LMDLabel2->direction(), VerticalLabel::Direction::TopToBottom);
 }
 
@@ -175,8 +177,8 @@ void TestUiWidgets::animationsLoop_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("frameSize");
     QTest::addColumn<int>("frames");
-    QTest::newRow("child at the computer") << u"AdvPicture1"_s << QSize(107, 98) << 3;
-    QTest::newRow("bird in a cage") << u"AdvPicture2"_s << QSize(77, 105) << 8;
+    QTest::newRow("child at the computer") << QStringLiteral("AdvPicture1") << QSize(107, 98) << 3;
+    QTest::newRow("bird in a cage") << QStringLiteral("AdvPicture2") << QSize(77, 105) << 8;
 }
 
 void TestUiWidgets::animationsLoop() {
@@ -200,8 +202,10 @@ void TestUiWidgets::animationsLoop() {
 
     // The frame at its own size at the box's top-left corner, cut off at the box's edges, over
     // what lies beneath (grab() gives the inherited background colour there).
-    const QImage strip(
-        u":/pictures/%1"_s.arg(name == u"AdvPicture1"_s ? u"nino.png"_s : u"pajaro.png"_s));
+    const QImage strip(QStringLiteral(":/pictures/%1")
+                           .arg(name == QStringLiteral("AdvPicture1")
+                                    ? QStringLiteral("nino.png")
+                                    : QStringLiteral("pajaro.png")));
     const QImage frame =
         strip.copy(QRect(QPoint(picture->currentFrame() * frameSize.width(), 0), frameSize));
     QImage expected(picture->size(), QImage::Format_RGB32);

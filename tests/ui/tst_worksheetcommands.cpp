@@ -15,7 +15,6 @@
 
 using namespace cuentas;
 using namespace cuentas::testing;
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -69,26 +68,29 @@ private:
 };
 
 void TestWorksheetCommands::menuItems() {
-    QCOMPARE(Form_menu->Impresin1->title(), u"&Impresión"_s);
-    QCOMPARE(Form_menu->Impresin1->objectName(), u"Impresin1"_s);
+    QCOMPARE(Form_menu->Impresin1->title(), QStringLiteral("&Impresión"));
+    QCOMPARE(Form_menu->Impresin1->objectName(), QStringLiteral("Impresin1"));
     QStringList names;
     int separators = 0;
     for (QAction *action : Form_menu->Impresin1->actions()) {
         if (action->isSeparator()) {
-            names << u"-"_s;
+            names << QStringLiteral("-");
             ++separators;
         } else {
             names << action->objectName();
             QVERIFY(action->isEnabled());
         }
     }
-    QCOMPARE(names,
-             QStringList({u"m_dividir_inicio"_s, u"m_dividir1cifra"_s, u"m_dividir1cifra_dif"_s,
-                          u"-"_s, u"N7"_s, u"m_dividir_2cifras"_s, u"Divisionespor2cifrasdifcil1"_s,
-                          u"-"_s, u"m_dividir_3cifras"_s, u"m_dividir_mas3cifras"_s}));
-    QCOMPARE(Form_menu->Ayuda1->title(), u"&Ayuda"_s);
-    QCOMPARE(Form_menu->Autor1->text(), u"&Autor..."_s);
-    QCOMPARE(Form_menu->Versin1->text(), u"&Versión y contacto..."_s);
+    QCOMPARE(
+        names,
+        QStringList({QStringLiteral("m_dividir_inicio"), QStringLiteral("m_dividir1cifra"),
+                     QStringLiteral("m_dividir1cifra_dif"), QStringLiteral("-"),
+                     QStringLiteral("N7"), QStringLiteral("m_dividir_2cifras"),
+                     QStringLiteral("Divisionespor2cifrasdifcil1"), QStringLiteral("-"),
+                     QStringLiteral("m_dividir_3cifras"), QStringLiteral("m_dividir_mas3cifras")}));
+    QCOMPARE(Form_menu->Ayuda1->title(), QStringLiteral("&Ayuda"));
+    QCOMPARE(Form_menu->Autor1->text(), QStringLiteral("&Autor..."));
+    QCOMPARE(Form_menu->Versin1->text(), QStringLiteral("&Versión y contacto..."));
     QVERIFY(!Form_menu->isVisible());
 }
 
@@ -113,7 +115,7 @@ void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews() {
     const WorksheetKind &kind = TForm_menu::kindOf(item.toStdString());
     parametros() = markedBlock();
 
-    DialogDriver driver(confirmDialog(u"3"_s, u"280"_s));
+    DialogDriver driver(confirmDialog(QStringLiteral("3"), QStringLiteral("280")));
     Form_impresion->findChild<GradientButton *>(button)->click();
     QVERIFY(driver.done() && !driver.closedByDriver());
 
@@ -128,7 +130,7 @@ void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews() {
     QCOMPARE(call.settings.parametros, expected);
     QVERIFY(call.settings.soluciones);
     QCOMPARE(call.mode, kind.preview);
-    QCOMPARE(call.mode == PreviewMode::Modeless, item == u"m_dividir_3cifras"_s);
+    QCOMPARE(call.mode == PreviewMode::Modeless, item == QStringLiteral("m_dividir_3cifras"));
 }
 
 void TestWorksheetCommands::nothingRunsWithoutACount_data() {
@@ -147,9 +149,9 @@ void TestWorksheetCommands::nothingRunsWithoutACount() {
     const DialogDriver::Action actions[] = {
         cancelDialog(),
         [](TForm_paginas &dialog) { dialog.close(); },
-        confirmDialog(QString(), u"310"_s),
-        confirmDialog(u"x"_s, u"310"_s),
-        confirmDialog(u"0"_s, u"310"_s),
+        confirmDialog(QString(), QStringLiteral("310")),
+        confirmDialog(QStringLiteral("x"), QStringLiteral("310")),
+        confirmDialog(QStringLiteral("0"), QStringLiteral("310")),
     };
     for (QAction *item : Form_menu->Impresin1->actions()) {
         if (item->isSeparator())
@@ -163,7 +165,7 @@ void TestWorksheetCommands::nothingRunsWithoutACount() {
 }
 
 void TestWorksheetCommands::negativeCountRuns() {
-    QVERIFY(run(Form_menu->m_dividir1cifra, confirmDialog(u"-5"_s)));
+    QVERIFY(run(Form_menu->m_dividir1cifra, confirmDialog(QStringLiteral("-5"))));
     QCOMPARE(m_fixture->preview.calls.size(), 1);
     QCOMPARE(m_fixture->preview.calls.first().settings.parametros.n_paginas, -5);
     QCOMPARE(parametros().dividendo_max_2, 999);
@@ -178,7 +180,7 @@ void TestWorksheetCommands::solutionsChoiceGoesToTheSheetAndSurvivesACancel() {
     bool stillChosen = false;
     QVERIFY(run(Form_menu->m_dividir_2cifras, [&](TForm_paginas &dialog) {
         stillChosen = dialog.RadioButton_no_soluciones->isChecked();
-        confirmDialog(u"2"_s)(dialog);
+        confirmDialog(QStringLiteral("2"))(dialog);
     }));
     QVERIFY(stillChosen);
     QCOMPARE(m_fixture->preview.calls.size(), 1);
@@ -186,7 +188,7 @@ void TestWorksheetCommands::solutionsChoiceGoesToTheSheetAndSurvivesACancel() {
 
     QVERIFY(run(Form_menu->m_dividir_2cifras, [](TForm_paginas &dialog) {
         dialog.RadioButton_soluciones->setChecked(true);
-        confirmDialog(u"2"_s)(dialog);
+        confirmDialog(QStringLiteral("2"))(dialog);
     }));
     QVERIFY(m_fixture->preview.calls.last().settings.soluciones);
 }
@@ -208,7 +210,7 @@ void TestWorksheetCommands::exampleBackAtNormalSize() {
     QVERIFY(run(Form_menu->m_dividir_mas3cifras, [&](TForm_paginas &dialog) {
         pointsWhileShown = dialog.Label_ej->font().pointSize();
         if (confirmed)
-            confirmDialog(u"1"_s)(dialog);
+            confirmDialog(QStringLiteral("1"))(dialog);
         else
             cancelDialog()(dialog);
     }));
@@ -229,19 +231,20 @@ void TestWorksheetCommands::exampleBackAtNormalSize() {
 void TestWorksheetCommands::failingPreviewGivesTheOneMessage() {
     MessageRecorder messages;
     m_fixture->preview.fails = true;
-    DialogDriver first(confirmDialog(u"2"_s));
+    DialogDriver first(confirmDialog(QStringLiteral("2")));
     Form_impresion->AdvToolButton2->click();
     QVERIFY(first.done());
     QCOMPARE(messages.messages.size(), 1);
     QCOMPARE(messages.messages.first().text,
-             u"Debe haber alguna impresora instalada en Windows, para poder usar esta opción"_s);
+             QStringLiteral(
+                 "Debe haber alguna impresora instalada en Windows, para poder usar esta opción"));
     QCOMPARE(messages.messages.first().icon, QMessageBox::NoIcon);
     QCOMPARE(parametros().dividendo_max_2, 99999);
     QCOMPARE(parametros().n_paginas, 2);
 
     m_fixture->preview.fails = false;
     for (GradientButton *button : Form_impresion->findChildren<GradientButton *>()) {
-        DialogDriver driver(confirmDialog(u"1"_s));
+        DialogDriver driver(confirmDialog(QStringLiteral("1")));
         button->click();
         QVERIFY2(driver.done() && !driver.closedByDriver(), qPrintable(button->objectName()));
     }
@@ -250,8 +253,8 @@ void TestWorksheetCommands::failingPreviewGivesTheOneMessage() {
 }
 
 void TestWorksheetCommands::sameCommandTwiceRunsTwice() {
-    QVERIFY(run(Form_menu->m_dividir_3cifras, confirmDialog(u"1"_s)));
-    QVERIFY(run(Form_menu->m_dividir_3cifras, confirmDialog(u"4"_s)));
+    QVERIFY(run(Form_menu->m_dividir_3cifras, confirmDialog(QStringLiteral("1"))));
+    QVERIFY(run(Form_menu->m_dividir_3cifras, confirmDialog(QStringLiteral("4"))));
     QCOMPARE(m_fixture->preview.calls.size(), 2);
     QCOMPARE(m_fixture->preview.calls[0].settings.parametros.n_paginas, 1);
     QCOMPARE(m_fixture->preview.calls[1].settings.parametros.n_paginas, 4);

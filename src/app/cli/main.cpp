@@ -65,10 +65,9 @@ std::optional<QPrinterInfo> findPrinter(const QString &name, QString *error) {
     return info;
 }
 
-bool printDocument(const Document &document, const QPrinterInfo &info, DocumentPrinter::Paper paper,
-                   QString *error) {
+bool printDocument(const Document &document, const QPrinterInfo &info, QString *error) {
     QPrinter printer(info, QPrinter::HighResolution);
-    DocumentPrinter::prepare(printer, document, paper);
+    DocumentPrinter::prepare(printer, document);
     return DocumentPrinter::print(document, printer, error);
 }
 
@@ -107,12 +106,8 @@ int run(const CliOptions &options) {
     if (!options.salida.isEmpty() &&
         !writeDocument(options.format, document, options.salida, &error))
         return fail(error);
-    if (printer) {
-        const auto paper = options.kind ? DocumentPrinter::paperFor(options.kind->sheet)
-                                        : DocumentPrinter::Paper::A4;
-        if (!printDocument(document, *printer, paper, &error))
-            return fail(error);
-    }
+    if (printer && !printDocument(document, *printer, &error))
+        return fail(error);
     return 0;
 }
 

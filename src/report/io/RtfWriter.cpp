@@ -1,5 +1,6 @@
 #include "RtfWriter.h"
 
+#include "Length.h"
 #include "SaveFile.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ int cp1252(char16_t u) {
 }
 
 int twips(double tenths) {
-    return int(std::lround(tenths * 1440.0 / 254.0));
+    return int(std::lround(Length::tenths(tenths).toTwips()));
 }
 
 bool isWhite(const QColor &c) {

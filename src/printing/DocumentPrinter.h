@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Document.h"
-#include "Sheet.h"
 
 #include <QString>
 
@@ -14,14 +13,9 @@ namespace cuentas {
 // honours the page range and the copies chosen on the printer; it never generates anything.
 class DocumentPrinter {
 public:
-    // What the job asks the printer for: the A4 paper code, or a custom paper of A4's size
-    // (210 × 297 mm), which is what the beginners' sheet asks for.
-    enum class Paper { A4, Custom };
-    static Paper paperFor(Sheet sheet);
-
-    // Job name (the document's title), paper, portrait, full page and zero margins. The
-    // printer, range and copies stay as the user chose them.
-    static void prepare(QPrinter &printer, const Document &document, Paper paper);
+    // Job name (the document's title), A4, portrait, full page and zero margins. The printer,
+    // range and copies stay as the user chose them.
+    static void prepare(QPrinter &printer, const Document &document);
     // Prints the pages in the printer's range; false with a Spanish message when nothing could
     // be printed (no pages, a range past the last page, or the printer refused to start).
     static bool print(const Document &document, QPrinter &printer, QString *error);

@@ -76,7 +76,6 @@ private:
 
     std::unique_ptr<SheetForm> m_sheet;
     Document m_document;
-    DocumentPrinter::Paper m_paper = DocumentPrinter::Paper::A4;
     std::unique_ptr<QPrinter> m_printer;
     QString m_folder;
 

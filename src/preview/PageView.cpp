@@ -1,5 +1,6 @@
 #include "PageView.h"
 
+#include "Length.h"
 #include "PageCanvas.h"
 
 #include <QScrollBar>
@@ -71,11 +72,11 @@ void PageView::zoomOut() {
 }
 
 double PageView::realSizeScale() const {
-    return logicalDpiX() / 254.0;
+    return logicalDpiX() / kTenthsPerInch;
 }
 
 void PageView::applyZoom() {
-    const QSizeF paper = m_document ? m_document->paper : QSizeF(2100, 2970);
+    const QSizeF paper = m_document ? m_document->paper : kA4Size;
     // As if there were no scroll bars: a fitted page needs none, except the page width's
     // vertical one, which is allowed for below.
     const QSize room =

@@ -59,7 +59,7 @@ QRect PageCanvas::highlightArea() const {
 }
 
 QSize PageCanvas::pagePixels() const {
-    const QSizeF paper = m_document ? m_document->paper : QSizeF(2100, 2970);
+    const QSizeF paper = m_document ? m_document->paper : kA4Size;
     return (paper * m_scale).toSize().expandedTo(QSize(1, 1));
 }
 

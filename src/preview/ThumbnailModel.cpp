@@ -34,7 +34,7 @@ void ThumbnailModel::setDevicePixelRatio(qreal ratio) {
 }
 
 QSize ThumbnailModel::thumbnailSize() const {
-    const QSizeF paper = m_document ? m_document->paper : QSizeF(2100, 2970);
+    const QSizeF paper = m_document ? m_document->paper : kA4Size;
     return paper.scaled(kBox, Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));
 }
 

@@ -115,7 +115,7 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        DocumentPrinter::prepare(printer, doc, DocumentPrinter::Paper::A4);
+        DocumentPrinter::prepare(printer, doc);
         if (from > 0) {
             printer.setPrintRange(QPrinter::PageRange);
             printer.setFromTo(from, to);
@@ -141,32 +141,28 @@ private slots:
     void jobSetup_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("docName");
-        QTest::addColumn<bool>("custom");
         QTest::newRow("beginners")
-            << QStringLiteral("inicio-1") << QStringLiteral("Impresion de divisiones") << true;
-        QTest::newRow("one digit") << QStringLiteral("1-cifra") << QString() << false;
-        QTest::newRow("two digits") << QStringLiteral("2-cifras") << QString() << false;
-        QTest::newRow("two columns") << QStringLiteral("3-cifras") << QString() << false;
+            << QStringLiteral("inicio-1") << QStringLiteral("Impresion de divisiones");
+        QTest::newRow("one digit") << QStringLiteral("1-cifra") << QString();
+        QTest::newRow("two digits") << QStringLiteral("2-cifras") << QString();
+        QTest::newRow("two columns") << QStringLiteral("3-cifras") << QString();
     }
 
     void jobSetup() {
         QFETCH(QString, kind);
         QFETCH(QString, docName);
-        QFETCH(bool, custom);
         const Document doc = sheetDocument(kind.toStdString(), 1);
-        const DocumentPrinter::Paper paper =
-            DocumentPrinter::paperFor(findWorksheetKind(kind.toStdString())->sheet);
-        QCOMPARE(paper == DocumentPrinter::Paper::Custom, custom);
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
-        DocumentPrinter::prepare(printer, doc, paper);
+        DocumentPrinter::prepare(printer, doc);
         QCOMPARE(printer.docName(), docName);
         QVERIFY(printer.fullPage());
         QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
         QCOMPARE(printer.pageLayout().margins(), QMarginsF());
         QCOMPARE(printer.pageLayout().pageSize().size(QPageSize::Millimeter), QSizeF(210, 297));
-        // Qt knows 210 × 297 mm as A4, so the custom request reaches the printer as A4 too.
         QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+        // What the beginners' sheet once asked for instead: Qt makes the same request of it.
+        QCOMPARE(QPageSize(QSizeF(210, 297), QPageSize::Millimeter).id(), QPageSize::A4);
     }
 
     void nothingToPrint() {
@@ -199,8 +195,7 @@ private slots:
         const Document doc = sheetDocument(kind.toStdString(), 2);
         QPrinter printer(QPrinterInfo::printerInfo(QStringLiteral("PDF")),
                          QPrinter::HighResolution);
-        const Sheet sheet = findWorksheetKind(kind.toStdString())->sheet;
-        DocumentPrinter::prepare(printer, doc, DocumentPrinter::paperFor(sheet));
+        DocumentPrinter::prepare(printer, doc);
         QString error;
         QElapsedTimer timer;
         timer.start();

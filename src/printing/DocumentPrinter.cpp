@@ -19,15 +19,11 @@ bool fail(QString *error, const QString &message) {
 
 } // namespace
 
-DocumentPrinter::Paper DocumentPrinter::paperFor(Sheet sheet) {
-    return sheet == Sheet::Informe0 ? Paper::Custom : Paper::A4;
-}
-
-void DocumentPrinter::prepare(QPrinter &printer, const Document &document, Paper paper) {
+void DocumentPrinter::prepare(QPrinter &printer, const Document &document) {
     printer.setDocName(document.title);
-    const QPageSize size = paper == Paper::Custom
-                               ? QPageSize(QSizeF(210, 297), QPageSize::Millimeter)
-                               : QPageSize(QPageSize::A4);
+    // Every sheet is A4. The beginners' sheet once asked for a custom 210 × 297 mm paper instead,
+    // but Qt turns that size into A4 itself, so the printer sees the same request either way.
+    const QPageSize size(QPageSize::A4);
     // A page layout carries its own mode: full page is set after it, or the layout undoes it.
     printer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     printer.setFullPage(true);

@@ -54,8 +54,6 @@ PreviewWindow::PreviewWindow(std::unique_ptr<SheetForm> sheet, Document document
     , m_thumbnails(new ThumbnailModel(this)) {
     setObjectName(QStringLiteral("previewWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    if (m_sheet)
-        m_paper = DocumentPrinter::paperFor(m_sheet->settings().sheet);
     setCentralWidget(m_view);
     buildTools();
     buildPanels();
@@ -312,7 +310,7 @@ bool PreviewWindow::printerReady() {
     }
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    DocumentPrinter::prepare(*m_printer, m_document, m_paper);
+    DocumentPrinter::prepare(*m_printer, m_document);
     return true;
 }
 
@@ -332,7 +330,7 @@ void PreviewWindow::print() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The dialog may have changed the paper; the sheets are laid out for theirs.
-    DocumentPrinter::prepare(*m_printer, m_document, m_paper);
+    DocumentPrinter::prepare(*m_printer, m_document);
     QString error;
     if (!DocumentPrinter::print(m_document, *m_printer, &error))
         warn(error);
@@ -384,7 +382,6 @@ bool PreviewWindow::loadFrom(const QString &path, QString *error) {
         return false;
     // Pages from a file were drawn elsewhere: there is no sheet to draw them again.
     m_sheet.reset();
-    m_paper = DocumentPrinter::Paper::A4;
     setDocument(std::move(*loaded));
     return true;
 }
@@ -414,7 +411,7 @@ void PreviewWindow::newDraw() {
     } catch (const std::exception &e) {
         QMessageBox::critical(this, PrinterCheck::messageTitle(),
                               QStringLiteral("No se pudieron sacar nuevas cuentas: %1")
-                                  .arg(QString::fromLocal8Bit(e.what())));
+                                  .arg(QString::fromUtf8(e.what())));
     }
 }
 
