@@ -27,6 +27,10 @@ void sembrar_aleatorio(uint32_t semilla) {
     generator().seed(semilla);
 }
 
+uint32_t nueva_serie() {
+    return static_cast<uint32_t>(aleatorio(100000));
+}
+
 int32_t aleatorio(int32_t n) {
     if (n == 0)
         return 0;

@@ -16,6 +16,10 @@ void sembrar_aleatorio();
 // Seeds with a given value, for reproducible runs.
 void sembrar_aleatorio(uint32_t semilla);
 
+// A seed for a new series of sheets, drawn from the generator: 0 to 99999, short enough for a
+// teacher to note down and give back to make the same sheets again.
+uint32_t nueva_serie();
+
 // A value in [0, n - 1]; 0 without advancing the generator when n is 0.
 int32_t aleatorio(int32_t n);
 // A value in [minimo, maximo], drawing aleatorio(maximo + 1) until it fits.

@@ -2,7 +2,29 @@
 
 #include "PageBudget.h"
 
+#include <charconv>
+
 namespace cuentas {
+
+namespace {
+
+int32_t number(const std::string &digits) {
+    int32_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+// What the row shows, read back from its captions so that it is exactly what is printed.
+std::vector<Problem> shownProblems(const RowControls &row) {
+    std::vector<Problem> problems;
+    for (int i = 0; i < row.columns(); ++i) {
+        if (!row.dividendos[i].empty() && !row.divisores[i].empty())
+            problems.push_back({number(row.dividendos[i]), number(row.divisores[i])});
+    }
+    return problems;
+}
+
+} // namespace
 
 RowCycle::RowCycle(Sheet sheet)
     : m_constants(sheetConstants(sheet)) {}
@@ -12,6 +34,7 @@ void RowCycle::startRun() {
     m_fila_actual = 0;
     m_fila_grupo = 0;
     m_problema_grupo = 0;
+    m_problemas.clear();
 }
 
 void RowCycle::computeBudget(const Parameters &p) {
@@ -45,6 +68,7 @@ bool RowCycle::needData(RowControls &row, const Parameters &p, bool solucionesOn
         m_constants.generateRow(p, row, m_soluciones, m_problema_grupo);
     }
 
+    const bool firstOfGroup = m_fila_grupo == 0;
     ++m_fila_grupo;
     if (m_fila_grupo == m_constants.filas_por_grupo) {
         m_fila_grupo = 0;
@@ -60,6 +84,9 @@ bool RowCycle::needData(RowControls &row, const Parameters &p, bool solucionesOn
         m_problema_grupo = 0;
         return false;
     }
+    if (firstOfGroup)
+        m_problemas.emplace_back();
+    m_problemas.back().rows.push_back(shownProblems(row));
     return true;
 }
 

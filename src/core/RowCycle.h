@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Parameters.h"
+#include "Problems.h"
 #include "RowControls.h"
 #include "Sheet.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cuentas {
 
@@ -35,6 +37,8 @@ public:
     int32_t fila_grupo() const { return m_fila_grupo; }
     int32_t problema_grupo() const { return m_problema_grupo; }
     const std::string &soluciones() const { return m_soluciones; }
+    // The problems of the rows printed in this run, one entry per sheet, blank rows included.
+    const std::vector<SheetProblems> &problemas() const { return m_problemas; }
 
 private:
     void computeBudget(const Parameters &p);
@@ -47,6 +51,7 @@ private:
     int32_t m_fila_grupo = 0;
     int32_t m_problema_grupo = 0;
     std::string m_soluciones;
+    std::vector<SheetProblems> m_problemas;
 };
 
 } // namespace cuentas

@@ -1,5 +1,6 @@
 #include "PreviewWindow.h"
 
+#include "Draws.h"
 #include "PageCanvas.h"
 #include "PageFile.h"
 #include "PageView.h"
@@ -401,7 +402,7 @@ void PreviewWindow::load() {
 void PreviewWindow::drawAgain() {
     if (!m_sheet)
         return;
-    Document fresh = m_sheet->generate();
+    Document fresh = m_sheet->generate(nueva_serie());
     setDocument(std::move(fresh));
 }
 

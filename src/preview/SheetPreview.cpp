@@ -1,5 +1,6 @@
 #include "SheetPreview.h"
 
+#include "Draws.h"
 #include "PreviewWindow.h"
 #include "SheetFactory.h"
 
@@ -12,7 +13,7 @@ namespace cuentas {
 
 void SheetPreview::run(const SheetSettings &settings, PreviewMode mode, QWidget *parent) {
     std::unique_ptr<SheetForm> sheet = createSheetForm(settings);
-    Document document = sheet->generate();
+    Document document = sheet->generate(nueva_serie());
     QPointer<PreviewWindow> window =
         new PreviewWindow(std::move(sheet), std::move(document), parent);
     if (mode == PreviewMode::Modal)

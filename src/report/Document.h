@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Length.h"
+#include "Series.h"
 
 #include <QColor>
 #include <QList>
@@ -8,6 +9,8 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace cuentas {
 
@@ -60,6 +63,8 @@ struct Document {
     QString title; // the report title: the print job's name and the PDF's title
     QSizeF paper = kA4Size;
     QList<Page> pages;
+    // The problems the pages show, when they are worksheets: what an answer key is made from.
+    std::optional<Series> series;
 
     bool operator==(const Document &) const = default;
 };

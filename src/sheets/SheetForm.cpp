@@ -1,5 +1,7 @@
 #include "SheetForm.h"
 
+#include "Draws.h"
+
 namespace cuentas {
 
 namespace {
@@ -73,9 +75,13 @@ ReportShape *SheetForm::shape(int number) const {
         QRBand2.findControl(QStringLiteral("QRShape%1").arg(number)));
 }
 
-Document SheetForm::generate() {
+Document SheetForm::generate(std::optional<std::uint32_t> semilla) {
+    if (semilla)
+        sembrar_aleatorio(*semilla);
     m_cycle.startRun();
-    return QuickReport1.generate();
+    Document document = QuickReport1.generate();
+    document.series = Series{m_settings.kind, semilla, m_cycle.problemas()};
+    return document;
 }
 
 void SheetForm::QuickReport1NeedData(bool &MoreData) {

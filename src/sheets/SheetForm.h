@@ -10,7 +10,9 @@
 #include "SheetLayout.h"
 #include "SheetSettings.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace cuentas {
@@ -31,8 +33,10 @@ public:
     SheetForm &operator=(const SheetForm &) = delete;
 
     const SheetSettings &settings() const { return m_settings; }
-    // One run: a clean row cycle, then the engine's loop; returns the pages.
-    Document generate();
+    // One run: a clean row cycle, then the engine's loop; returns the pages and the problems
+    // drawn. With a seed the generator starts from it, so the same seed gives the same sheets;
+    // without one the draw goes on from the generator's state.
+    Document generate(std::optional<std::uint32_t> semilla = std::nullopt);
     const RowCycle &rowCycle() const { return m_cycle; }
 
     // The report's events.

@@ -3,6 +3,8 @@
 #include "Parameters.h"
 #include "Sheet.h"
 
+#include <string>
+
 namespace cuentas {
 
 // What a sheet prints from: a snapshot taken when its command runs, so that every later
@@ -12,6 +14,7 @@ struct SheetSettings {
     Sheet sheet = Sheet::Informe0;
     Parameters parametros;
     bool soluciones = true;
+    std::string kind; // the worksheet kind's id, kept with the problems drawn
 };
 
 } // namespace cuentas

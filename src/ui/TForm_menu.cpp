@@ -158,9 +158,10 @@ void TForm_menu::runWorksheet(std::string_view item) {
     try {
         if (!m_previewRunner)
             throw std::runtime_error("no preview");
-        m_previewRunner(
-            SheetSettings{kind.sheet, p, Form_paginas->RadioButton_soluciones->isChecked()},
-            kind.preview);
+        m_previewRunner(SheetSettings{kind.sheet, p,
+                                      Form_paginas->RadioButton_soluciones->isChecked(),
+                                      std::string(kind.id)},
+                        kind.preview);
     } catch (...) {
         showMessage(kNoPrinterMessage.toString());
     }

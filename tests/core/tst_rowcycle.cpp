@@ -122,6 +122,22 @@ void tst_RowCycle::rowsGroupsAndMemo() {
             QVERIFY(row.memo.empty());
         }
     }
+
+    // The problems kept for the answer key are the printed rows' captions, sheet by sheet; the
+    // row drawn by the end-of-data call is not among them.
+    const std::vector<SheetProblems> &sheets = cycle.problemas();
+    QCOMPARE(int(sheets.size()), n_paginas);
+    for (int r = 0; r < rows; ++r) {
+        const std::vector<Problem> &kept = sheets[r / perGroup].rows[r % perGroup];
+        const RowControls &row = calls[r].row;
+        QCOMPARE(int(kept.size()), blank(row) ? 0 : columns);
+        for (int c = 0; c < int(kept.size()); ++c) {
+            QCOMPARE(std::to_string(kept[c].dividendo), row.dividendos[c]);
+            QCOMPARE(std::to_string(kept[c].divisor), row.divisores[c]);
+        }
+    }
+    for (const SheetProblems &sheet : sheets)
+        QCOMPARE(int(sheet.rows.size()), perGroup);
 }
 
 void tst_RowCycle::solutionsOff() {
@@ -207,6 +223,7 @@ void tst_RowCycle::negativeCountGivesNoRows() {
         const std::vector<Call> calls = run(cycle, parametersFor("1-cifra", -5));
         QCOMPARE(int(calls.size()), 1);
         QVERIFY(!calls[0].moreData);
+        QVERIFY(cycle.problemas().empty());
     }
     // ...and the sheet still works afterwards.
     QCOMPARE(int(run(cycle, parametersFor("1-cifra", 1)).size()), 6);

@@ -11,6 +11,7 @@ SheetSettings SampleSettings::of(std::string_view kindId, int sheets) {
     Q_ASSERT(kind);
     SheetSettings settings;
     settings.sheet = kind->sheet;
+    settings.kind = kind->id;
     storeBounds(*kind, settings.parametros);
     settings.parametros.n_paginas = sheets;
     return settings;

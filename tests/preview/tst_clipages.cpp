@@ -149,8 +149,8 @@ private slots:
     void unknownPrinterIsAnError() {
         QTemporaryDir dir;
         const QString pages = dir.filePath(QStringLiteral("a.cuentas"));
-        QVERIFY(
-            PageFile::write(Document{QStringLiteral("x"), {2100, 2970}, {Page{}}}, pages, nullptr));
+        QVERIFY(PageFile::write(Document{QStringLiteral("x"), {2100, 2970}, {Page{}}, {}}, pages,
+                                nullptr));
         const Result r = runCli({QStringLiteral("--entrada"), pages, QStringLiteral("--imprimir"),
                                  QStringLiteral("NoExiste")});
         QCOMPARE(r.exitCode, 2);

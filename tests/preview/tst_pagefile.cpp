@@ -1,6 +1,8 @@
 #include "Crc32.h"
 #include "PageFile.h"
 #include "SampleDocument.h"
+#include "SampleSettings.h"
+#include "SheetForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +33,19 @@ Document richDocument() {
     doc.pages[1].items.append(odd);
     doc.pages.append(Page{}); // a page without items
     doc.paper = QSizeF(2970, 2100);
+    // One sheet per page; a blank row has no problems, and the numbers reach their limits.
+    doc.series = Series{"mas-3-cifras", 4294967295u, {}};
+    for (int sheet = 0; sheet < 4; ++sheet)
+        doc.series->sheets.push_back(
+            {{{{2147483647, 9999}, {0, 1}}, {}, {{100 + sheet, 7}, {5, 5}}, {}}});
     return doc;
+}
+
+// A document whose series does not fit the rules a long division is worked from.
+QByteArray withSeries(std::vector<SheetProblems> sheets, int pages = 1) {
+    Document doc = SampleDocument::make(pages);
+    doc.series = Series{"1-cifra", std::nullopt, std::move(sheets)};
+    return PageFile::toBytes(doc);
 }
 
 // The payload of a one-page, one-item document with title "T", and where its fields lie.
@@ -109,6 +123,19 @@ private slots:
         QFile a(first), b(second);
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         QCOMPARE(b.readAll(), a.readAll());
+    }
+
+    // Files saved before the pages kept their problems still open, with the same pages that the
+    // same seed draws today, and without a series to make an answer key from.
+    void earlierVersionLoads() {
+        QString error;
+        const std::optional<Document> old =
+            PageFile::read(QFINDTESTDATA("data/version1.cuentas"), &error);
+        QVERIFY2(old, qPrintable(error));
+        QVERIFY(!old->series);
+        const Document now = createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213);
+        QCOMPARE(old->pages, now.pages);
+        QCOMPARE(now.series->semilla, std::optional<std::uint32_t>(48213));
     }
 
     void emptyDocument() {
@@ -201,6 +228,10 @@ private slots:
             << patched(payload, Layout::pointSize, quint64(0)) << damaged;
         QTest::newRow("invalid UTF-8")
             << patched(payload, Layout::lineText, quint8(0xFF)) << damaged;
+        QTest::newRow("problem divided by zero") << withSeries({{{{{12, 0}}}}}) << damaged;
+        QTest::newRow("negative dividend") << withSeries({{{{{-12, 3}}}}}) << damaged;
+        QTest::newRow("fewer sheets than pages") << withSeries({{{{{12, 3}}}}}, 2) << damaged;
+        QTest::newRow("more sheets than pages") << withSeries({{}, {}}, 1) << damaged;
     }
 
     void refused() {

@@ -289,12 +289,18 @@ private slots:
         QCOMPARE(second.pages.size(), first.pages.size());
         QVERIFY(numbersOf(second) != numbersOf(first));
         QCOMPARE(window->currentPage(), 0);
-        // Hard one-digit divisions: dividends of three to five digits.
-        static const QRegularExpression big(QStringLiteral("^\\d{3,5}$"));
+        // Hard one-digit divisions: dividends of three to five digits, but for the exact middle
+        // column, whose quotient of 10 or more may make two (10 × 4 = 40). The beginners' bounds
+        // left behind would give one or two digits only.
+        static const QRegularExpression dividend(QStringLiteral("^\\d{2,5}$"));
+        int big = 0;
         for (const PageItem &item : second.pages[0].items) {
-            if (item.font.family == QLatin1String("Trazolin") && item.alignment == HAlign::Right)
-                QVERIFY2(big.match(item.text()).hasMatch(), qPrintable(item.text()));
+            if (item.font.family == QLatin1String("Trazolin") && item.alignment == HAlign::Right) {
+                QVERIFY2(dividend.match(item.text()).hasMatch(), qPrintable(item.text()));
+                big += item.text().size() >= 3;
+            }
         }
+        QVERIFY(big > 0);
     }
 
     void noPrinterSaysSo_data() {

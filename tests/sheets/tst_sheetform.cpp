@@ -9,11 +9,6 @@ using namespace cuentas;
 
 namespace {
 
-struct Problem {
-    int dividendo = 0;
-    int divisor = 0;
-};
-
 // One detail row of a generated page, told apart by position.
 struct Row {
     QList<Problem> problems;
@@ -89,6 +84,7 @@ SheetSettings settingsFor(const char *kindId, int hojas, int largo = 2970, bool 
     settings.parametros.n_paginas = hojas;
     settings.parametros.largo_zona = largo;
     settings.soluciones = soluciones;
+    settings.kind = kindId;
     return settings;
 }
 
@@ -139,9 +135,20 @@ void tst_SheetForm::pages() {
     const Document document = form->generate();
     QCOMPARE(document.pages.size(), hojas);
     const int columns = settings.sheet == Sheet::Informe3 ? 2 : 3;
+    // What the answer key is made from: exactly the problems the pages show, row by row.
+    QVERIFY(document.series);
+    QCOMPARE(document.series->kind, kind.toStdString());
+    QCOMPARE(int(document.series->sheets.size()), hojas);
 
-    for (const Page &page : document.pages) {
+    for (int index = 0; index < document.pages.size(); ++index) {
+        const Page &page = document.pages[index];
         const SheetPage sheet = readPage(page, settings.sheet);
+        const SheetProblems &kept = document.series->sheets[std::size_t(index)];
+        QCOMPARE(int(kept.rows.size()), int(sheet.rows.size()));
+        for (int k = 0; k < sheet.rows.size(); ++k)
+            QCOMPARE(
+                QList<Problem>(kept.rows[std::size_t(k)].begin(), kept.rows[std::size_t(k)].end()),
+                sheet.rows[k].problems);
         QCOMPARE(sheet.header.size(), 2);
         QVERIFY(sheet.header[0].startsWith(QLatin1String("Nombre:")));
         QCOMPARE(sheet.header[1], QStringLiteral("velarmo"));
@@ -206,6 +213,12 @@ void tst_SheetForm::sameSeedSamePages() {
     QCOMPARE(form->generate(), first);
     QVERIFY(newDraw != first);
     QCOMPARE(newDraw.pages.size(), first.pages.size());
+    // A series is that seed given back: the same pages, with the seed kept beside them.
+    const Document series = form->generate(1234);
+    QCOMPARE(series.pages, first.pages);
+    QCOMPARE(series.series->sheets, first.series->sheets);
+    QCOMPARE(series.series->semilla, std::optional<std::uint32_t>(1234));
+    QVERIFY(!first.series->semilla);
 }
 
 void tst_SheetForm::noPagesForNoSheets_data() {

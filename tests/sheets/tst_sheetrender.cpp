@@ -14,7 +14,7 @@ namespace {
 // Page 1 drawn at one pixel per tenth of a millimetre, so pixel (x, y) is page point (x, y).
 QImage firstPage(const char *kindId, int largo) {
     const WorksheetKind *kind = findWorksheetKind(kindId);
-    SheetSettings settings{kind->sheet, {}, true};
+    SheetSettings settings{kind->sheet, {}, true, std::string(kind->id)};
     storeBounds(*kind, settings.parametros);
     settings.parametros.n_paginas = 1;
     settings.parametros.largo_zona = largo;

@@ -77,13 +77,16 @@ Document generate(const CliOptions &options) {
     storeBounds(*options.kind, parametros);
     parametros.n_paginas = options.hojas;
     parametros.largo_zona = options.largoMm * 10;
-    if (options.semilla)
-        sembrar_aleatorio(*options.semilla);
-    else
+    std::uint32_t semilla = 0;
+    if (options.semilla) {
+        semilla = *options.semilla;
+    } else {
         sembrar_aleatorio();
-
-    const auto form = createSheetForm({options.kind->sheet, parametros, options.soluciones});
-    return form->generate();
+        semilla = nueva_serie();
+    }
+    const auto form = createSheetForm(
+        {options.kind->sheet, parametros, options.soluciones, std::string(options.kind->id)});
+    return form->generate(semilla);
 }
 
 int run(const CliOptions &options) {

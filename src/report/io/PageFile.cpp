@@ -67,6 +67,27 @@ public:
         colour(item.brush);
     }
 
+    void series(const std::optional<Series> &series) {
+        flag(series.has_value());
+        if (!series)
+            return;
+        string(QString::fromStdString(series->kind));
+        flag(series->semilla.has_value());
+        if (series->semilla)
+            raw(quint32(*series->semilla));
+        raw(quint32(series->sheets.size()));
+        for (const SheetProblems &sheet : series->sheets) {
+            raw(quint32(sheet.rows.size()));
+            for (const std::vector<Problem> &row : sheet.rows) {
+                raw(quint32(row.size()));
+                for (const Problem &problem : row) {
+                    raw(qint32(problem.dividendo));
+                    raw(qint32(problem.divisor));
+                }
+            }
+        }
+    }
+
     QByteArray m_bytes;
 };
 
@@ -114,6 +135,7 @@ QByteArray PageFile::toBytes(const Document &document) {
         for (const PageItem &item : page.items)
             w.item(item);
     }
+    w.series(document.series);
     return frame(w.m_bytes);
 }
 
@@ -142,7 +164,7 @@ std::optional<Document> PageFile::fromBytes(QByteArrayView bytes, QString *error
     if (reserved != 0 || payload.size() != qsizetype(size) || Crc32::of(payload) != crc)
         return refuse(error, damaged(name));
 
-    std::optional<Document> document = PageFileReader(payload).document();
+    std::optional<Document> document = PageFileReader(payload, version).document();
     if (!document)
         return refuse(error, damaged(name));
     return document;

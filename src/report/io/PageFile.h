@@ -17,16 +17,21 @@ namespace cuentas {
 //   header (20 bytes): magic "CUENTAS\x1a", version (u16), reserved (u16, 0),
 //                      payload size (u32), CRC-32 of the payload (u32)
 //   payload:           title, paper width and height (f64), page count (u32), and per page
-//                      an item count (u32) and the items with every field of PageItem
+//                      an item count (u32) and the items with every field of PageItem;
+//                      from version 2 on, then the series: a presence byte and, when present,
+//                      the kind's id, a presence byte and the seed (u32), a sheet count (u32)
+//                      and per sheet a row count (u32), per row a problem count (u32) and per
+//                      problem its dividend and divisor (i32)
 //   strings are a byte count (u32) and UTF-8; a colour is a validity byte and, when valid,
 //   its 16-bit red, green, blue and alpha.
 //
 // Reading trusts nothing: every count is checked against the bytes that remain before anything
 // is allocated, and a file that is foreign, newer, truncated, altered or followed by extra bytes
-// is refused with a message; a document is returned only when all of it was read.
+// is refused with a message; a document is returned only when all of it was read. A file of
+// version 1 has no series: its pages load without the problems they show.
 class PageFile {
 public:
-    static constexpr quint16 kVersion = 1;
+    static constexpr quint16 kVersion = 2;
     static constexpr qsizetype kHeaderSize = 20;
     static constexpr qsizetype kMaxFileSize = 256 * 1024 * 1024;
 

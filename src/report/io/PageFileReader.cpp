@@ -15,11 +15,17 @@ constexpr quint32 kMaxItems = 100000;
 constexpr quint32 kMaxLines = 10000;
 constexpr quint32 kMaxStringBytes = 64 * 1024;
 constexpr double kMaxCoordinate = 100000; // 10 m in tenths of a millimetre
+// A series has one sheet per page; a sheet has at most five rows of three problems.
+constexpr quint32 kMaxRowsPerSheet = 100;
+constexpr quint32 kMaxProblemsPerRow = 100;
 
 // The fewest bytes an item or a page can take: what the counts are checked against.
 constexpr qsizetype kMinItemBytes = 1 + 4 * 8 + 4 + 4 + 8 + 1 + 3 + 4 * 1;
 constexpr qsizetype kMinPageBytes = 4;
 constexpr qsizetype kMinStringBytes = 4;
+constexpr qsizetype kMinSheetBytes = 4;
+constexpr qsizetype kMinRowBytes = 4;
+constexpr qsizetype kProblemBytes = 8;
 
 } // namespace
 
@@ -130,6 +136,51 @@ bool PageFileReader::readPage(Page &page) {
     return true;
 }
 
+bool PageFileReader::readSeries(std::optional<Series> &series) {
+    bool present = false;
+    if (!readBool(present))
+        return false;
+    if (!present)
+        return true;
+    Series read;
+    QString kind;
+    bool seeded = false;
+    if (!readString(kind) || !readBool(seeded))
+        return false;
+    read.kind = kind.toStdString();
+    if (seeded) {
+        quint32 semilla = 0;
+        if (!readRaw(semilla))
+            return false;
+        read.semilla = semilla;
+    }
+    quint32 sheetCount = 0;
+    if (!readCount(sheetCount, kMaxPages, kMinSheetBytes))
+        return false;
+    read.sheets.resize(sheetCount);
+    for (SheetProblems &sheet : read.sheets) {
+        quint32 rowCount = 0;
+        if (!readCount(rowCount, kMaxRowsPerSheet, kMinRowBytes))
+            return false;
+        sheet.rows.resize(rowCount);
+        for (std::vector<Problem> &row : sheet.rows) {
+            quint32 problemCount = 0;
+            if (!readCount(problemCount, kMaxProblemsPerRow, kProblemBytes))
+                return false;
+            row.resize(problemCount);
+            for (Problem &problem : row) {
+                qint32 dividendo = 0, divisor = 0;
+                // What a long division can be worked from: the answer key trusts these.
+                if (!readRaw(dividendo) || !readRaw(divisor) || dividendo < 0 || divisor < 1)
+                    return false;
+                problem = {dividendo, divisor};
+            }
+        }
+    }
+    series = std::move(read);
+    return true;
+}
+
 std::optional<Document> PageFileReader::document() {
     Document doc;
     double width = 0, height = 0;
@@ -146,6 +197,10 @@ std::optional<Document> PageFileReader::document() {
             return std::nullopt;
         doc.pages.append(std::move(page));
     }
+    if (m_version >= 2 && !readSeries(doc.series))
+        return std::nullopt;
+    if (doc.series && doc.series->sheets.size() != std::size_t(doc.pages.size()))
+        return std::nullopt;
     if (m_pos != m_data.size())
         return std::nullopt;
     return doc;

@@ -13,13 +13,15 @@ namespace cuentas {
 // the remaining bytes could fill.
 class PageFileReader {
 public:
-    explicit PageFileReader(QByteArrayView payload)
-        : m_data(payload) {}
+    PageFileReader(QByteArrayView payload, quint16 version)
+        : m_data(payload)
+        , m_version(version) {}
 
     std::optional<Document> document();
 
 private:
     bool readPage(Page &page);
+    bool readSeries(std::optional<Series> &series);
     bool readItem(PageItem &item);
     bool readString(QString &s);
     bool readColour(QColor &c);
@@ -29,6 +31,7 @@ private:
     template <typename T> bool readRaw(T &v);
 
     QByteArrayView m_data;
+    quint16 m_version;
     qsizetype m_pos = 0;
 };
 
