@@ -4,8 +4,8 @@
 
 namespace cuentas {
 
-// Exact one-digit sheet: three exact divisions by one digit per row, five rows a sheet. Its report
-// carries the title "Impresion de divisiones", the print job's name.
+// Exact one-digit sheet: three exact divisions by one digit per row, five rows a sheet. The only
+// report with a title, "Impresion de divisiones", the print job's name (its description).
 class TForm_informe_0 : public ThreeColumnSheetForm {
 public:
     explicit TForm_informe_0(const SheetSettings &settings);

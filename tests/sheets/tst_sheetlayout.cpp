@@ -1,3 +1,4 @@
+#include "SheetDescription.h"
 #include "SheetFactory.h"
 #include "TForm_informe_0.h"
 #include "TForm_informe_1.h"
@@ -56,6 +57,7 @@ private slots:
     void bands_data();
     void bands();
     void frame();
+    void layoutMatchesTheRowCycle();
     void namedMembers();
 };
 
@@ -257,6 +259,16 @@ void tst_SheetLayout::frame() {
     for (const Length margin :
          {setup.leftMargin, setup.topMargin, setup.rightMargin, setup.bottomMargin})
         QCOMPARE(margin.toTenths(), 100.0);
+}
+
+void tst_SheetLayout::layoutMatchesTheRowCycle() {
+    // A column the row generator fills but the layout lacks would go unprinted; one more would
+    // read past the row.
+    for (int sheet = 0; sheet < 4; ++sheet) {
+        const SheetDescription &description = sheetDescription(static_cast<Sheet>(sheet));
+        QCOMPARE(&description.cycle, &sheetConstants(static_cast<Sheet>(sheet)));
+        QCOMPARE(int(description.detail.columns.size()), description.cycle.columns);
+    }
 }
 
 void tst_SheetLayout::namedMembers() {
