@@ -68,11 +68,6 @@ void SheetForm::addDetailControls(const DetailLayout &layout) {
     QRMemo_soluciones->setFont(FontSpec{QStringLiteral("Arial"), 10, false});
 }
 
-ReportShape *SheetForm::shape(int number) const {
-    return dynamic_cast<ReportShape *>(
-        QRBand2.findControl(QStringLiteral("QRShape%1").arg(number)));
-}
-
 Document SheetForm::generate() {
     m_cycle.startRun();
     return QuickReport1.generate();

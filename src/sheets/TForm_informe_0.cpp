@@ -3,6 +3,6 @@
 namespace cuentas {
 
 TForm_informe_0::TForm_informe_0(const SheetSettings &settings)
-    : ThreeColumnSheetForm(Sheet::Informe0, settings) {}
+    : SheetForm(Sheet::Informe0, settings) {}
 
 } // namespace cuentas
