@@ -17,15 +17,16 @@ SheetForm::SheetForm(Sheet sheet, const SheetSettings &settings)
     , QRBand2(QuickReport1.detail())
     , m_settings(settings)
     , m_cycle(sheet)
-    , m_row(sheetConstants(sheet).columns) {
+    , m_row(sheetDescription(sheet).cycle.columns) {
     m_settings.sheet = sheet;
-    const SheetConstants &constants = m_cycle.constants();
-    QRBand1.setHeight(Length::tenths(constants.headerTenths));
+    const SheetDescription &description = sheetDescription(sheet);
+    QuickReport1.setTitle(description.title);
+    QRBand1.setHeight(Length::tenths(description.cycle.headerTenths));
     QRBand1.setWidth(Length::mm(189.97));
-    QRBand2.setHeight(Length::tenths(constants.detailTenths));
+    QRBand2.setHeight(Length::tenths(description.cycle.detailTenths));
     QRBand2.setWidth(Length::mm(189.97));
-    addHeaderControls();
-    addDetailControls();
+    addHeaderControls(description);
+    addDetailControls(description.detail);
 
     QuickReport1.setNeedDataHandler([this](bool &MoreData) { QuickReport1NeedData(MoreData); });
     QuickReport1.setStartPageHandler([this] { QuickReport1StartPage(); });
@@ -33,18 +34,17 @@ SheetForm::SheetForm(Sheet sheet, const SheetSettings &settings)
 
 SheetForm::~SheetForm() = default;
 
-void SheetForm::addHeaderControls() {
+void SheetForm::addHeaderControls(const SheetDescription &description) {
     QRLabel1 = QRBand1.addLabel(QStringLiteral("QRLabel1"), pupilLineBox());
     QRLabel1->setFont(FontSpec{QStringLiteral("Arial"), 10, false});
     QRLabel1->setCaption(pupilLine());
 
-    QRLabel_autor = QRBand1.addLabel(QStringLiteral("QRLabel_autor"), autorBox(m_settings.sheet));
+    QRLabel_autor = QRBand1.addLabel(QStringLiteral("QRLabel_autor"), description.autorBox);
     QRLabel_autor->setFont(FontSpec{QStringLiteral("Arial"), 9, false});
     QRLabel_autor->setAlignment(HAlign::Right);
 }
 
-void SheetForm::addDetailControls() {
-    const DetailLayout &layout = detailLayout(m_settings.sheet);
+void SheetForm::addDetailControls(const DetailLayout &layout) {
     int number = 1;
     for (const ColumnLayout &columnLayout : layout.columns) {
         const QString prefix = QStringLiteral("QRLabel_c%1_").arg(number++);
@@ -68,11 +68,6 @@ void SheetForm::addDetailControls() {
 
     QRMemo_soluciones = QRBand2.addMemo(QStringLiteral("QRMemo_soluciones"), layout.memo);
     QRMemo_soluciones->setFont(FontSpec{QStringLiteral("Arial"), 10, false});
-}
-
-ReportShape *SheetForm::shape(int number) const {
-    return dynamic_cast<ReportShape *>(
-        QRBand2.findControl(QStringLiteral("QRShape%1").arg(number)));
 }
 
 Document SheetForm::generate(std::optional<std::uint32_t> semilla) {

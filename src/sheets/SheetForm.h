@@ -7,7 +7,7 @@
 #include "ReportShape.h"
 #include "RowControls.h"
 #include "RowCycle.h"
-#include "SheetLayout.h"
+#include "SheetDescription.h"
 #include "SheetSettings.h"
 
 #include <cstdint>
@@ -19,8 +19,10 @@ namespace cuentas {
 
 // What the four sheet forms share: the report with its A4 page setup, the page header band with
 // the pupil's line and the author label, the detail band's solutions memo, and the two handlers
-// that drive the row cycle from the report's events and copy each row onto the band. A derived
-// form only lays out its columns (SheetLayout) and names them.
+// that drive the row cycle from the report's events and copy each row onto the band. Everything
+// that differs between the sheets comes from their description (SheetDescription). The detail
+// band's controls keep their designer names (QRLabel_c1_dividendo, QRShape4) and are found by
+// them, QuickReport1.findControl().
 //
 // The flow of one generation:
 //   generate() -> RowCycle::startRun() -> QuickReport1.generate()
@@ -51,6 +53,9 @@ public:
     ReportMemo *QRMemo_soluciones = nullptr;
 
 protected:
+    SheetForm(Sheet sheet, const SheetSettings &settings);
+
+private:
     struct Column {
         ReportLabel *dividendo = nullptr;
         ReportShape *vertical = nullptr;
@@ -58,15 +63,8 @@ protected:
         ReportLabel *divisor = nullptr;
     };
 
-    SheetForm(Sheet sheet, const SheetSettings &settings);
-    // Column n of the detail band, from 1.
-    const Column &column(int number) const { return m_columns[number - 1]; }
-    // A bracket shape by its designer number; nullptr when the sheet has none.
-    ReportShape *shape(int number) const;
-
-private:
-    void addHeaderControls();
-    void addDetailControls();
+    void addHeaderControls(const SheetDescription &description);
+    void addDetailControls(const DetailLayout &layout);
     void showRow();
 
     SheetSettings m_settings;
@@ -75,7 +73,8 @@ private:
     std::vector<Column> m_columns;
 };
 
-// A fresh form for settings.sheet, working from a copy of the settings (SheetFactory.cpp).
+// A fresh form for settings.sheet, working from a copy of the settings; made as the sheet's
+// description says.
 std::unique_ptr<SheetForm> createSheetForm(const SheetSettings &settings);
 
 } // namespace cuentas

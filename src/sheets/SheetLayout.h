@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Sheet.h"
-
 #include <QRectF>
 #include <QString>
 
@@ -30,11 +28,8 @@ struct DetailLayout {
     QRectF memo;
 };
 
-// The detail band of a sheet.
-const DetailLayout &detailLayout(Sheet sheet);
-// The box of the author label in the page header; its right edge is the same on every sheet.
-QRectF autorBox(Sheet sheet);
-// The page header's pupil line, QRLabel1.
+// The page header's pupil line, QRLabel1, the same on every sheet; what differs between sheets
+// is in their descriptions (SheetDescription).
 QRectF pupilLineBox();
 QString pupilLine();
 

@@ -3,8 +3,6 @@
 namespace cuentas {
 
 TForm_informe_0::TForm_informe_0(const SheetSettings &settings)
-    : ThreeColumnSheetForm(Sheet::Informe0, settings) {
-    QuickReport1.setTitle(QStringLiteral("Impresion de divisiones"));
-}
+    : SheetForm(Sheet::Informe0, settings) {}
 
 } // namespace cuentas

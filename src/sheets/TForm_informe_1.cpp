@@ -3,6 +3,6 @@
 namespace cuentas {
 
 TForm_informe_1::TForm_informe_1(const SheetSettings &settings)
-    : ThreeColumnSheetForm(Sheet::Informe1, settings) {}
+    : SheetForm(Sheet::Informe1, settings) {}
 
 } // namespace cuentas

@@ -3,6 +3,6 @@
 namespace cuentas {
 
 TForm_informe_2::TForm_informe_2(const SheetSettings &settings)
-    : ThreeColumnSheetForm(Sheet::Informe2, settings) {}
+    : SheetForm(Sheet::Informe2, settings) {}
 
 } // namespace cuentas

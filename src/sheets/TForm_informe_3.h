@@ -9,15 +9,6 @@ namespace cuentas {
 class TForm_informe_3 : public SheetForm {
 public:
     explicit TForm_informe_3(const SheetSettings &settings);
-
-    ReportLabel *QRLabel_c1_dividendo = nullptr;
-    ReportLabel *QRLabel_c2_dividendo = nullptr;
-    ReportLabel *QRLabel_c1_divisor = nullptr;
-    ReportLabel *QRLabel_c2_divisor = nullptr;
-    ReportShape *QRShape1 = nullptr;
-    ReportShape *QRShape2 = nullptr;
-    ReportShape *QRShape4 = nullptr;
-    ReportShape *QRShape5 = nullptr;
 };
 
 } // namespace cuentas

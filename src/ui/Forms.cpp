@@ -17,9 +17,11 @@ Forms::Forms()
     Form_menu = m_menu.get();
     m_paginas = std::make_unique<TForm_paginas>();
     Form_paginas = m_paginas.get();
+    Form_menu->setPageOptions(Form_paginas);
 }
 
 Forms::~Forms() {
+    Form_menu->setPageOptions(nullptr);
     m_paginas.reset();
     Form_paginas = nullptr;
     m_menu.reset();

@@ -1,19 +1,15 @@
 #include "TForm_menu.h"
 
 #include "Files.h"
-#include "Forms.h"
 #include "Message.h"
 #include "Parameters.h"
 #include "ProgramTexts.h"
-#include "TForm_paginas.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QUrl>
 
 #include <algorithm>
@@ -46,31 +42,6 @@ const Item kItems[] = {
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
-
-// Takes points off a label's font for as long as it lives, whatever way the scope is left.
-class SmallerFont {
-public:
-    SmallerFont(QLabel *label, int points)
-        : m_label(label)
-        , m_points(points) {
-        resize(-m_points);
-    }
-    ~SmallerFont() { resize(m_points); }
-    SmallerFont(const SmallerFont &) = delete;
-    SmallerFont &operator=(const SmallerFont &) = delete;
-
-private:
-    void resize(int by) {
-        if (by == 0)
-            return;
-        QFont font = m_label->font();
-        font.setPointSize(font.pointSize() + by);
-        m_label->setFont(font);
-    }
-
-    QLabel *m_label;
-    int m_points;
-};
 
 } // namespace
 
@@ -145,22 +116,19 @@ void TForm_menu::m_dividir_mas3cifrasClick() {
 
 void TForm_menu::runWorksheet(std::string_view item) {
     const WorksheetKind &kind = kindOf(item);
+    if (!m_pageOptions)
+        throw std::logic_error("no page options dialog");
     Parameters &p = parametros();
     p.n_paginas = 0;
-    Form_paginas->Label_ej->setText(fromUtf8(kind.example));
-    {
-        const SmallerFont smaller(Form_paginas->Label_ej, kind.exampleFontReduction);
-        Form_paginas->exec();
-    }
-    if (p.n_paginas == 0)
+    const std::optional<PageAnswer> answer =
+        m_pageOptions->ask({fromUtf8(kind.example), kind.exampleFontReduction});
+    if (!answer)
         return;
     storeBounds(kind, p);
     try {
         if (!m_previewRunner)
             throw std::runtime_error("no preview");
-        m_previewRunner(SheetSettings{kind.sheet, p,
-                                      Form_paginas->RadioButton_soluciones->isChecked(),
-                                      std::string(kind.id)},
+        m_previewRunner(SheetSettings{kind.sheet, p, answer->soluciones, std::string(kind.id)},
                         kind.preview);
     } catch (...) {
         showMessage(kNoPrinterMessage.toString());

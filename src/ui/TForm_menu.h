@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageOptions.h"
 #include "SheetSettings.h"
 #include "WorksheetKinds.h"
 
@@ -29,9 +30,9 @@ inline constexpr QStringView kInformationPage = u"cuentas.htm";
 // The command holder, never shown. Its menu items carry the eight worksheet commands (submenu
 // "&Impresión") and the author and version messages (submenu "&Ayuda"); the print menu window
 // presses them with QAction::trigger(). A worksheet command, from click to preview:
-//   n_paginas = 0 -> example into Label_ej -> the dialog, modal -> 0 sheets: stop
-//   -> the kind's bounds into the parameter block -> the preview, guarded: any error is the one
-//      printer message.
+//   n_paginas = 0 -> PageOptions::ask(the kind's example), modal -> no answer: stop
+//   -> the kind's bounds into the parameter block -> the preview with the answer's solutions
+//      choice, guarded: any error is the one printer message.
 // The commands keep no state; the parameter block and the dialog hold it all.
 class TForm_menu : public QWidget {
     Q_OBJECT
@@ -40,6 +41,8 @@ public:
 
     void setPreviewRunner(PreviewRunner runner) { m_previewRunner = std::move(runner); }
     void setPageOpener(PageOpener opener) { m_pageOpener = std::move(opener); }
+    // The dialog the commands ask; not owned.
+    void setPageOptions(PageOptions *options) { m_pageOptions = options; }
 
     QMenuBar *MainMenu1 = nullptr;
     QMenu *Impresin1 = nullptr;
@@ -79,6 +82,7 @@ private:
 
     PreviewRunner m_previewRunner;
     PageOpener m_pageOpener;
+    PageOptions *m_pageOptions = nullptr;
 };
 
 } // namespace cuentas

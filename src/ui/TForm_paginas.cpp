@@ -79,6 +79,31 @@ QFrame *shape(const QString &name, const QRect &geometry, QWidget *parent) {
     return shape;
 }
 
+// Takes points off a label's font for as long as it lives, whatever way the scope is left.
+class SmallerFont {
+public:
+    SmallerFont(QLabel *label, int points)
+        : m_label(label)
+        , m_points(points) {
+        resize(-m_points);
+    }
+    ~SmallerFont() { resize(m_points); }
+    SmallerFont(const SmallerFont &) = delete;
+    SmallerFont &operator=(const SmallerFont &) = delete;
+
+private:
+    void resize(int by) {
+        if (by == 0)
+            return;
+        QFont font = m_label->font();
+        font.setPointSize(font.pointSize() + by);
+        m_label->setFont(font);
+    }
+
+    QLabel *m_label;
+    int m_points;
+};
+
 } // namespace
 
 TForm_paginas::TForm_paginas(QWidget *parent)
@@ -171,6 +196,19 @@ TForm_paginas::TForm_paginas(QWidget *parent)
     setTabOrder(Edit1, Edit_long);
     setTabOrder(Edit_long, RadioButton_soluciones);
     setTabOrder(RadioButton_soluciones, RadioButton_no_soluciones);
+}
+
+std::optional<PageAnswer> TForm_paginas::ask(const PageExample &example) {
+    Label_ej->setText(example.text);
+    int result = Rejected;
+    {
+        const SmallerFont smaller(Label_ej, example.smallerBy);
+        result = exec();
+    }
+    const Parameters &p = parametros();
+    if (result != Accepted || p.n_paginas == 0)
+        return std::nullopt;
+    return PageAnswer{p.n_paginas, p.largo_zona, RadioButton_soluciones->isChecked()};
 }
 
 void TForm_paginas::FormShow() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageOptions.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -14,14 +16,26 @@ class GradientButton;
 
 // The page options dialog: shows the example of a kind of worksheet and asks how many sheets to
 // make, the length of the printer's print zone and whether the solutions are printed. It answers
-// through the parameter block: n_paginas (0: nothing to make) and largo_zona; the solutions
-// choice stays in its radio buttons. It checks no range: bad text is read as 0 sheets or 297 mm.
-// Enter and Escape do nothing; only its two buttons and the close box end it.
-class TForm_paginas : public QDialog {
+// ask(), and also writes n_paginas (0: nothing to make) and largo_zona into the parameter block,
+// where the sheets read them. It checks no range: bad text is read as 0 sheets or 297 mm.
+// Enter and Escape do nothing; only its two buttons and the close box end it. Its controls are
+// its own; they bear their designer names as objectName(), which is how tests find them.
+class TForm_paginas : public QDialog, public PageOptions {
     Q_OBJECT
 public:
     explicit TForm_paginas(QWidget *parent = nullptr);
 
+    std::optional<PageAnswer> ask(const PageExample &example) override;
+
+    void FormShow();
+    void xpButton1Click();
+    void xpButton2Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
     QLabel *Label2 = nullptr;
     QLabel *Label8 = nullptr;
     QLabel *Label_ej = nullptr;
@@ -42,14 +56,6 @@ public:
     FlatGroupBox *GroupBox2 = nullptr;
     QRadioButton *RadioButton_soluciones = nullptr;
     QRadioButton *RadioButton_no_soluciones = nullptr;
-
-    void FormShow();
-    void xpButton1Click();
-    void xpButton2Click();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace cuentas

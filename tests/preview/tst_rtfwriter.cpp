@@ -1,6 +1,9 @@
+#include "Draws.h"
 #include "PdfText.h"
 #include "RtfWriter.h"
 #include "SampleDocument.h"
+#include "SampleSettings.h"
+#include "SheetFactory.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,53 +13,168 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace cuentas;
 
 namespace {
 
 constexpr double kTolerance = 10; // 1 mm
 
-// LibreOffice with a profile of its own, so that it never meets a running instance.
-bool convertToPdf(const QString &rtf, const QString &outDir) {
+// LibreOffice with a profile of its own, so that it never meets a running instance. One run
+// converts every file given, each to a PDF of the same name in outDir.
+bool convertToPdf(const QStringList &rtfs, const QString &outDir) {
     QTemporaryDir profile;
     QProcess soffice;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), profile.path());
     soffice.setProcessEnvironment(env);
     soffice.start(QStringLiteral("soffice"),
-                  {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                   QStringLiteral("-env:UserInstallation=file://") + profile.path() +
-                       QStringLiteral("/profile"),
-                   QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                   QStringLiteral("--outdir"), outDir, rtf});
+                  QStringList{QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                              QStringLiteral("-env:UserInstallation=file://") + profile.path() +
+                                  QStringLiteral("/profile"),
+                              QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                              QStringLiteral("--outdir"), outDir} +
+                      rtfs);
     return soffice.waitForFinished(120000) && soffice.exitCode() == 0;
 }
 
-// Grey levels of one page at 100 dpi; a pixel is 0.254 mm.
-QImage renderPage(const QString &pdf, int page, const QString &dir) {
-    const QString prefix = dir + QStringLiteral("/page");
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("100"),
-                       QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"),
-                       QString::number(page + 1), QStringLiteral("-singlefile"), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".pgm"));
+// One page of a PDF in grey levels, addressed in tenths of a millimetre.
+class Raster {
+public:
+    Raster(const QString &pdf, int page, const QString &dir, int dpi = 100)
+        : m_scale(dpi / 254.0) {
+        const QString prefix = dir + QStringLiteral("/page");
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                           QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"),
+                           QString::number(page + 1), QStringLiteral("-singlefile"), pdf, prefix});
+        m_image = QImage(prefix + QStringLiteral(".pgm"));
+    }
+
+    bool isNull() const { return m_image.isNull(); }
+    double pixel() const { return 1 / m_scale; }
+
+    bool dark(const QPointF &tenths) const {
+        const QPoint p = (tenths * m_scale).toPoint();
+        return m_image.valid(p) && qGray(m_image.pixel(p)) < 128;
+    }
+
+    // Dark pixels inside a box.
+    int ink(const QRectF &tenths) const {
+        const QRect r =
+            QRectF(tenths.topLeft() * m_scale, tenths.bottomRight() * m_scale).toAlignedRect();
+        int count = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                count += m_image.valid(x, y) && qGray(m_image.pixel(x, y)) < 128;
+        return count;
+    }
+
+    // How far the ink through `from` reaches along `step` (one pixel long), up to `limit` tenths.
+    double reach(QPointF from, const QPointF &step, double limit) const {
+        double distance = 0;
+        while (distance < limit && dark(from + step)) {
+            from += step;
+            distance += pixel();
+        }
+        return distance;
+    }
+
+private:
+    QImage m_image;
+    double m_scale; // pixels per tenth of a millimetre
+};
+
+// Where a drawn line falls short of its box or runs past it, in tenths of a millimetre; empty
+// when it is where it belongs.
+QString misplaced(const Raster &raster, const QRectF &line, const QList<QRectF> &others) {
+    constexpr double tolerance = 5; // 0.5 mm
+    const bool across = line.width() > line.height();
+    const QPointF unit = across ? QPointF(1, 0) : QPointF(0, 1);
+    const QPointF side = QPointF(unit.y(), unit.x()) * raster.pixel();
+    const double length = across ? line.width() : line.height();
+    const QPointF start =
+        across ? QPointF(line.left(), line.center().y()) : QPointF(line.center().x(), line.top());
+
+    // Ink all the way along its middle.
+    for (double d = tolerance; d <= length - tolerance; d += raster.pixel()) {
+        if (!raster.dark(start + unit * d))
+            return QStringLiteral("no ink %1 from its start").arg(d);
+    }
+    // As thick as its box, where its box is.
+    const QPointF middle = line.center();
+    if (!raster.dark(middle))
+        return QStringLiteral("no ink at its middle");
+    const double before = raster.reach(middle, -side, 50);
+    const double after = raster.reach(middle, side, 50);
+    const double thickness = across ? line.height() : line.width();
+    if (std::abs(thickness / 2 - before) > tolerance || std::abs(thickness / 2 - after) > tolerance)
+        return QStringLiteral("ink %1 before and %2 after its middle, box %3")
+            .arg(before)
+            .arg(after)
+            .arg(thickness / 2);
+    // No further than its ends, unless another line goes on from there.
+    for (const QPointF &end : {start - unit * tolerance, start + unit * (length + tolerance)}) {
+        const bool covered = std::any_of(others.begin(), others.end(),
+                                         [&](const QRectF &o) { return o.contains(end); });
+        if (!covered && raster.dark(end))
+            return QStringLiteral("ink past its end at %1,%2").arg(end.x()).arg(end.y());
+    }
+    return {};
 }
 
-// Dark pixels inside a box given in tenths of a millimetre.
-int ink(const QImage &image, const QRectF &tenths) {
-    const double scale = 100.0 / 254.0;
-    const QRect r = QRectF(tenths.topLeft() * scale, tenths.bottomRight() * scale).toAlignedRect();
-    int count = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            count += image.valid(x, y) && qGray(image.pixel(x, y)) < 128;
-    return count;
+// A shape property as RTF writes it.
+QByteArray sp(const char *name, const char *value) {
+    return QByteArray("{\\sp{\\sn ") + name + "}{\\sv " + value + "}}";
 }
+
+// A sheet with a print zone short enough to leave its last rows blank, as its command makes it.
+struct SheetCase {
+    const char *sheet;
+    const char *kind;
+    int largo;      // print-zone length, tenths of a millimetre
+    int filledRows; // of each page
+    int rows;
+    int columns;
+};
+
+constexpr SheetCase kSheets[] = {
+    {"Informe0", "inicio-1", 2500, 4, 5, 3},
+    {"Informe1", "1-cifra", 2000, 3, 5, 3},
+    {"Informe2", "2-cifras", 1500, 2, 5, 3},
+    {"Informe3", "3-cifras", 2000, 3, 4, 2},
+};
+constexpr int kSheetPages = 2;
 
 } // namespace
 
 class TestRtfWriter : public QObject {
     Q_OBJECT
+
+    // The four sheets saved as RTF and converted by LibreOffice in one run, the first time a test
+    // asks for them.
+    bool convertSheets() {
+        if (!m_sheets.isEmpty())
+            return m_converted;
+        QStringList rtfs;
+        for (const SheetCase &c : kSheets) {
+            SheetSettings settings = SampleSettings::of(c.kind, kSheetPages);
+            settings.parametros.largo_zona = c.largo;
+            sembrar_aleatorio(7);
+            m_sheets.append(createSheetForm(settings)->generate());
+            rtfs.append(m_sheetDir.filePath(QStringLiteral("%1.rtf").arg(QLatin1String(c.sheet))));
+            if (!RtfWriter::write(m_sheets.last(), rtfs.last(), nullptr))
+                return false;
+        }
+        m_converted = convertToPdf(rtfs, m_sheetDir.path());
+        return m_converted;
+    }
+
+    QTemporaryDir m_sheetDir;
+    QList<Document> m_sheets;
+    bool m_converted = false;
 
 private slots:
     void escape_data() {
@@ -98,10 +216,58 @@ private slots:
         const Document doc = SampleDocument::make(3);
         const QByteArray rtf = RtfWriter::toRtf(doc);
         QCOMPARE(rtf.count("\\page\\par\n"), 2);
-        // 15 problems with two brackets each, but the last page's blank row has none.
-        QCOMPARE(rtf.count("\\shading10000"), 3 * 30 - 6);
+        // 15 problems with two brackets each on every page, but the last page's blank row has
+        // none; each page's shapes come before its page break.
+        QList<qsizetype> shapes;
+        qsizetype from = 0;
+        for (int p = 0; p < 3; ++p) {
+            const qsizetype to = p < 2 ? rtf.indexOf("\\page\\par\n", from) : rtf.size();
+            shapes.append(rtf.mid(from, to - from).count("{\\shp{"));
+            from = to + 1;
+        }
+        QCOMPARE(shapes, (QList<qsizetype>{30, 30, 24}));
+        QVERIFY(!rtf.contains("\\shading"));
+        // The first bracket at its box, (385, 306) to (389, 406) tenths, in twips.
+        QVERIFY(rtf.contains("\\shpleft2183\\shptop1735\\shpright2205\\shpbottom2302"));
         // The first dividend at its box, (120, 316) 250 × 80 tenths.
         QVERIFY(rtf.contains("\\posx680\\posy1791\\absw1417\\absh-454"));
+    }
+
+    // A rectangle's fill and outline as shape properties, colours as 0xBBGGRR.
+    void rectColours_data() {
+        QTest::addColumn<QColor>("pen");
+        QTest::addColumn<QColor>("brush");
+        QTest::addColumn<QByteArray>("properties");
+        QTest::newRow("black line") << QColor(Qt::black) << QColor(Qt::black)
+                                    << sp("fFilled", "1") + sp("fillColor", "0") + sp("fLine", "0");
+        QTest::newRow("outline only") << QColor(Qt::red) << QColor(Qt::white)
+                                      << sp("fFilled", "0") + sp("fLine", "1") +
+                                             sp("lineColor", "255") + sp("lineWidth", "3175");
+        QTest::newRow("fill and outline")
+            << QColor(0, 0, 255) << QColor(0, 128, 0)
+            << sp("fillColor", "32768") + sp("fLine", "1") + sp("lineColor", "16711680");
+        QTest::newRow("white, as a blank row's")
+            << QColor(Qt::white) << QColor(Qt::white) << QByteArray();
+    }
+
+    void rectColours() {
+        QFETCH(QColor, pen);
+        QFETCH(QColor, brush);
+        QFETCH(QByteArray, properties);
+        PageItem rect;
+        rect.kind = ItemKind::Rect;
+        rect.rect = QRectF(100, 200, 50, 5);
+        rect.pen = pen;
+        rect.brush = brush;
+        Document doc;
+        doc.pages.append(Page{{rect}});
+        const QByteArray rtf = RtfWriter::toRtf(doc);
+        if (properties.isEmpty()) {
+            QVERIFY(!rtf.contains("\\shp"));
+            return;
+        }
+        QCOMPARE(rtf.count("{\\shp{"), 1);
+        QVERIFY2(rtf.contains(properties), rtf.constData());
     }
 
     void layoutInLibreOffice() {
@@ -112,7 +278,7 @@ private slots:
         const QString rtf = dir.filePath(QStringLiteral("hojas.rtf"));
         QString error;
         QVERIFY2(RtfWriter::write(doc, rtf, &error), qPrintable(error));
-        QVERIFY(convertToPdf(rtf, dir.path()));
+        QVERIFY(convertToPdf({rtf}, dir.path()));
         const QString pdf = dir.filePath(QStringLiteral("hojas.pdf"));
         QCOMPARE(PdfText::pageCount(pdf), 3);
         bool ok = false;
@@ -149,14 +315,14 @@ private slots:
         QCOMPARE(checked, 3 * 30 - 6);
 
         // The brackets are ink where they stand; the blank row of the last page has none.
-        const QImage last = renderPage(pdf, 2, dir.path());
+        const Raster last(pdf, 2, dir.path());
         QVERIFY(!last.isNull());
         const Page &page = doc.pages[2];
         int brackets = 0;
         for (const PageItem &item : page.items) {
             if (item.kind != ItemKind::Rect)
                 continue;
-            const int dark = ink(last, item.rect);
+            const int dark = last.ink(item.rect);
             if (item.pen == QColor(Qt::white))
                 QCOMPARE(dark, 0);
             else
@@ -167,6 +333,68 @@ private slots:
             ++brackets;
         }
         QCOMPARE(brackets, 30);
+    }
+
+    // Every bracket line of every filled row is ink where the sheet puts it, on every page; the
+    // blank rows have none.
+    void bracketsInLibreOffice_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(kSheets)); ++i)
+            QTest::newRow(kSheets[i].sheet) << i;
+    }
+
+    void bracketsInLibreOffice() {
+        QFETCH(int, index);
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+            QSKIP("soffice is not installed");
+        QVERIFY(convertSheets());
+        const SheetCase &c = kSheets[index];
+        const Document &doc = m_sheets[index];
+        const QString pdf =
+            m_sheetDir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(c.sheet)));
+        QCOMPARE(PdfText::pageCount(pdf), kSheetPages);
+
+        for (int p = 0; p < kSheetPages; ++p) {
+            QList<QRectF> lines;
+            for (const PageItem &item : doc.pages[p].items) {
+                if (item.kind == ItemKind::Rect)
+                    lines.append(item.rect);
+            }
+            QCOMPARE(lines.size(), c.filledRows * c.columns * 2);
+            // A blank row prints nothing, so its place is the first row's brackets moved down by
+            // whole rows.
+            QList<double> tops;
+            for (const QRectF &line : std::as_const(lines)) {
+                if (line.height() > line.width() && !tops.contains(line.top()))
+                    tops.append(line.top());
+            }
+            std::sort(tops.begin(), tops.end());
+            QCOMPARE(tops.size(), c.filledRows);
+            const double pitch = tops[1] - tops[0];
+            QRectF firstRow;
+            for (const QRectF &line : std::as_const(lines)) {
+                if (line.top() < tops[0] + pitch / 2)
+                    firstRow |= line;
+            }
+
+            const Raster raster(pdf, p, m_sheetDir.path(), 200);
+            QVERIFY(!raster.isNull());
+            for (const QRectF &line : std::as_const(lines)) {
+                const QString fault = misplaced(raster, line, lines);
+                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("page %1, line at %2,%3: %4")
+                                                         .arg(p + 1)
+                                                         .arg(line.x())
+                                                         .arg(line.y())
+                                                         .arg(fault)));
+            }
+            // The blank rows' brackets and the numbers between them: not a speck.
+            for (int row = c.filledRows; row < c.rows; ++row) {
+                const QRectF place = firstRow.translated(0, row * pitch).adjusted(-10, -10, 10, 10);
+                QVERIFY2(
+                    raster.ink(place) == 0,
+                    qPrintable(QStringLiteral("page %1, blank row %2").arg(p + 1).arg(row + 1)));
+            }
+        }
     }
 
     void failedWriteLeavesNothing_data() {

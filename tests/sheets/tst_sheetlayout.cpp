@@ -1,3 +1,4 @@
+#include "SheetDescription.h"
 #include "SheetFactory.h"
 #include "TForm_informe_0.h"
 #include "TForm_informe_1.h"
@@ -33,13 +34,18 @@ void shape(int sheet, const char *name, double left, double top, double width, d
     text(sheet, name, left, top, width, height, "", 0, false, HAlign::Left, false);
 }
 
-using Members = QList<QPair<const char *, const ReportControl *>>;
+enum class Kind { Label, Shape };
+using Names = QList<QPair<const char *, Kind>>;
 
-// Each named member is the form's control of that name.
-void compareMembers(const SheetForm &form, const Members &members) {
-    for (const auto &[name, member] : members) {
-        QVERIFY2(member, name);
-        QCOMPARE(member, form.QuickReport1.findControl(QLatin1String(name)));
+// Each name is a control of the form, of its kind.
+void compareNames(const SheetForm &form, const Names &names) {
+    for (const auto &[name, kind] : names) {
+        const ReportControl *control = form.QuickReport1.findControl(QLatin1String(name));
+        QVERIFY2(control, name);
+        if (kind == Kind::Label)
+            QVERIFY2(dynamic_cast<const ReportLabel *>(control), name);
+        else
+            QVERIFY2(dynamic_cast<const ReportShape *>(control), name);
     }
 }
 
@@ -56,6 +62,7 @@ private slots:
     void bands_data();
     void bands();
     void frame();
+    void layoutMatchesTheRowCycle();
     void namedMembers();
 };
 
@@ -259,8 +266,18 @@ void tst_SheetLayout::frame() {
         QCOMPARE(margin.toTenths(), 100.0);
 }
 
+void tst_SheetLayout::layoutMatchesTheRowCycle() {
+    // A column the row generator fills but the layout lacks would go unprinted; one more would
+    // read past the row.
+    for (int sheet = 0; sheet < 4; ++sheet) {
+        const SheetDescription &description = sheetDescription(static_cast<Sheet>(sheet));
+        QCOMPARE(&description.cycle, &sheetConstants(static_cast<Sheet>(sheet)));
+        QCOMPARE(int(description.detail.columns.size()), description.cycle.columns);
+    }
+}
+
 void tst_SheetLayout::namedMembers() {
-    // The members bear the controls of their names; a form keeps its own sheet kind.
+    // Each form class bears the controls of its names; a form keeps its own sheet kind.
     SheetSettings settings;
     settings.sheet = Sheet::Informe3;
     TForm_informe_1 one(settings);
@@ -270,37 +287,36 @@ void tst_SheetLayout::namedMembers() {
 
     TForm_informe_0 zero(SheetSettings{});
     TForm_informe_2 two(SheetSettings{});
-    for (const ThreeColumnSheetForm *f :
-         std::initializer_list<const ThreeColumnSheetForm *>{&zero, &one, &two}) {
-        const Members members{
-            {"QRLabel_c1_dividendo", f->QRLabel_c1_dividendo},
-            {"QRLabel_c2_dividendo", f->QRLabel_c2_dividendo},
-            {"QRLabel_c3_dividendo", f->QRLabel_c3_dividendo},
-            {"QRLabel_c1_divisor", f->QRLabel_c1_divisor},
-            {"QRLabel_c2_divisor", f->QRLabel_c2_divisor},
-            {"QRLabel_c3_divisor", f->QRLabel_c3_divisor},
-            {"QRShape1", f->QRShape1},
-            {"QRShape2", f->QRShape2},
-            {"QRShape3", f->QRShape3},
-            {"QRShape4", f->QRShape4},
-            {"QRShape5", f->QRShape5},
-            {"QRShape6", f->QRShape6},
+    for (const SheetForm *f : std::initializer_list<const SheetForm *>{&zero, &one, &two}) {
+        const Names names{
+            {"QRLabel_c1_dividendo", Kind::Label},
+            {"QRLabel_c2_dividendo", Kind::Label},
+            {"QRLabel_c3_dividendo", Kind::Label},
+            {"QRLabel_c1_divisor", Kind::Label},
+            {"QRLabel_c2_divisor", Kind::Label},
+            {"QRLabel_c3_divisor", Kind::Label},
+            {"QRShape1", Kind::Shape},
+            {"QRShape2", Kind::Shape},
+            {"QRShape3", Kind::Shape},
+            {"QRShape4", Kind::Shape},
+            {"QRShape5", Kind::Shape},
+            {"QRShape6", Kind::Shape},
         };
-        compareMembers(*f, members);
+        compareNames(*f, names);
     }
 
     TForm_informe_3 three(SheetSettings{});
-    const Members twoColumn{
-        {"QRLabel_c1_dividendo", three.QRLabel_c1_dividendo},
-        {"QRLabel_c2_dividendo", three.QRLabel_c2_dividendo},
-        {"QRLabel_c1_divisor", three.QRLabel_c1_divisor},
-        {"QRLabel_c2_divisor", three.QRLabel_c2_divisor},
-        {"QRShape1", three.QRShape1},
-        {"QRShape2", three.QRShape2},
-        {"QRShape4", three.QRShape4},
-        {"QRShape5", three.QRShape5},
+    const Names twoColumn{
+        {"QRLabel_c1_dividendo", Kind::Label},
+        {"QRLabel_c2_dividendo", Kind::Label},
+        {"QRLabel_c1_divisor", Kind::Label},
+        {"QRLabel_c2_divisor", Kind::Label},
+        {"QRShape1", Kind::Shape},
+        {"QRShape2", Kind::Shape},
+        {"QRShape4", Kind::Shape},
+        {"QRShape5", Kind::Shape},
     };
-    compareMembers(three, twoColumn);
+    compareNames(three, twoColumn);
 }
 
 QTEST_MAIN(tst_SheetLayout)

@@ -57,16 +57,16 @@ void DialogDriver::tick() {
 
 DialogDriver::Action cancelDialog() {
     return [](TForm_paginas &dialog) {
-        dialog.xpButton2->click();
+        control<GradientButton>(dialog, "xpButton2")->click();
     };
 }
 
 DialogDriver::Action confirmDialog(const QString &count, const QString &length) {
     return [count, length](TForm_paginas &dialog) {
-        dialog.Edit1->setText(count);
+        control<QLineEdit>(dialog, "Edit1")->setText(count);
         if (!length.isNull())
-            dialog.Edit_long->setText(length);
-        dialog.xpButton1->click();
+            control<QLineEdit>(dialog, "Edit_long")->setText(length);
+        control<GradientButton>(dialog, "xpButton1")->click();
     };
 }
 
@@ -97,10 +97,11 @@ FormsFixture::~FormsFixture() = default;
 
 void FormsFixture::reset() {
     parametros() = Parameters{};
-    Form_paginas->RadioButton_soluciones->setChecked(true);
+    control<QRadioButton>(*Form_paginas, "RadioButton_soluciones")->setChecked(true);
     preview.calls.clear();
     preview.fails = false;
     Form_menu->setPreviewRunner(preview.runner());
+    Form_menu->setPageOptions(Form_paginas);
 }
 
 } // namespace cuentas::testing

@@ -29,6 +29,14 @@ namespace testing {
         return QTest::qExec(&test, argc, argv);                                                    \
     }
 
+// A control of a window by its objectName(); a missing one stops the test run with its name.
+template <class Control = QWidget> Control *control(const QWidget &window, const char *name) {
+    auto *found = window.findChild<Control *>(QLatin1String(name));
+    if (!found)
+        qFatal("%s has no control %s of that type", qPrintable(window.objectName()), name);
+    return found;
+}
+
 // Acts on the page options dialog once a command shows it modally, then waits for it to close.
 // A dialog still open a second after the action, or one that never shows, is closed (rejected)
 // so that exec() cannot hang the test; closedByDriver() tells.

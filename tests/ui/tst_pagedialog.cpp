@@ -17,10 +17,12 @@ using namespace cuentas::testing;
 
 namespace {
 
-// Shows the dialog modally, as a command does, with `action` run on it.
-DialogDriver *showDialog(DialogDriver::Action action) {
+// Asks the dialog, as a command does, with `action` run on it; the answer goes to `answer`.
+DialogDriver *showDialog(DialogDriver::Action action, std::optional<PageAnswer> *answer = nullptr) {
     auto *driver = new DialogDriver(std::move(action));
-    Form_paginas->exec();
+    const std::optional<PageAnswer> given = Form_paginas->ask(PageExample{});
+    if (answer)
+        *answer = given;
     return driver;
 }
 
@@ -118,9 +120,9 @@ void TestPageDialog::childGeometry() {
 
 void TestPageDialog::examplePanelStacking() {
     const QObjectList children = Form_paginas->children();
-    const qsizetype shadow = children.indexOf(Form_paginas->Label8);
-    const qsizetype example = children.indexOf(Form_paginas->Label_ej);
-    const qsizetype outline = children.indexOf(Form_paginas->Shape2);
+    const qsizetype shadow = children.indexOf(control<QLabel>(*Form_paginas, "Label8"));
+    const qsizetype example = children.indexOf(control<QLabel>(*Form_paginas, "Label_ej"));
+    const qsizetype outline = children.indexOf(control<QFrame>(*Form_paginas, "Shape2"));
     QVERIFY(shadow >= 0 && shadow < example && example < outline);
     // On screen: the shadow five pixels right of and below the example, the outline over both.
     const QImage image = Form_paginas->grab().toImage();
@@ -129,7 +131,8 @@ void TestPageDialog::examplePanelStacking() {
     QCOMPARE(QColor(image.pixel(20, 100)), QColor(Qt::black));  // outline, left
     QCOMPARE(QColor(image.pixel(176, 45)), QColor(Qt::black));  // outline over the white label
     QCOMPARE(QColor(image.pixel(30, 50)), QColor(Qt::white));   // the example's background
-    QVERIFY(Form_paginas->Shape2->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(
+        control<QFrame>(*Form_paginas, "Shape2")->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 void TestPageDialog::fontsAndColours_data() {
@@ -177,71 +180,78 @@ void TestPageDialog::fontsAndColours() {
 }
 
 void TestPageDialog::fixedTexts() {
-    QCOMPARE(Form_paginas->Label2->text(), QStringLiteral("Ejemplo:"));
-    QCOMPARE(Form_paginas->Label1->text(),
+    QCOMPARE(control<QLabel>(*Form_paginas, "Label2")->text(), QStringLiteral("Ejemplo:"));
+    QCOMPARE(control<QLabel>(*Form_paginas, "Label1")->text(),
              QStringLiteral("¿ Cuántas hojas o páginas de cuentas deseas imprimir ?"));
-    QVERIFY(Form_paginas->Label1->wordWrap());
-    QCOMPARE(Form_paginas->xpButton2->text(), QStringLiteral("&Cancelar"));
-    QCOMPARE(Form_paginas->xpButton1->text(), QStringLiteral("&Ver - Imprimir"));
-    QCOMPARE(Form_paginas->GroupBox1->title(), QStringLiteral(" Tamaño zona de impresión  "));
-    QCOMPARE(Form_paginas->Label4->text(), QStringLiteral("Ancho :"));
-    QCOMPARE(Form_paginas->Label5->text(), QStringLiteral("Longitud : "));
-    QCOMPARE(Form_paginas->Label6->text(), QStringLiteral("mm"));
-    QCOMPARE(Form_paginas->Label7->text(), QStringLiteral("mm"));
-    QCOMPARE(Form_paginas->GroupBox2->title(),
+    QVERIFY(control<QLabel>(*Form_paginas, "Label1")->wordWrap());
+    QCOMPARE(control<GradientButton>(*Form_paginas, "xpButton2")->text(),
+             QStringLiteral("&Cancelar"));
+    QCOMPARE(control<GradientButton>(*Form_paginas, "xpButton1")->text(),
+             QStringLiteral("&Ver - Imprimir"));
+    QCOMPARE(control<FlatGroupBox>(*Form_paginas, "GroupBox1")->title(),
+             QStringLiteral(" Tamaño zona de impresión  "));
+    QCOMPARE(control<QLabel>(*Form_paginas, "Label4")->text(), QStringLiteral("Ancho :"));
+    QCOMPARE(control<QLabel>(*Form_paginas, "Label5")->text(), QStringLiteral("Longitud : "));
+    QCOMPARE(control<QLabel>(*Form_paginas, "Label6")->text(), QStringLiteral("mm"));
+    QCOMPARE(control<QLabel>(*Form_paginas, "Label7")->text(), QStringLiteral("mm"));
+    QCOMPARE(control<FlatGroupBox>(*Form_paginas, "GroupBox2")->title(),
              QStringLiteral(" Impresión de soluciones para facilitar la corrección  "));
     // The solutions box is blue all over, above its line too; its line is flat and black.
-    const QImage box = Form_paginas->GroupBox2->grab().toImage();
-    const int line = Form_paginas->GroupBox2->fontMetrics().height() / 2;
+    const QImage box = control<FlatGroupBox>(*Form_paginas, "GroupBox2")->grab().toImage();
+    const int line = control<FlatGroupBox>(*Form_paginas, "GroupBox2")->fontMetrics().height() / 2;
     for (const QPoint &inside : {QPoint(420, 2), QPoint(200, 70), QPoint(2, line + 10)})
         QCOMPARE(QColor(box.pixel(inside)), QColor(168, 226, 255));
     for (const QPoint &edge : {QPoint(0, 40), QPoint(425, 40), QPoint(415, line), QPoint(200, 80)})
         QCOMPARE(QColor(box.pixel(edge)), QColor(Qt::black));
-    QCOMPARE(Form_paginas->RadioButton_soluciones->text(),
+    QCOMPARE(control<QRadioButton>(*Form_paginas, "RadioButton_soluciones")->text(),
              QStringLiteral("Imprimir soluciones \"cociente(resto)\" en pie de página"));
-    QCOMPARE(Form_paginas->RadioButton_no_soluciones->text(),
+    QCOMPARE(control<QRadioButton>(*Form_paginas, "RadioButton_no_soluciones")->text(),
              QStringLiteral("No imprimir soluciones"));
-    QCOMPARE(Form_paginas->Label_ej->palette().color(QPalette::Window), QColor(Qt::white));
-    QVERIFY(Form_paginas->Label_ej->wordWrap());
-    QCOMPARE(Form_paginas->Label_ej->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(control<QLabel>(*Form_paginas, "Label_ej")->palette().color(QPalette::Window),
+             QColor(Qt::white));
+    QVERIFY(control<QLabel>(*Form_paginas, "Label_ej")->wordWrap());
+    QCOMPARE(control<QLabel>(*Form_paginas, "Label_ej")->alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignLeft);
 }
 
 void TestPageDialog::fieldsAndFocusOrder() {
-    QCOMPARE(Form_paginas->Edit1->maxLength(), 2);
-    QCOMPARE(Form_paginas->Edit_long->maxLength(), 3);
-    QCOMPARE(Form_paginas->Edit_ancho->maxLength(), 3);
-    QCOMPARE(Form_paginas->Edit_ancho->text(), QStringLiteral("210"));
-    QVERIFY(!Form_paginas->Edit_ancho->isEnabled());
-    QCOMPARE(Form_paginas->xpButton1->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(Form_paginas->xpButton2->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(Form_paginas->Edit1->nextInFocusChain(), Form_paginas->Edit_long);
-    QCOMPARE(Form_paginas->Edit_long->nextInFocusChain(), Form_paginas->RadioButton_soluciones);
+    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit1")->maxLength(), 2);
+    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit_long")->maxLength(), 3);
+    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit_ancho")->maxLength(), 3);
+    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit_ancho")->text(), QStringLiteral("210"));
+    QVERIFY(!control<QLineEdit>(*Form_paginas, "Edit_ancho")->isEnabled());
+    QCOMPARE(control<GradientButton>(*Form_paginas, "xpButton1")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(control<GradientButton>(*Form_paginas, "xpButton2")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit1")->nextInFocusChain(),
+             control<QLineEdit>(*Form_paginas, "Edit_long"));
+    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit_long")->nextInFocusChain(),
+             control<QRadioButton>(*Form_paginas, "RadioButton_soluciones"));
     // Before the first showing the length field holds the default.
-    QCOMPARE(Form_paginas->Edit_long->text(), QStringLiteral("297"));
-    const QImage image = Form_paginas->Edit_ancho->grab().toImage();
+    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit_long")->text(), QStringLiteral("297"));
+    const QImage image = control<QLineEdit>(*Form_paginas, "Edit_ancho")->grab().toImage();
     QCOMPARE(QColor(image.pixel(3, 3)), QColor(170, 255, 255));
 }
 
 void TestPageDialog::everyShowingRenewsItsFields() {
     parametros().largo_zona = 3109; // shown in whole millimetres
-    Form_paginas->Label3->setText(QStringLiteral("old"));
-    Form_paginas->Edit1->setText(QStringLiteral("12"));
-    Form_paginas->Edit_long->setText(QStringLiteral("100"));
+    control<QLabel>(*Form_paginas, "Label3")->setText(QStringLiteral("old"));
+    control<QLineEdit>(*Form_paginas, "Edit1")->setText(QStringLiteral("12"));
+    control<QLineEdit>(*Form_paginas, "Edit_long")->setText(QStringLiteral("100"));
     QString paper, length, count;
     bool countHasFocus = false;
     std::unique_ptr<DialogDriver> driver(showDialog([&](TForm_paginas &dialog) {
-        paper = dialog.Label3->text();
-        length = dialog.Edit_long->text();
-        count = dialog.Edit1->text();
-        countHasFocus = dialog.focusWidget() == dialog.Edit1;
-        dialog.xpButton2->click();
+        paper = control<QLabel>(dialog, "Label3")->text();
+        length = control<QLineEdit>(dialog, "Edit_long")->text();
+        count = control<QLineEdit>(dialog, "Edit1")->text();
+        countHasFocus = dialog.focusWidget() == control<QLineEdit>(dialog, "Edit1");
+        control<GradientButton>(dialog, "xpButton2")->click();
     }));
     QVERIFY(driver->done() && !driver->closedByDriver());
     QCOMPARE(paper, QStringLiteral("Papel A4\n210 mm\nx\n297 mm"));
     QCOMPARE(length, QStringLiteral("310"));
     QCOMPARE(count, QString());
     QVERIFY(countHasFocus);
-    QCOMPARE(Form_paginas->Edit_ancho->text(), QStringLiteral("210"));
+    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit_ancho")->text(), QStringLiteral("210"));
 }
 
 void TestPageDialog::confirm_data() {
@@ -279,40 +289,56 @@ void TestPageDialog::confirm() {
     QFETCH(int, largo);
     parametros().largo_zona = 2500;
     parametros().n_paginas = 123;
-    std::unique_ptr<DialogDriver> driver(showDialog(confirmDialog(count, length)));
+    std::optional<PageAnswer> answer;
+    std::unique_ptr<DialogDriver> driver(showDialog(confirmDialog(count, length), &answer));
     QVERIFY(driver->done() && !driver->closedByDriver());
     QCOMPARE(parametros().n_paginas, sheets);
     QCOMPARE(parametros().largo_zona, largo);
+    // The answer says what the block says; no count, no answer.
+    QCOMPARE(answer.has_value(), sheets != 0);
+    if (answer) {
+        QCOMPARE(answer->n_paginas, sheets);
+        QCOMPARE(answer->largo_zona, largo);
+        QVERIFY(answer->soluciones);
+    }
 }
 
 void TestPageDialog::cancelKeepsTheLength() {
     parametros().largo_zona = 3100;
     parametros().n_paginas = 5;
     std::unique_ptr<DialogDriver> first(showDialog([](TForm_paginas &dialog) {
-        dialog.Edit1->setText(QStringLiteral("4"));
-        dialog.Edit_long->setText(QStringLiteral("150"));
-        dialog.xpButton2->click();
+        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("4"));
+        control<QLineEdit>(dialog, "Edit_long")->setText(QStringLiteral("150"));
+        control<GradientButton>(dialog, "xpButton2")->click();
     }));
     QVERIFY(first->done());
     QCOMPARE(parametros().n_paginas, 0);
     QCOMPARE(parametros().largo_zona, 3100);
     QString shown;
-    std::unique_ptr<DialogDriver> second(showDialog([&](TForm_paginas &dialog) {
-        shown = dialog.Edit_long->text();
-        dialog.close(); // the close box
-    }));
+    parametros().n_paginas = 5;
+    std::optional<PageAnswer> answer = PageAnswer{};
+    std::unique_ptr<DialogDriver> second(showDialog(
+        [&](TForm_paginas &dialog) {
+            shown = control<QLineEdit>(dialog, "Edit_long")->text();
+            dialog.close(); // the close box
+        },
+        &answer));
     QVERIFY(second->done() && !second->closedByDriver());
     QCOMPARE(shown, QStringLiteral("310"));
     QCOMPARE(parametros().largo_zona, 3100);
+    // The close box writes nothing and answers nothing, whatever the block held.
+    QCOMPARE(parametros().n_paginas, 5);
+    QVERIFY(!answer);
 }
 
 void TestPageDialog::enterAndEscapeDoNothing() {
     QStringList closedBy;
     std::unique_ptr<DialogDriver> driver(showDialog([&](TForm_paginas &dialog) {
-        dialog.Edit1->setText(QStringLiteral("3"));
+        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("3"));
         for (QWidget *focus :
-             {static_cast<QWidget *>(dialog.Edit1), static_cast<QWidget *>(dialog.Edit_long),
-              static_cast<QWidget *>(dialog.RadioButton_soluciones)}) {
+             {static_cast<QWidget *>(control<QLineEdit>(dialog, "Edit1")),
+              static_cast<QWidget *>(control<QLineEdit>(dialog, "Edit_long")),
+              static_cast<QWidget *>(control<QRadioButton>(dialog, "RadioButton_soluciones"))}) {
             focus->setFocus();
             for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
                 QTest::keyClick(static_cast<QWidget *>(nullptr), key);
@@ -359,11 +385,11 @@ void TestPageDialog::accessLetters() {
     parametros().n_paginas = 77;
     QString countAfter;
     std::unique_ptr<DialogDriver> driver(showDialog([&](TForm_paginas &dialog) {
-        dialog.Edit1->setText(QStringLiteral("4"));
+        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("4"));
         dialog.findChild<QWidget *>(focus)->setFocus();
         QTest::keyClick(static_cast<QWidget *>(nullptr), letter,
                         alt ? Qt::AltModifier : Qt::NoModifier);
-        countAfter = dialog.Edit1->text();
+        countAfter = control<QLineEdit>(dialog, "Edit1")->text();
     }));
     QTRY_VERIFY(driver->done());
     QCOMPARE(driver->closedByDriver(), outcome < 0);

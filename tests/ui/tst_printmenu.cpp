@@ -186,9 +186,9 @@ void TestPrintMenu::buttonOpensDialogWithExample() {
     QString shownExample;
     int shownPoints = 0;
     DialogDriver driver([&](TForm_paginas &dialog) {
-        shownExample = dialog.Label_ej->text();
-        shownPoints = dialog.Label_ej->font().pointSize();
-        dialog.xpButton2->click();
+        shownExample = control<QLabel>(dialog, "Label_ej")->text();
+        shownPoints = control<QLabel>(dialog, "Label_ej")->font().pointSize();
+        control<GradientButton>(dialog, "xpButton2")->click();
     });
     const char ascii = letter.toLatin1();
     const char upper = char(QChar(letter).toUpper().toLatin1());
@@ -216,7 +216,7 @@ void TestPrintMenu::buttonOpensDialogWithExample() {
     QVERIFY(!driver.closedByDriver());
     QCOMPARE(shownExample, example(kind));
     QCOMPARE(shownPoints, 14 - kind.exampleFontReduction);
-    QCOMPARE(Form_paginas->Label_ej->font().pointSize(), 14);
+    QCOMPARE(control<QLabel>(*Form_paginas, "Label_ej")->font().pointSize(), 14);
     QCOMPARE(parametros().n_paginas, 0);
     QCOMPARE(parametros().dividendo_min, 4242);
     QVERIFY(m_fixture->preview.calls.isEmpty());

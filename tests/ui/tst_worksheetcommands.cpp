@@ -35,6 +35,19 @@ Parameters markedBlock() {
     return p;
 }
 
+// Stands in for the dialog: records what a command asks and gives a set answer.
+class PageOptionsStub : public PageOptions {
+public:
+    std::optional<PageAnswer> ask(const PageExample &example) override {
+        asked.append(example);
+        sheetsWhenAsked = parametros().n_paginas;
+        return answer;
+    }
+    QList<PageExample> asked;
+    int32_t sheetsWhenAsked = -1;
+    std::optional<PageAnswer> answer;
+};
+
 // Runs a command through its menu item with the dialog doing `action`.
 bool run(QAction *item, DialogDriver::Action action) {
     DialogDriver driver(std::move(action));
@@ -62,6 +75,8 @@ private slots:
     void exampleBackAtNormalSize();
     void failingPreviewGivesTheOneMessage();
     void sameCommandTwiceRunsTwice();
+    void commandAsksWithItsExample_data();
+    void commandAsksWithItsExample();
 
 private:
     std::unique_ptr<FormsFixture> m_fixture;
@@ -173,13 +188,13 @@ void TestWorksheetCommands::negativeCountRuns() {
 
 void TestWorksheetCommands::solutionsChoiceGoesToTheSheetAndSurvivesACancel() {
     QVERIFY(run(Form_menu->N7, [](TForm_paginas &dialog) {
-        dialog.RadioButton_no_soluciones->setChecked(true);
-        dialog.xpButton2->click();
+        control<QRadioButton>(dialog, "RadioButton_no_soluciones")->setChecked(true);
+        control<GradientButton>(dialog, "xpButton2")->click();
     }));
-    QVERIFY(Form_paginas->RadioButton_no_soluciones->isChecked());
+    QVERIFY(control<QRadioButton>(*Form_paginas, "RadioButton_no_soluciones")->isChecked());
     bool stillChosen = false;
     QVERIFY(run(Form_menu->m_dividir_2cifras, [&](TForm_paginas &dialog) {
-        stillChosen = dialog.RadioButton_no_soluciones->isChecked();
+        stillChosen = control<QRadioButton>(dialog, "RadioButton_no_soluciones")->isChecked();
         confirmDialog(QStringLiteral("2"))(dialog);
     }));
     QVERIFY(stillChosen);
@@ -187,7 +202,7 @@ void TestWorksheetCommands::solutionsChoiceGoesToTheSheetAndSurvivesACancel() {
     QVERIFY(!m_fixture->preview.calls.first().settings.soluciones);
 
     QVERIFY(run(Form_menu->m_dividir_2cifras, [](TForm_paginas &dialog) {
-        dialog.RadioButton_soluciones->setChecked(true);
+        control<QRadioButton>(dialog, "RadioButton_soluciones")->setChecked(true);
         confirmDialog(QStringLiteral("2"))(dialog);
     }));
     QVERIFY(m_fixture->preview.calls.last().settings.soluciones);
@@ -208,19 +223,19 @@ void TestWorksheetCommands::exampleBackAtNormalSize() {
     MessageRecorder messages;
     int pointsWhileShown = 0;
     QVERIFY(run(Form_menu->m_dividir_mas3cifras, [&](TForm_paginas &dialog) {
-        pointsWhileShown = dialog.Label_ej->font().pointSize();
+        pointsWhileShown = control<QLabel>(dialog, "Label_ej")->font().pointSize();
         if (confirmed)
             confirmDialog(QStringLiteral("1"))(dialog);
         else
             cancelDialog()(dialog);
     }));
     QCOMPARE(pointsWhileShown, 10);
-    QCOMPARE(Form_paginas->Label_ej->font().pointSize(), 14);
+    QCOMPARE(control<QLabel>(*Form_paginas, "Label_ej")->font().pointSize(), 14);
     QCOMPARE(m_fixture->preview.calls.size(), confirmed ? 1 : 0);
 
     // The next command shows its example at the normal size.
     QVERIFY(run(Form_menu->m_dividir_3cifras, [&](TForm_paginas &dialog) {
-        pointsWhileShown = dialog.Label_ej->font().pointSize();
+        pointsWhileShown = control<QLabel>(dialog, "Label_ej")->font().pointSize();
         cancelDialog()(dialog);
     }));
     QCOMPARE(pointsWhileShown, 14);
@@ -258,6 +273,37 @@ void TestWorksheetCommands::sameCommandTwiceRunsTwice() {
     QCOMPARE(m_fixture->preview.calls.size(), 2);
     QCOMPARE(m_fixture->preview.calls[0].settings.parametros.n_paginas, 1);
     QCOMPARE(m_fixture->preview.calls[1].settings.parametros.n_paginas, 4);
+}
+
+void TestWorksheetCommands::commandAsksWithItsExample_data() {
+    QTest::addColumn<QString>("item");
+    for (const WorksheetKind &kind : worksheetKinds()) {
+        const QString item = QString::fromLatin1(kind.item.data(), qsizetype(kind.item.size()));
+        QTest::newRow(qPrintable(item)) << item;
+    }
+}
+
+// A command clears the count before it asks, asks with its kind's example, and runs the sheet
+// with the answer's solutions choice, whatever the dialog's radio buttons hold.
+void TestWorksheetCommands::commandAsksWithItsExample() {
+    QFETCH(QString, item);
+    const WorksheetKind &kind = TForm_menu::kindOf(item.toStdString());
+    PageOptionsStub stub;
+    stub.answer = PageAnswer{2, 2970, false};
+    parametros().n_paginas = 9;
+    Form_menu->setPageOptions(&stub);
+    Form_menu->findChild<QAction *>(item)->trigger();
+    Form_menu->setPageOptions(Form_paginas);
+
+    QCOMPARE(stub.asked.size(), 1);
+    QCOMPARE(stub.asked.first().text,
+             QString::fromUtf8(kind.example.data(), qsizetype(kind.example.size())));
+    QCOMPARE(stub.asked.first().smallerBy, kind.exampleFontReduction);
+    QCOMPARE(stub.sheetsWhenAsked, 0);
+    QVERIFY(control<QRadioButton>(*Form_paginas, "RadioButton_soluciones")->isChecked());
+    QCOMPARE(m_fixture->preview.calls.size(), 1);
+    QCOMPARE(m_fixture->preview.calls.first().settings.sheet, kind.sheet);
+    QVERIFY(!m_fixture->preview.calls.first().settings.soluciones);
 }
 
 CUENTAS_UI_TEST_MAIN(TestWorksheetCommands)

@@ -77,7 +77,9 @@ public:
             out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" +
                    QByteArray::number(qGreen(rgb)) + "\\blue" + QByteArray::number(qBlue(rgb)) +
                    ";";
-        out += "}\n";
+        // Without a style sheet LibreOffice gives every frame a white background, which hides
+        // whatever a frame overlaps, such as the line under a divisor.
+        out += "}\n{\\stylesheet{\\ql\\f0\\fs24 Normal;}}\n";
         return out;
     }
 
@@ -115,21 +117,60 @@ QByteArray textItem(const PageItem &item, Tables &tables) {
     return out;
 }
 
-// A rectangle shape: outline in its pen, inside in its brush, as the renderer draws it. The
-// brackets of a blank row are white in both and leave nothing.
-QByteArray rectItem(const PageItem &item, Tables &tables) {
-    if (!isVisible(item.pen) && !isVisible(item.brush))
+// A colour as a shape property wants it: 0xBBGGRR.
+QByteArray shapeColour(const QColor &c) {
+    return QByteArray::number(c.red() | c.green() << 8 | c.blue() << 16);
+}
+
+QByteArray property(const char *name, const QByteArray &value) {
+    return QByteArray("{\\sp{\\sn ") + name + "}{\\sv " + value + "}}";
+}
+
+// A rectangle shape: outline in its pen, inside in its brush, as the renderer draws it, placed on
+// the page behind the text, as it is drawn before it. A shape is the word processors' own form of
+// a drawn box and keeps its exact size; a shaded frame would be a paragraph, laid out as the
+// reader lays out lines. The brackets of a blank row are white in both and leave nothing.
+QByteArray rectShape(const PageItem &item, int id) {
+    const bool filled = isVisible(item.brush);
+    const bool outlined = isVisible(item.pen) && item.pen != item.brush;
+    if (!filled && !outlined)
         return {};
-    QByteArray out = frame(item.rect);
-    if (isVisible(item.brush))
-        out += "\\cbpat" + QByteArray::number(tables.colour(item.brush)) + "\\shading10000";
-    if (isVisible(item.pen) && item.pen != item.brush)
-        out += "\\box\\brdrs\\brdrw10\\brdrcf" + QByteArray::number(tables.colour(item.pen));
-    // The smallest type and a line exactly as tall as the frame: the shading covers one line,
-    // so a shorter line would leave most of the frame white.
-    out += "\\fs2\\sl-" + QByteArray::number(std::max(1, twips(item.rect.height()))) +
-           "\\slmult0\\sb0\\sa0 \\par\n";
+    const QRectF &r = item.rect;
+    QByteArray out = "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(twips(r.left())) +
+                     "\\shptop" + QByteArray::number(twips(r.top())) + "\\shpright" +
+                     QByteArray::number(twips(r.right())) + "\\shpbottom" +
+                     QByteArray::number(twips(r.bottom())) +
+                     "\\shpfhdr0\\shpbxpage\\shpbypage\\shpwr3\\shpwrk0\\shpfblwtxt1\\shpz" +
+                     QByteArray::number(id) + "\\shplid" + QByteArray::number(1025 + id);
+    out += property("shapeType", "1") + property("posrelh", "1") + property("posrelv", "1") +
+           property("fBehindDocument", "1") + property("fFilled", filled ? "1" : "0");
+    if (filled)
+        out += property("fillColor", shapeColour(item.brush));
+    out += property("fLine", outlined ? "1" : "0");
+    // The renderer's outline is one device pixel; 0.25 pt is the thinnest line a word processor
+    // offers.
+    if (outlined)
+        out += property("lineColor", shapeColour(item.pen)) + property("lineWidth", "3175");
+    out += "}}";
     return out;
+}
+
+// The page's rectangles, anchored in a paragraph of their own at the top of the page so that
+// they land on it; the paragraph itself is one point high and empty.
+QByteArray shapes(const Page &page, int &id) {
+    QByteArray drawn;
+    for (const PageItem &item : page.items) {
+        if (item.kind == ItemKind::Rect) {
+            const QByteArray shape = rectShape(item, id);
+            if (!shape.isEmpty()) {
+                drawn += shape + '\n';
+                ++id;
+            }
+        }
+    }
+    if (drawn.isEmpty())
+        return {};
+    return "\\pard\\plain\\fs2\\sl-20\\slmult0\\sb0\\sa0\n" + drawn + "\\par\n";
 }
 
 } // namespace
@@ -166,11 +207,15 @@ QByteArray RtfWriter::toRtf(const Document &document) {
     Tables tables;
     tables.colour(Qt::black);
     QByteArray body;
+    int shapeId = 0;
     for (qsizetype p = 0; p < document.pages.size(); ++p) {
         if (p > 0)
             body += "\\pard\\plain\\page\\par\n";
-        for (const PageItem &item : document.pages[p].items)
-            body += item.kind == ItemKind::Rect ? rectItem(item, tables) : textItem(item, tables);
+        body += shapes(document.pages[p], shapeId);
+        for (const PageItem &item : document.pages[p].items) {
+            if (item.kind != ItemKind::Rect)
+                body += textItem(item, tables);
+        }
     }
 
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";

@@ -9,7 +9,7 @@ namespace cuentas {
 
 // Writes a document as RTF that a word processor opens with the layout kept: every page becomes a
 // page, every text and memo an absolutely placed frame at its box, every visible rectangle a
-// frame filled with its colour. Positions are exact; line breaks inside a frame are the word
+// drawing shape (\shp) in its colours. Positions are exact; line breaks inside a frame are the word
 // processor's, as the text is wrapped by its own metrics.
 //
 // Units: 1 tenth of a millimetre = 1440 / 254 ≈ 5.6693 twips, so A4 (2100 × 2970) is
