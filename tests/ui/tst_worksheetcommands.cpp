@@ -142,6 +142,7 @@ void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews() {
     QCOMPARE(m_fixture->preview.calls.size(), 1);
     const PreviewCall &call = m_fixture->preview.calls.first();
     QCOMPARE(call.settings.sheet, kind.sheet);
+    QCOMPARE(call.settings.kind, std::string(kind.id));
     QCOMPARE(call.settings.parametros, expected);
     QVERIFY(call.settings.soluciones);
     QCOMPARE(call.mode, kind.preview);
