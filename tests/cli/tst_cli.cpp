@@ -17,14 +17,14 @@ struct Result {
     QString err;
 };
 
-// Runs cuentas-cli as a user without a display would.
-Result runCli(const QStringList &arguments) {
+// Runs one of the programs as a user without a display would.
+Result runProgram(const QString &program, const QStringList &arguments) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CUENTAS_CLI), arguments);
+    process.start(program, arguments);
     Result result;
     if (!process.waitForFinished(120000))
         return result;
@@ -32,6 +32,10 @@ Result runCli(const QStringList &arguments) {
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+Result runCli(const QStringList &arguments) {
+    return runProgram(QStringLiteral(CUENTAS_CLI), arguments);
 }
 
 // A word of a PDF page as pdftotext finds it, in tenths of a millimetre from the top-left corner.
@@ -234,6 +238,8 @@ private slots:
     void badArguments_data();
     void badArguments();
     void helpAndList();
+    void versions_data();
+    void versions();
 
 private:
     QString output(const QString &name) const { return m_dir.filePath(name); }
@@ -408,8 +414,15 @@ void tst_Cli::badArguments() {
 void tst_Cli::helpAndList() {
     const Result help = runCli({QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.startsWith(QLatin1String("Uso: cuentas-cli --tipo TIPO")));
+    QVERIFY(help.out.startsWith(QLatin1String("Modo de empleo: cuentas-cli --tipo TIPO")));
     QVERIFY(help.out.contains(QStringLiteral("número de hojas")));
+
+    // The windowed program answers before it looks for a display.
+    const Result windowed = runProgram(QStringLiteral(CUENTAS_GUI), {QStringLiteral("--help")});
+    QCOMPARE(windowed.exitCode, 0);
+    QVERIFY(windowed.out.startsWith(QLatin1String("Modo de empleo: cuentas [")));
+    QVERIFY(windowed.out.contains(QLatin1String("  --version ")));
+    QCOMPARE(windowed.err, QString());
 
     const Result list = runCli({QStringLiteral("--listar")});
     QCOMPARE(list.exitCode, 0);
@@ -418,6 +431,25 @@ void tst_Cli::helpAndList() {
     for (int i = 0; i < lines.size(); ++i)
         QVERIFY(lines[i].startsWith(QLatin1String(kinds()[i].id) + QLatin1Char('\t')));
     QCOMPARE(lines[2], QStringLiteral("1-cifra-dificil\tDivisiones por 1 cifra, difícil"));
+}
+
+void tst_Cli::versions_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("cuentas-cli") << QStringLiteral(CUENTAS_CLI)
+                                 << QStringLiteral("cuentas-cli " CUENTAS_PACKAGE_VERSION "\n");
+    QTest::newRow("cuentas") << QStringLiteral(CUENTAS_GUI)
+                             << QStringLiteral("cuentas " CUENTAS_PACKAGE_VERSION "\n");
+}
+
+// One line, name and version, as help2man and packagers read it; no window, no display.
+void tst_Cli::versions() {
+    QFETCH(QString, program);
+    QFETCH(QString, line);
+    const Result result = runProgram(program, {QStringLiteral("--version")});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, line);
+    QCOMPARE(result.err, QString());
 }
 
 QTEST_MAIN(tst_Cli)

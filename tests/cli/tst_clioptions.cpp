@@ -51,6 +51,17 @@ void tst_CliOptions::accepts_data() {
                                << 0 << 297 << true << qint64(-1) << QString();
     QTest::newRow("short help") << args("-h") << int(CliAction::Help) << QString() << 0 << 297
                                 << true << qint64(-1) << QString();
+    const int version = int(CliAction::Version);
+    QTest::newRow("version") << args("--version") << version << QString() << 0 << 297 << true
+                             << qint64(-1) << QString();
+    QTest::newRow("version despite a bad kind")
+        << args("--tipo nada --version") << version << QString() << 0 << 297 << true << qint64(-1)
+        << QString();
+    QTest::newRow("version before the list") << args("--listar --version") << version << QString()
+                                             << 0 << 297 << true << qint64(-1) << QString();
+    QTest::newRow("help before the version")
+        << args("--version --help") << int(CliAction::Help) << QString() << 0 << 297 << true
+        << qint64(-1) << QString();
 }
 
 void tst_CliOptions::accepts() {
@@ -134,6 +145,8 @@ void tst_CliOptions::rejects_data() {
     QTest::newRow("flag with a value")
         << with("--sin-soluciones=si")
         << QStringLiteral("La opción --sin-soluciones no lleva valor.");
+    QTest::newRow("version with a value")
+        << args("--version=2") << QStringLiteral("La opción --version no lleva valor.");
     QTest::newRow("no count") << args("--tipo 1-cifra --salida x.pdf")
                               << QStringLiteral("Falta la opción --hojas.");
     QTest::newRow("no output") << args("--tipo 1-cifra --hojas 2")

@@ -8,7 +8,10 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
+#include <QUrl>
+#include <QXmlStreamReader>
 
 using namespace cuentas;
 
@@ -25,6 +28,34 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// What the software centres' entry says about the files it points at.
+struct Metainfo {
+    QString launchable;
+    QString release; // the newest, listed first
+    QUrl screenshot;
+    QSize screenshotSize;
+};
+
+Metainfo readMetainfo() {
+    QXmlStreamReader xml(readAsset(QStringLiteral("org.example.cuentas.metainfo.xml")));
+    Metainfo info;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto attributes = xml.attributes();
+        if (xml.name() == u"launchable") {
+            info.launchable = xml.readElementText();
+        } else if (xml.name() == u"release" && info.release.isEmpty()) {
+            info.release = attributes.value(QStringLiteral("version")).toString();
+        } else if (xml.name() == u"image" && info.screenshot.isEmpty()) {
+            info.screenshotSize = QSize(attributes.value(QStringLiteral("width")).toInt(),
+                                        attributes.value(QStringLiteral("height")).toInt());
+            info.screenshot = QUrl(xml.readElementText());
+        }
+    }
+    return xml.hasError() ? Metainfo{} : info;
+}
+
 } // namespace
 
 // The information page and the menu entry that ship with the program say what it does now.
@@ -38,6 +69,8 @@ private slots:
     void pageNamesEveryPreviewCommand();
     void pageNamesEveryCommandLineOption();
     void menuEntryCarriesTheTitle();
+    void packageNotesCarryTheVersion();
+    void metainfoPointsAtTheShippedFiles();
 
 private:
     QString m_page;
@@ -104,6 +137,26 @@ void TestShippedFiles::menuEntryCarriesTheTitle() {
     QVERIFY(entry.contains(QStringLiteral("\nExec=cuentas\n")));
     // The program finds its page in the folder it starts in.
     QVERIFY(entry.contains(QStringLiteral("\nPath=@CUENTAS_FULL_DATA_DIR@\n")));
+}
+
+// A new version needs its release in the metainfo and an entry atop the changelog; no packaging
+// tool compares them with the package's version.
+void TestShippedFiles::packageNotesCarryTheVersion() {
+    QCOMPARE(readMetainfo().release, QStringLiteral(CUENTAS_PACKAGE_VERSION));
+    const QString changelog = readAsset(QStringLiteral("debian/changelog"));
+    QVERIFY(changelog.startsWith(QStringLiteral("cuentas (" CUENTAS_PACKAGE_VERSION ") ")));
+}
+
+void TestShippedFiles::metainfoPointsAtTheShippedFiles() {
+    const Metainfo info = readMetainfo();
+    // The entry is installed as cuentas.desktop; the windows name it to the desktop too.
+    QCOMPARE(info.launchable, QGuiApplication::desktopFileName() + QStringLiteral(".desktop"));
+    // The screenshot is published under its name in assets/, at the size the entry states.
+    const QString name = info.screenshot.fileName();
+    QVERIFY(!name.isEmpty());
+    const QImage shot(QStringLiteral(CUENTAS_ASSETS_DIR) + u'/' + name);
+    QVERIFY2(!shot.isNull(), qPrintable(name));
+    QCOMPARE(shot.size(), info.screenshotSize);
 }
 
 CUENTAS_UI_TEST_MAIN(TestShippedFiles)

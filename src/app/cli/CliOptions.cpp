@@ -72,11 +72,13 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
                                 QStringLiteral("--largo"),  QStringLiteral("--semilla"),
                                 QStringLiteral("--salida"), QStringLiteral("--entrada")};
     const QStringList flags{QStringLiteral("--sin-soluciones"), QStringLiteral("--listar"),
-                            QStringLiteral("--help"), QStringLiteral("-h")};
+                            QStringLiteral("--help"), QStringLiteral("-h"),
+                            QStringLiteral("--version")};
     QSet<QString> seen;
     QString tipo;
     bool listar = false;
     bool help = false;
+    bool version = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -109,6 +111,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
                 options.soluciones = false;
             else if (name == QLatin1String("--listar"))
                 listar = true;
+            else if (name == QLatin1String("--version"))
+                version = true;
             else
                 help = true;
             continue;
@@ -166,6 +170,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         options.action = CliAction::Help;
         return options;
     }
+    if (version) {
+        options.action = CliAction::Version;
+        return options;
+    }
     if (listar) {
         options.action = CliAction::List;
         return options;
@@ -219,15 +227,21 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     return options;
 }
 
+// Laid out as GNU programs lay out their help in Spanish, which help2man turns into the manual
+// page: "Modo de empleo:" and "o:" lines make the synopsis, "Opciones:" and "Ejemplos:" their
+// sections, and an indented "$ " marks an example.
 QString CliOptions::helpText() {
     return QStringLiteral(
-        "Uso: cuentas-cli --tipo TIPO --hojas N --salida FICHERO.pdf [opciones]\n"
-        "     cuentas-cli --entrada FICHERO.cuentas [--salida FICHERO] [--imprimir [IMPRESORA]]\n"
-        "     cuentas-cli --listar\n"
-        "     cuentas-cli --help\n"
+        "Modo de empleo: cuentas-cli --tipo TIPO --hojas N [opciones] --salida FICHERO\n"
+        "  o:  cuentas-cli --entrada FICHERO.cuentas [--salida FICHERO] [--imprimir]\n"
+        "  o:  cuentas-cli --listar | --help | --version\n"
         "\n"
         "Crea hojas de cuentas de dividir, como la orden del mismo tipo en la ventana,\n"
-        "y las guarda en un fichero.\n"
+        "y las guarda en un fichero o las imprime.\n"
+        "\n"
+        "Termina con 0 si ha escrito el fichero (o impreso las hojas) y con 2 si los\n"
+        "argumentos no son válidos, la entrada no se puede leer, el fichero no se puede\n"
+        "escribir o la impresora no existe; en ese caso no escribe nada.\n"
         "\n"
         "Opciones:\n"
         "  --tipo TIPO        tipo de hoja (los tipos, con --listar)\n"
@@ -246,10 +260,17 @@ QString CliOptions::helpText() {
         "                     con --imprimir, --salida puede faltar\n"
         "  --listar           muestra los tipos de hoja\n"
         "  --help, -h         muestra esta ayuda\n"
+        "  --version          muestra el nombre y la versión del programa\n"
         "\n"
-        "Termina con 0 si ha escrito el fichero (o impreso las hojas) y con 2 si los\n"
-        "argumentos no son válidos, la entrada no se puede leer, el fichero no se puede\n"
-        "escribir o la impresora no existe; en ese caso no escribe nada.\n");
+        "Ejemplos:\n"
+        "  $ cuentas-cli --tipo 1-cifra --hojas 5 --salida divisiones.pdf\n"
+        "  $ cuentas-cli --tipo 2-cifras --hojas 3 --imprimir\n"
+        "  $ cuentas-cli --tipo 3-cifras --hojas 2 --salida hojas.cuentas\n"
+        "  $ cuentas-cli --entrada hojas.cuentas --salida hojas.rtf\n");
+}
+
+QString CliOptions::versionText() {
+    return QStringLiteral("cuentas-cli " CUENTAS_PACKAGE_VERSION "\n");
 }
 
 QString CliOptions::kindList() {

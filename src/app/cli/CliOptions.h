@@ -10,7 +10,7 @@
 
 namespace cuentas {
 
-enum class CliAction { Run, List, Help };
+enum class CliAction { Run, List, Help, Version };
 
 // The output formats, told apart by the file's extension (outputFormatFor).
 enum class OutputFormat { Pdf, Rtf, PageFile };
@@ -19,7 +19,7 @@ enum class OutputFormat { Pdf, Rtf, PageFile };
 //   cuentas-cli --tipo ID --hojas N [--largo MM] [--sin-soluciones] [--semilla S] --salida F.pdf
 //   cuentas-cli --entrada F.cuentas [--salida F.pdf] [--imprimir [IMPRESORA]]
 //   cuentas-cli --listar
-//   cuentas-cli --help
+//   cuentas-cli --help | --version
 // Options take their value as the next argument or after "=". Parsing only checks; it runs
 // nothing and writes nothing.
 class CliOptions {
@@ -41,6 +41,8 @@ public:
     // The format for an output file name; nothing for an extension no writer handles.
     static std::optional<OutputFormat> outputFormatFor(const QString &path);
     static QString helpText();
+    // The program's name and version, one line, as packagers' tools read it.
+    static QString versionText();
     // One line per kind: identifier, a tab, the caption without its "&".
     static QString kindList();
 };

@@ -129,6 +129,9 @@ int main(int argc, char *argv[]) {
     case CliAction::Help:
         QTextStream(stdout) << CliOptions::helpText();
         return 0;
+    case CliAction::Version:
+        QTextStream(stdout) << CliOptions::versionText();
+        return 0;
     case CliAction::List:
         QTextStream(stdout) << CliOptions::kindList();
         return 0;

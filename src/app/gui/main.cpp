@@ -3,13 +3,59 @@
 #include "Application.h"
 #include "Forms.h"
 #include "Message.h"
+#include "ProgramTexts.h"
 #include "SheetPreview.h"
 #include "TForm_impresion.h"
 #include "TForm_menu.h"
 
+#include <QTextStream>
+
+#include <cstdio>
 #include <exception>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+QString helpText() {
+    return QStringLiteral(
+               "Modo de empleo: cuentas [opciones de Qt]\n"
+               "  o:  cuentas --help | --version\n"
+               "\n"
+               "Abre la pizarra de %1, que prepara hojas de cuentas de dividir para niños,\n"
+               "las muestra en una vista previa y las imprime o las guarda como PDF o RTF.\n"
+               "Las mismas hojas se crean sin ventanas con cuentas-cli.\n"
+               "\n"
+               "Opciones:\n"
+               "  --help, -h  muestra esta ayuda\n"
+               "  --version   muestra el nombre y la versión del programa\n"
+               "\n"
+               "Admite también las opciones comunes de los programas Qt, como -platform o\n"
+               "-style.\n")
+        .arg(cuentas::kProgramTitle);
+}
+
+// Answered before the application object exists, so that they need no display.
+std::optional<int> answerInformationOption(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--version") {
+            QTextStream(stdout) << QStringLiteral("cuentas " CUENTAS_PACKAGE_VERSION "\n");
+            return 0;
+        }
+        if (argument == "--help" || argument == "-h") {
+            QTextStream(stdout) << helpText();
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
+    if (const std::optional<int> answered = answerInformationOption(argc, argv))
+        return *answered;
     cuentas::Application app(argc, argv);
     try {
         const cuentas::Forms forms;
