@@ -1,3 +1,4 @@
+#include "DocumentFiles.h"
 #include "PdfText.h"
 #include "RtfWriter.h"
 #include "SampleDocument.h"
@@ -111,7 +112,7 @@ private slots:
         QTemporaryDir dir;
         const QString rtf = dir.filePath(QStringLiteral("hojas.rtf"));
         QString error;
-        QVERIFY2(RtfWriter::write(doc, rtf, &error), qPrintable(error));
+        QVERIFY2(DocumentFiles::write(doc, rtf, &error), qPrintable(error));
         QVERIFY(convertToPdf(rtf, dir.path()));
         const QString pdf = dir.filePath(QStringLiteral("hojas.pdf"));
         QCOMPARE(PdfText::pageCount(pdf), 3);
@@ -185,7 +186,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         QString error;
-        QVERIFY(!RtfWriter::write(SampleDocument::make(pages), dir.filePath(name), &error));
+        QVERIFY(!DocumentFiles::write(SampleDocument::make(pages), dir.filePath(name), &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
         QVERIFY(QDir(dir.path()).isEmpty());
     }
