@@ -1,5 +1,5 @@
 #include "CliOptions.h"
-#include "PageFile.h"
+#include "DocumentFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,7 +115,7 @@ private slots:
                     QStringLiteral("--salida"), first});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QString error;
-        const std::optional<Document> doc = PageFile::read(first, &error);
+        const std::optional<Document> doc = DocumentFiles::read(first, &error);
         QVERIFY2(doc, qPrintable(error));
         QCOMPARE(doc->pages.size(), 3);
 
@@ -149,8 +149,8 @@ private slots:
     void unknownPrinterIsAnError() {
         QTemporaryDir dir;
         const QString pages = dir.filePath(QStringLiteral("a.cuentas"));
-        QVERIFY(
-            PageFile::write(Document{QStringLiteral("x"), {2100, 2970}, {Page{}}}, pages, nullptr));
+        QVERIFY(DocumentFiles::write(Document{QStringLiteral("x"), {2100, 2970}, {Page{}}}, pages,
+                                     nullptr));
         const Result r = runCli({QStringLiteral("--entrada"), pages, QStringLiteral("--imprimir"),
                                  QStringLiteral("NoExiste")});
         QCOMPARE(r.exitCode, 2);

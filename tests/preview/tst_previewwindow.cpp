@@ -1,3 +1,4 @@
+#include "DocumentFiles.h"
 #include "PageCanvas.h"
 #include "PageFile.h"
 #include "PageView.h"
@@ -154,7 +155,7 @@ private slots:
         QCOMPARE(numbersOfPdf(dir.filePath(QStringLiteral("hojas.pdf"))), numbersOfPdf(expected));
         QCOMPARE(numbersOfRtf(dir.filePath(QStringLiteral("hojas.rtf"))), expected);
         const std::optional<Document> pages =
-            PageFile::read(dir.filePath(QStringLiteral("hojas.cuentas")), &error);
+            DocumentFiles::read(dir.filePath(QStringLiteral("hojas.cuentas")), &error);
         QVERIFY2(pages, qPrintable(error));
         QCOMPARE(*pages, shown);
     }

@@ -1,6 +1,6 @@
+#include "DocumentFiles.h"
 #include "DocumentPrinter.h"
 #include "PdfText.h"
-#include "PdfWriter.h"
 #include "SampleDocument.h"
 #include "SampleSettings.h"
 #include "SheetFactory.h"
@@ -243,7 +243,7 @@ private slots:
         // box by box, with our own PDF of the same pages.
         QTemporaryDir dir;
         const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
-        QVERIFY2(PdfWriter::write(doc, ours, &error), qPrintable(error));
+        QVERIFY2(DocumentFiles::write(doc, ours, &error), qPrintable(error));
         for (int p = 0; p < 2; ++p) {
             const QImage expected = render(ours, p + 1, dir.filePath(QStringLiteral("a%1").arg(p)));
             const QImage actual =

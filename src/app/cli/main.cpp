@@ -1,10 +1,8 @@
 #include "CliOptions.h"
+#include "DocumentFiles.h"
 #include "DocumentPrinter.h"
 #include "Draws.h"
-#include "PageFile.h"
 #include "Parameters.h"
-#include "PdfWriter.h"
-#include "RtfWriter.h"
 #include "SheetFactory.h"
 #include "WorksheetKinds.h"
 
@@ -32,20 +30,6 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
 int fail(const QString &message) {
     QTextStream(stderr) << "cuentas-cli: " << message << '\n';
     return kBadArguments;
-}
-
-// The one place that picks a writer for the output's format.
-bool writeDocument(OutputFormat format, const Document &document, const QString &path,
-                   QString *error) {
-    switch (format) {
-    case OutputFormat::Pdf:
-        return PdfWriter::write(document, path, error);
-    case OutputFormat::Rtf:
-        return RtfWriter::write(document, path, error);
-    case OutputFormat::PageFile:
-        return PageFile::write(document, path, error);
-    }
-    return false;
 }
 
 // Qt would silently send a job for a printer that does not exist to the default one, and with no
@@ -96,7 +80,7 @@ int run(const CliOptions &options) {
     }
     Document document;
     if (!options.entrada.isEmpty()) {
-        std::optional<Document> loaded = PageFile::read(options.entrada, &error);
+        std::optional<Document> loaded = DocumentFiles::read(options.entrada, &error);
         if (!loaded)
             return fail(error);
         document = std::move(*loaded);
@@ -104,7 +88,7 @@ int run(const CliOptions &options) {
         document = generate(options);
     }
     if (!options.salida.isEmpty() &&
-        !writeDocument(options.format, document, options.salida, &error))
+        !DocumentFiles::write(document, options.format, options.salida, &error))
         return fail(error);
     if (printer && !printDocument(document, *printer, &error))
         return fail(error);
