@@ -247,9 +247,11 @@ QString CliOptions::helpText() {
         "  --listar           muestra los tipos de hoja\n"
         "  --help, -h         muestra esta ayuda\n"
         "\n"
-        "Termina con 0 si ha escrito el fichero (o impreso las hojas) y con 2 si los\n"
-        "argumentos no son válidos, la entrada no se puede leer, el fichero no se puede\n"
-        "escribir o la impresora no existe; en ese caso no escribe nada.\n");
+        "Termina con 0 si ha escrito el fichero o la impresora ha recibido las hojas (si\n"
+        "está en pausa, lo dice) y con 2 si los argumentos no son válidos, la entrada no\n"
+        "se puede leer, el fichero no se puede escribir, o la impresora no existe o no\n"
+        "acepta trabajos: en esos casos no escribe nada. También termina con 2 si la\n"
+        "impresora no recibe el trabajo.\n");
 }
 
 QString CliOptions::kindList() {
