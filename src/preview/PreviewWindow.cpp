@@ -335,9 +335,11 @@ void PreviewWindow::print() {
         return;
     // The dialog may have changed the paper; the sheets are laid out for theirs.
     DocumentPrinter::prepare(*m_printer, m_document);
-    QString error;
-    if (!DocumentPrinter::print(m_document, *m_printer, &error))
-        warn(error);
+    QString message;
+    if (!DocumentPrinter::print(m_document, *m_printer, &message))
+        warn(message);
+    else if (!message.isEmpty())
+        QMessageBox::information(this, PrinterCheck::messageTitle(), message);
 }
 
 void PreviewWindow::printSetup() {

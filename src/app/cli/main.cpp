@@ -32,8 +32,9 @@ int fail(const QString &message) {
     return kBadArguments;
 }
 
-// Qt would silently send a job for a printer that does not exist to the default one, and with no
-// printer at all to nowhere: both are checked before anything is written.
+// Qt would silently send a job for a printer that does not exist to the default one, with no
+// printer at all to nowhere, and drop one for a printer that refuses jobs: all are checked
+// before anything is written.
 std::optional<QPrinterInfo> findPrinter(const QString &name, QString *error) {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         *error = QStringLiteral("No hay ninguna impresora instalada.");
@@ -46,6 +47,9 @@ std::optional<QPrinterInfo> findPrinter(const QString &name, QString *error) {
                                 : QStringLiteral("No existe la impresora «%1».").arg(name);
         return std::nullopt;
     }
+    // One that refuses jobs is no better; a paused one is told of when the job goes.
+    if (!DocumentPrinter::check(info.printerName(), error))
+        return std::nullopt;
     return info;
 }
 
@@ -90,8 +94,12 @@ int run(const CliOptions &options) {
     if (!options.salida.isEmpty() &&
         !DocumentFiles::write(document, options.format, options.salida, &error))
         return fail(error);
-    if (printer && !printDocument(document, *printer, &error))
-        return fail(error);
+    if (printer) {
+        if (!printDocument(document, *printer, &error))
+            return fail(error);
+        if (!error.isEmpty())
+            QTextStream(stderr) << "cuentas-cli: " << error << '\n';
+    }
     return 0;
 }
 
