@@ -1,9 +1,9 @@
 // The largest job, 99 sheets, per worksheet kind: generation alone, and generation written to a
 // PDF file; and, as the floor, a bare QPdfWriter drawing as many items per page.
 
+#include "DocumentFiles.h"
 #include "Draws.h"
 #include "Fonts.h"
-#include "PdfWriter.h"
 #include "SheetFactory.h"
 #include "WorksheetKinds.h"
 
@@ -59,7 +59,7 @@ void generateAndWrite(benchmark::State &state, const WorksheetKind *kind) {
     for (auto _ : state) {
         const auto form = createSheetForm(largestJob(*kind));
         document = form->generate();
-        if (!PdfWriter::write(document, path)) {
+        if (!DocumentFiles::write(document, path, nullptr)) {
             state.SkipWithError("PDF not written");
             break;
         }

@@ -1,12 +1,10 @@
 #include "PreviewWindow.h"
 
+#include "DocumentFiles.h"
 #include "Draws.h"
 #include "PageCanvas.h"
-#include "PageFile.h"
 #include "PageView.h"
-#include "PdfWriter.h"
 #include "PrinterCheck.h"
-#include "RtfWriter.h"
 #include "SearchPanel.h"
 #include "ThumbnailModel.h"
 
@@ -32,16 +30,22 @@ namespace cuentas {
 
 namespace {
 
-const QString kPdfFilter = QStringLiteral("Documento PDF (*.pdf)");
-const QString kRtfFilter = QStringLiteral("Documento RTF (*.rtf)");
-const QString kPageFileFilter = QStringLiteral("Páginas de cuentas (*.cuentas)");
+// The file dialogs' filters, one per format in the door's order.
+QStringList saveFilters() {
+    QStringList list;
+    for (const DocumentFiles::Format &format : DocumentFiles::formats())
+        list << DocumentFiles::filter(format.format);
+    return list;
+}
 
-QString suffixOf(const QString &filter) {
-    if (filter == kRtfFilter)
-        return QStringLiteral("rtf");
-    if (filter == kPageFileFilter)
-        return QStringLiteral("cuentas");
-    return QStringLiteral("pdf");
+QString openFilters() {
+    QStringList list;
+    for (const DocumentFiles::Format &format : DocumentFiles::formats()) {
+        if (format.readable)
+            list << DocumentFiles::filter(format.format);
+    }
+    list << QStringLiteral("Todos los archivos (*)");
+    return list.join(QStringLiteral(";;"));
 }
 
 } // namespace
@@ -332,9 +336,11 @@ void PreviewWindow::print() {
         return;
     // The dialog may have changed the paper; the sheets are laid out for theirs.
     DocumentPrinter::prepare(*m_printer, m_document);
-    QString error;
-    if (!DocumentPrinter::print(m_document, *m_printer, &error))
-        warn(error);
+    QString message;
+    if (!DocumentPrinter::print(m_document, *m_printer, &message))
+        warn(message);
+    else if (!message.isEmpty())
+        QMessageBox::information(this, PrinterCheck::messageTitle(), message);
 }
 
 void PreviewWindow::printSetup() {
@@ -346,31 +352,21 @@ void PreviewWindow::printSetup() {
 }
 
 bool PreviewWindow::saveTo(const QString &path, QString *error) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("pdf"))
-        return PdfWriter::write(m_document, path, error);
-    if (suffix == QLatin1String("rtf"))
-        return RtfWriter::write(m_document, path, error);
-    if (suffix == QLatin1String("cuentas"))
-        return PageFile::write(m_document, path, error);
-    if (error)
-        *error = QStringLiteral("No se puede guardar «%1»: el nombre debe acabar en .pdf, .rtf o "
-                                ".cuentas.")
-                     .arg(QDir::toNativeSeparators(path));
-    return false;
+    return DocumentFiles::write(m_document, path, error);
 }
 
 void PreviewWindow::save() {
-    QString filter = kPdfFilter;
+    const QList<DocumentFiles::Format> &formats = DocumentFiles::formats();
+    const QStringList offered = saveFilters();
+    QString filter = offered.first();
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Guardar"), QDir(m_folder).filePath(QStringLiteral("cuentas.pdf")),
-        QStringList{kPdfFilter, kRtfFilter, kPageFileFilter}.join(QStringLiteral(";;")), &filter);
+        this, QStringLiteral("Guardar"),
+        QDir(m_folder).filePath(QStringLiteral("cuentas.") + formats.first().suffix),
+        offered.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty())
         return;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("rtf") &&
-        suffix != QLatin1String("cuentas"))
-        path += QLatin1Char('.') + suffixOf(filter);
+    if (!DocumentFiles::formatFor(path))
+        path += QLatin1Char('.') + formats[std::max(qsizetype(0), offered.indexOf(filter))].suffix;
     m_folder = QFileInfo(path).absolutePath();
     QString error;
     if (!saveTo(path, &error))
@@ -378,7 +374,7 @@ void PreviewWindow::save() {
 }
 
 bool PreviewWindow::loadFrom(const QString &path, QString *error) {
-    std::optional<Document> loaded = PageFile::read(path, error);
+    std::optional<Document> loaded = DocumentFiles::read(path, error);
     if (!loaded)
         return false;
     // Pages from a file were drawn elsewhere: there is no sheet to draw them again.
@@ -388,9 +384,8 @@ bool PreviewWindow::loadFrom(const QString &path, QString *error) {
 }
 
 void PreviewWindow::load() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Abrir páginas"), m_folder,
-                                     kPageFileFilter + QStringLiteral(";;Todos los archivos (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir páginas"),
+                                                      m_folder, openFilters());
     if (path.isEmpty())
         return;
     m_folder = QFileInfo(path).absolutePath();

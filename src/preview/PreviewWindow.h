@@ -41,7 +41,7 @@ public:
     int currentPage() const;
     void showPage(int index);
 
-    // The format follows the extension: .pdf, .rtf or .cuentas.
+    // The format follows the extension, as DocumentFiles tells them apart.
     bool saveTo(const QString &path, QString *error);
     // Shows the page file in place of the document; on failure nothing changes.
     bool loadFrom(const QString &path, QString *error);

@@ -1,6 +1,7 @@
 #include "DocumentPrinter.h"
 
 #include "PageRenderer.h"
+#include "PrinterStatus.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -29,16 +30,42 @@ void DocumentPrinter::prepare(QPrinter &printer, const Document &document) {
     printer.setFullPage(true);
 }
 
-bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString *error) {
+bool DocumentPrinter::check(const QString &printerName, QString *message) {
+    const PrinterStatus status = PrinterStatus::of(printerName);
+    QString text;
+    switch (status.state) {
+    case PrinterStatus::State::Ready:
+        break;
+    case PrinterStatus::State::Paused:
+        text = QStringLiteral("La impresora «%1» está en pausa: el trabajo espera en su cola.")
+                   .arg(printerName);
+        break;
+    case PrinterStatus::State::Refusing:
+        text = QStringLiteral("La impresora «%1» no acepta trabajos: no se ha impreso nada.")
+                   .arg(printerName);
+        break;
+    case PrinterStatus::State::Unreachable:
+        text = QStringLiteral("No se puede imprimir en «%1»: %2.").arg(printerName, status.cause);
+        break;
+    }
+    if (message)
+        *message = text;
+    return status.state == PrinterStatus::State::Ready ||
+           status.state == PrinterStatus::State::Paused;
+}
+
+bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString *message) {
+    if (message)
+        message->clear();
     const int count = int(document.pages.size());
     if (count == 0)
-        return fail(error, QStringLiteral("No hay páginas que imprimir."));
+        return fail(message, QStringLiteral("No hay páginas que imprimir."));
     int first = 1;
     int last = count;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         // A range that only partly overlaps prints what exists; one past the end, nothing.
         if (printer.fromPage() > count)
-            return fail(error,
+            return fail(message,
                         QStringLiteral("Las páginas %1 a %2 no existen: el documento tiene %3.")
                             .arg(printer.fromPage())
                             .arg(std::max(printer.fromPage(), printer.toPage()))
@@ -51,10 +78,16 @@ bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
     const bool collate = printer.collateCopies();
 
+    // Only a real printer has a state; Qt has turned a printer without a name into a PDF writer.
+    const bool queued = printer.outputFormat() == QPrinter::NativeFormat;
+    QString notice;
+    if (queued && !check(printer.printerName(), &notice))
+        return fail(message, notice);
+
     QPainter painter;
     if (!painter.begin(&printer))
         return fail(
-            error,
+            message,
             QStringLiteral("No se pudo empezar a imprimir en «%1».").arg(printer.printerName()));
     const QRectF paper(QPointF(0, 0), printer.paperRect(QPrinter::DevicePixel).size());
     bool firstSheet = true;
@@ -70,7 +103,17 @@ bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString
                 emitPage(number);
         }
     }
-    painter.end();
+    const bool ended = painter.end();
+    // The job reaches CUPS only now, and neither end() nor the printer's state tells whether
+    // CUPS took it: the answer is what libcups last heard.
+    const QString lost =
+        queued ? PrinterStatus::lastRequestError(printer.printerName()) : QString();
+    if (!ended || printer.printerState() == QPrinter::Error || !lost.isEmpty())
+        return fail(message, QStringLiteral("La impresora «%1» no ha recibido el trabajo%2.")
+                                 .arg(printer.printerName(),
+                                      lost.isEmpty() ? QString() : QStringLiteral(": ") + lost));
+    if (message)
+        *message = notice;
     return true;
 }
 

@@ -16,9 +16,15 @@ public:
     // Job name (the document's title), A4, portrait, full page and zero margins. The printer,
     // range and copies stay as the user chose them.
     static void prepare(QPrinter &printer, const Document &document);
-    // Prints the pages in the printer's range; false with a Spanish message when nothing could
-    // be printed (no pages, a range past the last page, or the printer refused to start).
-    static bool print(const Document &document, QPrinter &printer, QString *error);
+    // Whether CUPS will take a job for the printer: false, with a Spanish message, when it refuses
+    // jobs or cannot be reached; true when it will, with a notice in *message if the job is to
+    // wait in a paused printer's queue (else *message is emptied).
+    static bool check(const QString &printerName, QString *message);
+    // Prints the pages in the printer's range; false with a Spanish message in *message when
+    // nothing could be printed (no pages, a range past the last page, a printer that refuses
+    // jobs or did not get the job). True when the job went out; *message then holds the notice
+    // of check(), if any, for the user.
+    static bool print(const Document &document, QPrinter &printer, QString *message);
 };
 
 } // namespace cuentas

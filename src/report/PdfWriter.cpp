@@ -3,11 +3,8 @@
 #include "Fonts.h"
 #include "Length.h"
 #include "PageRenderer.h"
-#include "SaveError.h"
-#include "SaveFile.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -16,12 +13,6 @@
 namespace cuentas {
 
 namespace {
-
-bool fail(QString *error, const QString &message) {
-    if (error)
-        *error = message;
-    return false;
-}
 
 QPageLayout pageLayout(const QSizeF &paper) {
     const bool landscape = paper.width() > paper.height();
@@ -35,11 +26,7 @@ QPageLayout pageLayout(const QSizeF &paper) {
 
 } // namespace
 
-bool PdfWriter::write(const Document &document, const QString &path, QString *error) {
-    if (document.pages.isEmpty()) {
-        return fail(error, QStringLiteral("No se puede escribir «%1»: no hay páginas")
-                               .arg(QDir::toNativeSeparators(path)));
-    }
+QByteArray PdfWriter::toPdf(const Document &document) {
     Fonts::load();
 
     // Drawn in memory first (a few hundred KB for 99 pages), so that the file is written whole
@@ -54,7 +41,7 @@ bool PdfWriter::write(const Document &document, const QString &path, QString *er
         pdf.setCreator(QStringLiteral("cuentas"));
         QPainter painter;
         if (!painter.begin(&pdf))
-            return fail(error, SaveError::message(path, 0));
+            return {};
         // The device's units are dots at its resolution; draw the paper onto all of them.
         const double dotsPerTenth = pdf.resolution() / Length::mm(25.4).toTenths();
         const QRectF target(0, 0, document.paper.width() * dotsPerTenth,
@@ -66,8 +53,7 @@ bool PdfWriter::write(const Document &document, const QString &path, QString *er
         }
         painter.end();
     }
-
-    return SaveFile::write(path, bytes, error);
+    return bytes;
 }
 
 } // namespace cuentas

@@ -2,18 +2,19 @@
 
 #include "Document.h"
 
-#include <QString>
+#include <QByteArray>
 
 namespace cuentas {
 
 // Writes a Document as a PDF: one page per page of the paper's size (A4 portrait for every
 // sheet), no margins, the text as real text in the embedded fonts, the title from the report
-// title, creator "cuentas". The file is written to a temporary file and renamed into place, so a
-// failed save leaves no partial file and the old file, if any, untouched.
+// title, creator "cuentas". It makes the bytes only: DocumentFiles decides what may be written and
+// puts them on disk.
 class PdfWriter {
 public:
-    // On failure returns false and, when error is given, a one-line Spanish message saying why.
-    static bool write(const Document &document, const QString &path, QString *error = nullptr);
+    // Empty when Qt cannot draw a PDF at all. A document without pages still gives one blank
+    // page, as every PDF has one.
+    static QByteArray toPdf(const Document &document);
 };
 
 } // namespace cuentas

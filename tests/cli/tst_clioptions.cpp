@@ -90,7 +90,7 @@ void tst_CliOptions::accepts() {
     if (options->semilla)
         QCOMPARE(qint64(*options->semilla), semilla);
     QCOMPARE(options->salida, salida);
-    QCOMPARE(options->format, OutputFormat::Pdf);
+    QCOMPARE(options->format, DocumentFormat::Pdf);
 }
 
 void tst_CliOptions::rejects_data() {

@@ -1,5 +1,7 @@
 #include "CliOptions.h"
+#include "DocumentFiles.h"
 #include "PageFile.h"
+#include "TestPrinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +43,9 @@ class TestCliPages : public QObject {
     Q_OBJECT
 
 private slots:
+    // CUPS's own words in the messages come in the language of the client's locale.
+    void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
+
     void parsesPrintingAndInput_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("entrada");
@@ -115,7 +120,7 @@ private slots:
                     QStringLiteral("--salida"), first});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QString error;
-        const std::optional<Document> doc = PageFile::read(first, &error);
+        const std::optional<Document> doc = DocumentFiles::read(first, &error);
         QVERIFY2(doc, qPrintable(error));
         QCOMPARE(doc->pages.size(), 3);
 
@@ -149,8 +154,8 @@ private slots:
     void unknownPrinterIsAnError() {
         QTemporaryDir dir;
         const QString pages = dir.filePath(QStringLiteral("a.cuentas"));
-        QVERIFY(PageFile::write(Document{QStringLiteral("x"), {2100, 2970}, {Page{}}, {}}, pages,
-                                nullptr));
+        QVERIFY(DocumentFiles::write(Document{QStringLiteral("x"), {2100, 2970}, {Page{}}, {}},
+                                     pages, nullptr));
         const Result r = runCli({QStringLiteral("--entrada"), pages, QStringLiteral("--imprimir"),
                                  QStringLiteral("NoExiste")});
         QCOMPARE(r.exitCode, 2);
@@ -160,26 +165,44 @@ private slots:
         QVERIFY2(r.err.contains(expected), qPrintable(r.err));
     }
 
+    // The command's status and its one line for each state of a printer; whether a job was made.
+    void printsAPageFile_data() { TestPrinter::addPrinterCases(); }
+
     void printsAPageFile() {
-        if (QPrinterInfo::printerInfo(QStringLiteral("PDF")).isNull())
-            QSKIP("no printer \"PDF\" (scripts/cups-start sets one up)");
+        QFETCH(QString, printer);
+        QFETCH(bool, printed);
+        QFETCH(QString, message);
+        QFETCH(TestPrinter::Outcome, outcome);
+        CUENTAS_NEED_TEST_PRINTERS();
         QTemporaryDir dir;
         const QString pages = dir.filePath(QStringLiteral("a.cuentas"));
         Result r =
             runCli({QStringLiteral("--tipo"), QStringLiteral("inicio-1"), QStringLiteral("--hojas"),
                     QStringLiteral("1"), QStringLiteral("--salida"), pages});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        QFile log(QStringLiteral("/var/log/cups/page_log"));
-        const qint64 before = log.exists() ? log.size() : 0;
-        r = runCli({QStringLiteral("--entrada"), pages, QStringLiteral("--imprimir"),
-                    QStringLiteral("PDF")});
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log.fileName()).size() > before, 30000);
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        log.seek(before);
-        QVERIFY(QString::fromUtf8(log.readAll())
-                    .trimmed()
-                    .endsWith(QStringLiteral("|Impresion de divisiones")));
+        const QList<TestPrinter::Job> before = TestPrinter::jobs();
+        r = runCli({QStringLiteral("--entrada"), pages, QStringLiteral("--imprimir"), printer});
+        QCOMPARE(r.exitCode, printed ? 0 : 2);
+        QCOMPARE(r.err,
+                 message.isEmpty() ? QString() : QStringLiteral("cuentas-cli: %1\n").arg(message));
+        const QList<TestPrinter::Job> jobs = TestPrinter::jobsSince(before);
+        const QString problem = TestPrinter::checkOutcome(before, printer, outcome);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        if (outcome == TestPrinter::Outcome::Printed)
+            QCOMPARE(TestPrinter::logged(jobs.first().id).value(6),
+                     QStringLiteral("Impresion de divisiones"));
+    }
+
+    // A refused job leaves no half-made output: the printer is asked before the file is written.
+    void refusingPrinterWritesNothing() {
+        CUENTAS_NEED_TEST_PRINTERS();
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("x.pdf"));
+        const Result r =
+            runCli({QStringLiteral("--tipo"), QStringLiteral("1-cifra"), QStringLiteral("--salida"),
+                    out, QStringLiteral("--imprimir"), QStringLiteral("Rechaza")});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(!QFile::exists(out));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "Crc32.h"
+#include "DocumentFiles.h"
 #include "PageFile.h"
 #include "SampleDocument.h"
 #include "SampleSettings.h"
@@ -116,10 +117,10 @@ private slots:
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("a.cuentas"));
         const QString second = dir.filePath(QStringLiteral("b.cuentas"));
-        QVERIFY(PageFile::write(doc, first, &error));
-        const std::optional<Document> read = PageFile::read(first, &error);
+        QVERIFY(DocumentFiles::write(doc, first, &error));
+        const std::optional<Document> read = DocumentFiles::read(first, &error);
         QVERIFY2(read, qPrintable(error));
-        QVERIFY(PageFile::write(*read, second, &error));
+        QVERIFY(DocumentFiles::write(*read, second, &error));
         QFile a(first), b(second);
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         QCOMPARE(b.readAll(), a.readAll());
@@ -130,7 +131,7 @@ private slots:
     void earlierVersionLoads() {
         QString error;
         const std::optional<Document> old =
-            PageFile::read(QFINDTESTDATA("data/version1.cuentas"), &error);
+            DocumentFiles::read(QFINDTESTDATA("data/version1.cuentas"), &error);
         QVERIFY2(old, qPrintable(error));
         QVERIFY(!old->series);
         const Document now = createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213);
@@ -251,18 +252,18 @@ private slots:
         file.write(truncated(100));
         file.close();
         QString error;
-        QVERIFY(!PageFile::read(path, &error));
+        QVERIFY(!DocumentFiles::read(path, &error));
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)) &&
                      error.contains(QStringLiteral("dañado")),
                  qPrintable(error));
 
-        QVERIFY(!PageFile::read(dir.filePath(QStringLiteral("no-existe.cuentas")), &error));
+        QVERIFY(!DocumentFiles::read(dir.filePath(QStringLiteral("no-existe.cuentas")), &error));
         QVERIFY2(error.contains(QStringLiteral("no existe")), qPrintable(error));
-        QVERIFY(!PageFile::read(dir.path(), &error));
+        QVERIFY(!DocumentFiles::read(dir.path(), &error));
         QVERIFY2(error.contains(QStringLiteral("es una carpeta")), qPrintable(error));
         // A device without an end is read only up to the limit of a page file.
         if (QFile::exists(QStringLiteral("/dev/zero"))) {
-            QVERIFY(!PageFile::read(QStringLiteral("/dev/zero"), &error));
+            QVERIFY(!DocumentFiles::read(QStringLiteral("/dev/zero"), &error));
             QVERIFY2(error.contains(QStringLiteral("no es un archivo de páginas")),
                      qPrintable(error));
         }
@@ -288,7 +289,8 @@ private slots:
         text.close();
         const QString path = dir.filePath(relative);
         QString error;
-        QVERIFY(!PageFile::write(SampleDocument::make(1), path, &error));
+        QVERIFY(
+            !DocumentFiles::write(SampleDocument::make(1), DocumentFormat::PageFile, path, &error));
         QVERIFY2(
             error.startsWith(
                 QStringLiteral("No se puede escribir «%1»: ").arg(QDir::toNativeSeparators(path))),
@@ -303,9 +305,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("hoja.cuentas"));
         QString error;
-        QVERIFY(PageFile::write(SampleDocument::make(3), path, &error));
-        QVERIFY(PageFile::write(SampleDocument::make(1), path, &error));
-        QCOMPARE(PageFile::read(path, &error)->pages.size(), 1);
+        QVERIFY(DocumentFiles::write(SampleDocument::make(3), path, &error));
+        QVERIFY(DocumentFiles::write(SampleDocument::make(1), path, &error));
+        QCOMPARE(DocumentFiles::read(path, &error)->pages.size(), 1);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 };

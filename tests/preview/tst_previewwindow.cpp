@@ -1,3 +1,4 @@
+#include "DocumentFiles.h"
 #include "PageCanvas.h"
 #include "PageFile.h"
 #include "PageView.h"
@@ -8,17 +9,20 @@
 #include "SampleSettings.h"
 #include "SearchPanel.h"
 #include "SheetFactory.h"
+#include "TestPrinter.h"
 #include "ThumbnailModel.h"
 #include "WorksheetKinds.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -139,6 +143,9 @@ class TestPreviewWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // CUPS's own words in the messages come in the language of the client's locale.
+    void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
+
     void savedFilesHoldTheShownProblems() {
         auto window = generatedWindow("1-cifra", 2);
         const Document shown = window->document();
@@ -154,7 +161,7 @@ private slots:
         QCOMPARE(numbersOfPdf(dir.filePath(QStringLiteral("hojas.pdf"))), numbersOfPdf(expected));
         QCOMPARE(numbersOfRtf(dir.filePath(QStringLiteral("hojas.rtf"))), expected);
         const std::optional<Document> pages =
-            PageFile::read(dir.filePath(QStringLiteral("hojas.cuentas")), &error);
+            DocumentFiles::read(dir.filePath(QStringLiteral("hojas.cuentas")), &error);
         QVERIFY2(pages, qPrintable(error));
         QCOMPARE(*pages, shown);
     }
@@ -331,6 +338,48 @@ private slots:
             QStringLiteral(
                 "Debe haber alguna impresora instalada en Windows, para poder usar esta opción"));
         QVERIFY(window->isVisible());
+    }
+
+    // Imprimir on each test printer, chosen in the print dialog: a paused printer's notice comes
+    // as information, a job that cannot go as a warning, a printed one says nothing.
+    void printSaysWhatBecameOfTheJob_data() { TestPrinter::addPrinterCases(); }
+
+    void printSaysWhatBecameOfTheJob() {
+        QFETCH(QString, printer);
+        QFETCH(bool, printed);
+        QFETCH(QString, message);
+        QFETCH(TestPrinter::Outcome, outcome);
+        CUENTAS_NEED_TEST_PRINTERS();
+        auto window = generatedWindow("inicio-1", 1);
+        window->show();
+        const QList<TestPrinter::Job> before = TestPrinter::jobs();
+        QString chosen, shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        onModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QPrintDialog *>(modal);
+            QVERIFY(dialog);
+            auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+            QVERIFY(printers);
+            printers->setCurrentIndex(printers->findText(printer));
+            chosen = printers->currentText();
+            if (!message.isEmpty())
+                onModal([&](QWidget *next) {
+                    if (auto *box = qobject_cast<QMessageBox *>(next)) {
+                        shown = box->text();
+                        icon = box->icon();
+                        box->accept();
+                    }
+                });
+            dialog->accept();
+        });
+        window->findChild<QAction *>(QStringLiteral("print"))->trigger();
+        QCOMPARE(chosen, printer);
+        QCOMPARE(shown, message);
+        QCOMPARE(icon, message.isEmpty() ? QMessageBox::NoIcon
+                       : printed         ? QMessageBox::Information
+                                         : QMessageBox::Warning);
+        const QString problem = TestPrinter::checkOutcome(before, printer, outcome);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void titleAndPrintPaper() {

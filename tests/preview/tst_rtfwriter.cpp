@@ -1,3 +1,4 @@
+#include "DocumentFiles.h"
 #include "Draws.h"
 #include "PdfText.h"
 #include "RtfWriter.h"
@@ -165,7 +166,7 @@ class TestRtfWriter : public QObject {
             sembrar_aleatorio(7);
             m_sheets.append(createSheetForm(settings)->generate());
             rtfs.append(m_sheetDir.filePath(QStringLiteral("%1.rtf").arg(QLatin1String(c.sheet))));
-            if (!RtfWriter::write(m_sheets.last(), rtfs.last(), nullptr))
+            if (!DocumentFiles::write(m_sheets.last(), rtfs.last(), nullptr))
                 return false;
         }
         m_converted = convertToPdf(rtfs, m_sheetDir.path());
@@ -277,7 +278,7 @@ private slots:
         QTemporaryDir dir;
         const QString rtf = dir.filePath(QStringLiteral("hojas.rtf"));
         QString error;
-        QVERIFY2(RtfWriter::write(doc, rtf, &error), qPrintable(error));
+        QVERIFY2(DocumentFiles::write(doc, rtf, &error), qPrintable(error));
         QVERIFY(convertToPdf({rtf}, dir.path()));
         const QString pdf = dir.filePath(QStringLiteral("hojas.pdf"));
         QCOMPARE(PdfText::pageCount(pdf), 3);
@@ -413,7 +414,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         QString error;
-        QVERIFY(!RtfWriter::write(SampleDocument::make(pages), dir.filePath(name), &error));
+        QVERIFY(!DocumentFiles::write(SampleDocument::make(pages), dir.filePath(name), &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
         QVERIFY(QDir(dir.path()).isEmpty());
     }

@@ -1,9 +1,10 @@
+#include "DocumentFiles.h"
 #include "DocumentPrinter.h"
 #include "PdfText.h"
-#include "PdfWriter.h"
 #include "SampleDocument.h"
 #include "SampleSettings.h"
 #include "SheetFactory.h"
+#include "TestPrinter.h"
 #include "WorksheetKinds.h"
 
 #include <QApplication>
@@ -16,9 +17,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <pwd.h>
-#include <unistd.h>
 
 using namespace cuentas;
 
@@ -68,17 +66,15 @@ QStringList pageTexts(const QString &pdf) {
     return pages;
 }
 
-QString homeOf(uid_t uid) {
-    const passwd *pw = getpwuid(uid);
-    return pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath();
-}
-
 } // namespace
 
 class TestDocumentPrinter : public QObject {
     Q_OBJECT
 
 private slots:
+    // CUPS's own words in the messages come in the language of the client's locale.
+    void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
+
     void rangeAndCopies_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
@@ -173,7 +169,29 @@ private slots:
         QCOMPARE(error, QStringLiteral("No hay páginas que imprimir."));
     }
 
-    // Through CUPS to the cups-pdf printer that scripts/cups-start sets up.
+    // What each state of a printer gives: a job printed, one waiting (and said so), or none
+    // (and said why).
+    void printerStates_data() { TestPrinter::addPrinterCases(); }
+
+    void printerStates() {
+        QFETCH(QString, printer);
+        QFETCH(bool, printed);
+        QFETCH(QString, message);
+        QFETCH(TestPrinter::Outcome, outcome);
+        CUENTAS_NEED_TEST_PRINTERS();
+        const QList<TestPrinter::Job> before = TestPrinter::jobs();
+        const Document doc = SampleDocument::make(1);
+        QPrinter device(QPrinterInfo::printerInfo(printer), QPrinter::HighResolution);
+        QCOMPARE(device.printerName(), printer);
+        DocumentPrinter::prepare(device, doc);
+        QString said;
+        QCOMPARE(DocumentPrinter::print(doc, device, &said), printed);
+        QCOMPARE(said, message);
+        const QString problem = TestPrinter::checkOutcome(before, printer, outcome);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // Through CUPS to the cups-pdf printer of the private scheduler (scripts/cups-start).
     void realPrinter_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("jobName");
@@ -185,12 +203,8 @@ private slots:
     void realPrinter() {
         QFETCH(QString, kind);
         QFETCH(QString, jobName);
-        if (QPrinterInfo::printerInfo(QStringLiteral("PDF")).isNull())
-            QSKIP("no printer \"PDF\" (scripts/cups-start sets one up)");
-        const QString outDir = homeOf(getuid()) + QStringLiteral("/PDF");
-        const QStringList before = QDir(outDir).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        QFile log(QStringLiteral("/var/log/cups/page_log"));
-        const qint64 logSize = log.exists() ? log.size() : 0;
+        CUENTAS_NEED_TEST_PRINTERS();
+        const QList<TestPrinter::Job> before = TestPrinter::jobs();
 
         const Document doc = sheetDocument(kind.toStdString(), 2);
         QPrinter printer(QPrinterInfo::printerInfo(QStringLiteral("PDF")),
@@ -200,33 +214,19 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QVERIFY2(DocumentPrinter::print(doc, printer, &error), qPrintable(error));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
 
-        // The job is done when the queue is empty and its file has appeared.
-        QString printed;
-        while (timer.elapsed() < 60000 && printed.isEmpty()) {
-            QTest::qWait(200);
-            if (!run(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("PDF")})
-                     .trimmed()
-                     .isEmpty())
-                continue;
-            for (const QString &name :
-                 QDir(outDir).entryList({QStringLiteral("*.pdf")}, QDir::Files))
-                if (!before.contains(name))
-                    printed = QDir(outDir).filePath(name);
-        }
-        QVERIFY2(!printed.isEmpty(),
-                 qPrintable(QStringLiteral("nothing arrived in %1").arg(outDir)));
+        const QList<TestPrinter::Job> jobs = TestPrinter::jobsSince(before);
+        QCOMPARE(jobs.size(), 1);
+        const int job = jobs.first().id;
+        QVERIFY(TestPrinter::waitUntilDone(job, 60000));
+        // page_log: printer|user|job|date|total|pages|job-name
+        QTRY_VERIFY_WITH_TIMEOUT(!TestPrinter::logged(job).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TestPrinter::outputOf(job).isEmpty(), 10000);
+        const QString printed = TestPrinter::outputOf(job);
         qInfo("printed %s in %lld ms", qPrintable(printed), timer.elapsed());
 
-        // page_log: printer|user|job|date|total|pages|job-name
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log.fileName()).size() > logSize, 10000);
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        log.seek(logSize);
-        const QStringList fields = QString::fromUtf8(log.readAll())
-                                       .trimmed()
-                                       .split(QLatin1Char('\n'))
-                                       .last()
-                                       .split(QLatin1Char('|'));
+        const QStringList fields = TestPrinter::logged(job);
         QCOMPARE(fields.size(), 7);
         QCOMPARE(fields[0], QStringLiteral("PDF"));
         QCOMPARE(fields[4] + QLatin1Char(' ') + fields[5], QStringLiteral("total 2"));
@@ -243,7 +243,7 @@ private slots:
         // box by box, with our own PDF of the same pages.
         QTemporaryDir dir;
         const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
-        QVERIFY2(PdfWriter::write(doc, ours, &error), qPrintable(error));
+        QVERIFY2(DocumentFiles::write(doc, ours, &error), qPrintable(error));
         for (int p = 0; p < 2; ++p) {
             const QImage expected = render(ours, p + 1, dir.filePath(QStringLiteral("a%1").arg(p)));
             const QImage actual =

@@ -1,4 +1,4 @@
-#include "PdfWriter.h"
+#include "DocumentFiles.h"
 #include "SaveError.h"
 
 #include <QDir>
@@ -34,6 +34,11 @@ PageItem text(const QRectF &rect, const QString &caption, const FontSpec &font) 
     item.lines = {caption};
     item.font = font;
     return item;
+}
+
+// Through the door the program saves by, with the format named: some paths here have no extension.
+bool writePdf(const Document &document, const QString &path, QString *error = nullptr) {
+    return DocumentFiles::write(document, DocumentFormat::Pdf, path, error);
 }
 
 Document sampleDocument(const QString &title, int pages) {
@@ -85,8 +90,7 @@ void tst_PdfWriter::writesTextFontsAndTitle() {
     const QDir folder(m_dir.path());
     const QStringList before = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QString error;
-    QVERIFY2(PdfWriter::write(sampleDocument(QStringLiteral("Impresion de divisiones"), 3), path,
-                              &error),
+    QVERIFY2(writePdf(sampleDocument(QStringLiteral("Impresion de divisiones"), 3), path, &error),
              qPrintable(error));
     QVERIFY(error.isEmpty());
     // The temporary file it wrote has become the PDF: nothing else is left beside it.
@@ -146,7 +150,7 @@ void tst_PdfWriter::writesTextFontsAndTitle() {
 
 void tst_PdfWriter::emptyTitle() {
     const QString path = m_dir.filePath(QStringLiteral("sin titulo.pdf"));
-    QVERIFY(PdfWriter::write(sampleDocument(QString(), 1), path));
+    QVERIFY(writePdf(sampleDocument(QString(), 1), path));
     const QString info = runTool(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(!info.contains(QRegularExpression(QStringLiteral("Title: *\\S"))), qPrintable(info));
 }
@@ -180,7 +184,7 @@ void tst_PdfWriter::failures() {
     const QStringList before =
         QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QString error;
-    QVERIFY(!PdfWriter::write(sampleDocument(QStringLiteral("t"), pages), path, &error));
+    QVERIFY(!writePdf(sampleDocument(QStringLiteral("t"), pages), path, &error));
     QCOMPARE(error, message);
     QVERIFY(!error.contains(QLatin1Char('\n')));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
@@ -193,7 +197,7 @@ void tst_PdfWriter::failedSaveKeepsTheOldFile() {
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    QVERIFY(!PdfWriter::write(Document{}, path));
+    QVERIFY(!writePdf(Document{}, path));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old"));
 }

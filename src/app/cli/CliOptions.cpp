@@ -1,6 +1,5 @@
 #include "CliOptions.h"
 
-#include <QFileInfo>
 #include <QSet>
 
 #include <limits>
@@ -50,36 +49,63 @@ QString captionWithoutMnemonic(std::string_view caption) {
     return result;
 }
 
-} // namespace
-
-std::optional<OutputFormat> CliOptions::outputFormatFor(const QString &path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("pdf"))
-        return OutputFormat::Pdf;
-    if (suffix == QLatin1String("rtf"))
-        return OutputFormat::Rtf;
-    if (suffix == QLatin1String("cuentas"))
-        return OutputFormat::PageFile;
-    return std::nullopt;
-}
-
-std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QString *error) {
+// What the command line says, each word read and its value converted, before the words are
+// checked against each other.
+struct Words {
     CliOptions options;
-    QString ignored;
-    if (!error)
-        error = &ignored;
-    const QStringList withValue{QStringLiteral("--tipo"),   QStringLiteral("--hojas"),
-                                QStringLiteral("--largo"),  QStringLiteral("--semilla"),
-                                QStringLiteral("--salida"), QStringLiteral("--entrada")};
-    const QStringList flags{QStringLiteral("--sin-soluciones"), QStringLiteral("--listar"),
-                            QStringLiteral("--help"), QStringLiteral("-h"),
-                            QStringLiteral("--version")};
-    QSet<QString> seen;
+    QSet<QString> seen; // the options with a value that were given
     QString tipo;
     bool listar = false;
     bool help = false;
     bool version = false;
+};
 
+const QStringList &optionsWithValue() {
+    static const QStringList names{QStringLiteral("--tipo"),   QStringLiteral("--hojas"),
+                                   QStringLiteral("--largo"),  QStringLiteral("--semilla"),
+                                   QStringLiteral("--salida"), QStringLiteral("--entrada")};
+    return names;
+}
+
+const QStringList &flags() {
+    static const QStringList names{QStringLiteral("--sin-soluciones"), QStringLiteral("--listar"),
+                                   QStringLiteral("--help"), QStringLiteral("-h"),
+                                   QStringLiteral("--version")};
+    return names;
+}
+
+bool storeValue(const QString &name, const QString &value, Words &words, QString *error) {
+    CliOptions &options = words.options;
+    if (name == QLatin1String("--tipo")) {
+        words.tipo = value;
+    } else if (name == QLatin1String("--hojas")) {
+        const auto n =
+            parseNumber(value, QStringLiteral("El número de hojas"), kMinHojas, kMaxHojas, error);
+        if (!n)
+            return false;
+        options.hojas = int32_t(*n);
+    } else if (name == QLatin1String("--largo")) {
+        const auto n = parseNumber(value, QStringLiteral("El largo de la zona de impresión"),
+                                   kMinLargo, kMaxLargo, error);
+        if (!n)
+            return false;
+        options.largoMm = int32_t(*n);
+    } else if (name == QLatin1String("--semilla")) {
+        const auto n = parseNumber(value, QStringLiteral("La semilla"), 0,
+                                   std::numeric_limits<uint32_t>::max(), error);
+        if (!n)
+            return false;
+        options.semilla = uint32_t(*n);
+    } else if (name == QLatin1String("--entrada")) {
+        options.entrada = value;
+    } else {
+        options.salida = value;
+    }
+    return true;
+}
+
+std::optional<Words> readWords(const QStringList &arguments, QString *error) {
+    Words words;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         QString name = argument;
@@ -92,32 +118,32 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
 
         // The printer's name may be left out: the default printer.
         if (name == QLatin1String("--imprimir")) {
-            if (options.imprimir) {
+            if (words.options.imprimir) {
                 *error = QStringLiteral("La opción %1 aparece más de una vez.").arg(name);
                 return std::nullopt;
             }
             if (!value && i + 1 < arguments.size() &&
                 !arguments[i + 1].startsWith(QLatin1String("--")))
                 value = arguments[++i];
-            options.imprimir = value.value_or(QString());
+            words.options.imprimir = value.value_or(QString());
             continue;
         }
-        if (flags.contains(name)) {
+        if (flags().contains(name)) {
             if (value) {
                 *error = QStringLiteral("La opción %1 no lleva valor.").arg(name);
                 return std::nullopt;
             }
             if (name == QLatin1String("--sin-soluciones"))
-                options.soluciones = false;
+                words.options.soluciones = false;
             else if (name == QLatin1String("--listar"))
-                listar = true;
+                words.listar = true;
             else if (name == QLatin1String("--version"))
-                version = true;
+                words.version = true;
             else
-                help = true;
+                words.help = true;
             continue;
         }
-        if (!withValue.contains(name)) {
+        if (!optionsWithValue().contains(name)) {
             *error =
                 argument.startsWith(QLatin1Char('-'))
                     ? QStringLiteral("Opción desconocida: %1. Use --help para ver las opciones.")
@@ -133,48 +159,29 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             }
             value = arguments[++i];
         }
-        if (seen.contains(name)) {
+        if (words.seen.contains(name)) {
             *error = QStringLiteral("La opción %1 aparece más de una vez.").arg(name);
             return std::nullopt;
         }
-        seen.insert(name);
-
-        if (name == QLatin1String("--tipo")) {
-            tipo = *value;
-        } else if (name == QLatin1String("--hojas")) {
-            const auto n = parseNumber(*value, QStringLiteral("El número de hojas"), kMinHojas,
-                                       kMaxHojas, error);
-            if (!n)
-                return std::nullopt;
-            options.hojas = int32_t(*n);
-        } else if (name == QLatin1String("--largo")) {
-            const auto n = parseNumber(*value, QStringLiteral("El largo de la zona de impresión"),
-                                       kMinLargo, kMaxLargo, error);
-            if (!n)
-                return std::nullopt;
-            options.largoMm = int32_t(*n);
-        } else if (name == QLatin1String("--semilla")) {
-            const auto n = parseNumber(*value, QStringLiteral("La semilla"), 0,
-                                       std::numeric_limits<uint32_t>::max(), error);
-            if (!n)
-                return std::nullopt;
-            options.semilla = uint32_t(*n);
-        } else if (name == QLatin1String("--entrada")) {
-            options.entrada = *value;
-        } else {
-            options.salida = *value;
-        }
+        words.seen.insert(name);
+        if (!storeValue(name, *value, words, error))
+            return std::nullopt;
     }
+    return words;
+}
 
-    if (help) {
+std::optional<CliOptions> checkCombination(Words words, QString *error) {
+    CliOptions &options = words.options;
+    const QSet<QString> &seen = words.seen;
+    if (words.help) {
         options.action = CliAction::Help;
         return options;
     }
-    if (version) {
+    if (words.version) {
         options.action = CliAction::Version;
         return options;
     }
-    if (listar) {
+    if (words.listar) {
         options.action = CliAction::List;
         return options;
     }
@@ -200,10 +207,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return std::nullopt;
     }
     if (options.entrada.isEmpty())
-        options.kind = findWorksheetKind(tipo.toStdString());
+        options.kind = findWorksheetKind(words.tipo.toStdString());
     if (options.entrada.isEmpty() && !options.kind) {
         *error = QStringLiteral("Tipo de hoja desconocido: %1. Use --listar para ver los tipos.")
-                     .arg(quoted(tipo));
+                     .arg(quoted(words.tipo));
         return std::nullopt;
     }
     if (options.entrada.isEmpty() && !seen.contains(QStringLiteral("--hojas"))) {
@@ -216,15 +223,26 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         *error = QStringLiteral("Falta la opción --salida.");
         return std::nullopt;
     }
-    const auto format = outputFormatFor(options.salida);
+    const auto format = DocumentFiles::formatFor(options.salida);
     if (!format) {
-        *error = QStringLiteral("Formato de salida desconocido: %1. El nombre debe acabar en "
-                                ".pdf, .rtf o .cuentas.")
-                     .arg(quoted(options.salida));
+        *error = QStringLiteral("Formato de salida desconocido: %1. El nombre debe acabar en %2.")
+                     .arg(quoted(options.salida), DocumentFiles::suffixList());
         return std::nullopt;
     }
     options.format = *format;
     return options;
+}
+
+} // namespace
+
+std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QString *error) {
+    QString ignored;
+    if (!error)
+        error = &ignored;
+    std::optional<Words> words = readWords(arguments, error);
+    if (!words)
+        return std::nullopt;
+    return checkCombination(std::move(*words), error);
 }
 
 // Laid out as GNU programs lay out their help in Spanish, which help2man turns into the manual
@@ -239,9 +257,11 @@ QString CliOptions::helpText() {
         "Crea hojas de cuentas de dividir, como la orden del mismo tipo en la ventana,\n"
         "y las guarda en un fichero o las imprime.\n"
         "\n"
-        "Termina con 0 si ha escrito el fichero (o impreso las hojas) y con 2 si los\n"
-        "argumentos no son válidos, la entrada no se puede leer, el fichero no se puede\n"
-        "escribir o la impresora no existe; en ese caso no escribe nada.\n"
+        "Termina con 0 si ha escrito el fichero o la impresora ha recibido las hojas (si\n"
+        "está en pausa, lo dice) y con 2 si los argumentos no son válidos, la entrada no\n"
+        "se puede leer, el fichero no se puede escribir, o la impresora no existe o no\n"
+        "acepta trabajos: en esos casos no escribe nada. También termina con 2 si la\n"
+        "impresora no recibe el trabajo.\n"
         "\n"
         "Opciones:\n"
         "  --tipo TIPO        tipo de hoja (los tipos, con --listar)\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentFiles.h"
 #include "WorksheetKinds.h"
 
 #include <QString>
@@ -12,16 +13,13 @@ namespace cuentas {
 
 enum class CliAction { Run, List, Help, Version };
 
-// The output formats, told apart by the file's extension (outputFormatFor).
-enum class OutputFormat { Pdf, Rtf, PageFile };
-
 // The command line of cuentas-cli, parsed and checked:
 //   cuentas-cli --tipo ID --hojas N [--largo MM] [--sin-soluciones] [--semilla S] --salida F.pdf
 //   cuentas-cli --entrada F.cuentas [--salida F.pdf] [--imprimir [IMPRESORA]]
 //   cuentas-cli --listar
 //   cuentas-cli --help | --version
-// Options take their value as the next argument or after "=". Parsing only checks; it runs
-// nothing and writes nothing.
+// Options take their value as the next argument or after "=". Parsing reads the words one by one,
+// then checks how they go together; it runs nothing and writes nothing.
 class CliOptions {
 public:
     CliAction action = CliAction::Run;
@@ -30,16 +28,14 @@ public:
     int32_t largoMm = 297;
     bool soluciones = true;
     std::optional<uint32_t> semilla;
-    QString salida; // empty when only printing
-    OutputFormat format = OutputFormat::Pdf;
-    QString entrada;                 // a page file to use instead of a new draw
-    std::optional<QString> imprimir; // an empty name is the default printer
+    QString salida;                              // empty when only printing
+    DocumentFormat format = DocumentFormat::Pdf; // from salida's extension
+    QString entrada;                             // a page file to use instead of a new draw
+    std::optional<QString> imprimir;             // an empty name is the default printer
 
     // arguments without the program's name. On a bad command line returns nothing and sets
     // error to one line in Spanish.
     static std::optional<CliOptions> parse(const QStringList &arguments, QString *error);
-    // The format for an output file name; nothing for an extension no writer handles.
-    static std::optional<OutputFormat> outputFormatFor(const QString &path);
     static QString helpText();
     // The program's name and version, one line, as packagers' tools read it.
     static QString versionText();

@@ -1,10 +1,8 @@
 #include "CliOptions.h"
+#include "DocumentFiles.h"
 #include "DocumentPrinter.h"
 #include "Draws.h"
-#include "PageFile.h"
 #include "Parameters.h"
-#include "PdfWriter.h"
-#include "RtfWriter.h"
 #include "SheetFactory.h"
 #include "WorksheetKinds.h"
 
@@ -34,22 +32,9 @@ int fail(const QString &message) {
     return kBadArguments;
 }
 
-// The one place that picks a writer for the output's format.
-bool writeDocument(OutputFormat format, const Document &document, const QString &path,
-                   QString *error) {
-    switch (format) {
-    case OutputFormat::Pdf:
-        return PdfWriter::write(document, path, error);
-    case OutputFormat::Rtf:
-        return RtfWriter::write(document, path, error);
-    case OutputFormat::PageFile:
-        return PageFile::write(document, path, error);
-    }
-    return false;
-}
-
-// Qt would silently send a job for a printer that does not exist to the default one, and with no
-// printer at all to nowhere: both are checked before anything is written.
+// Qt would silently send a job for a printer that does not exist to the default one, with no
+// printer at all to nowhere, and drop one for a printer that refuses jobs: all are checked
+// before anything is written.
 std::optional<QPrinterInfo> findPrinter(const QString &name, QString *error) {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         *error = QStringLiteral("No hay ninguna impresora instalada.");
@@ -62,6 +47,9 @@ std::optional<QPrinterInfo> findPrinter(const QString &name, QString *error) {
                                 : QStringLiteral("No existe la impresora «%1».").arg(name);
         return std::nullopt;
     }
+    // One that refuses jobs is no better; a paused one is told of when the job goes.
+    if (!DocumentPrinter::check(info.printerName(), error))
+        return std::nullopt;
     return info;
 }
 
@@ -99,7 +87,7 @@ int run(const CliOptions &options) {
     }
     Document document;
     if (!options.entrada.isEmpty()) {
-        std::optional<Document> loaded = PageFile::read(options.entrada, &error);
+        std::optional<Document> loaded = DocumentFiles::read(options.entrada, &error);
         if (!loaded)
             return fail(error);
         document = std::move(*loaded);
@@ -107,10 +95,14 @@ int run(const CliOptions &options) {
         document = generate(options);
     }
     if (!options.salida.isEmpty() &&
-        !writeDocument(options.format, document, options.salida, &error))
+        !DocumentFiles::write(document, options.format, options.salida, &error))
         return fail(error);
-    if (printer && !printDocument(document, *printer, &error))
-        return fail(error);
+    if (printer) {
+        if (!printDocument(document, *printer, &error))
+            return fail(error);
+        if (!error.isEmpty())
+            QTextStream(stderr) << "cuentas-cli: " << error << '\n';
+    }
     return 0;
 }
 

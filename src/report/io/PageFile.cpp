@@ -2,11 +2,8 @@
 
 #include "Crc32.h"
 #include "PageFileReader.h"
-#include "SaveFile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <cstring>
@@ -168,40 +165,6 @@ std::optional<Document> PageFile::fromBytes(QByteArrayView bytes, QString *error
     if (!document)
         return refuse(error, damaged(name));
     return document;
-}
-
-bool PageFile::write(const Document &document, const QString &path, QString *error) {
-    return SaveFile::write(path, toBytes(document), error);
-}
-
-std::optional<Document> PageFile::read(const QString &path, QString *error) {
-    QFile file(path);
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason = !info.exists() ? QStringLiteral("no existe")
-                               : info.isDir() ? QStringLiteral("es una carpeta")
-                                              : file.errorString();
-        return refuse(error, QStringLiteral("No se pudo abrir el archivo «%1»: %2.")
-                                 .arg(QDir::toNativeSeparators(path), reason));
-    }
-    // Read in pieces up to the limit: a device such as /dev/zero has no size and no end.
-    QByteArray bytes;
-    if (file.size() <= kMaxFileSize) {
-        while (bytes.size() <= kMaxFileSize) {
-            const QByteArray piece = file.read(1024 * 1024);
-            if (piece.isEmpty())
-                break;
-            bytes += piece;
-        }
-    }
-    if (file.size() > kMaxFileSize || bytes.size() > kMaxFileSize)
-        return refuse(error,
-                      QStringLiteral("El archivo «%1» no es un archivo de páginas de cuentas.")
-                          .arg(QDir::toNativeSeparators(path)));
-    if (file.error() != QFileDevice::NoError)
-        return refuse(error, QStringLiteral("No se pudo leer el archivo «%1»: %2.")
-                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return fromBytes(bytes, error, path);
 }
 
 } // namespace cuentas

@@ -39,9 +39,6 @@ public:
     static std::optional<Document> fromBytes(QByteArrayView bytes, QString *error,
                                              const QString &name = {});
 
-    static bool write(const Document &document, const QString &path, QString *error);
-    static std::optional<Document> read(const QString &path, QString *error);
-
     // A header for the payload, as toBytes writes it; lets the fuzzer get past the checksum.
     static QByteArray frame(QByteArrayView payload);
     static QByteArrayView magic();

@@ -1,9 +1,7 @@
 #include "RtfWriter.h"
 
 #include "Length.h"
-#include "SaveFile.h"
 
-#include <QDir>
 #include <QList>
 
 #include <cmath>
@@ -227,17 +225,6 @@ QByteArray RtfWriter::toRtf(const Document &document) {
     out += body;
     out += "}\n";
     return out;
-}
-
-bool RtfWriter::write(const Document &document, const QString &path, QString *error) {
-    // As the PDF writer: an empty document would open as a blank page, with nothing said.
-    if (document.pages.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("No se puede escribir «%1»: no hay páginas")
-                         .arg(QDir::toNativeSeparators(path));
-        return false;
-    }
-    return SaveFile::write(path, toRtf(document), error);
 }
 
 } // namespace cuentas

@@ -19,8 +19,6 @@ namespace cuentas {
 class RtfWriter {
 public:
     static QByteArray toRtf(const Document &document);
-    // Refuses a document without pages, as PdfWriter does.
-    static bool write(const Document &document, const QString &path, QString *error);
 
     // The text with RTF's special characters and everything outside ASCII escaped.
     static QByteArray escape(const QString &text);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace cuentas {
+
+enum class DocumentFormat { Pdf, Rtf, PageFile };
+
+// The one door through which a document goes to a file and comes back: the formats the program
+// writes, which one a file name asks for (its extension, in any case), which documents may be
+// written, and what every refusal says. The writers behind it (PdfWriter, RtfWriter, PageFile)
+// only make bytes; SaveFile puts them on disk whole or not at all. It shows no windows: the
+// command line and the preview both call it and show its messages their own way.
+//
+// A new format: its row in the table in DocumentFiles.cpp and its writer in bytesOf().
+class DocumentFiles {
+public:
+    struct Format {
+        DocumentFormat format;
+        QString suffix;      // lower case, without the dot
+        QString description; // what a file dialog calls it: "Documento PDF"
+        // A document without pages is written, not refused: the file keeps exactly what is
+        // shown. A PDF or RTF of no pages would open as a blank page, with nothing said.
+        bool keepsEmpty;
+        bool readable; // read() opens it
+    };
+
+    static const QList<Format> &formats();
+    static const Format &format(DocumentFormat format);
+    // Nothing for an extension no writer handles.
+    static std::optional<DocumentFormat> formatFor(const QString &path);
+    // ".pdf, .rtf o .cuentas", for a message that says what a name must end in.
+    static QString suffixList();
+    // A file dialog's filter for the format: "Documento PDF (*.pdf)".
+    static QString filter(DocumentFormat format);
+
+    // On failure returns false and, when error is given, one line in Spanish saying why; the
+    // file, if any, is left as it was.
+    static bool write(const Document &document, const QString &path, QString *error);
+    static bool write(const Document &document, DocumentFormat format, const QString &path,
+                      QString *error);
+    // Any file the program can read, known by its contents whatever its name.
+    static std::optional<Document> read(const QString &path, QString *error);
+};
+
+} // namespace cuentas
