@@ -65,7 +65,9 @@ double commonSize(const std::vector<std::vector<Placed>> &pages) {
 
 PageItem text(const QString &caption, const FontSpec &font, double x, double top, HAlign align) {
     const double em = Length::pt(font.pointSize).toTenths();
-    const double width = TextMetrics::advance(font, caption) * em;
+    const double width = (TextMetrics::advance(font, caption) * (1 + TextMetrics::kWiderFace) +
+                          TextMetrics::kRounding) *
+                         em;
     PageItem item;
     item.rect = QRectF(align == HAlign::Right ? x - width : x, top, width,
                        em * (TextMetrics::kAscent + TextMetrics::kDescent));

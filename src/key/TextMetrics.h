@@ -11,6 +11,11 @@ namespace cuentas {
 class TextMetrics {
 public:
     static double advance(const FontSpec &font, const QString &text);
+    // Text boxes are made wider than their text, so that the text keeps inside instead of
+    // wrapping: a screen rounds each advance a little (kRounding ems a line), and a word
+    // processor reading the RTF may set it in a wider face (kWiderFace of its width more).
+    static constexpr double kRounding = 0.2;
+    static constexpr double kWiderFace = 0.25;
 
     // The family of the key's figures: the embedded sans, unkerned, so digits keep to columns.
     static QString figuresFamily();

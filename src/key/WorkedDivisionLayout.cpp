@@ -10,7 +10,8 @@ namespace cuentas {
 namespace {
 
 // The grid, in ems. A text box runs from its top to just under the baseline: digits have no
-// descenders, and their ink spans 0.21 to 0.92 em of the box.
+// descenders, and their ink spans 0.21 to 0.92 em of the box. Lines left of the bracket end on
+// the dividend's digit columns; the divisor and the quotient start after the bracket.
 constexpr double kDigit = TextMetrics::kDigit;
 constexpr double kLine = 0.93;
 constexpr double kDescent = TextMetrics::kDescent; // for words, which may have descenders
@@ -19,7 +20,6 @@ constexpr double kPitchOverRule = 1.36; // a line under a product's rule: the ru
 constexpr double kRuleTop = 1.21;       // below the product's top
 constexpr double kRule = 0.055;         // thickness of a working rule
 constexpr double kFootPitch = 1.5;      // from the last line of the working to the prueba
-constexpr double kFootSlack = 0.2;
 constexpr double kBeforeBracket = 0.35; // dividend to the bracket, as on the sheet
 constexpr double kAfterBracket = 0.15;  // bracket to the divisor and the quotient
 constexpr double kBracket = 0.07;       // thickness of the bracket, as on the sheet
@@ -51,16 +51,27 @@ WorkedDivisionLayout::WorkedDivisionLayout(const Problem &problem, DivisionStyle
         layOutWorking(style);
     else
         layOutUnsolved(problem);
-    // Screens round each advance a little; the slack keeps a long line inside its box there.
-    m_footWidth = TextMetrics::advance(figures(1, false), m_foot) + kFootSlack;
+    m_footAdvance = TextMetrics::advance(figures(1, false), m_foot);
+    m_footWidth = m_footAdvance + TextMetrics::kRounding;
     m_extent = QRectF();
     for (const Piece &piece : m_pieces)
         m_extent = m_extent.united(piece.em);
 }
 
-void WorkedDivisionLayout::addNumber(const QString &text, double right, double top, bool bold) {
-    const double width = text.size() * kDigit;
-    m_pieces.append({ItemKind::Text, QRectF(right - width, top, width, kLine), text, bold});
+// A box holds its text with room for a screen's rounding; the room for a wider face is added
+// where the cell has it, on the side away from the text's alignment.
+void WorkedDivisionLayout::addBefore(const QString &text, double right, double top, bool bold) {
+    const double advance = TextMetrics::advance(figures(1, bold), text);
+    const double width = advance + TextMetrics::kRounding;
+    m_pieces.append({ItemKind::Text, QRectF(right - width, top, width, kLine), text, bold,
+                     HAlign::Right, advance * TextMetrics::kWiderFace});
+}
+
+void WorkedDivisionLayout::addAfter(const QString &text, double left, double top, bool bold) {
+    const double advance = TextMetrics::advance(figures(1, bold), text);
+    const double width = advance + TextMetrics::kRounding;
+    m_pieces.append({ItemKind::Text, QRectF(left, top, width, kLine), text, bold, HAlign::Left,
+                     advance * TextMetrics::kWiderFace});
 }
 
 void WorkedDivisionLayout::layOutWorking(DivisionStyle style) {
@@ -74,21 +85,25 @@ void WorkedDivisionLayout::layOutWorking(DivisionStyle style) {
 
     double top = 0;
     double lastTop = 0;
+    double productLeft = 0; // where the ink of the last product, minus sign included, starts
     bool underRule = false;
     m_workingLeft = dividendRight;
     for (const DivisionLine &line : division.lines(style)) {
-        const QString text = QString::fromStdString(line.text);
+        const QString digits = QString::fromStdString(line.text);
         const double right = columnRight(line.column);
+        double left = right - digits.size() * kDigit;
         switch (line.role) {
         case LineRole::Dividend:
-            addNumber(text, right, 0, false);
+            addBefore(digits, right, 0, false);
             break;
         case LineRole::Rule: {
             // Under the product and its minus sign, and as wide as the number taken from.
-            const double minusLeft = m_pieces.last().em.left();
-            const double left = std::min(minusLeft, right - line.width * kDigit);
-            m_pieces.append(
-                {ItemKind::Rect, QRectF(left, lastTop + kRuleTop, right - left, kRule), {}, false});
+            left = std::min(productLeft, right - line.width * kDigit);
+            m_pieces.append({ItemKind::Rect,
+                             QRectF(left, lastTop + kRuleTop, right - left, kRule),
+                             {},
+                             false,
+                             HAlign::Left});
             underRule = true;
             break;
         }
@@ -98,16 +113,18 @@ void WorkedDivisionLayout::layOutWorking(DivisionStyle style) {
             top += underRule ? kPitchOverRule : kPitch;
             underRule = false;
             lastTop = top;
-            addNumber(text, right, top, line.role == LineRole::Remainder);
             if (line.role == LineRole::Product) {
-                const double left = m_pieces.last().em.left();
-                m_pieces.append(
-                    {ItemKind::Text, QRectF(left - minus, top, minus, kLine), kMinus, false});
+                // The sign goes with its number, so a reader keeps them together.
+                left -= minus;
+                productLeft = left;
+                addBefore(kMinus + digits, right, top, false);
+            } else {
+                addBefore(digits, right, top, line.role == LineRole::Remainder);
             }
             break;
         }
         }
-        m_workingLeft = std::min(m_workingLeft, m_pieces.last().em.left());
+        m_workingLeft = std::min(m_workingLeft, left);
     }
     m_footTop = lastTop + kFootPitch;
     m_foot = QStringLiteral("Prueba: ") + QString::fromStdString(division.prueba().text());
@@ -116,37 +133,32 @@ void WorkedDivisionLayout::layOutWorking(DivisionStyle style) {
     const QString divisor = QString::number(division.divisor());
     const QString cociente = QString::fromStdString(division.cocienteText());
     const double numbersLeft = kBracket + kAfterBracket;
-    addNumber(divisor, numbersLeft + divisor.size() * kDigit, 0, false);
-    const double quotientTop = kBracketLine + kBracket + kUnderBracketLine;
-    addNumber(cociente, numbersLeft + cociente.size() * kDigit, quotientTop, true);
-    layOutBracket(divisor.size() * kDigit, cociente.size() * kDigit);
+    addAfter(divisor, numbersLeft, 0, false);
+    addAfter(cociente, numbersLeft, kBracketLine + kBracket + kUnderBracketLine, true);
+    layOutBracket(std::max(divisor.size(), cociente.size()) * kDigit);
 }
 
 void WorkedDivisionLayout::layOutUnsolved(const Problem &problem) {
     const QString dividend = QString::number(problem.dividendo);
     const QString divisor = QString::number(problem.divisor);
-    const double dividendWidth = TextMetrics::advance(figures(1, false), dividend);
-    const double divisorWidth = TextMetrics::advance(figures(1, false), divisor);
-    m_pieces.append({ItemKind::Text,
-                     QRectF(-kBeforeBracket - dividendWidth, 0, dividendWidth, kLine), dividend,
-                     false});
-    m_pieces.append(
-        {ItemKind::Text, QRectF(kBracket + kAfterBracket, 0, divisorWidth, kLine), divisor, false});
-    layOutBracket(divisorWidth, 0);
-    m_workingLeft = -kBeforeBracket - dividendWidth;
+    addBefore(dividend, -kBeforeBracket, 0, false);
+    addAfter(divisor, kBracket + kAfterBracket, 0, false);
+    layOutBracket(TextMetrics::advance(figures(1, false), divisor));
+    m_workingLeft = -kBeforeBracket - TextMetrics::advance(figures(1, false), dividend);
     m_footTop = kFootPitch;
     m_foot = QStringLiteral("No se puede resolver");
     m_footHeight = kLine + kDescent;
 }
 
-void WorkedDivisionLayout::layOutBracket(double divisorWidth, double quotientWidth) {
-    const double reach =
-        kBracket + kAfterBracket + std::max(divisorWidth, quotientWidth) + kBracketTail;
+void WorkedDivisionLayout::layOutBracket(double numbersWidth) {
+    const double reach = kBracket + kAfterBracket + numbersWidth + kBracketTail;
     m_pieces.append({ItemKind::Rect,
                      QRectF(0, kBracketTop, kBracket, kBracketLine + kBracket - kBracketTop),
                      {},
-                     false});
-    m_pieces.append({ItemKind::Rect, QRectF(0, kBracketLine, reach, kBracket), {}, false});
+                     false,
+                     HAlign::Left});
+    m_pieces.append(
+        {ItemKind::Rect, QRectF(0, kBracketLine, reach, kBracket), {}, false, HAlign::Left});
 }
 
 double WorkedDivisionLayout::largestFit(const CellPlace &place) const {
@@ -161,6 +173,7 @@ double WorkedDivisionLayout::largestFit(const CellPlace &place) const {
 
 QList<PageItem> WorkedDivisionLayout::items(const CellPlace &place, double pointSize) const {
     const double em = emOf(pointSize);
+    const QRectF room = place.cell.adjusted(kEdgeRoom, kTopRoom, -kEdgeRoom, -kEdgeRoom);
     const QPointF origin(place.bracketX, place.cell.top() + kTopRoom);
     auto onPage = [&](const QRectF &r) {
         return QRectF(origin.x() + r.x() * em, origin.y() + r.y() * em, r.width() * em,
@@ -174,9 +187,14 @@ QList<PageItem> WorkedDivisionLayout::items(const CellPlace &place, double point
         item.kind = piece.kind;
         item.rect = onPage(piece.em);
         if (piece.kind == ItemKind::Text) {
+            if (piece.alignment == HAlign::Right)
+                item.rect.setLeft(std::max(room.left(), item.rect.left() - piece.widerFace * em));
+            else
+                item.rect.setRight(
+                    std::min(room.right(), item.rect.right() + piece.widerFace * em));
             item.lines = QStringList{piece.text};
             item.font = figures(pointSize, piece.bold);
-            item.alignment = HAlign::Right;
+            item.alignment = piece.alignment;
             item.wordWrap = false;
         }
         items.append(item);
@@ -184,11 +202,12 @@ QList<PageItem> WorkedDivisionLayout::items(const CellPlace &place, double point
 
     // The prueba starts under the working, moved left where the cell would cut it.
     const double width = m_footWidth * em;
-    const double right = place.cell.right() - kEdgeRoom;
-    const double left = std::max(place.cell.left() + kEdgeRoom,
-                                 std::min(origin.x() + m_workingLeft * em, right - width));
+    const double left =
+        std::max(room.left(), std::min(origin.x() + m_workingLeft * em, room.right() - width));
+    const double right =
+        std::min(room.right(), left + width + m_footAdvance * TextMetrics::kWiderFace * em);
     PageItem foot;
-    foot.rect = QRectF(left, origin.y() + m_footTop * em, width, m_footHeight * em);
+    foot.rect = QRectF(left, origin.y() + m_footTop * em, right - left, m_footHeight * em);
     foot.lines = QStringList{m_foot};
     foot.font = figures(pointSize, false);
     foot.wordWrap = false;

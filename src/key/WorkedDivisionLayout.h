@@ -42,20 +42,25 @@ private:
         QRectF em; // relative to the bracket's left edge and the dividend's top
         QString text;
         bool bold = false;
+        HAlign alignment = HAlign::Right;
+        double widerFace = 0; // room the box may take for a wider face, in ems
     };
 
-    void addNumber(const QString &text, double right, double top, bool bold);
+    // A number ending at right (left of the bracket), or starting at left (right of it).
+    void addBefore(const QString &text, double right, double top, bool bold);
+    void addAfter(const QString &text, double left, double top, bool bold);
     void layOutWorking(DivisionStyle style);
     void layOutUnsolved(const Problem &problem);
-    void layOutBracket(double divisorWidth, double quotientWidth);
+    void layOutBracket(double numbersWidth);
 
     std::optional<LongDivision> m_division;
     QList<Piece> m_pieces;
     QRectF m_extent;          // of the pieces, in ems
-    double m_workingLeft = 0; // where the prueba starts, in ems
+    double m_workingLeft = 0; // where the working's ink starts, and the prueba, in ems
     double m_footTop = 0;     // the prueba's or the note's line, in ems
     QString m_foot;           // "Prueba: 5 × 1648 + 3 = 8243", or why there is none
-    double m_footWidth = 0;   // in ems
+    double m_footAdvance = 0; // in ems
+    double m_footWidth = 0;   // the advance and a screen's rounding, in ems
     double m_footHeight = 0;  // in ems
 };
 

@@ -1,9 +1,10 @@
 // Not a test: writes the key of a kind as a PDF, for looking at it.
-//   key_demo KIND con-resta|sin-resta OUT.pdf [SEED|largest] [SHEETS]
+//   key_demo KIND con-resta|sin-resta OUT.pdf|OUT.rtf [SEED|largest] [SHEETS]
 
 #include "AnswerKey.h"
 #include "PdfWriter.h"
 #include "ProblemSamples.h"
+#include "RtfWriter.h"
 
 #include <QGuiApplication>
 
@@ -35,7 +36,11 @@ int main(int argc, char *argv[]) {
     settings.style =
         args[2] == QLatin1String("sin-resta") ? DivisionStyle::SinResta : DivisionStyle::ConResta;
     QString error;
-    if (!PdfWriter::write(AnswerKey::build(problems, settings), args[3], &error)) {
+    const Document key = AnswerKey::build(problems, settings);
+    const bool written = args[3].endsWith(QLatin1String(".rtf"))
+                             ? RtfWriter::write(key, args[3], &error)
+                             : PdfWriter::write(key, args[3], &error);
+    if (!written) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

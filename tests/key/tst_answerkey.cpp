@@ -150,10 +150,10 @@ QString checkPage(const Page &page, const SheetProblems &sheet, const KeySetting
             const double dividendRight = items.first().rect.right();
             const double bracket = cells.bracketX(int(c));
             for (const PageItem &item : items) {
-                if (item.kind != ItemKind::Text || item.rect.right() > bracket ||
-                    item.text().startsWith(QLatin1String("Prueba")) ||
-                    item.text() == QStringLiteral("\u2212"))
+                if (item.kind != ItemKind::Text || item.alignment != HAlign::Right)
                     continue;
+                if (item.rect.right() > bracket)
+                    return QStringLiteral("right of the bracket: ") + describe(item) + where;
                 const double columns = (dividendRight - item.rect.right()) / digit;
                 if (std::abs(columns - std::round(columns)) > 1e-6)
                     return QStringLiteral("off the columns: ") + describe(item) + where;
@@ -300,7 +300,7 @@ void tst_AnswerKey::workingOfOneProblem() {
             bold << item.text();
     }
     QCOMPARE(conResta.join(QLatin1Char(' ')),
-             QStringLiteral("1236 12 − 03 0 − 36 36 − 0 Prueba: 12 × 103 + 0 = 1236"));
+             QStringLiteral("1236 −12 03 −0 36 −36 0 Prueba: 12 × 103 + 0 = 1236"));
     QCOMPARE(bold, (QStringList{QStringLiteral("0"), QStringLiteral("103")}));
 
     QStringList sinResta;
