@@ -3,9 +3,11 @@
 #include "KeyCells.h"
 #include "Length.h"
 #include "LongDivision.h"
+#include "PageFile.h"
 #include "PageRenderer.h"
 #include "PdfWriter.h"
 #include "ProblemSamples.h"
+#include "RtfWriter.h"
 #include "TextMetrics.h"
 #include "WorkedDivisionLayout.h"
 
@@ -181,6 +183,7 @@ private slots:
     void inkStaysInItsBoxes_data();
     void inkStaysInItsBoxes();
     void textComesBackFromThePdf();
+    void savesLikeTheSheets();
 };
 
 void tst_AnswerKey::initTestCase() {
@@ -395,6 +398,26 @@ void tst_AnswerKey::textComesBackFromThePdf() {
                 QVERIFY(words.contains(QString::fromStdString(division->cocienteText())));
                 QVERIFY(text.contains(QString::fromStdString(division->prueba().text())));
             }
+        }
+    }
+}
+
+// The key goes through the sheets' own doors: the page file gives it back whole, figures' face
+// included, and the RTF carries every number.
+void tst_AnswerKey::savesLikeTheSheets() {
+    const WorksheetKind &kind = *findWorksheetKind("2-cifras-dificil");
+    const std::vector<SheetProblems> sheets = ProblemSamples::drawn(kind, 2, 48213);
+    const Document key = AnswerKey::build(sheets, settingsFor(kind, DivisionStyle::ConResta));
+    QString error;
+    const std::optional<Document> back = PageFile::fromBytes(PageFile::toBytes(key), &error);
+    QVERIFY2(back, qPrintable(error));
+    QCOMPARE(*back, key);
+
+    const QByteArray rtf = RtfWriter::toRtf(key);
+    for (const auto &row : sheets.front().rows) {
+        for (const Problem &problem : row) {
+            const auto division = LongDivision::work(problem.dividendo, problem.divisor);
+            QVERIFY(rtf.contains(QByteArray::fromStdString(division->cocienteText())));
         }
     }
 }
