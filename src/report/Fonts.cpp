@@ -26,6 +26,10 @@ QString addFont(const QString &resource, const QString &fallback) {
     return families.isEmpty() ? fallback : families.first();
 }
 
+bool isTabular(const QString &laidOutFamily) {
+    return laidOutFamily.compare(QLatin1String("Arial Tabular"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 void Fonts::load() {
@@ -52,6 +56,7 @@ QString Fonts::family(const QString &laidOutFamily) {
     load();
     const LoadedFamilies &loaded = loadedFamilies();
     if (laidOutFamily.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 ||
+        isTabular(laidOutFamily) ||
         laidOutFamily.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
         return loaded.sans;
     if (laidOutFamily.compare(QLatin1String("Trazolin"), Qt::CaseInsensitive) == 0)
@@ -63,6 +68,8 @@ QFont Fonts::font(const FontSpec &laidOut) {
     QFont font(family(laidOut.family));
     font.setPointSizeF(laidOut.pointSize);
     font.setBold(laidOut.bold);
+    if (isTabular(laidOut.family))
+        font.setKerning(false);
     return font;
 }
 

@@ -10,6 +10,8 @@ namespace cuentas {
 // The faces the sheets are laid out with, mapped onto fonts built into the program, so that the
 // screen, the PDF and the tests share the same metrics on every machine:
 //   "Arial", "MS Sans Serif" -> Liberation Sans (metric-compatible with Arial)
+//   "Arial Tabular"          -> Liberation Sans without pair kerning, for figures that must keep
+//                               to columns: its digits share one width, but "11" is kerned
 //   "Trazolin"               -> the installed face Trazolin where there is one, else Andika
 // Other families pass through unchanged. Everything here needs a QGuiApplication.
 class Fonts {

@@ -42,7 +42,11 @@ bool isVisible(const QColor &c) {
 class Tables {
 public:
     int font(const QString &family) {
-        const QString name = family.isEmpty() ? QStringLiteral("Arial") : family;
+        // Readers know Arial; its tabular variant only turns off the kerning, which RTF text
+        // never has unless asked for.
+        const bool plain = family.isEmpty() ||
+                           family.compare(QLatin1String("Arial Tabular"), Qt::CaseInsensitive) == 0;
+        const QString name = plain ? QStringLiteral("Arial") : family;
         qsizetype i = m_fonts.indexOf(name);
         if (i < 0) {
             m_fonts.append(name);

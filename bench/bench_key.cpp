@@ -1,0 +1,95 @@
+// The key of the largest job, 99 sheets, per worksheet kind and style: the problems drawn with
+// the sheets' row cycle from a fixed seed, the key laid out, and both written to a PDF file; and
+// the layout alone.
+
+#include "AnswerKey.h"
+#include "DocumentFiles.h"
+#include "Fonts.h"
+#include "ProblemSamples.h"
+#include "WorksheetKinds.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace cuentas;
+
+namespace {
+
+constexpr int kSheets = 99;
+constexpr std::uint32_t kSeed = 7;
+
+struct Job {
+    const WorksheetKind *kind;
+    DivisionStyle style;
+};
+
+KeySettings settingsFor(const Job &job) {
+    KeySettings settings;
+    settings.sheet = job.kind->sheet;
+    settings.caption =
+        QString::fromUtf8(job.kind->caption.data(), qsizetype(job.kind->caption.size()));
+    settings.serie = kSeed;
+    settings.style = job.style;
+    return settings;
+}
+
+void countItems(benchmark::State &state, const Document &document) {
+    qsizetype items = 0;
+    for (const Page &page : document.pages)
+        items += page.items.size();
+    state.counters["pages"] = double(document.pages.size());
+    state.counters["items"] = double(items);
+}
+
+void buildKey(benchmark::State &state, Job job) {
+    const auto problems = ProblemSamples::drawn(*job.kind, kSheets, kSeed);
+    Document key;
+    for (auto _ : state) {
+        key = AnswerKey::build(problems, settingsFor(job));
+        benchmark::DoNotOptimize(key.pages.data());
+    }
+    countItems(state, key);
+}
+
+void drawBuildAndWritePdf(benchmark::State &state, Job job) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("key.pdf"));
+    Document key;
+    for (auto _ : state) {
+        const auto problems = ProblemSamples::drawn(*job.kind, kSheets, kSeed);
+        key = AnswerKey::build(problems, settingsFor(job));
+        if (!DocumentFiles::write(key, path, nullptr)) {
+            state.SkipWithError("PDF not written");
+            break;
+        }
+    }
+    countItems(state, key);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Fonts::load();
+
+    for (const WorksheetKind &kind : worksheetKinds()) {
+        for (DivisionStyle style : {DivisionStyle::ConResta, DivisionStyle::SinResta}) {
+            const std::string name = std::string(kind.id) + "/" +
+                                     (style == DivisionStyle::ConResta ? "con-resta" : "sin-resta");
+            benchmark::RegisterBenchmark(("BuildKey/" + name).c_str(), buildKey, Job{&kind, style})
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("KeyAndWritePdf/" + name).c_str(), drawBuildAndWritePdf,
+                                         Job{&kind, style})
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,132 @@
+#include "AnswerKey.h"
+
+#include "KeyCells.h"
+#include "Length.h"
+#include "TextMetrics.h"
+#include "WorkedDivisionLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cuentas {
+
+namespace {
+
+// "Divisiones por &1 cifra" -> "Divisiones por 1 cifra"; "&&" stands for one "&".
+QString withoutAccessMark(const QString &caption) {
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        out += caption[i];
+    }
+    return out;
+}
+
+struct Placed {
+    WorkedDivisionLayout layout;
+    CellPlace place;
+};
+
+// Every problem of a sheet that has a place on it, laid out, with that place.
+std::vector<Placed> placed(const SheetProblems &sheet, const KeyCells &cells, DivisionStyle style) {
+    std::vector<Placed> out;
+    const int rows = std::min(cells.rows(), static_cast<int>(sheet.rows.size()));
+    for (int r = 0; r < rows; ++r) {
+        const auto &row = sheet.rows[static_cast<std::size_t>(r)];
+        const int columns = std::min(cells.columns(), static_cast<int>(row.size()));
+        for (int c = 0; c < columns; ++c) {
+            out.push_back({WorkedDivisionLayout(row[static_cast<std::size_t>(c)], style),
+                           CellPlace{cells.cell(r, c), cells.bracketX(c)}});
+        }
+    }
+    return out;
+}
+
+std::vector<std::vector<Placed>> placed(const std::vector<SheetProblems> &sheets,
+                                        const KeySettings &settings) {
+    const KeyCells cells(settings.sheet);
+    std::vector<std::vector<Placed>> out;
+    for (const SheetProblems &sheet : sheets)
+        out.push_back(placed(sheet, cells, settings.style));
+    return out;
+}
+
+// The largest size in half points at which every problem fits, within the key's limits.
+double commonSize(const std::vector<std::vector<Placed>> &pages) {
+    double size = AnswerKey::kMaxPoints;
+    for (const auto &page : pages) {
+        for (const Placed &problem : page)
+            size = std::min(size, problem.layout.largestFit(problem.place));
+    }
+    // Half points, so that keys of one kind mostly share a size.
+    return std::max(AnswerKey::kMinPoints, std::floor(size * 2) / 2);
+}
+
+PageItem text(const QString &caption, const FontSpec &font, double x, double top, HAlign align) {
+    const double em = Length::pt(font.pointSize).toTenths();
+    const double width = (TextMetrics::advance(font, caption) * (1 + TextMetrics::kWiderFace) +
+                          TextMetrics::kRounding) *
+                         em;
+    PageItem item;
+    item.rect = QRectF(align == HAlign::Right ? x - width : x, top, width,
+                       em * (TextMetrics::kAscent + TextMetrics::kDescent));
+    item.lines = QStringList{caption};
+    item.font = font;
+    item.alignment = align;
+    item.wordWrap = false;
+    return item;
+}
+
+// The heading, in the sheet's page header band, where the sheet has the pupil's line.
+void addHeading(Page &page, const QRectF &band, int sheet, int sheets, const KeySettings &settings,
+                const QString &caption) {
+    const FontSpec title{QStringLiteral("Arial"), 12, true};
+    const FontSpec plain{QStringLiteral("Arial"), 10, false};
+    const double left = band.left() + Length::mm(1.32).toTenths();
+    const double right = band.left() + Length::mm(188.65).toTenths();
+    page.items.append(
+        text(QStringLiteral("Solucionario \u00B7 hoja %1 de %2").arg(sheet).arg(sheets), title,
+             left, band.top() + 25, HAlign::Left));
+    page.items.append(text(QStringLiteral("Serie %1").arg(settings.serie), title, right,
+                           band.top() + 25, HAlign::Right));
+    page.items.append(
+        text(caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style), plain,
+             left, band.top() + 82, HAlign::Left));
+    PageItem rule;
+    rule.kind = ItemKind::Rect;
+    rule.rect = QRectF(left, band.top() + 132, right - left, 3);
+    page.items.append(rule);
+}
+
+} // namespace
+
+QString AnswerKey::styleName(DivisionStyle style) {
+    return style == DivisionStyle::ConResta ? QStringLiteral("con resta")
+                                            : QStringLiteral("sin resta");
+}
+
+double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
+    return commonSize(placed(sheets, settings));
+}
+
+Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
+    const QString caption = withoutAccessMark(settings.caption);
+    Document document;
+    document.title =
+        QStringLiteral("Solucionario \u00B7 %1 \u00B7 Serie %2").arg(caption).arg(settings.serie);
+    const QRectF header = KeyCells(settings.sheet).header();
+    const auto pages = placed(sheets, settings);
+    const double size = commonSize(pages);
+    const int count = static_cast<int>(pages.size());
+    for (int k = 0; k < count; ++k) {
+        Page page;
+        addHeading(page, header, k + 1, count, settings, caption);
+        for (const Placed &problem : pages[static_cast<std::size_t>(k)])
+            page.items.append(problem.layout.items(problem.place, size));
+        document.pages.append(page);
+    }
+    return document;
+}
+
+} // namespace cuentas

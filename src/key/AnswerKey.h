@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Document.h"
+#include "KeySettings.h"
+#include "Problems.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace cuentas {
+
+// The solucionario: for each sheet a page that shows every problem of the sheet worked out, in
+// the place the problem has on the sheet, under a heading "Solucionario · hoja k de N" with the
+// series, the kind's caption and the style. The pages are a Document like the sheets', so they
+// preview, print and save through the same doors.
+//
+// All problems of a key share one size, the largest that lets every one of them fit its cell,
+// between kMinPoints and kMaxPoints; the largest problems of every kind fit at kMinPoints. A
+// problem beyond the sheet's rows or columns has no place and is left out.
+class AnswerKey {
+public:
+    static constexpr double kMinPoints = 9;
+    static constexpr double kMaxPoints = 14;
+
+    static Document build(const std::vector<SheetProblems> &sheets, const KeySettings &settings);
+    // The size the figures of the key of these sheets are set in.
+    static double pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings);
+    // "con resta", "sin resta".
+    static QString styleName(DivisionStyle style);
+};
+
+} // namespace cuentas

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "LongDivision.h"
+#include "Sheet.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace cuentas {
+
+// What a key is made for, besides its problems: the sheet the problems were drawn on (its rows
+// and columns give each problem its place), the kind's caption and the series, for the heading,
+// and the style the working is written in.
+struct KeySettings {
+    Sheet sheet = Sheet::Informe0;
+    QString caption; // the kind's caption; an "&" that marks the access letter is dropped
+    std::uint32_t serie = 0;
+    DivisionStyle style = DivisionStyle::ConResta;
+};
+
+} // namespace cuentas

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Document.h"
+#include "LongDivision.h"
+#include "Problems.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+namespace cuentas {
+
+// Where one problem goes on a key page: its cell and the left edge of its vertical bracket line,
+// page coordinates in tenths of a millimetre.
+struct CellPlace {
+    QRectF cell;
+    double bracketX = 0;
+};
+
+// One problem worked out as page items, in the layout taught in class: the dividend left of the
+// bracket and the divisor right of it, as on the sheet; the quotient under the divisor's line;
+// the working under the dividend, every line ending under the digit it brought down, digits in
+// columns; the quotient and the remainder in bold; the prueba under it all.
+//
+// Everything is laid out in ems of one font size and scaled, so the size that fits a cell is
+// worked out once. Each number is one Text item, so a search finds it whole. A problem that
+// cannot be divided (a divisor below 1, a negative dividend) shows the problem and says so.
+class WorkedDivisionLayout {
+public:
+    WorkedDivisionLayout(const Problem &problem, DivisionStyle style);
+
+    bool solved() const { return m_division.has_value(); }
+    // The largest size, in points, at which everything keeps inside the cell.
+    double largestFit(const CellPlace &place) const;
+    QList<PageItem> items(const CellPlace &place, double pointSize) const;
+
+private:
+    struct Piece {
+        ItemKind kind = ItemKind::Text;
+        QRectF em; // relative to the bracket's left edge and the dividend's top
+        QString text;
+        bool bold = false;
+        HAlign alignment = HAlign::Right;
+        double widerFace = 0; // room the box may take for a wider face, in ems
+    };
+
+    // A number ending at right (left of the bracket), or starting at left (right of it).
+    void addBefore(const QString &text, double right, double top, bool bold);
+    void addAfter(const QString &text, double left, double top, bool bold);
+    void layOutWorking(DivisionStyle style);
+    void layOutUnsolved(const Problem &problem);
+    void layOutBracket(double numbersWidth);
+
+    std::optional<LongDivision> m_division;
+    QList<Piece> m_pieces;
+    QRectF m_extent;          // of the pieces, in ems
+    double m_workingLeft = 0; // where the working's ink starts, and the prueba, in ems
+    double m_footTop = 0;     // the prueba's or the note's line, in ems
+    QString m_foot;           // "Prueba: 5 × 1648 + 3 = 8243", or why there is none
+    double m_footAdvance = 0; // in ems
+    double m_footWidth = 0;   // the advance and a screen's rounding, in ems
+    double m_footHeight = 0;  // in ems
+};
+
+} // namespace cuentas
