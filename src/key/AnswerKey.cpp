@@ -88,8 +88,9 @@ void addHeading(Page &page, const QRectF &band, int sheet, int sheets, const Key
     page.items.append(
         text(QStringLiteral("Solucionario \u00B7 hoja %1 de %2").arg(sheet).arg(sheets), title,
              left, band.top() + 25, HAlign::Left));
-    page.items.append(text(QStringLiteral("Serie %1").arg(settings.serie), title, right,
-                           band.top() + 25, HAlign::Right));
+    if (settings.serie)
+        page.items.append(text(QStringLiteral("Serie %1").arg(*settings.serie), title, right,
+                               band.top() + 25, HAlign::Right));
     page.items.append(
         text(caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style), plain,
              left, band.top() + 82, HAlign::Left));
@@ -113,8 +114,9 @@ double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeyS
 Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
     const QString caption = withoutAccessMark(settings.caption);
     Document document;
-    document.title =
-        QStringLiteral("Solucionario \u00B7 %1 \u00B7 Serie %2").arg(caption).arg(settings.serie);
+    document.title = QStringLiteral("Solucionario \u00B7 %1").arg(caption);
+    if (settings.serie)
+        document.title += QStringLiteral(" \u00B7 Serie %1").arg(*settings.serie);
     const QRectF header = KeyCells(settings.sheet).header();
     const auto pages = placed(sheets, settings);
     const double size = commonSize(pages);

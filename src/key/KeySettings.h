@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace cuentas {
 
@@ -15,7 +16,7 @@ namespace cuentas {
 struct KeySettings {
     Sheet sheet = Sheet::Informe0;
     QString caption; // the kind's caption; an "&" that marks the access letter is dropped
-    std::uint32_t serie = 0;
+    std::optional<std::uint32_t> serie; // none for pages drawn without a seed of their own
     DivisionStyle style = DivisionStyle::ConResta;
 };
 

@@ -20,6 +20,8 @@ private slots:
     void accepts();
     void rejects_data();
     void rejects();
+    void answerKey_data();
+    void answerKey();
     void kindList();
 };
 
@@ -158,6 +160,58 @@ void tst_CliOptions::rejects_data() {
         << QStringLiteral(
                "Formato de salida desconocido: «hojas.txt». El nombre debe acabar en .pdf, .rtf o "
                ".cuentas.");
+    QTest::newRow("unknown style")
+        << with("--solucionario s.pdf --estilo con_resta")
+        << QStringLiteral("El estilo debe ser con-resta o sin-resta: «con_resta».");
+    QTest::newRow("style without a key")
+        << with("--estilo sin-resta")
+        << QStringLiteral("La opción --estilo solo se usa con --solucionario.");
+    QTest::newRow("key of unknown format")
+        << with("--solucionario s.doc")
+        << QStringLiteral("Formato del solucionario desconocido: «s.doc». El nombre debe acabar "
+                          "en .pdf, .rtf o .cuentas.");
+    QTest::newRow("key over the sheets")
+        << args("--tipo 1-cifra --hojas 3 --salida x.pdf --solucionario ./x.pdf")
+        << QStringLiteral("Las hojas y el solucionario no pueden ir al mismo fichero: «x.pdf».");
+    QTest::newRow("key without a value") << args("--tipo 1-cifra --hojas 3 --solucionario")
+                                         << QStringLiteral("Falta el valor de --solucionario.");
+}
+
+// The answer key goes to a file of its own, in any format the sheets can be written in, and
+// may be the only output.
+void tst_CliOptions::answerKey_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("solucionario");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("style");
+
+    const int conResta = int(DivisionStyle::ConResta);
+    const int sinResta = int(DivisionStyle::SinResta);
+    QTest::newRow("none") << args("--tipo 1-cifra --hojas 1 --salida x.pdf") << QString()
+                          << int(DocumentFormat::Pdf) << conResta;
+    QTest::newRow("beside the sheets, con resta by default")
+        << args("--tipo 1-cifra --hojas 1 --salida x.pdf --solucionario s.rtf")
+        << QStringLiteral("s.rtf") << int(DocumentFormat::Rtf) << conResta;
+    QTest::newRow("alone, sin resta")
+        << args("--tipo 3-cifras --hojas 2 --solucionario=s.cuentas --estilo sin-resta")
+        << QStringLiteral("s.cuentas") << int(DocumentFormat::PageFile) << sinResta;
+    QTest::newRow("from a page file")
+        << args("--entrada h.cuentas --solucionario S.PDF --estilo=con-resta")
+        << QStringLiteral("S.PDF") << int(DocumentFormat::Pdf) << conResta;
+}
+
+void tst_CliOptions::answerKey() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, solucionario);
+    QFETCH(int, format);
+    QFETCH(int, style);
+    QString error;
+    const auto options = CliOptions::parse(arguments, &error);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(options->solucionario, solucionario);
+    if (!solucionario.isEmpty())
+        QCOMPARE(int(options->solucionarioFormat), format);
+    QCOMPARE(int(options->estilo), style);
 }
 
 void tst_CliOptions::rejects() {

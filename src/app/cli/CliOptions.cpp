@@ -1,5 +1,6 @@
 #include "CliOptions.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 #include <limits>
@@ -38,6 +39,24 @@ std::optional<qint64> parseNumber(const QString &value, const QString &what, qin
     return number;
 }
 
+std::optional<DivisionStyle> styleNamed(const QString &name) {
+    if (name == QLatin1String("con-resta"))
+        return DivisionStyle::ConResta;
+    if (name == QLatin1String("sin-resta"))
+        return DivisionStyle::SinResta;
+    return std::nullopt;
+}
+
+// The format a file name asks for, or an error that starts with what the file is for.
+std::optional<DocumentFormat> outputFormat(const QString &what, const QString &path,
+                                           QString *error) {
+    const auto format = DocumentFiles::formatFor(path);
+    if (!format)
+        *error = QStringLiteral("%1 desconocido: %2. El nombre debe acabar en %3.")
+                     .arg(what, quoted(path), DocumentFiles::suffixList());
+    return format;
+}
+
 QString captionWithoutMnemonic(std::string_view caption) {
     QString text = QString::fromUtf8(caption.data(), qsizetype(caption.size()));
     QString result;
@@ -61,9 +80,10 @@ struct Words {
 };
 
 const QStringList &optionsWithValue() {
-    static const QStringList names{QStringLiteral("--tipo"),   QStringLiteral("--hojas"),
-                                   QStringLiteral("--largo"),  QStringLiteral("--semilla"),
-                                   QStringLiteral("--salida"), QStringLiteral("--entrada")};
+    static const QStringList names{QStringLiteral("--tipo"),         QStringLiteral("--hojas"),
+                                   QStringLiteral("--largo"),        QStringLiteral("--semilla"),
+                                   QStringLiteral("--salida"),       QStringLiteral("--entrada"),
+                                   QStringLiteral("--solucionario"), QStringLiteral("--estilo")};
     return names;
 }
 
@@ -98,6 +118,16 @@ bool storeValue(const QString &name, const QString &value, Words &words, QString
         options.semilla = uint32_t(*n);
     } else if (name == QLatin1String("--entrada")) {
         options.entrada = value;
+    } else if (name == QLatin1String("--solucionario")) {
+        options.solucionario = value;
+    } else if (name == QLatin1String("--estilo")) {
+        const std::optional<DivisionStyle> style = styleNamed(value);
+        if (!style) {
+            *error =
+                QStringLiteral("El estilo debe ser con-resta o sin-resta: %1.").arg(quoted(value));
+            return false;
+        }
+        options.estilo = *style;
     } else {
         options.salida = value;
     }
@@ -217,19 +247,39 @@ std::optional<CliOptions> checkCombination(Words words, QString *error) {
         *error = QStringLiteral("Falta la opción --hojas.");
         return std::nullopt;
     }
-    if (options.imprimir && !seen.contains(QStringLiteral("--salida")))
-        return options;
-    if (!seen.contains(QStringLiteral("--salida")) || options.salida.isEmpty()) {
+    const bool solucionario = seen.contains(QStringLiteral("--solucionario"));
+    if (seen.contains(QStringLiteral("--estilo")) && !solucionario) {
+        *error = QStringLiteral("La opción --estilo solo se usa con --solucionario.");
+        return std::nullopt;
+    }
+    if (solucionario) {
+        const auto format =
+            outputFormat(QStringLiteral("Formato del solucionario"), options.solucionario, error);
+        if (!format)
+            return std::nullopt;
+        options.solucionarioFormat = *format;
+    }
+    if (!seen.contains(QStringLiteral("--salida"))) {
+        if (options.imprimir || solucionario)
+            return options;
         *error = QStringLiteral("Falta la opción --salida.");
         return std::nullopt;
     }
-    const auto format = DocumentFiles::formatFor(options.salida);
-    if (!format) {
-        *error = QStringLiteral("Formato de salida desconocido: %1. El nombre debe acabar en %2.")
-                     .arg(quoted(options.salida), DocumentFiles::suffixList());
+    if (options.salida.isEmpty()) {
+        *error = QStringLiteral("Falta la opción --salida.");
         return std::nullopt;
     }
+    const auto format = outputFormat(QStringLiteral("Formato de salida"), options.salida, error);
+    if (!format)
+        return std::nullopt;
     options.format = *format;
+    // One file cannot hold both: the second would replace the first.
+    if (solucionario && QFileInfo(options.salida).absoluteFilePath() ==
+                            QFileInfo(options.solucionario).absoluteFilePath()) {
+        *error = QStringLiteral("Las hojas y el solucionario no pueden ir al mismo fichero: %1.")
+                     .arg(quoted(options.salida));
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -270,7 +320,8 @@ QString CliOptions::helpText() {
         "                     297 si no se indica\n"
         "  --sin-soluciones   sin la línea de soluciones al pie de cada hoja\n"
         "  --semilla S        semilla de los números al azar, de 0 a 4294967295; la misma\n"
-        "                     semilla da las mismas hojas. Sin ella se toma la hora.\n"
+        "                     semilla da las mismas hojas: es la «Serie» que muestran la\n"
+        "                     vista previa y el solucionario. Sin ella se saca una nueva.\n"
         "  --salida FICHERO   fichero que se escribe; su extensión da el formato: .pdf,\n"
         "                     .rtf o .cuentas (páginas que la vista previa puede abrir)\n"
         "  --entrada FICHERO  usa las páginas de un fichero .cuentas en vez de sacar\n"
@@ -278,6 +329,13 @@ QString CliOptions::helpText() {
         "  --imprimir [IMPRESORA]\n"
         "                     imprime las hojas en esa impresora, o en la predeterminada;\n"
         "                     con --imprimir, --salida puede faltar\n"
+        "  --solucionario FICHERO\n"
+        "                     escribe también el solucionario de las mismas hojas: cada\n"
+        "                     cuenta resuelta paso a paso en su sitio; el formato, como\n"
+        "                     en --salida. Vale también con --entrada\n"
+        "  --estilo ESTILO    cómo se escribe la cuenta resuelta: con-resta (cada producto\n"
+        "                     bajo su dividendo parcial, restado; así si no se indica) o\n"
+        "                     sin-resta (solo los restos)\n"
         "  --listar           muestra los tipos de hoja\n"
         "  --help, -h         muestra esta ayuda\n"
         "  --version          muestra el nombre y la versión del programa\n"
@@ -286,7 +344,8 @@ QString CliOptions::helpText() {
         "  $ cuentas-cli --tipo 1-cifra --hojas 5 --salida divisiones.pdf\n"
         "  $ cuentas-cli --tipo 2-cifras --hojas 3 --imprimir\n"
         "  $ cuentas-cli --tipo 3-cifras --hojas 2 --salida hojas.cuentas\n"
-        "  $ cuentas-cli --entrada hojas.cuentas --salida hojas.rtf\n");
+        "  $ cuentas-cli --entrada hojas.cuentas --salida hojas.rtf\n"
+        "  $ cuentas-cli --entrada hojas.cuentas --solucionario solucionario.pdf\n");
 }
 
 QString CliOptions::versionText() {

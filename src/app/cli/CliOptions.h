@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentFiles.h"
+#include "LongDivision.h"
 #include "WorksheetKinds.h"
 
 #include <QString>
@@ -15,7 +16,8 @@ enum class CliAction { Run, List, Help, Version };
 
 // The command line of cuentas-cli, parsed and checked:
 //   cuentas-cli --tipo ID --hojas N [--largo MM] [--sin-soluciones] [--semilla S] --salida F.pdf
-//   cuentas-cli --entrada F.cuentas [--salida F.pdf] [--imprimir [IMPRESORA]]
+//               [--solucionario F.pdf [--estilo con-resta|sin-resta]]
+//   cuentas-cli --entrada F.cuentas [--salida F.pdf] [--imprimir [IMPRESORA]] [--solucionario F]
 //   cuentas-cli --listar
 //   cuentas-cli --help | --version
 // Options take their value as the next argument or after "=". Parsing reads the words one by one,
@@ -32,6 +34,9 @@ public:
     DocumentFormat format = DocumentFormat::Pdf; // from salida's extension
     QString entrada;                             // a page file to use instead of a new draw
     std::optional<QString> imprimir;             // an empty name is the default printer
+    QString solucionario;                        // the answer key's file; empty for none
+    DocumentFormat solucionarioFormat = DocumentFormat::Pdf;
+    DivisionStyle estilo = DivisionStyle::ConResta;
 
     // arguments without the program's name. On a bad command line returns nothing and sets
     // error to one line in Spanish.
