@@ -4,6 +4,7 @@
 #include "Length.h"
 #include "TextMetrics.h"
 #include "WorkedDivisionLayout.h"
+#include "WorksheetKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +106,29 @@ void addHeading(Page &page, const QRectF &band, int sheet, int sheets, const Key
 QString AnswerKey::styleName(DivisionStyle style) {
     return style == DivisionStyle::ConResta ? QStringLiteral("con resta")
                                             : QStringLiteral("sin resta");
+}
+
+std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle style, QString *error) {
+    auto refuse = [error](const QString &message) -> std::optional<Document> {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    };
+    if (!sheets.series)
+        return refuse(QStringLiteral("Estas páginas no guardan las cuentas que muestran (son de "
+                                     "una versión anterior del programa, o no son hojas de "
+                                     "cuentas): no hay cuentas que resolver."));
+    const WorksheetKind *kind = findWorksheetKind(sheets.series->kind);
+    if (!kind)
+        return refuse(QStringLiteral("Las páginas son de un tipo de hoja que este programa no "
+                                     "conoce («%1»): no se puede hacer su solucionario.")
+                          .arg(QString::fromStdString(sheets.series->kind)));
+    KeySettings settings;
+    settings.sheet = kind->sheet;
+    settings.caption = QString::fromUtf8(kind->caption.data(), qsizetype(kind->caption.size()));
+    settings.serie = sheets.series->semilla;
+    settings.style = style;
+    return build(sheets.series->sheets, settings);
 }
 
 double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {

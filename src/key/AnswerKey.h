@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace cuentas {
@@ -24,6 +25,10 @@ public:
     static constexpr double kMaxPoints = 14;
 
     static Document build(const std::vector<SheetProblems> &sheets, const KeySettings &settings);
+    // The key of worksheet pages, from the series they keep. Nothing, with a Spanish message,
+    // for pages that keep none (a file of an earlier version, or a key itself) or whose kind
+    // this program does not know.
+    static std::optional<Document> of(const Document &sheets, DivisionStyle style, QString *error);
     // The size the figures of the key of these sheets are set in.
     static double pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings);
     // "con resta", "sin resta".

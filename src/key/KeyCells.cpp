@@ -31,7 +31,9 @@ KeyCells::KeyCells(Sheet sheet)
 
 double KeyCells::bracketX(int column) const {
     return PageSetup().leftMargin.toTenths() +
-           sheetDescription(m_sheet).detail.columns.at(static_cast<std::size_t>(column)).vertical.left();
+           sheetDescription(m_sheet)
+               .detail.columns.at(static_cast<std::size_t>(column))
+               .vertical.left();
 }
 
 QRectF KeyCells::cell(int row, int column) const {

@@ -1,7 +1,12 @@
 #include "SaveError.h"
 
-#include <QDir>
+#include "FileName.h"
+#include "SystemText.h"
+
 #include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -9,46 +14,64 @@ namespace cuentas {
 
 namespace {
 
+QString refusal(const QString &path, const QString &reason) {
+    return QStringLiteral("No se puede escribir «%1»: %2").arg(FileName::display(path), reason);
+}
+
+// The folder a name is in, as an absolute path.
+QString folderOf(const QString &path) {
+    if (QFileInfo(path).isAbsolute())
+        return QFileInfo(path).absolutePath();
+    char *here = getcwd(nullptr, 0);
+    const QString current = here ? FileName::decode(here) : QString();
+    free(here);
+    return QFileInfo(current + QLatin1Char('/') + path).absolutePath();
+}
+
 QString reason(const QString &path, int errorNumber) {
     if (path.isEmpty())
         return QStringLiteral("falta el nombre del fichero");
-    const QFileInfo info(path);
-    if (info.isDir())
+    struct stat st;
+    if (stat(FileName::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode))
         return QStringLiteral("es una carpeta");
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.exists())
-        return QStringLiteral("la carpeta «%1» no existe")
-            .arg(QDir::toNativeSeparators(folder.filePath()));
-    if (!folder.isDir())
-        return QStringLiteral("«%1» no es una carpeta")
-            .arg(QDir::toNativeSeparators(folder.filePath()));
-
-    switch (errorNumber) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Permiso denegado");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("No queda espacio en el disco");
-    case EROFS:
-        return QStringLiteral("El disco es de solo lectura");
-    case ENAMETOOLONG:
-        return QStringLiteral("El nombre es demasiado largo");
-    case EIO:
-        return QStringLiteral("Error de entrada/salida");
-    default:
-        break;
+    const QString folder = folderOf(path);
+    if (stat(FileName::encode(folder).constData(), &st) != 0) {
+        // Other failures (a name too long, a folder that cannot be searched) are errno's.
+        if (errno == ENOENT || errno == ENOTDIR)
+            return QStringLiteral("la carpeta «%1» no existe").arg(FileName::display(folder));
+    } else if (!S_ISDIR(st.st_mode)) {
+        return QStringLiteral("«%1» no es una carpeta").arg(FileName::display(folder));
     }
-    if (info.exists() && !info.isWritable())
-        return QStringLiteral("Permiso denegado");
+
+    const QString text = SystemText::error(errorNumber);
+    if (!text.isEmpty())
+        return text;
+    if (access(FileName::encode(path).constData(), F_OK) == 0 &&
+        access(FileName::encode(path).constData(), W_OK) != 0)
+        return SystemText::error(EACCES);
     return QStringLiteral("Error de escritura");
 }
 
 } // namespace
 
 QString SaveError::message(const QString &path, int errorNumber) {
-    return QStringLiteral("No se puede escribir «%1»: %2")
-        .arg(QDir::toNativeSeparators(path), reason(path, errorNumber));
+    return refusal(path, reason(path, errorNumber));
+}
+
+QString SaveError::message(const QString &path, const QString &target, int errorNumber) {
+    if (target == path)
+        return message(path, errorNumber);
+    return QStringLiteral("No se puede escribir «%1», que lleva a «%2»: %3")
+        .arg(FileName::display(path), FileName::display(target), reason(target, errorNumber));
+}
+
+QString SaveError::notAFile(const QString &path, unsigned mode, bool throughLink) {
+    if (S_ISDIR(mode))
+        return refusal(path, QStringLiteral("es una carpeta"));
+    const QString kind = SystemText::nodeKind(mode);
+    return refusal(path, throughLink
+                             ? QStringLiteral("es un enlace a %1, no a un archivo").arg(kind)
+                             : QStringLiteral("es %1, no un archivo").arg(kind));
 }
 
 } // namespace cuentas

@@ -11,6 +11,11 @@ class SaveError {
 public:
     // errorNumber: errno as the failing call left it, 0 when unknown.
     static QString message(const QString &path, int errorNumber);
+    // The same for a link that leads to target, where the reason lies.
+    static QString message(const QString &path, const QString &target, int errorNumber);
+    // A name that is there but holds no file to write into: a folder, a device, a FIFO, a
+    // socket, or a link to one of them. mode: st_mode of what the name leads to.
+    static QString notAFile(const QString &path, unsigned mode, bool throughLink);
 };
 
 } // namespace cuentas

@@ -2,10 +2,17 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -17,14 +24,11 @@ struct Result {
     QString err;
 };
 
-// Runs one of the programs as a user without a display would.
-Result runProgram(const QString &program, const QStringList &arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
+constexpr int kCannotSwitchUser = 77;
+
+enum class As { Self, User };
+
+Result finish(QProcess &process) {
     Result result;
     if (!process.waitForFinished(120000))
         return result;
@@ -34,8 +38,74 @@ Result runProgram(const QString &program, const QStringList &arguments) {
     return result;
 }
 
-Result runCli(const QStringList &arguments) {
-    return runProgram(QStringLiteral(CUENTAS_CLI), arguments);
+// Runs one of the programs as a user without a display would. As::User: as an ordinary user, so
+// that file modes apply; root, whom they do not stop, runs it as "nobody".
+Result runProgram(const QString &program, const QStringList &arguments, As as = As::Self) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    if (as == As::User && geteuid() == 0) {
+        process.setChildProcessModifier([] {
+            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(kCannotSwitchUser);
+        });
+    }
+    process.start(program, arguments);
+    return finish(process);
+}
+
+Result runCli(const QStringList &arguments, As as = As::Self) {
+    return runProgram(QStringLiteral(CUENTAS_CLI), arguments, as);
+}
+// Runs cuentas-cli with arguments that are bytes, not text: QProcess would send them as UTF-8,
+// so a shell turns octal escapes back into the bytes.
+Result runCliWithBytes(const QList<QByteArray> &arguments) {
+    QString script = QStringLiteral("exec \"$0\"");
+    QStringList words{QStringLiteral("-c"), QString(), QStringLiteral(CUENTAS_CLI)};
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        script += QStringLiteral(" \"$(printf '%b' \"${%1}\")\"").arg(i + 1);
+        QString escaped;
+        for (const char byte : arguments[i])
+            escaped += QStringLiteral("\\0%1").arg(uint(uchar(byte)), 3, 8, QLatin1Char('0'));
+        words << escaped;
+    }
+    words[1] = script;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("/bin/sh"), words);
+    return finish(process);
+}
+
+// The bytes of a file whose name is bytes.
+QByteArray readBytes(const QByteArray &path) {
+    QByteArray bytes;
+    const int fd = open(path.constData(), O_RDONLY);
+    if (fd < 0)
+        return bytes;
+    char buffer[65536];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, n);
+    close(fd);
+    return bytes;
+}
+
+// The names in a folder, as bytes.
+QList<QByteArray> namesIn(const QByteArray &folder) {
+    QList<QByteArray> names;
+    if (DIR *dir = opendir(folder.constData())) {
+        while (const dirent *entry = readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names << name;
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // A word of a PDF page as pdftotext finds it, in tenths of a millimetre from the top-left corner.
@@ -230,6 +300,7 @@ class tst_Cli : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void sheets_data();
     void sheets();
     void withoutSolutions();
@@ -240,16 +311,48 @@ private slots:
     void helpAndList();
     void versions_data();
     void versions();
+    void fileProblems_data();
+    void fileProblems();
+    void namesThatAreNotUtf8_data();
+    void namesThatAreNotUtf8();
 
 private:
     QString output(const QString &name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
+    QTemporaryDir m_files; // open to every user: what fileProblems reads and writes
 };
 
 void tst_Cli::initTestCase() {
     QVERIFY(m_dir.isValid());
+    QVERIFY(m_files.isValid());
+    // A page file, the same unreadable, one in a folder that cannot be searched, a folder that
+    // cannot be written, a FIFO.
+    const QString pages = m_files.filePath(QStringLiteral("hoja.cuentas"));
+    QCOMPARE(
+        runCli({QStringLiteral("--tipo"), QStringLiteral("inicio-1"), QStringLiteral("--hojas"),
+                QStringLiteral("1"), QStringLiteral("--salida"), pages})
+            .exitCode,
+        0);
+    QDir files(m_files.path());
+    QVERIFY(QFile::copy(pages, files.filePath(QStringLiteral("ilegible.cuentas"))));
+    QVERIFY(files.mkdir(QStringLiteral("cerrada")) && files.mkdir(QStringLiteral("solo-lectura")));
+    QVERIFY(QFile::copy(pages, files.filePath(QStringLiteral("cerrada/hoja.cuentas"))));
+    auto mode = [&](const char *name, mode_t bits) {
+        return chmod(QFile::encodeName(files.filePath(QLatin1String(name))).constData(), bits) == 0;
+    };
+    QVERIFY(mode(".", 0755) && mode("hoja.cuentas", 0644) && mode("ilegible.cuentas", 0) &&
+            mode("cerrada", 0) && mode("solo-lectura", 0555));
+    QCOMPARE(
+        mkfifo(QFile::encodeName(files.filePath(QStringLiteral("tuberia.cuentas"))).constData(),
+               0644),
+        0);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("poppler-utils is not installed");
+}
+
+void tst_Cli::cleanupTestCase() {
+    // Open again what was closed, so that the folder can be removed by any user.
+    chmod(QFile::encodeName(m_files.filePath(QStringLiteral("cerrada"))).constData(), 0755);
 }
 
 void tst_Cli::sheets_data() {
@@ -450,6 +553,104 @@ void tst_Cli::versions() {
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, line);
     QCOMPARE(result.err, QString());
+}
+
+void tst_Cli::fileProblems_data() {
+    QTest::addColumn<QStringList>("arguments"); // "%D": the folder of files
+    QTest::addColumn<int>("as");
+    QTest::addColumn<QString>("message");
+    const QString draw = QStringLiteral("--tipo inicio-1 --hojas 1 --salida %D/");
+    auto words = [](const QString &line) {
+        return line.split(QLatin1Char(' '));
+    };
+    const int user = int(As::User), self = int(As::Self);
+
+    QTest::newRow("unreadable input")
+        << words(QStringLiteral("--entrada %D/ilegible.cuentas --salida %D/x.pdf")) << user
+        << QStringLiteral("No se pudo abrir el archivo «%D/ilegible.cuentas»: Permiso denegado.");
+    QTest::newRow("input in a folder that cannot be searched")
+        << words(QStringLiteral("--entrada %D/cerrada/hoja.cuentas --salida %D/x.pdf")) << user
+        << QStringLiteral(
+               "No se pudo abrir el archivo «%D/cerrada/hoja.cuentas»: Permiso denegado.");
+    QTest::newRow("output in a folder that cannot be written")
+        << words(draw + QStringLiteral("solo-lectura/x.pdf")) << user
+        << QStringLiteral("No se puede escribir «%D/solo-lectura/x.pdf»: Permiso denegado");
+    QTest::newRow("output in a folder that cannot be searched")
+        << words(draw + QStringLiteral("cerrada/x.pdf")) << user
+        << QStringLiteral("No se puede escribir «%D/cerrada/x.pdf»: Permiso denegado");
+    // Answered at once, though nobody writes into it.
+    QTest::newRow("FIFO input")
+        << words(QStringLiteral("--entrada %D/tuberia.cuentas --salida %D/x.pdf")) << self
+        << QStringLiteral("El archivo «%D/tuberia.cuentas» no es un archivo de páginas de cuentas: "
+                          "es una tubería (FIFO).");
+    QTest::newRow("read error")
+        << words(QStringLiteral("--entrada /proc/self/mem --salida %D/x.pdf")) << self
+        << QStringLiteral("No se pudo leer el archivo «/proc/self/mem»: Error de entrada/salida.");
+    const QString longName = QString(300, QLatin1Char('a')) + QStringLiteral(".pdf");
+    QTest::newRow("name too long")
+        << words(draw + longName) << self
+        << QStringLiteral("No se puede escribir «%D/%1»: El nombre es demasiado largo")
+               .arg(longName);
+}
+
+void tst_Cli::fileProblems() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, as);
+    QFETCH(QString, message);
+    for (QString &argument : arguments)
+        argument.replace(QLatin1String("%D"), m_files.path());
+    message.replace(QLatin1String("%D"), m_files.path());
+
+    const Result result = runCli(arguments, As(as));
+    if (result.exitCode == kCannotSwitchUser)
+        QSKIP("cannot run the program as another user here");
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(result.err, QStringLiteral("cuentas-cli: ") + message + QLatin1Char('\n'));
+    QVERIFY(!QFile::exists(m_files.filePath(QStringLiteral("x.pdf"))));
+}
+
+void tst_Cli::namesThatAreNotUtf8_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown"); // in a message
+    QTest::newRow("Latin-1") << QByteArray("divisi\xf3n") << QStringLiteral("divisi\uFFFDn");
+    QTest::newRow("lone continuation byte")
+        << QByteArray("hoja\x80") << QStringLiteral("hoja\uFFFD");
+    QTest::newRow("cut sequence") << QByteArray("hoja\xc3") << QStringLiteral("hoja\uFFFD");
+    QTest::newRow("encoded surrogate")
+        << QByteArray("\xed\xb3\xb3") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("UTF-8") << QByteArray("divisi\xc3\xb3n") << QStringLiteral("división");
+}
+
+void tst_Cli::namesThatAreNotUtf8() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    // QTemporaryDir cannot name these files to remove them.
+    const auto removeAll = qScopeGuard([&] {
+        for (const QByteArray &entry : namesIn(folder))
+            unlink((folder + entry).constData());
+    });
+    const QByteArray first = name + ".cuentas", second = name + "-2.cuentas";
+
+    Result r = runCliWithBytes({"--tipo", "2-cifras", "--hojas", "2", "--salida", folder + first});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    // Read back under the same name and written again under another.
+    r = runCliWithBytes({"--entrada", folder + first, "--salida", folder + second});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(namesIn(folder), (QList<QByteArray>{second, first}));
+    const QByteArray pages = readBytes(folder + first);
+    QVERIFY(pages.startsWith("CUENTAS\x1a"));
+    QCOMPARE(readBytes(folder + second), pages);
+
+    r = runCliWithBytes(
+        {"--entrada", folder + name + "-falta.cuentas", "--salida", folder + "x.pdf"});
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.err,
+             QStringLiteral("cuentas-cli: No se pudo abrir el archivo «%1/%2-falta.cuentas»: "
+                            "no existe.\n")
+                 .arg(dir.path(), shown));
 }
 
 QTEST_MAIN(tst_Cli)

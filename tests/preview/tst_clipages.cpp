@@ -1,12 +1,14 @@
 #include "CliOptions.h"
 #include "DocumentFiles.h"
 #include "PageFile.h"
+#include "PrinterCheck.h"
 #include "TestPrinter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,8 +21,14 @@ struct Result {
     QString err;
 };
 
-Result runCli(const QStringList &arguments) {
+// cupsServer: where libcups looks for the print service; empty for the machine's own.
+Result runCli(const QStringList &arguments, const QString &cupsServer = QString()) {
     QProcess process;
+    if (!cupsServer.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CUPS_SERVER"), cupsServer);
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(CUENTAS_CLI), arguments);
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -151,18 +159,35 @@ private slots:
         QVERIFY(!QFile::exists(out));
     }
 
-    void unknownPrinterIsAnError() {
+    // Found out before anything is printed, and said as it is.
+    void printingProblemIsAnError_data() {
+        QTest::addColumn<QString>("cupsServer");
+        QTest::addColumn<QString>("message");
+        const PrinterCheck::Service service = PrinterCheck::service();
+        QTest::newRow("unknown printer")
+            << QString()
+            << (service == PrinterCheck::Service::Ready
+                    ? QStringLiteral("No existe la impresora «NoExiste».")
+                    : PrinterCheck::serviceMessage(service));
+        // Printers may be configured, but nothing answers for them.
+        QTest::newRow("print service down")
+            << QDir::temp().filePath(QStringLiteral("cuentas-no-cups/cups.sock"))
+            << QStringLiteral("No se puede llegar a ninguna impresora: el servicio de impresión "
+                              "(CUPS) no está en marcha o no responde.");
+    }
+
+    void printingProblemIsAnError() {
+        QFETCH(QString, cupsServer);
+        QFETCH(QString, message);
         QTemporaryDir dir;
         const QString pages = dir.filePath(QStringLiteral("a.cuentas"));
         QVERIFY(DocumentFiles::write(Document{QStringLiteral("x"), {2100, 2970}, {Page{}}, {}},
                                      pages, nullptr));
         const Result r = runCli({QStringLiteral("--entrada"), pages, QStringLiteral("--imprimir"),
-                                 QStringLiteral("NoExiste")});
+                                 QStringLiteral("NoExiste")},
+                                cupsServer);
         QCOMPARE(r.exitCode, 2);
-        const QString expected = QPrinterInfo::availablePrinters().isEmpty()
-                                     ? QStringLiteral("No hay ninguna impresora instalada.")
-                                     : QStringLiteral("No existe la impresora «NoExiste».");
-        QVERIFY2(r.err.contains(expected), qPrintable(r.err));
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
     }
 
     // The command's status and its one line for each state of a printer; whether a job was made.

@@ -261,7 +261,7 @@ private slots:
         QVERIFY2(error.contains(QStringLiteral("no existe")), qPrintable(error));
         QVERIFY(!DocumentFiles::read(dir.path(), &error));
         QVERIFY2(error.contains(QStringLiteral("es una carpeta")), qPrintable(error));
-        // A device without an end is read only up to the limit of a page file.
+        // A device is no page file, and is not read at all: it may have no end.
         if (QFile::exists(QStringLiteral("/dev/zero"))) {
             QVERIFY(!DocumentFiles::read(QStringLiteral("/dev/zero"), &error));
             QVERIFY2(error.contains(QStringLiteral("no es un archivo de páginas")),

@@ -1,5 +1,7 @@
 #include "CliOptions.h"
 
+#include "FileName.h"
+
 #include <QFileInfo>
 #include <QSet>
 
@@ -15,8 +17,9 @@ constexpr int32_t kMaxHojas = 99;
 constexpr int32_t kMinLargo = -99;
 constexpr int32_t kMaxLargo = 999;
 
+// Arguments are file names decoded byte for byte: a byte that is not UTF-8 shows as U+FFFD.
 QString quoted(const QString &text) {
-    return QStringLiteral("«%1»").arg(text);
+    return QStringLiteral("«%1»").arg(FileName::display(text));
 }
 
 // A whole number in [minimum, maximum], or an error naming what it is for.

@@ -1,8 +1,11 @@
+#include "AnswerKey.h"
 #include "CliOptions.h"
 #include "DocumentFiles.h"
 #include "DocumentPrinter.h"
 #include "Draws.h"
+#include "FileName.h"
 #include "Parameters.h"
+#include "PrinterCheck.h"
 #include "SheetFactory.h"
 #include "WorksheetKinds.h"
 
@@ -36,8 +39,9 @@ int fail(const QString &message) {
 // printer at all to nowhere, and drop one for a printer that refuses jobs: all are checked
 // before anything is written.
 std::optional<QPrinterInfo> findPrinter(const QString &name, QString *error) {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        *error = QStringLiteral("No hay ninguna impresora instalada.");
+    const PrinterCheck::Service service = PrinterCheck::service();
+    if (service != PrinterCheck::Service::Ready) {
+        *error = PrinterCheck::serviceMessage(service);
         return std::nullopt;
     }
     const QPrinterInfo info =
@@ -94,8 +98,18 @@ int run(const CliOptions &options) {
     } else {
         document = generate(options);
     }
+    // Made before anything is written: pages that keep no problems give no key, and no files.
+    std::optional<Document> key;
+    if (!options.solucionario.isEmpty()) {
+        key = AnswerKey::of(document, options.estilo, &error);
+        if (!key)
+            return fail(error);
+    }
     if (!options.salida.isEmpty() &&
         !DocumentFiles::write(document, options.format, options.salida, &error))
+        return fail(error);
+    if (key &&
+        !DocumentFiles::write(*key, options.solucionarioFormat, options.solucionario, &error))
         return fail(error);
     if (printer) {
         if (!printDocument(document, *printer, &error))
@@ -111,7 +125,7 @@ int run(const CliOptions &options) {
 int main(int argc, char *argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(FileName::decode(argv[i]));
     QString error;
     const auto options = CliOptions::parse(arguments, &error);
     if (!options)

@@ -1,22 +1,34 @@
 #include "DocumentFiles.h"
 
 #include "Fail.h"
+#include "FileName.h"
 #include "PageFile.h"
 #include "PdfWriter.h"
 #include "RtfWriter.h"
 #include "SaveError.h"
 #include "SaveFile.h"
+#include "SystemText.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace cuentas {
 
 namespace {
 
 QString native(const QString &path) {
-    return QDir::toNativeSeparators(path);
+    return FileName::display(path);
+}
+
+QString readReason(int errorNumber) {
+    const QString text = SystemText::error(errorNumber);
+    return text.isEmpty() ? QStringLiteral("Error de lectura") : text;
 }
 
 // Empty when the writer could not make the file at all.
@@ -94,34 +106,62 @@ bool DocumentFiles::write(const Document &document, DocumentFormat format, const
 }
 
 std::optional<Document> DocumentFiles::read(const QString &path, QString *error) {
-    QFile file(path);
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason = !info.exists() ? QStringLiteral("no existe")
-                               : info.isDir() ? QStringLiteral("es una carpeta")
-                                              : file.errorString();
+    const QByteArray name = FileName::encode(path);
+    auto cannotOpen = [&](const QString &reason) {
         fail(error,
              QStringLiteral("No se pudo abrir el archivo «%1»: %2.").arg(native(path), reason));
         return std::nullopt;
+    };
+    auto notAFile = [&](unsigned mode) {
+        if (S_ISDIR(mode))
+            return cannotOpen(QStringLiteral("es una carpeta"));
+        fail(error, QStringLiteral("El archivo «%1» no es un archivo de páginas de cuentas: es %2.")
+                        .arg(native(path), SystemText::nodeKind(mode)));
+        return std::nullopt;
+    };
+
+    // Only a file is opened: a FIFO would wait for a writer, a device may never end. What is
+    // read is checked again through the descriptor, in case the name changed in between.
+    struct stat st;
+    if (stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return notAFile(st.st_mode);
+    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int reason = errno;
+        return cannotOpen(reason == ENOENT || reason == ENOTDIR ? QStringLiteral("no existe")
+                                                                : readReason(reason));
     }
-    // Read in pieces up to the limit: a device such as /dev/zero has no size and no end.
+    const auto closeLater = qScopeGuard([fd] { close(fd); });
+    if (fstat(fd, &st) != 0)
+        return cannotOpen(readReason(errno));
+    if (!S_ISREG(st.st_mode))
+        return notAFile(st.st_mode);
+
+    // Read in pieces up to the limit: a file under /proc tells no size.
     QByteArray bytes;
-    if (file.size() <= PageFile::kMaxFileSize) {
+    int readError = 0;
+    if (st.st_size <= PageFile::kMaxFileSize) {
+        bytes.reserve(qsizetype(st.st_size));
+        char piece[64 * 1024];
         while (bytes.size() <= PageFile::kMaxFileSize) {
-            const QByteArray piece = file.read(1024 * 1024);
-            if (piece.isEmpty())
+            const ssize_t n = ::read(fd, piece, sizeof piece);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                readError = errno;
+            if (n <= 0)
                 break;
-            bytes += piece;
+            bytes.append(piece, n);
         }
     }
-    if (file.size() > PageFile::kMaxFileSize || bytes.size() > PageFile::kMaxFileSize) {
+    if (st.st_size > PageFile::kMaxFileSize || bytes.size() > PageFile::kMaxFileSize) {
         fail(error, QStringLiteral("El archivo «%1» no es un archivo de páginas de cuentas.")
                         .arg(native(path)));
         return std::nullopt;
     }
-    if (file.error() != QFileDevice::NoError) {
+    if (readError != 0) {
         fail(error, QStringLiteral("No se pudo leer el archivo «%1»: %2.")
-                        .arg(native(path), file.errorString()));
+                        .arg(native(path), readReason(readError)));
         return std::nullopt;
     }
     return PageFile::fromBytes(bytes, error, path);

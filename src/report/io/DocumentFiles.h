@@ -14,8 +14,10 @@ enum class DocumentFormat { Pdf, Rtf, PageFile };
 // The one door through which a document goes to a file and comes back: the formats the program
 // writes, which one a file name asks for (its extension, in any case), which documents may be
 // written, and what every refusal says. The writers behind it (PdfWriter, RtfWriter, PageFile)
-// only make bytes; SaveFile puts them on disk whole or not at all. It shows no windows: the
-// command line and the preview both call it and show its messages their own way.
+// only make bytes; SaveFile puts them on disk whole or not at all. Names are file names as the
+// program's arguments are decoded (FileName), so any name on disk can be read and written. It
+// shows no windows: the command line and the preview both call it and show its messages their
+// own way.
 //
 // A new format: its row in the table in DocumentFiles.cpp and its writer in bytesOf().
 class DocumentFiles {
@@ -44,7 +46,8 @@ public:
     static bool write(const Document &document, const QString &path, QString *error);
     static bool write(const Document &document, DocumentFormat format, const QString &path,
                       QString *error);
-    // Any file the program can read, known by its contents whatever its name.
+    // Any file the program can read, known by its contents whatever its name. Only a file is
+    // opened: a folder, a FIFO, a device or a socket is refused at once.
     static std::optional<Document> read(const QString &path, QString *error);
 };
 

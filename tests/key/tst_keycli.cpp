@@ -1,0 +1,211 @@
+#include "DocumentFiles.h"
+#include "PdfText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace cuentas;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString err;
+};
+
+Result runCli(const QStringList &arguments) {
+    QProcess process;
+    process.start(QStringLiteral(CUENTAS_CLI), arguments);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A problem as a sheet shows it: its dividend's box, and its numbers.
+struct Shown {
+    QRectF box;
+    qint64 dividendo = 0;
+    qint64 divisor = 0;
+};
+
+// The problems of each sheet page, from the page file of the sheets (a PDF reader would run a
+// short dividend into its divisor): the big figures, read along each row, dividend then divisor.
+QList<QList<Shown>> sheetProblems(const Document &sheets) {
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    QList<QList<Shown>> out;
+    for (const Page &page : sheets.pages) {
+        QList<const PageItem *> numbers;
+        for (const PageItem &item : page.items)
+            if (item.kind == ItemKind::Text && item.font.pointSize == 22 &&
+                digits.match(item.text()).hasMatch())
+                numbers.append(&item);
+        std::sort(numbers.begin(), numbers.end(), [](auto a, auto b) {
+            if (std::abs(a->rect.top() - b->rect.top()) > 100)
+                return a->rect.top() < b->rect.top();
+            return a->rect.left() < b->rect.left();
+        });
+        QList<Shown> problems;
+        for (qsizetype i = 0; i + 1 < numbers.size(); i += 2) {
+            // The dividend's box is right-aligned: its figures end at the box's right edge.
+            problems.append({numbers[i]->rect, numbers[i]->text().toLongLong(),
+                             numbers[i + 1]->text().toLongLong()});
+        }
+        out.append(problems);
+    }
+    return out;
+}
+
+// "Prueba: d × q + r = D" on a key page, with where it stands.
+struct Check {
+    QRectF box;
+    qint64 divisor, cociente, resto, dividendo;
+};
+
+QList<QList<Check>> keyChecks(const QList<PdfText::Word> &words, int pages) {
+    QList<QList<Check>> out(pages);
+    for (qsizetype i = 0; i + 7 < words.size(); ++i) {
+        if (words[i].text != QLatin1String("Prueba:"))
+            continue;
+        auto n = [&](int k) {
+            return words[i + k].text.toLongLong();
+        };
+        out[words[i].page].append({words[i].box, n(1), n(3), n(5), n(7)});
+    }
+    return out;
+}
+
+} // namespace
+
+// The command line's answer key, read back from the PDFs as a reader would find it.
+class TestKeyCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sheetsAndKeyAgree_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("estilo");
+        for (const char *kind : {"inicio-1", "1-cifra", "1-cifra-dificil", "inicio-2", "2-cifras",
+                                 "2-cifras-dificil", "3-cifras", "mas-3-cifras"}) {
+            QTest::addRow("%s con resta", kind) << QString::fromLatin1(kind) << "con-resta";
+            QTest::addRow("%s sin resta", kind) << QString::fromLatin1(kind) << "sin-resta";
+        }
+    }
+
+    // Every problem of sheet k is worked out on key page k, where the sheet has it, with its
+    // quotient and remainder; the key holds nothing else, and a blank row stays blank.
+    void sheetsAndKeyAgree() {
+        QFETCH(QString, kind);
+        QFETCH(QString, estilo);
+        QTemporaryDir dir;
+        const QString sheets = dir.filePath(QStringLiteral("hojas.cuentas"));
+        const QString key = dir.filePath(QStringLiteral("solucionario.pdf"));
+        // A print zone of 250 mm leaves the last row of each sheet blank.
+        const Result r =
+            runCli({QStringLiteral("--tipo"), kind, QStringLiteral("--hojas"), QStringLiteral("2"),
+                    QStringLiteral("--largo"), QStringLiteral("250"), QStringLiteral("--semilla"),
+                    QStringLiteral("48213"), QStringLiteral("--salida"), sheets,
+                    QStringLiteral("--solucionario"), key, QStringLiteral("--estilo"), estilo});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(PdfText::pageCount(key), 2);
+        bool ok = false;
+        const QList<PdfText::Word> keyWords = PdfText::words(key, &ok);
+        QVERIFY(ok);
+        QString error;
+        const std::optional<Document> sheetPages = DocumentFiles::read(sheets, &error);
+        QVERIFY2(sheetPages, qPrintable(error));
+        const QList<QList<Shown>> shown = sheetProblems(*sheetPages);
+        QCOMPARE(shown.size(), 2);
+        const QList<QList<Check>> checks = keyChecks(keyWords, 2);
+
+        for (int p = 0; p < 2; ++p) {
+            QVERIFY(shown[p].size() >= 8);
+            QCOMPARE(checks[p].size(), shown[p].size());
+            for (const Shown &problem : shown[p]) {
+                const QString where = QStringLiteral("page %1, %2 : %3")
+                                          .arg(p + 1)
+                                          .arg(problem.dividendo)
+                                          .arg(problem.divisor);
+                auto match = std::find_if(checks[p].begin(), checks[p].end(), [&](const Check &c) {
+                    return c.dividendo == problem.dividendo && c.divisor == problem.divisor;
+                });
+                QVERIFY2(match != checks[p].end(), qPrintable(where));
+                QCOMPARE(match->cociente, problem.dividendo / problem.divisor);
+                QCOMPARE(match->resto, problem.dividendo % problem.divisor);
+                // Its place: the dividend stands where the sheet has it, the check below it.
+                const auto dividend = std::find_if(keyWords.begin(), keyWords.end(), [&](auto &w) {
+                    return w.page == p && w.text == QString::number(problem.dividendo) &&
+                           std::abs(w.box.top() - problem.box.top()) < 100 &&
+                           std::abs(w.box.right() - problem.box.right()) < 300;
+                });
+                QVERIFY2(dividend != keyWords.end(), qPrintable(where));
+                QVERIFY2(match->box.top() > dividend->box.top() &&
+                             match->box.top() < problem.box.top() + 580,
+                         qPrintable(where));
+            }
+        }
+    }
+
+    // The key of a saved page file is the key of the sheets that were saved.
+    void keyOfAPageFile() {
+        QTemporaryDir dir;
+        const QString pages = dir.filePath(QStringLiteral("hojas.cuentas"));
+        const QString direct = dir.filePath(QStringLiteral("a.cuentas"));
+        const QString fromFile = dir.filePath(QStringLiteral("b.cuentas"));
+        Result r = runCli({QStringLiteral("--tipo"), QStringLiteral("2-cifras-dificil"),
+                           QStringLiteral("--hojas"), QStringLiteral("3"),
+                           QStringLiteral("--salida"), pages, QStringLiteral("--solucionario"),
+                           direct, QStringLiteral("--estilo"), QStringLiteral("sin-resta")});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        r = runCli({QStringLiteral("--entrada"), pages, QStringLiteral("--solucionario"), fromFile,
+                    QStringLiteral("--estilo"), QStringLiteral("sin-resta")});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(!contents(direct).isEmpty());
+        QCOMPARE(contents(fromFile), contents(direct));
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QStringList>("arguments"); // "%D": the folder
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a file of the earlier version")
+            << QStringList{QStringLiteral("--entrada"),
+                           QFINDTESTDATA("../preview/data/version1.cuentas"),
+                           QStringLiteral("--salida"),
+                           QStringLiteral("%D/hojas.pdf"),
+                           QStringLiteral("--solucionario"),
+                           QStringLiteral("%D/s.pdf")}
+            << QStringLiteral("no guardan las cuentas que muestran");
+        QTest::newRow("an unknown style")
+            << QStringList{QStringLiteral("--tipo"),         QStringLiteral("1-cifra"),
+                           QStringLiteral("--hojas"),        QStringLiteral("1"),
+                           QStringLiteral("--salida"),       QStringLiteral("%D/hojas.pdf"),
+                           QStringLiteral("--solucionario"), QStringLiteral("%D/s.pdf"),
+                           QStringLiteral("--estilo"),       QStringLiteral("resta")}
+            << QStringLiteral("El estilo debe ser con-resta o sin-resta: «resta».");
+    }
+
+    // One Spanish line, status 2, and neither the sheets nor the key written.
+    void refusals() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        for (QString &argument : arguments)
+            argument.replace(QLatin1String("%D"), dir.path());
+        const Result r = runCli(arguments);
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeyCli)
+#include "tst_keycli.moc"
