@@ -29,7 +29,8 @@ void DocumentPrinter::prepare(QPrinter &printer, const Document &document) {
     printer.setFullPage(true);
 }
 
-bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString *error) {
+bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString *error,
+                            const Progress &progress) {
     const int count = int(document.pages.size());
     if (count == 0)
         return fail(error, QStringLiteral("No hay páginas que imprimir."));
@@ -50,6 +51,9 @@ bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString
     // Where the printer cannot make copies itself, the job carries them page by page.
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
     const bool collate = printer.collateCopies();
+    const int sheets = (last - first + 1) * copies;
+    if (progress && !progress(0, sheets))
+        return true;
 
     QPainter painter;
     if (!painter.begin(&printer))
@@ -57,12 +61,16 @@ bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString
             error,
             QStringLiteral("No se pudo empezar a imprimir en «%1».").arg(printer.printerName()));
     const QRectF paper(QPointF(0, 0), printer.paperRect(QPrinter::DevicePixel).size());
-    bool firstSheet = true;
+    int sent = 0;
+    bool going = true;
     auto emitPage = [&](int number) {
-        if (!firstSheet)
+        if (!going)
+            return;
+        if (sent > 0)
             printer.newPage();
-        firstSheet = false;
         PageRenderer::drawPage(painter, document.pages[number - 1], document.paper, paper);
+        ++sent;
+        going = !progress || progress(sent, sheets);
     };
     for (int outer = 0; outer < (collate ? copies : 1); ++outer) {
         for (int number = first; number <= last; ++number) {

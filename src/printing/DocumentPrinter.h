@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 
 namespace cuentas {
@@ -16,9 +18,14 @@ public:
     // Job name (the document's title), A4, portrait, full page and zero margins. The printer,
     // range and copies stay as the user chose them.
     static void prepare(QPrinter &printer, const Document &document);
+    // Told before the first sheet and after each one, with the sheets sent and the sheets in all;
+    // false ends the job there. What was sent by then still prints: Qt cannot take a job back.
+    using Progress = std::function<bool(int done, int total)>;
+
     // Prints the pages in the printer's range; false with a Spanish message when nothing could
     // be printed (no pages, a range past the last page, or the printer refused to start).
-    static bool print(const Document &document, QPrinter &printer, QString *error);
+    static bool print(const Document &document, QPrinter &printer, QString *error,
+                      const Progress &progress = {});
 };
 
 } // namespace cuentas
