@@ -111,18 +111,17 @@ QMenu *PreviewWindow::createPopupMenu() {
 }
 
 void PreviewWindow::buildTools() {
-    m_tools = addToolBar(QStringLiteral("Vista previa"));
-    m_tools->setObjectName(QStringLiteral("previewTools"));
-    m_tools->setMovable(false);
-    m_tools->setFloatable(false);
-    m_tools->toggleViewAction()->setEnabled(false);
-    m_tools->setIconSize(QSize(24, 24));
-    m_tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QToolBar *bar = addToolBar(QStringLiteral("Vista previa"));
+    bar->setObjectName(QStringLiteral("previewTools"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(24, 24));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // Page and zoom commands are icons alone, as in every viewer: with their words the commands
     // would not fit a window 1024 pixels wide.
     auto add = [&](QAction *action, Qt::ToolButtonStyle style = Qt::ToolButtonTextUnderIcon) {
-        m_tools->addAction(action);
-        if (auto *button = qobject_cast<QToolButton *>(m_tools->widgetForAction(action))) {
+        bar->addAction(action);
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action))) {
             button->setObjectName(action->objectName() + QStringLiteral("Button"));
             button->setToolButtonStyle(style);
         }
@@ -146,11 +145,11 @@ void PreviewWindow::buildTools() {
     m_pageNumber->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_pageNumber->setAlignment(Qt::AlignRight);
     m_pageNumber->setMinimumWidth(44);
-    m_tools->addWidget(m_pageNumber);
+    bar->addWidget(m_pageNumber);
     m_pageCount = new QLabel;
     m_pageCount->setObjectName(QStringLiteral("pageCount"));
     m_pageCount->setContentsMargins(4, 0, 4, 0);
-    m_tools->addWidget(m_pageCount);
+    bar->addWidget(m_pageCount);
     m_next = add(addTool(QStringLiteral("nextPage"), QStringLiteral("Siguiente"),
                          QStringLiteral("Página siguiente"), QStringLiteral("go-next"),
                          QKeySequence::keyBindings(QKeySequence::MoveToNextPage)),
@@ -159,7 +158,7 @@ void PreviewWindow::buildTools() {
                          QStringLiteral("Última página"), QStringLiteral("go-last"),
                          {Qt::Key_End, Qt::CTRL | Qt::Key_End}),
                  iconOnly);
-    m_tools->addSeparator();
+    bar->addSeparator();
 
     QAction *whole =
         add(addTool(QStringLiteral("zoomWholePage"), QStringLiteral("Página entera"),
@@ -182,7 +181,7 @@ void PreviewWindow::buildTools() {
         add(addTool(QStringLiteral("zoomOut"), QStringLiteral("Alejar"), QStringLiteral("Alejar"),
                     QStringLiteral("zoom-out"), QKeySequence::keyBindings(QKeySequence::ZoomOut)),
             iconOnly);
-    m_tools->addSeparator();
+    bar->addSeparator();
 
     QAction *print = add(addTool(
         QStringLiteral("print"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir las páginas"),
@@ -198,28 +197,30 @@ void PreviewWindow::buildTools() {
                                 QStringLiteral("Abrir un archivo de páginas de cuentas"),
                                 QStringLiteral("document-open"),
                                 QKeySequence::keyBindings(QKeySequence::Open)));
-    m_tools->addSeparator();
+    bar->addSeparator();
     m_newDraw =
         add(addTool(QStringLiteral("newDraw"), QStringLiteral("Nuevas cuentas"),
                     QStringLiteral("Sacar otras cuentas con los mismos datos"),
                     QStringLiteral("view-refresh"), QKeySequence::keyBindings(QKeySequence::New)));
-    m_tools->addSeparator();
+    bar->addSeparator();
 
     // The docks' own actions: they follow the docks' close buttons.
     m_showThumbnails =
         describe(m_thumbnailsDock->toggleViewAction(), QStringLiteral("showThumbnails"),
                  QStringLiteral("Mostrar u ocultar las miniaturas"), QStringLiteral("sidebar-show"),
                  {Qt::Key_F9});
-    m_showSearch = describe(m_searchDock->toggleViewAction(), QStringLiteral("showSearch"),
-                            QStringLiteral("Mostrar u ocultar el panel de búsqueda"),
-                            QStringLiteral("edit-find"));
+    m_showSearch =
+        describe(m_searchDock->toggleViewAction(), QStringLiteral("showSearch"),
+                 QStringLiteral("Mostrar u ocultar el panel de búsqueda; %1 lo abre")
+                     .arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)),
+                 QStringLiteral("edit-find"));
     add(m_showThumbnails, iconOnly);
     add(m_showSearch, iconOnly);
 
     // Cerrar at the far end, away from the others.
     auto *gap = new QWidget;
     gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_tools->addWidget(gap);
+    bar->addWidget(gap);
     QList<QKeySequence> closeKeys{Qt::Key_Escape};
     closeKeys << QKeySequence::keyBindings(QKeySequence::Close);
     QAction *close = add(addTool(QStringLiteral("close"), QStringLiteral("Cerrar"),

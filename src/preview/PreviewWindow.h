@@ -15,7 +15,6 @@ class QListView;
 class QMenu;
 class QPrinter;
 class QSpinBox;
-class QToolBar;
 
 namespace cuentas {
 
@@ -93,7 +92,6 @@ private:
     ThumbnailModel *m_thumbnails = nullptr;
     QListView *m_thumbnailList = nullptr;
     SearchPanel *m_search = nullptr;
-    QToolBar *m_tools = nullptr;
     QDockWidget *m_thumbnailsDock = nullptr;
     QDockWidget *m_searchDock = nullptr;
     QSpinBox *m_pageNumber = nullptr;

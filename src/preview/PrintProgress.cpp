@@ -29,10 +29,10 @@ bool PrintProgress::step(int done, int total) {
         m_dialog->setWindowTitle(QStringLiteral("Imprimir"));
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(0);
+        // One text for the whole job: a changing one would resize the dialog at every sheet.
+        m_dialog->setLabelText(QStringLiteral("Imprimiendo %1 hojas…").arg(total));
         m_dialog->show();
     }
-    m_dialog->setLabelText(
-        QStringLiteral("Imprimiendo la hoja %1 de %2…").arg(std::min(done + 1, total)).arg(total));
     // A modal progress dialog lets events through here: Cancelar is pressed in this call.
     m_dialog->setValue(done);
     return !m_dialog->wasCanceled();

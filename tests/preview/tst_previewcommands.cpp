@@ -427,9 +427,7 @@ private slots:
         QCOMPARE(visible, shown);
         QCOMPARE(progress.canceled(), cancel);
         if (shown)
-            QVERIFY2(seen.startsWith(QStringLiteral("Imprimiendo la hoja ")) &&
-                         seen.endsWith(QStringLiteral(" de %1…").arg(pages)),
-                     qPrintable(seen));
+            QCOMPARE(seen, QStringLiteral("Imprimiendo %1 hojas…").arg(pages));
         const int printed = PdfText::pageCount(pdf);
         if (cancel)
             QVERIFY2(printed >= 1 && printed < pages, qPrintable(QString::number(printed)));
