@@ -4,6 +4,7 @@
 #include "PageCanvas.h"
 
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -14,6 +15,8 @@ namespace {
 constexpr double kMinFactor = 0.1;
 constexpr double kMaxFactor = 4.0;
 constexpr double kStep = 1.25;
+// One notch of a mouse wheel, in eighths of a degree.
+constexpr int kNotch = 120;
 
 } // namespace
 
@@ -65,10 +68,56 @@ void PageView::setZoomFactor(double factor) {
 }
 
 void PageView::zoomIn() {
-    setZoomFactor(zoomFactor() * kStep);
+    zoomAround(QRectF(viewport()->rect()).center(), kStep);
 }
 void PageView::zoomOut() {
-    setZoomFactor(zoomFactor() / kStep);
+    zoomAround(QRectF(viewport()->rect()).center(), 1 / kStep);
+}
+
+// A hair's room: 4.0 / 1.25 * 1.25 need not come back to exactly 4.0.
+bool PageView::canZoomIn() const {
+    return zoomFactor() < kMaxFactor * (1 - 1e-6);
+}
+bool PageView::canZoomOut() const {
+    return zoomFactor() > kMinFactor * (1 + 1e-6);
+}
+
+void PageView::zoomAround(QPointF at, double by) {
+    const QPointF margin(PageCanvas::kMargin, PageCanvas::kMargin);
+    const QPointF onPaper = (at - QPointF(m_canvas->pos()) - margin) / m_canvas->scale();
+    setZoomFactor(zoomFactor() * by);
+    // The scroll area has already taken the canvas's new size into its scroll bars.
+    const QPointF now = onPaper * m_canvas->scale() + margin;
+    horizontalScrollBar()->setValue(qRound(now.x() - at.x()));
+    verticalScrollBar()->setValue(qRound(now.y() - at.y()));
+}
+
+int PageView::notches(int delta, int &pending) {
+    // A fine-grained wheel or touchpad sends many small deltas; they add up to notches.
+    if ((pending > 0 && delta < 0) || (pending < 0 && delta > 0))
+        pending = 0;
+    pending += delta;
+    const int whole = pending / kNotch;
+    pending -= whole * kNotch;
+    return whole;
+}
+
+void PageView::wheelEvent(QWheelEvent *event) {
+    const int delta = event->angleDelta().y();
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (const int n = notches(delta, m_pendingZoom))
+            zoomAround(event->position(), std::pow(kStep, n));
+        event->accept();
+        return;
+    }
+    if (m_zoom == Zoom::WholePage) {
+        // Wheel down, the next page.
+        if (const int n = notches(delta, m_pendingTurn))
+            emit pageTurnWanted(-n);
+        event->accept();
+        return;
+    }
+    QScrollArea::wheelEvent(event);
 }
 
 double PageView::realSizeScale() const {

@@ -4,9 +4,12 @@
 #include "Draws.h"
 #include "PageCanvas.h"
 #include "PageView.h"
+#include "PrintProgress.h"
 #include "PrinterCheck.h"
+#include "PrinterSetupDialog.h"
 #include "SearchPanel.h"
 #include "ThumbnailModel.h"
+#include "ToolIcon.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,12 +18,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
-#include <QStyle>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -60,9 +63,10 @@ PreviewWindow::PreviewWindow(std::unique_ptr<SheetForm> sheet, Document document
     setObjectName(QStringLiteral("previewWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setCentralWidget(m_view);
-    buildTools();
     buildPanels();
-    connect(m_view, &PageView::zoomChanged, this, &PreviewWindow::updateZoomLabel);
+    buildTools();
+    buildStatus();
+    connect(m_view, &PageView::zoomChanged, this, &PreviewWindow::updateZoom);
     setDocument(std::move(m_document));
     resize(1000, 800);
 }
@@ -84,102 +88,153 @@ QString PreviewWindow::titleFor(const Document &document) {
 }
 
 QAction *PreviewWindow::addTool(const QString &name, const QString &text, const QString &tip,
-                                const QKeySequence &key) {
-    auto *action = new QAction(text, this);
+                                const QString &icon, const QList<QKeySequence> &keys) {
+    return describe(new QAction(text, this), name, tip, icon, keys);
+}
+
+QAction *PreviewWindow::describe(QAction *action, const QString &name, const QString &tip,
+                                 const QString &icon, const QList<QKeySequence> &keys) {
     action->setObjectName(name);
-    action->setToolTip(
-        key.isEmpty() ? tip
-                      : QStringLiteral("%1 (%2)").arg(tip, key.toString(QKeySequence::NativeText)));
-    if (!key.isEmpty())
-        action->setShortcut(key);
+    action->setIcon(ToolIcon::get(icon));
+    action->setShortcuts(keys);
+    // The first key is the one to learn; the others are there for the fingers that know them.
+    const QString full =
+        keys.isEmpty()
+            ? tip
+            : QStringLiteral("%1 (%2)").arg(tip, keys.first().toString(QKeySequence::NativeText));
+    action->setToolTip(full);
+    action->setStatusTip(full);
     return action;
 }
 
+QMenu *PreviewWindow::createPopupMenu() {
+    // Only the panels: the tool bar stays, there would be no way to bring it back.
+    auto *menu = new QMenu(this);
+    menu->addAction(m_showThumbnails);
+    menu->addAction(m_showSearch);
+    return menu;
+}
+
 void PreviewWindow::buildTools() {
-    auto *bar = addToolBar(QStringLiteral("Vista previa"));
+    QToolBar *bar = addToolBar(QStringLiteral("Vista previa"));
     bar->setObjectName(QStringLiteral("previewTools"));
     bar->setMovable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto add = [&](QAction *action, QStyle::StandardPixmap icon = QStyle::SP_CustomBase) {
-        if (icon != QStyle::SP_CustomBase)
-            action->setIcon(style()->standardIcon(icon));
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(24, 24));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Page and zoom commands are icons alone, as in every viewer: with their words the commands
+    // would not fit a window 1024 pixels wide.
+    auto add = [&](QAction *action, Qt::ToolButtonStyle style = Qt::ToolButtonTextUnderIcon) {
         bar->addAction(action);
-        if (QWidget *button = bar->widgetForAction(action))
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action))) {
             button->setObjectName(action->objectName() + QStringLiteral("Button"));
+            button->setToolButtonStyle(style);
+        }
         return action;
     };
+    const auto iconOnly = Qt::ToolButtonIconOnly;
 
     m_first = add(addTool(QStringLiteral("firstPage"), QStringLiteral("Primera"),
-                          QStringLiteral("Primera página"), Qt::CTRL | Qt::Key_Home),
-                  QStyle::SP_MediaSkipBackward);
+                          QStringLiteral("Primera página"), QStringLiteral("go-first"),
+                          {Qt::Key_Home, Qt::CTRL | Qt::Key_Home}),
+                  iconOnly);
     m_previous = add(addTool(QStringLiteral("previousPage"), QStringLiteral("Anterior"),
-                             QStringLiteral("Página anterior"), Qt::Key_PageUp),
-                     QStyle::SP_MediaSeekBackward);
+                             QStringLiteral("Página anterior"), QStringLiteral("go-previous"),
+                             QKeySequence::keyBindings(QKeySequence::MoveToPreviousPage)),
+                     iconOnly);
     m_pageNumber = new QSpinBox;
     m_pageNumber->setObjectName(QStringLiteral("pageNumber"));
     m_pageNumber->setAccessibleName(QStringLiteral("Página"));
+    m_pageNumber->setToolTip(QStringLiteral("Página que se ve: escriba otra y pulse Intro"));
     m_pageNumber->setKeyboardTracking(false);
     m_pageNumber->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_pageNumber->setAlignment(Qt::AlignRight);
-    m_pageNumber->setMinimumWidth(50);
+    m_pageNumber->setMinimumWidth(44);
     bar->addWidget(m_pageNumber);
     m_pageCount = new QLabel;
     m_pageCount->setObjectName(QStringLiteral("pageCount"));
     m_pageCount->setContentsMargins(4, 0, 4, 0);
     bar->addWidget(m_pageCount);
     m_next = add(addTool(QStringLiteral("nextPage"), QStringLiteral("Siguiente"),
-                         QStringLiteral("Página siguiente"), Qt::Key_PageDown),
-                 QStyle::SP_MediaSeekForward);
+                         QStringLiteral("Página siguiente"), QStringLiteral("go-next"),
+                         QKeySequence::keyBindings(QKeySequence::MoveToNextPage)),
+                 iconOnly);
     m_last = add(addTool(QStringLiteral("lastPage"), QStringLiteral("Última"),
-                         QStringLiteral("Última página"), Qt::CTRL | Qt::Key_End),
-                 QStyle::SP_MediaSkipForward);
-    // The navigation icons speak for themselves; their words would push the commands off a
-    // 1280-pixel screen.
-    for (QAction *action : {m_first, m_previous, m_next, m_last})
-        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+                         QStringLiteral("Última página"), QStringLiteral("go-last"),
+                         {Qt::Key_End, Qt::CTRL | Qt::Key_End}),
+                 iconOnly);
     bar->addSeparator();
 
-    QAction *whole = add(addTool(QStringLiteral("zoomWholePage"), QStringLiteral("Página entera"),
-                                 QStringLiteral("Ver la página entera")));
+    QAction *whole =
+        add(addTool(QStringLiteral("zoomWholePage"), QStringLiteral("Página entera"),
+                    QStringLiteral("Ver la página entera"), QStringLiteral("zoom-fit-best")),
+            iconOnly);
     QAction *width = add(addTool(QStringLiteral("zoomPageWidth"), QStringLiteral("Ancho"),
-                                 QStringLiteral("Ajustar al ancho de la página")));
+                                 QStringLiteral("Ajustar al ancho de la página"),
+                                 QStringLiteral("zoom-fit-width")),
+                         iconOnly);
     QAction *real = add(addTool(QStringLiteral("zoomRealSize"), QStringLiteral("100 %"),
-                                QStringLiteral("Tamaño real"), Qt::CTRL | Qt::Key_0));
-    QAction *in = add(addTool(QStringLiteral("zoomIn"), QStringLiteral("+"),
-                              QStringLiteral("Acercar"), QKeySequence::ZoomIn));
-    QAction *out = add(addTool(QStringLiteral("zoomOut"), QStringLiteral("−"),
-                               QStringLiteral("Alejar"), QKeySequence::ZoomOut));
-    m_zoomLevel = new QLabel;
-    m_zoomLevel->setObjectName(QStringLiteral("zoomLevel"));
-    m_zoomLevel->setMinimumWidth(50);
-    m_zoomLevel->setAlignment(Qt::AlignCenter);
-    bar->addWidget(m_zoomLevel);
+                                QStringLiteral("Tamaño real, 100 %"),
+                                QStringLiteral("zoom-original"), {Qt::CTRL | Qt::Key_0}),
+                        iconOnly);
+    QList<QKeySequence> zoomInKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    zoomInKeys << QKeySequence(Qt::CTRL | Qt::Key_Equal); // "+" is Shift+"=" on many keyboards
+    m_zoomIn = add(addTool(QStringLiteral("zoomIn"), QStringLiteral("Acercar"),
+                           QStringLiteral("Acercar"), QStringLiteral("zoom-in"), zoomInKeys),
+                   iconOnly);
+    m_zoomOut =
+        add(addTool(QStringLiteral("zoomOut"), QStringLiteral("Alejar"), QStringLiteral("Alejar"),
+                    QStringLiteral("zoom-out"), QKeySequence::keyBindings(QKeySequence::ZoomOut)),
+            iconOnly);
     bar->addSeparator();
 
-    QAction *print = add(addTool(QStringLiteral("print"), QStringLiteral("Imprimir"),
-                                 QStringLiteral("Imprimir las páginas"), QKeySequence::Print));
+    QAction *print = add(addTool(
+        QStringLiteral("print"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir las páginas"),
+        QStringLiteral("document-print"), QKeySequence::keyBindings(QKeySequence::Print)));
     QAction *setup = add(addTool(QStringLiteral("printSetup"), QStringLiteral("Impresora"),
-                                 QStringLiteral("Configurar la impresora")));
+                                 QStringLiteral("Elegir la impresora y sus ajustes"),
+                                 QStringLiteral("printer")));
     QAction *save = add(addTool(QStringLiteral("save"), QStringLiteral("Guardar"),
                                 QStringLiteral("Guardar como PDF, RTF o páginas de cuentas"),
-                                QKeySequence::Save),
-                        QStyle::SP_DialogSaveButton);
-    QAction *load =
-        add(addTool(QStringLiteral("load"), QStringLiteral("Abrir"),
-                    QStringLiteral("Abrir un archivo de páginas de cuentas"), QKeySequence::Open),
-            QStyle::SP_DialogOpenButton);
+                                QStringLiteral("document-save"),
+                                QKeySequence::keyBindings(QKeySequence::Save)));
+    QAction *load = add(addTool(QStringLiteral("load"), QStringLiteral("Abrir"),
+                                QStringLiteral("Abrir un archivo de páginas de cuentas"),
+                                QStringLiteral("document-open"),
+                                QKeySequence::keyBindings(QKeySequence::Open)));
     bar->addSeparator();
-    m_newDraw = add(addTool(QStringLiteral("newDraw"), QStringLiteral("Nuevas cuentas"),
-                            QStringLiteral("Sacar otras cuentas con los mismos datos"),
-                            Qt::CTRL | Qt::Key_N),
-                    QStyle::SP_BrowserReload);
+    m_newDraw =
+        add(addTool(QStringLiteral("newDraw"), QStringLiteral("Nuevas cuentas"),
+                    QStringLiteral("Sacar otras cuentas con los mismos datos"),
+                    QStringLiteral("view-refresh"), QKeySequence::keyBindings(QKeySequence::New)));
     bar->addSeparator();
+
+    // The docks' own actions: they follow the docks' close buttons.
+    m_showThumbnails =
+        describe(m_thumbnailsDock->toggleViewAction(), QStringLiteral("showThumbnails"),
+                 QStringLiteral("Mostrar u ocultar las miniaturas"), QStringLiteral("sidebar-show"),
+                 {Qt::Key_F9});
+    m_showSearch =
+        describe(m_searchDock->toggleViewAction(), QStringLiteral("showSearch"),
+                 QStringLiteral("Mostrar u ocultar el panel de búsqueda; %1 lo abre")
+                     .arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)),
+                 QStringLiteral("edit-find"));
+    add(m_showThumbnails, iconOnly);
+    add(m_showSearch, iconOnly);
+
+    // Cerrar at the far end, away from the others.
+    auto *gap = new QWidget;
+    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(gap);
+    QList<QKeySequence> closeKeys{Qt::Key_Escape};
+    closeKeys << QKeySequence::keyBindings(QKeySequence::Close);
     QAction *close = add(addTool(QStringLiteral("close"), QStringLiteral("Cerrar"),
-                                 QStringLiteral("Cerrar la vista previa"), Qt::Key_Escape),
-                         QStyle::SP_DialogCloseButton);
-    QAction *find = addTool(QStringLiteral("find"), QStringLiteral("Buscar"),
-                            QStringLiteral("Buscar un texto"), QKeySequence::Find);
+                                 QStringLiteral("Cerrar la vista previa"),
+                                 QStringLiteral("window-close"), closeKeys));
+
+    QAction *find = addTool(QStringLiteral("find"), QStringLiteral("Buscar un texto"),
+                            QStringLiteral("Buscar un texto"), QStringLiteral("edit-find"),
+                            QKeySequence::keyBindings(QKeySequence::Find));
     addAction(find);
 
     connect(m_first, &QAction::triggered, this, [this] { showPage(0); });
@@ -188,20 +243,26 @@ void PreviewWindow::buildTools() {
     connect(m_last, &QAction::triggered, this,
             [this] { showPage(int(m_document.pages.size()) - 1); });
     connect(m_pageNumber, &QSpinBox::valueChanged, this, [this](int n) { showPage(n - 1); });
+    connect(m_view, &PageView::pageTurnWanted, this,
+            [this](int by) { showPage(currentPage() + by); });
     connect(whole, &QAction::triggered, this,
             [this] { m_view->setZoom(PageView::Zoom::WholePage); });
     connect(width, &QAction::triggered, this,
             [this] { m_view->setZoom(PageView::Zoom::PageWidth); });
     connect(real, &QAction::triggered, this, [this] { m_view->setZoomFactor(1.0); });
-    connect(in, &QAction::triggered, m_view, &PageView::zoomIn);
-    connect(out, &QAction::triggered, m_view, &PageView::zoomOut);
+    connect(m_zoomIn, &QAction::triggered, m_view, &PageView::zoomIn);
+    connect(m_zoomOut, &QAction::triggered, m_view, &PageView::zoomOut);
     connect(print, &QAction::triggered, this, &PreviewWindow::print);
     connect(setup, &QAction::triggered, this, &PreviewWindow::printSetup);
     connect(save, &QAction::triggered, this, &PreviewWindow::save);
     connect(load, &QAction::triggered, this, &PreviewWindow::load);
     connect(m_newDraw, &QAction::triggered, this, &PreviewWindow::newDraw);
     connect(close, &QAction::triggered, this, &QWidget::close);
-    connect(find, &QAction::triggered, this, [this] { m_search->focusField(); });
+    connect(find, &QAction::triggered, this, &PreviewWindow::openSearch);
+    connect(m_showSearch, &QAction::triggered, this, [this](bool on) {
+        if (on)
+            m_search->focusField();
+    });
 }
 
 void PreviewWindow::buildPanels() {
@@ -225,22 +286,42 @@ void PreviewWindow::buildPanels() {
                     showPage(index.row());
             });
 
-    auto *thumbnailsDock = new QDockWidget(QStringLiteral("Miniaturas"), this);
-    thumbnailsDock->setObjectName(QStringLiteral("thumbnailsDock"));
-    thumbnailsDock->setFeatures(QDockWidget::DockWidgetMovable);
-    thumbnailsDock->setWidget(m_thumbnailList);
-    addDockWidget(Qt::LeftDockWidgetArea, thumbnailsDock);
+    const auto features = QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable;
+    m_thumbnailsDock = new QDockWidget(QStringLiteral("Miniaturas"), this);
+    m_thumbnailsDock->setObjectName(QStringLiteral("thumbnailsDock"));
+    m_thumbnailsDock->setFeatures(features);
+    m_thumbnailsDock->setWidget(m_thumbnailList);
+    addDockWidget(Qt::LeftDockWidgetArea, m_thumbnailsDock);
 
     m_search = new SearchPanel;
     connect(m_search, &SearchPanel::hitChosen, this, &PreviewWindow::showHit);
     connect(m_search, &SearchPanel::hitsCleared, this, [this] { m_view->setHighlight({}); });
-    auto *searchDock = new QDockWidget(QStringLiteral("Buscar"), this);
-    searchDock->setObjectName(QStringLiteral("searchDock"));
-    searchDock->setFeatures(QDockWidget::DockWidgetMovable);
-    searchDock->setWidget(m_search);
-    addDockWidget(Qt::RightDockWidgetArea, searchDock);
-    resizeDocks({thumbnailsDock, searchDock}, {m_thumbnails->thumbnailSize().width() + 50, 240},
+    connect(m_search, &SearchPanel::dismissed, this, [this] { m_view->setFocus(); });
+    m_searchDock = new QDockWidget(QStringLiteral("Buscar"), this);
+    m_searchDock->setObjectName(QStringLiteral("searchDock"));
+    m_searchDock->setFeatures(features);
+    m_searchDock->setWidget(m_search);
+    addDockWidget(Qt::RightDockWidgetArea, m_searchDock);
+    resizeDocks({m_thumbnailsDock, m_searchDock}, {m_thumbnails->thumbnailSize().width() + 50, 240},
                 Qt::Horizontal);
+}
+
+void PreviewWindow::buildStatus() {
+    m_pageStatus = new QLabel;
+    m_pageStatus->setObjectName(QStringLiteral("pageStatus"));
+    m_zoomLevel = new QLabel;
+    m_zoomLevel->setObjectName(QStringLiteral("zoomLevel"));
+    m_zoomLevel->setMinimumWidth(50);
+    m_zoomLevel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusBar()->setObjectName(QStringLiteral("previewStatus"));
+    statusBar()->addPermanentWidget(m_pageStatus);
+    statusBar()->addPermanentWidget(m_zoomLevel);
+}
+
+void PreviewWindow::openSearch() {
+    m_searchDock->show();
+    m_searchDock->raise();
+    m_search->focusField();
 }
 
 void PreviewWindow::setDocument(Document document) {
@@ -255,10 +336,11 @@ void PreviewWindow::setDocument(Document document) {
         const QSignalBlocker blocker(m_pageNumber);
         m_pageNumber->setRange(count > 0 ? 1 : 0, std::max(count, 0));
     }
+    m_pageNumber->setEnabled(count > 0);
     m_pageCount->setText(QStringLiteral("de %1").arg(count));
     m_newDraw->setEnabled(m_sheet != nullptr);
     showPage(0);
-    updateZoomLabel();
+    updateZoom();
 }
 
 int PreviewWindow::currentPage() const {
@@ -284,10 +366,14 @@ void PreviewWindow::updateNavigation() {
         const QSignalBlocker blocker(m_pageNumber);
         m_pageNumber->setValue(count > 0 ? index + 1 : 0);
     }
+    m_pageStatus->setText(count > 0 ? QStringLiteral("Página %1 de %2").arg(index + 1).arg(count)
+                                    : QStringLiteral("Sin páginas"));
+    // Not behind a signal blocker: the view repaints the old and new marks only on the signals.
+    // The page is already shown, so the thumbnail's answer to becoming current changes nothing.
     const QModelIndex thumbnail = m_thumbnails->index(index);
-    if (thumbnail.isValid() && m_thumbnailList->currentIndex() != thumbnail) {
-        const QSignalBlocker blocker(m_thumbnailList->selectionModel());
-        m_thumbnailList->setCurrentIndex(thumbnail);
+    if (thumbnail.isValid()) {
+        if (m_thumbnailList->currentIndex() != thumbnail)
+            m_thumbnailList->setCurrentIndex(thumbnail);
         m_thumbnailList->scrollTo(thumbnail);
     }
 }
@@ -297,8 +383,10 @@ void PreviewWindow::showHit(const SearchHit &hit) {
     m_view->setHighlight(hit.rect);
 }
 
-void PreviewWindow::updateZoomLabel() {
+void PreviewWindow::updateZoom() {
     m_zoomLevel->setText(QStringLiteral("%1 %").arg(qRound(m_view->zoomFactor() * 100)));
+    m_zoomIn->setEnabled(m_view->canZoomIn());
+    m_zoomOut->setEnabled(m_view->canZoomOut());
 }
 
 void PreviewWindow::warn(const QString &message) {
@@ -307,8 +395,11 @@ void PreviewWindow::warn(const QString &message) {
 
 bool PreviewWindow::printerReady() {
     if (!PrinterCheck::anyPrinter()) {
+        // This window can offer what to do instead.
         QMessageBox box(QMessageBox::NoIcon, PrinterCheck::messageTitle(),
-                        PrinterCheck::noPrinterMessage(), QMessageBox::Ok, this);
+                        PrinterCheck::noPrinterMessage() +
+                            QStringLiteral("\nLas hojas se pueden guardar como PDF con Guardar."),
+                        QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("noPrinterMessage"));
         box.exec();
         return false;
@@ -337,7 +428,8 @@ void PreviewWindow::print() {
     // The dialog may have changed the paper; the sheets are laid out for theirs.
     DocumentPrinter::prepare(*m_printer, m_document);
     QString message;
-    if (!DocumentPrinter::print(m_document, *m_printer, &message))
+    PrintProgress progress(this);
+    if (!DocumentPrinter::print(m_document, *m_printer, &message, progress.callback()))
         warn(message);
     else if (!message.isEmpty())
         QMessageBox::information(this, PrinterCheck::messageTitle(), message);
@@ -346,8 +438,7 @@ void PreviewWindow::print() {
 void PreviewWindow::printSetup() {
     if (!printerReady())
         return;
-    QPageSetupDialog dialog(m_printer.get(), this);
-    dialog.setWindowTitle(QStringLiteral("Configurar impresora"));
+    PrinterSetupDialog dialog(m_printer.get(), this);
     dialog.exec();
 }
 

@@ -9,8 +9,10 @@
 #include <memory>
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QListView;
+class QMenu;
 class QPrinter;
 class QSpinBox;
 
@@ -25,7 +27,8 @@ struct SearchHit;
 // commands to print, set up the printer, save (PDF, RTF, page file), load a page file and draw
 // new problems ("Nuevas cuentas"). What is printed and saved is always the document shown; only
 // "Nuevas cuentas" draws again, with the sheet's own settings. The window owns the sheet that
-// made its document and deletes itself when closed.
+// made its document and deletes itself when closed. It keeps nothing on disk: every preview
+// opens the same way, with both panels and the whole page.
 class PreviewWindow : public QMainWindow {
     Q_OBJECT
 
@@ -59,18 +62,24 @@ public:
     ThumbnailModel *thumbnailModel() const { return m_thumbnails; }
     SearchPanel *searchPanel() const { return m_search; }
 
+    QMenu *createPopupMenu() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     QAction *addTool(const QString &name, const QString &text, const QString &tip,
-                     const QKeySequence &key = {});
+                     const QString &icon, const QList<QKeySequence> &keys = {});
+    QAction *describe(QAction *action, const QString &name, const QString &tip, const QString &icon,
+                      const QList<QKeySequence> &keys = {});
     void buildTools();
     void buildPanels();
+    void buildStatus();
     void setDocument(Document document);
     void updateNavigation();
     void showHit(const SearchHit &hit);
-    void updateZoomLabel();
+    void updateZoom();
+    void openSearch();
     bool printerReady();
     void warn(const QString &message);
 
@@ -83,14 +92,21 @@ private:
     ThumbnailModel *m_thumbnails = nullptr;
     QListView *m_thumbnailList = nullptr;
     SearchPanel *m_search = nullptr;
+    QDockWidget *m_thumbnailsDock = nullptr;
+    QDockWidget *m_searchDock = nullptr;
     QSpinBox *m_pageNumber = nullptr;
     QLabel *m_pageCount = nullptr;
+    QLabel *m_pageStatus = nullptr;
     QLabel *m_zoomLevel = nullptr;
     QAction *m_first = nullptr;
     QAction *m_previous = nullptr;
     QAction *m_next = nullptr;
     QAction *m_last = nullptr;
+    QAction *m_zoomIn = nullptr;
+    QAction *m_zoomOut = nullptr;
     QAction *m_newDraw = nullptr;
+    QAction *m_showThumbnails = nullptr;
+    QAction *m_showSearch = nullptr;
 };
 
 } // namespace cuentas

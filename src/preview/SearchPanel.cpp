@@ -1,6 +1,7 @@
 #include "SearchPanel.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +43,7 @@ SearchPanel::SearchPanel(QWidget *parent)
     layout->addWidget(m_status);
     layout->addWidget(m_results, 1);
 
+    m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::returnPressed, this, &SearchPanel::runOrNext);
     connect(m_button, &QPushButton::clicked, this, [this] { search(m_field->text()); });
     connect(m_results, &QListWidget::currentRowChanged, this, &SearchPanel::choose);
@@ -58,6 +60,31 @@ void SearchPanel::setDocument(const Document *document) {
 void SearchPanel::focusField() {
     m_field->setFocus();
     m_field->selectAll();
+}
+
+void SearchPanel::clear() {
+    m_field->clear();
+    setDocument(m_document);
+    emit hitsCleared();
+}
+
+bool SearchPanel::eventFilter(QObject *watched, QEvent *event) {
+    const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (watched != m_field || !key)
+        return QWidget::eventFilter(watched, event);
+    const auto *press = static_cast<QKeyEvent *>(event);
+    if (press->key() != Qt::Key_Escape || press->modifiers() != Qt::NoModifier)
+        return QWidget::eventFilter(watched, event);
+    // Taking the override keeps the key from the window's shortcut; the press that follows does
+    // the work.
+    event->accept();
+    if (event->type() == QEvent::KeyPress) {
+        if (m_field->text().isEmpty() && m_hits.isEmpty())
+            emit dismissed();
+        else
+            clear();
+    }
+    return true;
 }
 
 void SearchPanel::search(const QString &text) {

@@ -13,7 +13,9 @@ namespace cuentas {
 
 // The search panel of the preview: a text field, a Buscar button and the list of hits. Choosing
 // a hit (or pressing Enter again, which goes to the next one) tells the window to show it; a
-// search that finds nothing tells it to drop the mark of the last one.
+// search that finds nothing tells it to drop the mark of the last one. Escape in the field clears
+// the search (and, with nothing left to clear, hands the keyboard back to the window) instead of
+// reaching the window's Escape, which closes it.
 class SearchPanel : public QWidget {
     Q_OBJECT
 
@@ -24,11 +26,18 @@ public:
     void setDocument(const Document *document);
     void search(const QString &text);
     void focusField();
+    // Forgets the text, the hits and the mark.
+    void clear();
     const QList<SearchHit> &hits() const { return m_hits; }
 
 signals:
     void hitChosen(const cuentas::SearchHit &hit);
     void hitsCleared();
+    // Escape in an empty field: the user is done with searching.
+    void dismissed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void runOrNext();

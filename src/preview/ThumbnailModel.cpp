@@ -2,8 +2,10 @@
 
 #include "PageRenderer.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
+#include <QPalette>
 
 namespace cuentas {
 
@@ -49,11 +51,19 @@ QVariant ThumbnailModel::data(const QModelIndex &index, int role) const {
     case Qt::DisplayRole:
         return QString::number(index.row() + 1);
     case Qt::DecorationRole: {
-        // The same picture when selected: the view would tint a plain pixmap in its highlight.
+        // The page shown gets a frame in the highlight colour rather than the view's tint, which
+        // would colour the whole page.
         const QPixmap pixmap = picture(index.row());
+        QPixmap framed = pixmap;
+        {
+            QPainter painter(&framed);
+            const QColor mark = QGuiApplication::palette().color(QPalette::Highlight);
+            painter.setPen(QPen(mark, 4));
+            painter.drawRect(QRectF(QPointF(0, 0), QSizeF(thumbnailSize())).adjusted(2, 2, -2, -2));
+        }
         QIcon icon;
         icon.addPixmap(pixmap, QIcon::Normal);
-        icon.addPixmap(pixmap, QIcon::Selected);
+        icon.addPixmap(framed, QIcon::Selected);
         return icon;
     }
     case Qt::ToolTipRole:

@@ -54,7 +54,8 @@ bool DocumentPrinter::check(const QString &printerName, QString *message) {
            status.state == PrinterStatus::State::Paused;
 }
 
-bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString *message) {
+bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString *message,
+                            const Progress &progress) {
     if (message)
         message->clear();
     const int count = int(document.pages.size());
@@ -83,6 +84,9 @@ bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString
     QString notice;
     if (queued && !check(printer.printerName(), &notice))
         return fail(message, notice);
+    const int sheets = (last - first + 1) * copies;
+    if (progress && !progress(0, sheets))
+        return true;
 
     QPainter painter;
     if (!painter.begin(&printer))
@@ -90,12 +94,16 @@ bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString
             message,
             QStringLiteral("No se pudo empezar a imprimir en «%1».").arg(printer.printerName()));
     const QRectF paper(QPointF(0, 0), printer.paperRect(QPrinter::DevicePixel).size());
-    bool firstSheet = true;
+    int sent = 0;
+    bool going = true;
     auto emitPage = [&](int number) {
-        if (!firstSheet)
+        if (!going)
+            return;
+        if (sent > 0)
             printer.newPage();
-        firstSheet = false;
         PageRenderer::drawPage(painter, document.pages[number - 1], document.paper, paper);
+        ++sent;
+        going = !progress || progress(sent, sheets);
     };
     for (int outer = 0; outer < (collate ? copies : 1); ++outer) {
         for (int number = first; number <= last; ++number) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 
 namespace cuentas {
@@ -20,11 +22,16 @@ public:
     // jobs or cannot be reached; true when it will, with a notice in *message if the job is to
     // wait in a paused printer's queue (else *message is emptied).
     static bool check(const QString &printerName, QString *message);
+    // Told before the first sheet and after each one, with the sheets sent and the sheets in all;
+    // false ends the job there. What was sent by then still prints: Qt cannot take a job back.
+    using Progress = std::function<bool(int done, int total)>;
+
     // Prints the pages in the printer's range; false with a Spanish message in *message when
     // nothing could be printed (no pages, a range past the last page, a printer that refuses
     // jobs or did not get the job). True when the job went out; *message then holds the notice
     // of check(), if any, for the user.
-    static bool print(const Document &document, QPrinter &printer, QString *message);
+    static bool print(const Document &document, QPrinter &printer, QString *message,
+                      const Progress &progress = {});
 };
 
 } // namespace cuentas

@@ -10,6 +10,6 @@ namespace cuentas {
 inline constexpr QStringView kProgramTitle = u"Tavoleta";
 // Shown when there is no printer, and when a worksheet cannot be previewed.
 inline constexpr QStringView kNoPrinterMessage =
-    u"Debe haber alguna impresora instalada en Windows, para poder usar esta opción";
+    u"Debe haber alguna impresora instalada en el sistema, para poder usar esta opción";
 
 } // namespace cuentas

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,7 +49,8 @@ QString fromUtf8(std::string_view text) {
 TForm_menu::TForm_menu(QWidget *parent)
     : QWidget(parent)
     , m_pageOpener([](const QString &fileName) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
+        return QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
     }) {
     setObjectName(QStringLiteral("Form_menu"));
     MainMenu1 = new QMenuBar(this);
@@ -153,6 +155,12 @@ QString TForm_menu::missingPageText() {
            QStringLiteral("\n\nFalta el archivo 'htm' de información.\n");
 }
 
+QString TForm_menu::unopenedPageText(const QString &path) {
+    return QStringLiteral("\nNo hay ningún programa para abrir la página de información.\n\n"
+                          "Puedes abrirla con tu navegador:\n%1\n")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 void TForm_menu::Autor1Click() {
     showMessage(authorText());
 }
@@ -160,8 +168,10 @@ void TForm_menu::Autor1Click() {
 void TForm_menu::Versin1Click() {
     showMessage(versionText());
     if (existe_archivo(kInformationPage.toString())) {
-        if (m_pageOpener)
-            m_pageOpener(kInformationPage.toString());
+        // Where the desktop cannot open it, the user can, knowing where it is.
+        if (m_pageOpener && !m_pageOpener(kInformationPage.toString()))
+            showMessage(
+                unopenedPageText(QFileInfo(kInformationPage.toString()).absoluteFilePath()));
         return;
     }
     showMessage(missingPageText());

@@ -21,8 +21,8 @@ namespace cuentas {
 // (modal, or modeless with a nested loop) and returns once the preview window is closed. Throws
 // on any failure. The program sets the real preview; tests set a fake.
 using PreviewRunner = std::function<void(const SheetSettings &settings, PreviewMode mode)>;
-// Hands the information page to the desktop to open.
-using PageOpener = std::function<void(const QString &fileName)>;
+// Hands the information page to the desktop to open; false when nothing could open it.
+using PageOpener = std::function<bool(const QString &fileName)>;
 
 inline constexpr QStringView nombre_autor = u"Velarmo";
 inline constexpr QStringView kInformationPage = u"cuentas.htm";
@@ -76,6 +76,8 @@ public:
     static QString authorText();
     static QString versionText();
     static QString missingPageText();
+    // The page is there but the desktop has no program to open it with.
+    static QString unopenedPageText(const QString &path);
 
 private:
     void runWorksheet(std::string_view item);

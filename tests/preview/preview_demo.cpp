@@ -6,7 +6,9 @@
 #include "SheetPreview.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -14,6 +16,10 @@ using namespace cuentas;
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    // As the program shows it: Qt's own dialogs and key names in Spanish.
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qt);
     const QStringList args = app.arguments();
     const WorksheetKind *kind =
         findWorksheetKind(args.value(1, QStringLiteral("1-cifra")).toStdString());

@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -333,10 +334,11 @@ private slots:
         window->findChild<QAction *>(action)->trigger();
         PrinterCheck::overrideForTesting(std::nullopt);
         QCOMPARE(title, QStringLiteral("Tavoleta"));
-        QCOMPARE(
-            text,
-            QStringLiteral(
-                "Debe haber alguna impresora instalada en Windows, para poder usar esta opción"));
+        // The program's sentence, and what this window offers instead.
+        QCOMPARE(text,
+                 QStringLiteral("Debe haber alguna impresora instalada en el sistema, para poder "
+                                "usar esta opción\nLas hojas se pueden guardar como PDF con "
+                                "Guardar."));
         QVERIFY(window->isVisible());
     }
 
@@ -415,6 +417,92 @@ private slots:
         thumbnails->setCurrentIndex(thumbnails->model()->index(3, 0));
         QCOMPARE(window.currentPage(), 3);
         QCOMPARE(number->value(), 4);
+    }
+
+    // What the screen shows, not what the view would paint now: stale marks stay on the screen.
+    void oneThumbnailMarkedWhateverTurnsThePage_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("arrows") << QStringLiteral("arrows");
+        QTest::newRow("page field") << QStringLiteral("field");
+        QTest::newRow("keys") << QStringLiteral("keys");
+    }
+
+    void oneThumbnailMarkedWhateverTurnsThePage() {
+        QFETCH(QString, how);
+        PreviewWindow window(nullptr, SampleDocument::make(3));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.resize(1000, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *list = window.findChild<QListView *>(QStringLiteral("thumbnails"));
+        auto *number = window.findChild<QSpinBox *>(QStringLiteral("pageNumber"));
+        auto go = [&](int page) {
+            if (how == QLatin1String("arrows")) {
+                const char *name = page > window.currentPage() ? "nextPage" : "firstPage";
+                window.findChild<QAction *>(QLatin1String(name))->trigger();
+            } else if (how == QLatin1String("field")) {
+                number->setValue(page + 1);
+            } else {
+                QTest::keyClick(&window,
+                                page > window.currentPage() ? Qt::Key_PageDown : Qt::Key_Home);
+            }
+        };
+        const QColor mark = list->palette().color(QPalette::Active, QPalette::Highlight);
+        auto marked = [&] {
+            QTest::qWait(50); // let the view paint
+            const QImage screen = window.screen()
+                                      ->grabWindow(window.winId())
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_RGB32);
+            QList<int> rows;
+            for (int row = 0; row < 3; ++row) {
+                const QRect item = list->visualRect(list->model()->index(row, 0));
+                const QRect onScreen(list->viewport()->mapTo(&window, item.topLeft()), item.size());
+                int count = 0;
+                for (int y = onScreen.top(); y <= onScreen.bottom(); ++y)
+                    for (int x = onScreen.left(); x <= onScreen.right(); ++x)
+                        count += screen.valid(x, y) && QColor(screen.pixel(x, y)) == mark;
+                if (count > 20)
+                    rows << row;
+            }
+            return rows;
+        };
+        QCOMPARE(marked(), QList<int>{0});
+        go(1);
+        QCOMPARE(marked(), QList<int>{1});
+        go(2);
+        QCOMPARE(marked(), QList<int>{2});
+        go(0);
+        QCOMPARE(marked(), QList<int>{0});
+    }
+
+    // However the page changes, its thumbnail comes into sight, even after the list was scrolled
+    // away by hand.
+    void shownThumbnailComesIntoSight() {
+        PreviewWindow window(nullptr, SampleDocument::make(30));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *list = window.findChild<QListView *>(QStringLiteral("thumbnails"));
+        auto inSight = [&](int row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            return list->currentIndex() == index &&
+                   list->viewport()->rect().contains(list->visualRect(index));
+        };
+        window.findChild<QAction *>(QStringLiteral("lastPage"))->trigger();
+        QVERIFY(inSight(29));
+        list->verticalScrollBar()->setValue(0);
+        QVERIFY(!inSight(29));
+        window.findChild<QAction *>(QStringLiteral("previousPage"))->trigger();
+        QVERIFY(inSight(28));
+        window.searchPanel()->search(SampleDocument::dividend(14, 3));
+        QCOMPARE(window.currentPage(), 14);
+        QVERIFY(inSight(14));
+        // A hit on the page already shown.
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        window.searchPanel()->search(SampleDocument::dividend(14, 5));
+        QVERIFY(inSight(14));
     }
 
     void zoom() {

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,6 +133,49 @@ private slots:
         for (int i = 0; i < pages.size(); ++i)
             QVERIFY2(printed[i].contains(SampleDocument::dividend(pages[i], 4)),
                      qPrintable(printed[i]));
+    }
+
+    // The progress is told of every sheet, copies included, and a "stop" ends the job there.
+    void progressCountsSheetsAndStops_data() {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("stopAt"); // the sheets sent when the answer is no; -1 never
+        QTest::addColumn<QList<int>>("told");
+        QTest::addColumn<int>("printed");
+        QTest::newRow("every sheet") << 1 << -1 << QList<int>{0, 1, 2, 3} << 3;
+        QTest::newRow("copies are sheets") << 2 << -1 << QList<int>{0, 1, 2, 3, 4, 5, 6} << 6;
+        QTest::newRow("stopped after two") << 1 << 2 << QList<int>{0, 1, 2} << 2;
+        QTest::newRow("stopped before the first") << 1 << 0 << QList<int>{0} << 0;
+    }
+
+    void progressCountsSheetsAndStops() {
+        QFETCH(int, copies);
+        QFETCH(int, stopAt);
+        QFETCH(QList<int>, told);
+        QFETCH(int, printed);
+        const Document doc = SampleDocument::make(3);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("impreso.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        DocumentPrinter::prepare(printer, doc);
+        printer.setCopyCount(copies);
+        QList<int> calls;
+        QSet<int> totals;
+        QString error;
+        QVERIFY2(DocumentPrinter::print(doc, printer, &error,
+                                        [&](int done, int total) {
+                                            calls << done;
+                                            totals << total;
+                                            return done != stopAt;
+                                        }),
+                 qPrintable(error));
+        QCOMPARE(calls, told);
+        QCOMPARE(totals, QSet<int>{3 * copies});
+        // Nothing begun, nothing written: not even an empty page.
+        QCOMPARE(QFile::exists(path), printed > 0);
+        if (printed > 0)
+            QCOMPARE(pageTexts(path).size(), printed);
     }
 
     void jobSetup_data() {

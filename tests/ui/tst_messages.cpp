@@ -82,14 +82,17 @@ void TestMessages::authorMessage() {
 }
 
 void TestMessages::versionMessage_data() {
-    QTest::addColumn<int>("page"); // 0 none, 1 a file, 2 a folder of that name
-    QTest::newRow("page present") << 1;
-    QTest::newRow("page missing") << 0;
-    QTest::newRow("folder named like the page") << 2;
+    QTest::addColumn<int>("page");   // 0 none, 1 a file, 2 a folder of that name
+    QTest::addColumn<bool>("opens"); // whether the desktop has a program for it
+    QTest::newRow("page present") << 1 << true;
+    QTest::newRow("page present, nothing to open it") << 1 << false;
+    QTest::newRow("page missing") << 0 << true;
+    QTest::newRow("folder named like the page") << 2 << true;
 }
 
 void TestMessages::versionMessage() {
     QFETCH(int, page);
+    QFETCH(bool, opens);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     if (page == 1) {
@@ -101,7 +104,10 @@ void TestMessages::versionMessage() {
     }
     const CurrentFolder inFolder(folder.path());
     QStringList opened;
-    Form_menu->setPageOpener([&](const QString &name) { opened << name; });
+    Form_menu->setPageOpener([&](const QString &name) {
+        opened << name;
+        return opens;
+    });
     MessageRecorder recorder;
 
     click(Form_impresion->LMDLabel2);
@@ -113,8 +119,17 @@ void TestMessages::versionMessage() {
     QCOMPARE(note.count(u'\n'), 5); // one line of note
     QVERIFY(note.contains(QStringLiteral("cuentas 1.0")));
     if (page == 1) {
-        QCOMPARE(recorder.messages.size(), 1);
         QCOMPARE(opened, QStringList{QStringLiteral("cuentas.htm")});
+        QCOMPARE(recorder.messages.size(), opens ? 1 : 2);
+        if (!opens) {
+            // Where to find it, to open it by hand.
+            const QString path = QDir::toNativeSeparators(
+                QDir::current().absoluteFilePath(QStringLiteral("cuentas.htm")));
+            QCOMPARE(recorder.messages[1].text,
+                     QStringLiteral("\nNo hay ningún programa para abrir la página de "
+                                    "información.\n\nPuedes abrirla con tu navegador:\n") +
+                         path + u'\n');
+        }
     } else {
         QCOMPARE(recorder.messages.size(), 2);
         QCOMPARE(recorder.messages[1].text, kMissing);

@@ -96,7 +96,8 @@ void TestShippedFiles::pageNamesEveryButtonAndItsLetter() {
 
 void TestShippedFiles::pageNamesEveryPreviewCommand_data() {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"print", "printSetup", "save", "load", "newDraw", "close"})
+    for (const char *name : {"print", "printSetup", "save", "load", "newDraw", "close",
+                             "showThumbnails", "showSearch"})
         QTest::newRow(name) << QString::fromLatin1(name);
     for (const char *name : {"thumbnailsDock", "searchDock"})
         QTest::newRow(name) << QString::fromLatin1(name);

@@ -251,9 +251,10 @@ void TestWorksheetCommands::failingPreviewGivesTheOneMessage() {
     Form_impresion->AdvToolButton2->click();
     QVERIFY(first.done());
     QCOMPARE(messages.messages.size(), 1);
-    QCOMPARE(messages.messages.first().text,
-             QStringLiteral(
-                 "Debe haber alguna impresora instalada en Windows, para poder usar esta opción"));
+    QCOMPARE(
+        messages.messages.first().text,
+        QStringLiteral(
+            "Debe haber alguna impresora instalada en el sistema, para poder usar esta opción"));
     QCOMPARE(messages.messages.first().icon, QMessageBox::NoIcon);
     QCOMPARE(parametros().dividendo_max_2, 99999);
     QCOMPARE(parametros().n_paginas, 2);
