@@ -267,6 +267,19 @@ void editFind(QPainter &p) {
     p.drawEllipse(QPointF(14.5, 14.5), 4.6, 4.6);
 }
 
+// A sheet with a division's bracket and a green tick: the worked answers. No theme has one.
+void answerKey(QPainter &p) {
+    page(p, QRectF(4.5, 2.5, 14, 19), 0);
+    p.setPen(QPen(kBlue, 1.3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(11, 8), QPointF(11, 13));
+    p.drawLine(QPointF(11, 13), QPointF(16, 13));
+    p.drawLine(QPointF(7, 10), QPointF(9.5, 10));
+    p.drawLine(QPointF(7, 15.5), QPointF(9.5, 15.5));
+    p.setPen(QPen(kGreen, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF() << QPointF(12, 18) << QPointF(15, 21) << QPointF(21.5, 13.5));
+}
+
 struct Icon {
     const char *name;
     void (*draw)(QPainter &);
@@ -290,6 +303,7 @@ const Icon kIcons[] = {
     {"window-close", windowClose},
     {"sidebar-show", sidebarShow},
     {"edit-find", editFind},
+    {"cuentas-answer-key", answerKey},
 };
 
 QImage render(const Icon &icon, int size) {

@@ -1,5 +1,6 @@
 #include "PreviewWindow.h"
 
+#include "AnswerKeyWindow.h"
 #include "DocumentFiles.h"
 #include "Draws.h"
 #include "PageCanvas.h"
@@ -53,10 +54,12 @@ QString openFilters() {
 
 } // namespace
 
-PreviewWindow::PreviewWindow(std::unique_ptr<SheetForm> sheet, Document document, QWidget *parent)
+PreviewWindow::PreviewWindow(std::unique_ptr<SheetForm> sheet, Document document, QWidget *parent,
+                             Role role)
     : QMainWindow(parent, Qt::Window)
     , m_sheet(std::move(sheet))
     , m_document(std::move(document))
+    , m_role(role)
     , m_folder(QDir::homePath())
     , m_view(new PageView)
     , m_thumbnails(new ThumbnailModel(this)) {
@@ -117,6 +120,7 @@ QMenu *PreviewWindow::createPopupMenu() {
 
 void PreviewWindow::buildTools() {
     QToolBar *bar = addToolBar(QStringLiteral("Vista previa"));
+    m_tools = bar;
     bar->setObjectName(QStringLiteral("previewTools"));
     bar->setMovable(false);
     bar->setFloatable(false);
@@ -207,7 +211,15 @@ void PreviewWindow::buildTools() {
         add(addTool(QStringLiteral("newDraw"), QStringLiteral("Nuevas cuentas"),
                     QStringLiteral("Sacar otras cuentas con los mismos datos"),
                     QStringLiteral("view-refresh"), QKeySequence::keyBindings(QKeySequence::New)));
+    m_answerKey = add(addTool(QStringLiteral("answerKey"), QStringLiteral("Solucionario"),
+                              QStringLiteral("Ver cada cuenta resuelta paso a paso, en su sitio"),
+                              QStringLiteral("cuentas-answer-key"), {Qt::CTRL | Qt::Key_R}));
     bar->addSeparator();
+    // A key is made from sheets: it has none of its own to load, draw again or work out.
+    if (m_role == Role::AnswerKey) {
+        for (QAction *sheetsOnly : {load, m_newDraw, m_answerKey})
+            sheetsOnly->setVisible(false);
+    }
 
     // The docks' own actions: they follow the docks' close buttons.
     m_showThumbnails =
@@ -257,6 +269,7 @@ void PreviewWindow::buildTools() {
     connect(save, &QAction::triggered, this, &PreviewWindow::save);
     connect(load, &QAction::triggered, this, &PreviewWindow::load);
     connect(m_newDraw, &QAction::triggered, this, &PreviewWindow::newDraw);
+    connect(m_answerKey, &QAction::triggered, this, &PreviewWindow::showAnswerKey);
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(find, &QAction::triggered, this, &PreviewWindow::openSearch);
     connect(m_showSearch, &QAction::triggered, this, [this](bool on) {
@@ -313,7 +326,12 @@ void PreviewWindow::buildStatus() {
     m_zoomLevel->setObjectName(QStringLiteral("zoomLevel"));
     m_zoomLevel->setMinimumWidth(50);
     m_zoomLevel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_series = new QLabel;
+    m_series->setObjectName(QStringLiteral("series"));
+    m_series->setToolTip(
+        QStringLiteral("Con esta serie, el mismo tipo y los mismos datos salen las mismas hojas"));
     statusBar()->setObjectName(QStringLiteral("previewStatus"));
+    statusBar()->addPermanentWidget(m_series);
     statusBar()->addPermanentWidget(m_pageStatus);
     statusBar()->addPermanentWidget(m_zoomLevel);
 }
@@ -326,7 +344,9 @@ void PreviewWindow::openSearch() {
 
 void PreviewWindow::setDocument(Document document) {
     m_document = std::move(document);
-    setWindowTitle(titleFor(m_document));
+    setWindowTitle(windowTitleFor(m_document));
+    if (m_role == Role::Sheets)
+        showSeries(m_document);
     m_thumbnails->setDocument(&m_document);
     m_thumbnailList->setIconSize(m_thumbnails->thumbnailSize());
     m_search->setDocument(&m_document);
@@ -341,6 +361,17 @@ void PreviewWindow::setDocument(Document document) {
     m_newDraw->setEnabled(m_sheet != nullptr);
     showPage(0);
     updateZoom();
+}
+
+void PreviewWindow::replaceDocument(Document document, int page) {
+    setDocument(std::move(document));
+    showPage(page);
+}
+
+void PreviewWindow::showSeries(const Document &sheets) {
+    const bool known = sheets.series && sheets.series->semilla;
+    m_series->setText(known ? QStringLiteral("Serie %1").arg(*sheets.series->semilla) : QString());
+    m_series->setVisible(known);
 }
 
 int PreviewWindow::currentPage() const {
@@ -471,6 +502,7 @@ bool PreviewWindow::loadFrom(const QString &path, QString *error) {
     // Pages from a file were drawn elsewhere: there is no sheet to draw them again.
     m_sheet.reset();
     setDocument(std::move(*loaded));
+    renewAnswerKey();
     return true;
 }
 
@@ -490,6 +522,39 @@ void PreviewWindow::drawAgain() {
         return;
     Document fresh = m_sheet->generate(nueva_serie());
     setDocument(std::move(fresh));
+    renewAnswerKey();
+}
+
+AnswerKeyWindow *PreviewWindow::answerKeyWindow() const {
+    return static_cast<AnswerKeyWindow *>(m_keyWindow.data());
+}
+
+void PreviewWindow::showAnswerKey() {
+    if (m_keyWindow) {
+        m_keyWindow->raise();
+        m_keyWindow->activateWindow();
+        return;
+    }
+    QString error;
+    AnswerKeyWindow *key = AnswerKeyWindow::open(m_document, this, &error);
+    if (!key) {
+        QMessageBox::information(this, PrinterCheck::messageTitle(), error);
+        return;
+    }
+    m_keyWindow = key;
+    key->resize(size());
+    key->show();
+}
+
+void PreviewWindow::renewAnswerKey() {
+    if (!m_keyWindow)
+        return;
+    QString error;
+    if (!answerKeyWindow()->showKeyOf(m_document, &error)) {
+        // The key of other sheets would be wrong: it goes, and says why.
+        m_keyWindow->close();
+        QMessageBox::information(this, PrinterCheck::messageTitle(), error);
+    }
 }
 
 void PreviewWindow::newDraw() {

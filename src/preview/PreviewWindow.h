@@ -5,6 +5,7 @@
 #include "SheetForm.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -15,9 +16,11 @@ class QListView;
 class QMenu;
 class QPrinter;
 class QSpinBox;
+class QToolBar;
 
 namespace cuentas {
 
+class AnswerKeyWindow;
 class PageView;
 class SearchPanel;
 class ThumbnailModel;
@@ -25,16 +28,22 @@ struct SearchHit;
 
 // The preview of a document: its pages with navigation, zoom, thumbnails and search, and the
 // commands to print, set up the printer, save (PDF, RTF, page file), load a page file and draw
-// new problems ("Nuevas cuentas"). What is printed and saved is always the document shown; only
-// "Nuevas cuentas" draws again, with the sheet's own settings. The window owns the sheet that
-// made its document and deletes itself when closed. It keeps nothing on disk: every preview
-// opens the same way, with both panels and the whole page.
+// new problems ("Nuevas cuentas"), and to open the solucionario of the sheets shown in a preview of
+// its own, which "Nuevas cuentas" and "Abrir" renew. What is printed and saved is always the
+// document shown; only "Nuevas cuentas" draws again, with the sheet's own settings. The window owns
+// the sheet that made its document and deletes itself when closed. It keeps nothing on disk: every
+// preview opens the same way, with both panels and the whole page.
 class PreviewWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // What the window shows: sheets, or the answer key of sheets (which has neither "Abrir",
+    // "Nuevas cuentas" nor "Solucionario").
+    enum class Role { Sheets, AnswerKey };
+
     // sheet may be null (a document that was not generated here); "Nuevas cuentas" is then off.
-    PreviewWindow(std::unique_ptr<SheetForm> sheet, Document document, QWidget *parent = nullptr);
+    PreviewWindow(std::unique_ptr<SheetForm> sheet, Document document, QWidget *parent = nullptr,
+                  Role role = Role::Sheets);
     ~PreviewWindow() override;
 
     static QString titleFor(const Document &document);
@@ -57,6 +66,9 @@ public:
     void save();
     void load();
     void newDraw();
+    void showAnswerKey();
+    // The solucionario's window while it is open; null otherwise.
+    AnswerKeyWindow *answerKeyWindow() const;
 
     PageView *pageView() const { return m_view; }
     ThumbnailModel *thumbnailModel() const { return m_thumbnails; }
@@ -66,6 +78,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    virtual QString windowTitleFor(const Document &document) const { return titleFor(document); }
+    QToolBar *toolBar() const { return m_tools; }
+    // Another document in place of this one, shown at the page given where it has it.
+    void replaceDocument(Document document, int page);
+    // "Serie N" in the status bar, for the sheets' series; nothing for pages without one.
+    void showSeries(const Document &sheets);
 
 private:
     QAction *addTool(const QString &name, const QString &text, const QString &tip,
@@ -82,9 +100,12 @@ private:
     void openSearch();
     bool printerReady();
     void warn(const QString &message);
+    void renewAnswerKey();
 
     std::unique_ptr<SheetForm> m_sheet;
     Document m_document;
+    Role m_role;
+    QPointer<PreviewWindow> m_keyWindow; // an AnswerKeyWindow
     std::unique_ptr<QPrinter> m_printer;
     QString m_folder;
 
@@ -98,6 +119,8 @@ private:
     QLabel *m_pageCount = nullptr;
     QLabel *m_pageStatus = nullptr;
     QLabel *m_zoomLevel = nullptr;
+    QLabel *m_series = nullptr;
+    QToolBar *m_tools = nullptr;
     QAction *m_first = nullptr;
     QAction *m_previous = nullptr;
     QAction *m_next = nullptr;
@@ -105,6 +128,7 @@ private:
     QAction *m_zoomIn = nullptr;
     QAction *m_zoomOut = nullptr;
     QAction *m_newDraw = nullptr;
+    QAction *m_answerKey = nullptr;
     QAction *m_showThumbnails = nullptr;
     QAction *m_showSearch = nullptr;
 };

@@ -1,0 +1,69 @@
+#include "AnswerKeyWindow.h"
+
+#include "AnswerKey.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QToolBar>
+
+namespace cuentas {
+
+AnswerKeyWindow *AnswerKeyWindow::open(const Document &sheets, QWidget *parent, QString *error) {
+    std::optional<Document> key = AnswerKey::of(sheets, DivisionStyle::ConResta, error);
+    if (!key)
+        return nullptr;
+    return new AnswerKeyWindow(std::move(*key), sheets, parent);
+}
+
+AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets, QWidget *parent)
+    : PreviewWindow(nullptr, std::move(key), parent, Role::AnswerKey)
+    , m_sheets(std::move(sheets))
+    , m_style(new QComboBox) {
+    setObjectName(QStringLiteral("answerKeyWindow"));
+    m_style->setObjectName(QStringLiteral("keyStyle"));
+    m_style->setAccessibleName(QStringLiteral("Estilo"));
+    m_style->setToolTip(QStringLiteral("Cómo se escribe cada cuenta resuelta"));
+    m_style->addItem(QStringLiteral("Con resta"), int(DivisionStyle::ConResta));
+    m_style->addItem(QStringLiteral("Sin resta"), int(DivisionStyle::SinResta));
+    auto *label = new QLabel(QStringLiteral("Estilo:"));
+    label->setContentsMargins(8, 0, 4, 0);
+    label->setBuddy(m_style);
+    QToolBar *bar = toolBar();
+    QAction *before = bar->actions().value(bar->actions().size() - 2); // the gap before Cerrar
+    bar->insertWidget(before, label);
+    bar->insertWidget(before, m_style);
+    connect(m_style, &QComboBox::currentIndexChanged, this, &AnswerKeyWindow::rebuild);
+    showSeries(m_sheets);
+    setWindowTitle(windowTitleFor(document()));
+}
+
+QString AnswerKeyWindow::windowTitleFor(const Document &document) const {
+    return document.title;
+}
+
+DivisionStyle AnswerKeyWindow::style() const {
+    return DivisionStyle(m_style->currentData().toInt());
+}
+
+void AnswerKeyWindow::setStyle(DivisionStyle style) {
+    m_style->setCurrentIndex(m_style->findData(int(style)));
+}
+
+bool AnswerKeyWindow::showKeyOf(const Document &sheets, QString *error) {
+    std::optional<Document> key = AnswerKey::of(sheets, style(), error);
+    if (!key)
+        return false;
+    m_sheets = sheets;
+    showSeries(m_sheets);
+    replaceDocument(std::move(*key), 0);
+    return true;
+}
+
+void AnswerKeyWindow::rebuild() {
+    // The same sheets: the one who corrects stays on the page being read.
+    std::optional<Document> key = AnswerKey::of(m_sheets, style(), nullptr);
+    if (key)
+        replaceDocument(std::move(*key), currentPage());
+}
+
+} // namespace cuentas
