@@ -1,5 +1,6 @@
 // The preview's commands as a user meets them: the tool bar, the keys, the wheel, the panels,
 // the status bar, the printer setup and the progress of a print.
+#include "AnswerKeyWindow.h"
 #include "ModalDialogs.h"
 #include "PageCanvas.h"
 #include "PageView.h"
@@ -9,7 +10,9 @@
 #include "PrinterCheck.h"
 #include "PrinterSetupDialog.h"
 #include "SampleDocument.h"
+#include "SampleSettings.h"
 #include "SearchPanel.h"
+#include "SheetFactory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,6 +123,8 @@ private slots:
         QTest::newRow("save") << QStringLiteral("save") << standard(QKeySequence::Save);
         QTest::newRow("open") << QStringLiteral("load") << standard(QKeySequence::Open);
         QTest::newRow("new draw") << QStringLiteral("newDraw") << standard(QKeySequence::New);
+        QTest::newRow("answer key")
+            << QStringLiteral("answerKey") << QList<QKeySequence>{Qt::CTRL | Qt::Key_R};
         QTest::newRow("thumbnails")
             << QStringLiteral("showThumbnails") << QList<QKeySequence>{Qt::Key_F9};
         QTest::newRow("search panel") << QStringLiteral("showSearch") << QList<QKeySequence>{};
@@ -152,12 +157,12 @@ private slots:
                  QKeySequence::keyBindings(QKeySequence::Find));
     }
 
-    // Every command in sight at 1024 pixels, none behind the tool bar's "»", and room for one
-    // more with a word under its icon.
+    // Every command in sight at 1024 pixels, none behind the tool bar's "»", in the sheets'
+    // preview and in the solucionario's.
     void toolBarFitsASmallScreen() {
         auto window = shownWindow(3, QSize(1024, 700));
-        auto *bar = window->findChild<QToolBar *>(QStringLiteral("previewTools"));
-        auto allInSight = [&] {
+        auto allInSight = [&](QWidget &shown) {
+            auto *bar = shown.findChild<QToolBar *>(QStringLiteral("previewTools"));
             QCoreApplication::processEvents(); // the tool bar lays itself out on a posted event
             const auto *more =
                 bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
@@ -165,17 +170,21 @@ private slots:
                 return false;
             for (QAction *command : bar->actions()) {
                 QWidget *widget = bar->widgetForAction(command);
-                if (!command->isSeparator() && widget &&
+                if (!command->isSeparator() && command->isVisible() && widget &&
                     (!widget->isVisible() || !bar->rect().contains(widget->geometry())))
                     return false;
             }
             return true;
         };
-        QVERIFY(allInSight());
-        QAction extra(QStringLiteral("Solucionario"));
-        extra.setIcon(action(*window, QStringLiteral("print"))->icon());
-        bar->insertAction(action(*window, QStringLiteral("showThumbnails")), &extra);
-        QVERIFY(allInSight());
+        QVERIFY(allInSight(*window));
+        QVERIFY(action(*window, QStringLiteral("answerKey"))->isVisible());
+        const Document sheets = createSheetForm(SampleSettings::of("2-cifras", 3))->generate(1);
+        std::unique_ptr<AnswerKeyWindow> key(AnswerKeyWindow::open(sheets, nullptr, nullptr));
+        QVERIFY(key);
+        key->setAttribute(Qt::WA_DeleteOnClose, false);
+        key->resize(1024, 700);
+        key->show();
+        QVERIFY(allInSight(*key));
     }
 
     void zoomStopsAtItsLimits() {
