@@ -1,3 +1,4 @@
+#include "CliRun.h"
 #include "DocumentFiles.h"
 #include "PdfText.h"
 
@@ -12,17 +13,10 @@ using namespace cuentas;
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QString err;
-};
+using Result = CliRun;
 
 Result runCli(const QStringList &arguments) {
-    QProcess process;
-    process.start(QStringLiteral(CUENTAS_CLI), arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+    return CliRun::of(QStringLiteral(CUENTAS_CLI), arguments);
 }
 
 QByteArray contents(const QString &path) {

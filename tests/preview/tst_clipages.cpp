@@ -1,4 +1,5 @@
 #include "CliOptions.h"
+#include "CliRun.h"
 #include "DocumentFiles.h"
 #include "PageFile.h"
 #include "PrinterCheck.h"
@@ -16,23 +17,10 @@ using namespace cuentas;
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QString err;
-};
+using Result = CliRun;
 
-// cupsServer: where libcups looks for the print service; empty for the machine's own.
 Result runCli(const QStringList &arguments, const QString &cupsServer = QString()) {
-    QProcess process;
-    if (!cupsServer.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("CUPS_SERVER"), cupsServer);
-        process.setProcessEnvironment(environment);
-    }
-    process.start(QStringLiteral(CUENTAS_CLI), arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+    return CliRun::of(QStringLiteral(CUENTAS_CLI), arguments, cupsServer);
 }
 
 QByteArray contents(const QString &path) {

@@ -19,9 +19,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace cuentas;
 
 namespace {
+
+// Qt's own PDF output stands in for a printer: what is printed can be read back.
+std::unique_ptr<QPrinter> pdfPrinter(const QString &path, const Document &document) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    DocumentPrinter::prepare(*printer, document);
+    return printer;
+}
 
 QString run(const QString &program, const QStringList &arguments) {
     QProcess process;
@@ -109,10 +120,8 @@ private slots:
         const Document doc = SampleDocument::make(3);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("impreso.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        DocumentPrinter::prepare(printer, doc);
+        const std::unique_ptr<QPrinter> pdf = pdfPrinter(path, doc);
+        QPrinter &printer = *pdf;
         if (from > 0) {
             printer.setPrintRange(QPrinter::PageRange);
             printer.setFromTo(from, to);
@@ -155,10 +164,8 @@ private slots:
         const Document doc = SampleDocument::make(3);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("impreso.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        DocumentPrinter::prepare(printer, doc);
+        const std::unique_ptr<QPrinter> pdf = pdfPrinter(path, doc);
+        QPrinter &printer = *pdf;
         printer.setCopyCount(copies);
         QList<int> calls;
         QSet<int> totals;
