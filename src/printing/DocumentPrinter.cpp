@@ -1,5 +1,6 @@
 #include "DocumentPrinter.h"
 
+#include "Fail.h"
 #include "PageRenderer.h"
 #include "PrinterStatus.h"
 
@@ -9,16 +10,6 @@
 #include <QPrinter>
 
 namespace cuentas {
-
-namespace {
-
-bool fail(QString *error, const QString &message) {
-    if (error)
-        *error = message;
-    return false;
-}
-
-} // namespace
 
 void DocumentPrinter::prepare(QPrinter &printer, const Document &document) {
     printer.setDocName(document.title);
