@@ -35,15 +35,8 @@ QPageLayout pageLayout(const QSizeF &paper) {
 
 } // namespace
 
-bool PdfWriter::write(const Document &document, const QString &path, QString *error) {
-    if (document.pages.isEmpty()) {
-        return fail(error, QStringLiteral("No se puede escribir «%1»: no hay páginas")
-                               .arg(QDir::toNativeSeparators(path)));
-    }
+QByteArray PdfWriter::toBytes(const Document &document) {
     Fonts::load();
-
-    // Drawn in memory first (a few hundred KB for 99 pages), so that the file is written whole
-    // or not at all, like every other save.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -54,7 +47,7 @@ bool PdfWriter::write(const Document &document, const QString &path, QString *er
         pdf.setCreator(QStringLiteral("cuentas"));
         QPainter painter;
         if (!painter.begin(&pdf))
-            return fail(error, SaveError::message(path, 0));
+            return {};
         // The device's units are dots at its resolution; draw the paper onto all of them.
         const double dotsPerTenth = pdf.resolution() / Length::mm(25.4).toTenths();
         const QRectF target(0, 0, document.paper.width() * dotsPerTenth,
@@ -66,7 +59,19 @@ bool PdfWriter::write(const Document &document, const QString &path, QString *er
         }
         painter.end();
     }
+    return bytes;
+}
 
+bool PdfWriter::write(const Document &document, const QString &path, QString *error) {
+    if (document.pages.isEmpty()) {
+        return fail(error, QStringLiteral("No se puede escribir «%1»: no hay páginas")
+                               .arg(QDir::toNativeSeparators(path)));
+    }
+    // Drawn in memory first (a few hundred KB for 99 pages), so that the file is written whole
+    // or not at all, like every other save.
+    const QByteArray bytes = toBytes(document);
+    if (bytes.isEmpty())
+        return fail(error, SaveError::message(path, 0));
     return SaveFile::write(path, bytes, error);
 }
 

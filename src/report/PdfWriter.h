@@ -2,6 +2,7 @@
 
 #include "Document.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace cuentas {
@@ -14,6 +15,8 @@ class PdfWriter {
 public:
     // On failure returns false and, when error is given, a one-line Spanish message saying why.
     static bool write(const Document &document, const QString &path, QString *error = nullptr);
+    // The PDF's bytes, drawn in memory; empty if Qt could not start the PDF.
+    static QByteArray toBytes(const Document &document);
 };
 
 } // namespace cuentas
