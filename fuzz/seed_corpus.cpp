@@ -1,7 +1,8 @@
 // Writes a few real page files into the folder given, as the fuzzer's first corpus, and a few
 // that the renderer finds harder: a page as full as an answer key's, long wrapped memos at a large
-// size, and text in many scripts. Each is written twice: as it is, and as payload behind the byte
-// that asks the fuzzer to frame it.
+// size, and text in many scripts. Each is written three times: as it is, as payload behind the
+// byte that asks the fuzzer to frame it, and behind the byte that has the fuzzer make a document
+// of whatever bytes follow.
 #include "PageFile.h"
 
 #include <QDir>
@@ -108,10 +109,13 @@ int main(int argc, char **argv) {
         const QByteArray bytes = PageFile::toBytes(doc);
         QFile whole(dir.filePath(QStringLiteral("seed-%1.cuentas").arg(n)));
         QFile payload(dir.filePath(QStringLiteral("seed-%1.payload").arg(n)));
-        if (!whole.open(QIODevice::WriteOnly) || !payload.open(QIODevice::WriteOnly))
+        QFile makings(dir.filePath(QStringLiteral("seed-%1.makings").arg(n)));
+        if (!whole.open(QIODevice::WriteOnly) || !payload.open(QIODevice::WriteOnly) ||
+            !makings.open(QIODevice::WriteOnly))
             return 1;
         whole.write(QByteArray(1, '\0') + bytes);
         payload.write(QByteArray(1, '\1') + bytes.sliced(PageFile::kHeaderSize));
+        makings.write(QByteArray(1, '\2') + bytes.sliced(PageFile::kHeaderSize));
         ++n;
     }
     return 0;

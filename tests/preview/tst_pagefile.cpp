@@ -132,7 +132,7 @@ QStringList lines(qsizetype chars, qsizetype perLine) {
     return result;
 }
 
-// Items of kMaxTextChars characters, and one of `rest`, on one page.
+// chars characters on one page: items of kMaxTextChars and one of what is left.
 Document pageOfChars(qsizetype chars) {
     QList<PageItem> items;
     for (qsizetype done = 0; done < chars; done += Limits::kMaxTextChars)
@@ -156,7 +156,7 @@ Document title(qsizetype chars) {
 Document items(qsizetype count) {
     QList<PageItem> list;
     for (qsizetype i = 0; i < count; ++i) {
-        PageItem item = i % 2 ? box(QRectF(100 + i, 200 + i, 50, 5)) : memo({digits(9)}, 9);
+        PageItem item = i % 2 ? box(QRectF(0, 0, 50, 5)) : memo({digits(9)}, 9);
         item.rect.moveTo(100 + (i % 20) * 95, 150 + (i / 20) * 55);
         list.append(item);
     }
@@ -169,7 +169,7 @@ Document placed(const QRectF &rect) {
     return onePage({item, box(rect)});
 }
 
-// What a page with one very long text comes to when Qt draws it: the label that took minutes.
+// A label of long lines of one-letter words at 1000 pt; laying it out took Qt minutes.
 Document wrappedWords(int lineCount, int words) {
     PageItem label = memo({}, 1000);
     label.kind = ItemKind::Text;
@@ -309,8 +309,8 @@ private slots:
         QVERIFY2(error.contains(message), qPrintable(error));
     }
 
-    // Files the writer makes from documents as big as the reader takes, and a little bigger:
-    // the first load and draw, the second are refused with what is too big.
+    // Files the writer makes from documents as big as the reader takes, and a little bigger: rows
+    // without a message load and draw, the others are refused with what is too big.
     void limits_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message"); // empty when the file loads
