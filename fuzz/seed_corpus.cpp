@@ -1,5 +1,8 @@
-// Writes a few real page files into the folder given, as the fuzzer's first corpus. Each is
-// written twice: as it is, and as payload behind the byte that asks the fuzzer to frame it.
+// Writes a few real page files into the folder given, as the fuzzer's first corpus, and a few
+// that the renderer finds harder: a page as full as an answer key's, long wrapped memos at a large
+// size, and text in many scripts. Each is written three times: as it is, as payload behind the
+// byte that asks the fuzzer to frame it, and behind the byte that has the fuzzer make a document
+// of whatever bytes follow.
 #include "PageFile.h"
 
 #include <QDir>
@@ -42,6 +45,58 @@ Document sample(int pages, int rows) {
     return doc;
 }
 
+// 15 worked divisions of about 20 numbers each, up to 10 digits, at 9 to 14 pt.
+Document answerKey() {
+    Document doc;
+    Page page;
+    for (int d = 0; d < 15; ++d) {
+        for (int n = 0; n < 20; ++n) {
+            PageItem number;
+            number.rect = QRectF(100 + (d % 3) * 650, 150 + (d / 3) * 560 + n * 27, 300, 27);
+            number.lines = {QString::number(1234567890LL - 7919LL * (d * 20 + n))};
+            number.font = {n % 2 ? QStringLiteral("Arial") : QStringLiteral("Trazolin"),
+                           9.0 + n % 6, n % 3 == 0};
+            number.alignment = HAlign(n % 3);
+            page.items.append(number);
+        }
+    }
+    doc.pages.append(page);
+    return doc;
+}
+
+Document longMemos() {
+    Document doc;
+    Page page;
+    PageItem memo;
+    memo.kind = ItemKind::Memo;
+    memo.rect = QRectF(100, 100, 300, 2700);
+    memo.font = {QStringLiteral("Arial"), 72, true};
+    for (int line = 0; line < 40; ++line)
+        memo.lines.append(QStringLiteral("a bb ccc dddd ")); // one word to a line at this size
+    page.items.append(memo);
+    memo.kind = ItemKind::Text;
+    memo.rect.translate(1000, 0);
+    page.items.append(memo);
+    doc.pages.append(page);
+    return doc;
+}
+
+Document scripts() {
+    Document doc;
+    Page page;
+    PageItem memo;
+    memo.kind = ItemKind::Memo;
+    memo.rect = QRectF(100, 100, 1900, 2700);
+    memo.font = {QStringLiteral("Trazolin"), 14, false};
+    memo.lines = {
+        QStringLiteral("Ñandú αβγ Жж שלום مرحبا नमस्ते 漢字かな 한글 ๑๒๓"),
+        QStringLiteral("a\u0301\u0302\u0303\u0304 \u200F\u202Eabc\u202C \uFB01 😀👍🏽"),
+        QStringLiteral("\uFEFF\u00AD\u2028\tfin")};
+    page.items.append(memo);
+    doc.pages.append(page);
+    return doc;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -49,14 +104,18 @@ int main(int argc, char **argv) {
         return 2;
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     int n = 0;
-    for (const Document &doc : {Document{}, sample(1, 1), sample(1, 5), sample(3, 5)}) {
+    for (const Document &doc : {Document{}, sample(1, 1), sample(1, 5), sample(3, 5), answerKey(),
+                                longMemos(), scripts()}) {
         const QByteArray bytes = PageFile::toBytes(doc);
         QFile whole(dir.filePath(QStringLiteral("seed-%1.cuentas").arg(n)));
         QFile payload(dir.filePath(QStringLiteral("seed-%1.payload").arg(n)));
-        if (!whole.open(QIODevice::WriteOnly) || !payload.open(QIODevice::WriteOnly))
+        QFile makings(dir.filePath(QStringLiteral("seed-%1.makings").arg(n)));
+        if (!whole.open(QIODevice::WriteOnly) || !payload.open(QIODevice::WriteOnly) ||
+            !makings.open(QIODevice::WriteOnly))
             return 1;
         whole.write(QByteArray(1, '\0') + bytes);
         payload.write(QByteArray(1, '\1') + bytes.sliced(PageFile::kHeaderSize));
+        makings.write(QByteArray(1, '\2') + bytes.sliced(PageFile::kHeaderSize));
         ++n;
     }
     return 0;

@@ -28,9 +28,6 @@ QPageLayout pageLayout(const QSizeF &paper) {
 
 QByteArray PdfWriter::toPdf(const Document &document) {
     Fonts::load();
-
-    // Drawn in memory first (a few hundred KB for 99 pages), so that the file is written whole
-    // or not at all, like every other save.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -1,12 +1,20 @@
 #include "Crc32.h"
 #include "DocumentFiles.h"
+#include "Draws.h"
 #include "PageFile.h"
+#include "PageFileReader.h"
+#include "PageRenderer.h"
+#include "PdfWriter.h"
 #include "SampleDocument.h"
 #include "SampleSettings.h"
+#include "SheetFactory.h"
 #include "SheetForm.h"
+#include "WorksheetKinds.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -96,6 +104,93 @@ QByteArray flipped(qsizetype at) {
 QByteArray truncated(qsizetype keep) {
     const QByteArray bytes = PageFile::toBytes(SampleDocument::make(2));
     return bytes.first(keep < 0 ? bytes.size() + keep : keep);
+}
+
+using Limits = PageFileReader;
+
+// n characters of digits and spaces, like a memo of solutions.
+QString digits(qsizetype n) {
+    QString text;
+    for (qsizetype i = 0; i < n; ++i)
+        text += i % 8 == 7 ? QLatin1Char(' ') : QLatin1Char('0' + i % 10);
+    return text;
+}
+
+PageItem memo(const QStringList &lines, double pointSize = 10) {
+    PageItem item;
+    item.kind = ItemKind::Memo;
+    item.rect = QRectF(126, 2428, 1839, 127);
+    item.lines = lines;
+    item.font = {QStringLiteral("Arial"), pointSize, false};
+    return item;
+}
+
+PageItem box(const QRectF &rect) {
+    PageItem item;
+    item.kind = ItemKind::Rect;
+    item.rect = rect;
+    return item;
+}
+
+Document onePage(const QList<PageItem> &items) {
+    Document doc;
+    doc.pages.append(Page{items});
+    return doc;
+}
+
+// Text split into lines of the given length, the last one shorter.
+QStringList lines(qsizetype chars, qsizetype perLine) {
+    QStringList result;
+    for (qsizetype done = 0; done < chars; done += perLine)
+        result.append(digits(std::min(perLine, chars - done)));
+    return result;
+}
+
+// chars characters on one page: items of kMaxTextChars and one of what is left.
+Document pageOfChars(qsizetype chars) {
+    QList<PageItem> items;
+    for (qsizetype done = 0; done < chars; done += Limits::kMaxTextChars)
+        items.append(memo({digits(std::min(Limits::kMaxTextChars, chars - done))}));
+    return onePage(items);
+}
+
+Document pages(qsizetype count) {
+    Document doc;
+    for (qsizetype i = 0; i < count; ++i)
+        doc.pages.append(Page{{memo({QString::number(i)})}});
+    return doc;
+}
+
+Document title(qsizetype chars) {
+    Document doc = onePage({memo({QStringLiteral("7")})});
+    doc.title = digits(chars);
+    return doc;
+}
+
+Document items(qsizetype count) {
+    QList<PageItem> list;
+    for (qsizetype i = 0; i < count; ++i) {
+        PageItem item = i % 2 ? box(QRectF(0, 0, 50, 5)) : memo({digits(9)}, 9);
+        item.rect.moveTo(100 + (i % 20) * 95, 150 + (i / 20) * 55);
+        list.append(item);
+    }
+    return onePage(list);
+}
+
+Document placed(const QRectF &rect) {
+    PageItem item = memo({digits(20)});
+    item.rect = rect;
+    return onePage({item, box(rect)});
+}
+
+// A label of long lines of one-letter words at 1000 pt; laying it out took Qt minutes.
+Document wrappedWords(int lineCount, int words) {
+    PageItem label = memo({}, 1000);
+    label.kind = ItemKind::Text;
+    label.rect = QRectF(100, 100, 1900, 2700);
+    for (int i = 0; i < lineCount; ++i)
+        label.lines.append(QStringLiteral("a ").repeated(words));
+    return onePage({label});
 }
 
 } // namespace
@@ -224,7 +319,8 @@ private slots:
         QTest::newRow("negative width")
             << patched(payload, Layout::rectW, 0xBFF0000000000000ull) << damaged;
         QTest::newRow("huge position")
-            << patched(payload, Layout::rectX, 0x4415AF1D78B58C40ull) << damaged;
+            << patched(payload, Layout::rectX, 0x4415AF1D78B58C40ull)
+            << QStringLiteral("tiene un elemento de más de 1 m o a más de 1 m de la esquina");
         QTest::newRow("zero point size")
             << patched(payload, Layout::pointSize, quint64(0)) << damaged;
         QTest::newRow("invalid UTF-8")
@@ -242,6 +338,109 @@ private slots:
         QVERIFY(!PageFile::fromBytes(bytes, &error, QStringLiteral("hoja.cuentas")));
         QVERIFY2(error.startsWith(QStringLiteral("El archivo «hoja.cuentas» ")), qPrintable(error));
         QVERIFY2(error.contains(message), qPrintable(error));
+    }
+
+    // Files the writer makes from documents as big as the reader takes, and a little bigger: rows
+    // without a message load and draw, the others are refused with what is too big.
+    void limits_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message"); // empty when the file loads
+        const QString tooManyPages = QStringLiteral("tiene más de 999 páginas");
+        const QString tooManyItems = QStringLiteral("tiene una página con más de 1000 elementos");
+        const QString longText = QStringLiteral("tiene un texto de más de 1000 caracteres");
+        const QString fullPage = QStringLiteral("tiene una página con más de 10.000 caracteres");
+        const QString tooManyLines = QStringLiteral("tiene un texto de más de 100 líneas");
+        const QString pointSize =
+            QStringLiteral("tiene letra de menos de 1 punto o de más de 100 puntos");
+        const QString far = QStringLiteral(
+            "tiene un elemento de más de 1 m o a más de 1 m de la esquina del papel");
+        const qsizetype maxText = Limits::kMaxTextChars;
+        const double maxLength = Limits::kMaxLength;
+        auto row = [](const char *name, const Document &doc, const QString &message) {
+            QTest::newRow(name) << PageFile::toBytes(doc) << message;
+        };
+
+        row("999 pages", pages(Limits::kMaxPages), {});
+        row("1000 pages", pages(Limits::kMaxPages + 1), tooManyPages);
+        row("1000 items on a page", items(Limits::kMaxItems), {});
+        row("1001 items on a page", items(Limits::kMaxItems + 1), tooManyItems);
+        row("1000 characters in one line", onePage({memo({digits(maxText)})}), {});
+        row("1001 characters in one line", onePage({memo({digits(maxText + 1)})}), longText);
+        row("1000 characters in 7 lines", onePage({memo(lines(maxText, 150))}), {});
+        row("1001 characters in 7 lines", onePage({memo(lines(maxText + 1, 150))}), longText);
+        row("title of 1000 characters", title(maxText), {});
+        row("title of 1001 characters", title(maxText + 1), longText);
+        row("10000 characters on a page", pageOfChars(Limits::kMaxPageChars), {});
+        row("10001 characters on a page", pageOfChars(Limits::kMaxPageChars + 1), fullPage);
+        row("100 lines", onePage({memo(QStringList(Limits::kMaxLines, QStringLiteral("12(3)")))}),
+            {});
+        row("101 lines",
+            onePage({memo(QStringList(Limits::kMaxLines + 1, QStringLiteral("12(3)")))}),
+            tooManyLines);
+        row("101 empty lines", onePage({memo(QStringList(Limits::kMaxLines + 1, QString()))}),
+            tooManyLines);
+        row("1 pt", onePage({memo({digits(100)}, Limits::kMinPointSize)}), {});
+        row("100 pt", onePage({memo({digits(100)}, Limits::kMaxPointSize)}), {});
+        row("0.99 pt", onePage({memo({digits(100)}, 0.99)}), pointSize);
+        row("100.01 pt", onePage({memo({digits(100)}, 100.01)}), pointSize);
+        row("rect from the far corner",
+            placed(QRectF(-maxLength, -maxLength, maxLength, maxLength)), {});
+        row("rect to the far corner", placed(QRectF(0, 0, maxLength, maxLength)), {});
+        row("at the far corner", placed(QRectF(maxLength, maxLength, 0, 0)), {});
+        row("left of the far corner", placed(QRectF(-maxLength - 0.1, 0, 10, 10)), far);
+        row("below the far corner", placed(QRectF(0, maxLength + 0.1, 10, 10)), far);
+        row("wider than 1 m", placed(QRectF(0, 0, maxLength + 0.1, 10)), far);
+        row("taller than 1 m", placed(QRectF(0, 0, 10, maxLength + 0.1)), far);
+        // What the limits are for: a memo that crashed Qt's text engine, cut down to a size a
+        // test can hold, and a label of long lines at 1000 pt that took minutes to lay out.
+        row("memo of 2081 lines", onePage({memo(QStringList(2081, digits(64)))}), tooManyLines);
+        row("label of 3 lines of 32768 words", wrappedWords(3, 32768), longText);
+    }
+
+    void limits() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QString error;
+        const std::optional<Document> doc =
+            PageFile::fromBytes(bytes, &error, QStringLiteral("hoja.cuentas"));
+        if (!message.isEmpty()) {
+            QVERIFY(!doc);
+            QCOMPARE(
+                error,
+                QStringLiteral("El archivo «hoja.cuentas» %1 y no se puede cargar.").arg(message));
+            return;
+        }
+        QVERIFY2(doc, qPrintable(error));
+        QCOMPARE(PageFile::toBytes(*doc), bytes);
+
+        QImage image(210, 297, QImage::Format_ARGB32_Premultiplied);
+        for (const Page &page : doc->pages) {
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            PageRenderer::drawPage(painter, page, doc->paper, QRectF(image.rect()));
+        }
+        const QByteArray pdf = PdfWriter::toPdf(*doc);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QCOMPARE(pdf.count("/Type /Page\n"), doc->pages.size());
+    }
+
+    // The largest job of every kind, solutions on, loads back.
+    void ownSheetsFit_data() {
+        QTest::addColumn<QString>("kind");
+        for (const WorksheetKind &kind : worksheetKinds()) {
+            const QString id = QString::fromUtf8(kind.id.data(), qsizetype(kind.id.size()));
+            QTest::newRow(qPrintable(id)) << id;
+        }
+    }
+
+    void ownSheetsFit() {
+        QFETCH(QString, kind);
+        sembrar_aleatorio(7);
+        const Document doc =
+            createSheetForm(SampleSettings::of(kind.toStdString(), 99))->generate();
+        QCOMPARE(doc.pages.size(), 99);
+        QString error;
+        QVERIFY2(PageFile::fromBytes(PageFile::toBytes(doc), &error), qPrintable(error));
     }
 
     void refusedFromDisk() {
@@ -312,5 +511,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPageFile)
+QTEST_MAIN(TestPageFile)
 #include "tst_pagefile.moc"

@@ -161,9 +161,11 @@ std::optional<Document> PageFile::fromBytes(QByteArrayView bytes, QString *error
     if (reserved != 0 || payload.size() != qsizetype(size) || Crc32::of(payload) != crc)
         return refuse(error, damaged(name));
 
-    std::optional<Document> document = PageFileReader(payload, version).document();
+    PageFileReader reader(payload, version);
+    std::optional<Document> document = reader.document();
     if (!document)
-        return refuse(error, damaged(name));
+        return refuse(error, QStringLiteral("El archivo «%1» %2 y no se puede cargar.")
+                                 .arg(displayName(name), reader.problem()));
     return document;
 }
 

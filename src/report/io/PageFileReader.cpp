@@ -1,5 +1,6 @@
 #include "PageFileReader.h"
 
+#include <QLocale>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -10,11 +11,8 @@ namespace cuentas {
 
 namespace {
 
-constexpr quint32 kMaxPages = 10000;
-constexpr quint32 kMaxItems = 100000;
-constexpr quint32 kMaxLines = 10000;
-constexpr quint32 kMaxStringBytes = 64 * 1024;
-constexpr double kMaxCoordinate = 100000; // 10 m in tenths of a millimetre
+// No face has a name this long; a family is looked up by name on every draw.
+constexpr qsizetype kMaxFamilyChars = 100;
 // A series has one sheet per page; a sheet has at most five rows of three problems.
 constexpr quint32 kMaxRowsPerSheet = 100;
 constexpr quint32 kMaxProblemsPerRow = 100;
@@ -27,7 +25,44 @@ constexpr qsizetype kMinSheetBytes = 4;
 constexpr qsizetype kMinRowBytes = 4;
 constexpr qsizetype kProblemBytes = 8;
 
+QString number(double n) {
+    return QLocale(QLocale::Spanish, QLocale::Spain).toString(n);
+}
+
 } // namespace
+
+QString PageFileReader::problem() const {
+    switch (m_fault) {
+    case Fault::None:
+    case Fault::Damaged:
+        break;
+    case Fault::Pages:
+        return QStringLiteral("tiene más de %1 páginas").arg(number(kMaxPages));
+    case Fault::Items:
+        return QStringLiteral("tiene una página con más de %1 elementos").arg(number(kMaxItems));
+    case Fault::TextChars:
+        return QStringLiteral("tiene un texto de más de %1 caracteres").arg(number(kMaxTextChars));
+    case Fault::PageChars:
+        return QStringLiteral("tiene una página con más de %1 caracteres")
+            .arg(number(kMaxPageChars));
+    case Fault::Lines:
+        return QStringLiteral("tiene un texto de más de %1 líneas").arg(number(kMaxLines));
+    case Fault::PointSize:
+        return QStringLiteral("tiene letra de menos de %1 punto o de más de %2 puntos")
+            .arg(number(kMinPointSize), number(kMaxPointSize));
+    case Fault::Length:
+        return QStringLiteral("tiene un elemento de más de %1 m o a más de %1 m de la esquina "
+                              "del papel")
+            .arg(number(kMaxLength / 10000));
+    }
+    return QStringLiteral("está dañado");
+}
+
+bool PageFileReader::fail(Fault fault) {
+    if (m_fault == Fault::None)
+        m_fault = fault;
+    return false;
+}
 
 template <typename T> bool PageFileReader::readRaw(T &v) {
     if (m_data.size() - m_pos < qsizetype(sizeof(T)))
@@ -45,29 +80,39 @@ bool PageFileReader::readBool(bool &b) {
     return true;
 }
 
-bool PageFileReader::readCount(quint32 &count, quint32 max, qsizetype minBytesEach) {
-    return readRaw(count) && count <= max &&
-           qsizetype(count) * minBytesEach <= m_data.size() - m_pos;
+// A count the remaining bytes cannot hold is damage; one they can, but past max, is too much.
+bool PageFileReader::readCount(quint32 &count, quint32 max, qsizetype minBytesEach, Fault tooMany) {
+    if (!readRaw(count) || qsizetype(count) * minBytesEach > m_data.size() - m_pos)
+        return false;
+    return count <= max || fail(tooMany);
 }
 
-bool PageFileReader::readLength(double &v, double min, double max) {
+bool PageFileReader::readNumber(double &v) {
     quint64 bits = 0;
     if (!readRaw(bits))
         return false;
     std::memcpy(&v, &bits, sizeof v);
-    return std::isfinite(v) && v >= min && v <= max;
+    return std::isfinite(v);
 }
 
-bool PageFileReader::readString(QString &s) {
+bool PageFileReader::readLength(double &v, double min, double max, Fault outside) {
+    if (!readNumber(v))
+        return false;
+    return (v >= min && v <= max) || fail(outside);
+}
+
+bool PageFileReader::readString(QString &s, qsizetype maxChars, Fault tooLong) {
     quint32 size = 0;
-    if (!readCount(size, kMaxStringBytes, 1))
+    if (!readRaw(size) || qsizetype(size) > m_data.size() - m_pos)
         return false;
     // A leading BOM is text like any other here; by default the decoder would drop it.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
     s = decoder(m_data.sliced(m_pos, size));
     m_pos += size;
-    return !decoder.hasError();
+    if (decoder.hasError())
+        return false;
+    return s.size() <= maxChars || fail(tooLong);
 }
 
 bool PageFileReader::readColour(QColor &c) {
@@ -85,33 +130,40 @@ bool PageFileReader::readColour(QColor &c) {
     return true;
 }
 
-bool PageFileReader::readItem(PageItem &item) {
+bool PageFileReader::readItem(PageItem &item, qsizetype &pageChars) {
     quint8 kind = 0;
     if (!readRaw(kind) || kind > quint8(ItemKind::Memo))
         return false;
     item.kind = ItemKind(kind);
 
     double x = 0, y = 0, w = 0, h = 0;
-    if (!readLength(x, -kMaxCoordinate, kMaxCoordinate) ||
-        !readLength(y, -kMaxCoordinate, kMaxCoordinate) || !readLength(w, 0, kMaxCoordinate) ||
-        !readLength(h, 0, kMaxCoordinate))
+    if (!readNumber(x) || !readNumber(y) || !readNumber(w) || !readNumber(h) || w < 0 || h < 0)
         return false;
+    if (std::abs(x) > kMaxLength || std::abs(y) > kMaxLength || w > kMaxLength || h > kMaxLength)
+        return fail(Fault::Length);
     item.rect = QRectF(x, y, w, h);
 
     quint32 lineCount = 0;
-    if (!readCount(lineCount, kMaxLines, kMinStringBytes))
+    if (!readCount(lineCount, kMaxLines, kMinStringBytes, Fault::Lines))
         return false;
     item.lines.reserve(lineCount);
+    qsizetype chars = 0;
     for (quint32 i = 0; i < lineCount; ++i) {
         QString line;
-        if (!readString(line))
+        if (!readString(line, kMaxTextChars - chars, Fault::TextChars))
             return false;
+        chars += line.size();
         item.lines.append(line);
     }
+    pageChars += chars;
+    if (pageChars > kMaxPageChars)
+        return fail(Fault::PageChars);
 
-    if (!readString(item.font.family) || !readLength(item.font.pointSize, 0.1, 1000) ||
-        !readBool(item.font.bold))
+    if (!readString(item.font.family, kMaxFamilyChars, Fault::Damaged) ||
+        !readNumber(item.font.pointSize) || item.font.pointSize <= 0 || !readBool(item.font.bold))
         return false;
+    if (item.font.pointSize < kMinPointSize || item.font.pointSize > kMaxPointSize)
+        return fail(Fault::PointSize);
 
     quint8 alignment = 0;
     if (!readRaw(alignment) || alignment > quint8(HAlign::Right))
@@ -124,12 +176,13 @@ bool PageFileReader::readItem(PageItem &item) {
 
 bool PageFileReader::readPage(Page &page) {
     quint32 count = 0;
-    if (!readCount(count, kMaxItems, kMinItemBytes))
+    if (!readCount(count, kMaxItems, kMinItemBytes, Fault::Items))
         return false;
     page.items.reserve(count);
+    qsizetype chars = 0;
     for (quint32 i = 0; i < count; ++i) {
         PageItem item;
-        if (!readItem(item))
+        if (!readItem(item, chars))
             return false;
         page.items.append(std::move(item));
     }
@@ -145,7 +198,7 @@ bool PageFileReader::readSeries(std::optional<Series> &series) {
     Series read;
     QString kind;
     bool seeded = false;
-    if (!readString(kind) || !readBool(seeded))
+    if (!readString(kind, kMaxFamilyChars, Fault::Damaged) || !readBool(seeded))
         return false;
     read.kind = kind.toStdString();
     if (seeded) {
@@ -155,17 +208,17 @@ bool PageFileReader::readSeries(std::optional<Series> &series) {
         read.semilla = semilla;
     }
     quint32 sheetCount = 0;
-    if (!readCount(sheetCount, kMaxPages, kMinSheetBytes))
+    if (!readCount(sheetCount, kMaxPages, kMinSheetBytes, Fault::Pages))
         return false;
     read.sheets.resize(sheetCount);
     for (SheetProblems &sheet : read.sheets) {
         quint32 rowCount = 0;
-        if (!readCount(rowCount, kMaxRowsPerSheet, kMinRowBytes))
+        if (!readCount(rowCount, kMaxRowsPerSheet, kMinRowBytes, Fault::Damaged))
             return false;
         sheet.rows.resize(rowCount);
         for (std::vector<Problem> &row : sheet.rows) {
             quint32 problemCount = 0;
-            if (!readCount(problemCount, kMaxProblemsPerRow, kProblemBytes))
+            if (!readCount(problemCount, kMaxProblemsPerRow, kProblemBytes, Fault::Damaged))
                 return false;
             row.resize(problemCount);
             for (Problem &problem : row) {
@@ -186,22 +239,26 @@ std::optional<Document> PageFileReader::document() {
     double width = 0, height = 0;
     quint32 pageCount = 0;
     // Paper from 1 cm to 1 m.
-    if (!readString(doc.title) || !readLength(width, 100, 10000) ||
-        !readLength(height, 100, 10000) || !readCount(pageCount, kMaxPages, kMinPageBytes))
-        return std::nullopt;
-    doc.paper = QSizeF(width, height);
-    doc.pages.reserve(pageCount);
-    for (quint32 i = 0; i < pageCount; ++i) {
-        Page page;
-        if (!readPage(page))
-            return std::nullopt;
-        doc.pages.append(std::move(page));
+    bool read = readString(doc.title, kMaxTextChars, Fault::TextChars) &&
+                readLength(width, 100, kMaxLength, Fault::Damaged) &&
+                readLength(height, 100, kMaxLength, Fault::Damaged) &&
+                readCount(pageCount, kMaxPages, kMinPageBytes, Fault::Pages);
+    if (read) {
+        doc.paper = QSizeF(width, height);
+        doc.pages.reserve(pageCount);
+        for (quint32 i = 0; i < pageCount && read; ++i) {
+            Page page;
+            read = readPage(page);
+            doc.pages.append(std::move(page));
+        }
     }
-    if (m_version >= 2 && !readSeries(doc.series))
-        return std::nullopt;
-    if (doc.series && doc.series->sheets.size() != std::size_t(doc.pages.size()))
-        return std::nullopt;
-    if (m_pos != m_data.size())
+    // A series keeps one sheet for each page.
+    if (read && m_version >= 2)
+        read = readSeries(doc.series) &&
+               (!doc.series || doc.series->sheets.size() == std::size_t(doc.pages.size()));
+    if (!read || m_pos != m_data.size())
+        fail(Fault::Damaged);
+    if (m_fault != Fault::None)
         return std::nullopt;
     return doc;
 }

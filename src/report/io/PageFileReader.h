@@ -3,6 +3,7 @@
 #include "Document.h"
 
 #include <QByteArrayView>
+#include <QString>
 
 #include <optional>
 
@@ -11,28 +12,65 @@ namespace cuentas {
 // Parses the payload of a page file (see PageFile.h). It reads through a bounded cursor and gives
 // up at the first value that is out of range or runs past the end; it never allocates more than
 // the remaining bytes could fill.
+//
+// It also refuses documents bigger than any the program makes: Qt lays out wrapped text in time
+// that grows with the square of its length, and overflows its own buffers near 2^27 characters.
+// The limits are several times the largest pages the sheets make (99 pages; on a page 63 items
+// and 415 characters; 154 characters in one item, one line a memo; 9 to 22 pt; everything inside
+// A4) and what an answer key of 15 worked divisions needs (about 300 items and 3500 characters a
+// page at 9 to 14 pt). Inside them, one page draws in a fraction of a second.
+// "Characters" are UTF-16 code units, line breaks not counted.
 class PageFileReader {
 public:
+    static constexpr quint32 kMaxPages = 999;
+    static constexpr quint32 kMaxItems = 1000;        // on one page
+    static constexpr qsizetype kMaxTextChars = 1000;  // of one item, and of the title
+    static constexpr qsizetype kMaxPageChars = 10000; // of all the items on one page
+    static constexpr quint32 kMaxLines = 100;         // of one item
+    static constexpr double kMinPointSize = 1;
+    static constexpr double kMaxPointSize = 100;
+    static constexpr double kMaxLength = 10000; // 1 m in tenths of a millimetre: the largest paper
+
+    // Why a payload was refused: it is not a page file the program could have written, or it is
+    // whole but goes past one of the limits above.
+    enum class Fault {
+        None,
+        Damaged,
+        Pages,
+        Items,
+        TextChars,
+        PageChars,
+        Lines,
+        PointSize,
+        Length
+    };
+
     PageFileReader(QByteArrayView payload, quint16 version)
         : m_data(payload)
         , m_version(version) {}
 
     std::optional<Document> document();
+    Fault fault() const { return m_fault; }
+    // What is wrong with the file, to follow its name: "está dañado", "tiene más de 999 páginas".
+    QString problem() const;
 
 private:
     bool readPage(Page &page);
     bool readSeries(std::optional<Series> &series);
-    bool readItem(PageItem &item);
-    bool readString(QString &s);
+    bool readItem(PageItem &item, qsizetype &pageChars);
+    bool readString(QString &s, qsizetype maxChars, Fault tooLong);
     bool readColour(QColor &c);
     bool readBool(bool &b);
-    bool readCount(quint32 &count, quint32 max, qsizetype minBytesEach);
-    bool readLength(double &v, double min, double max);
+    bool readCount(quint32 &count, quint32 max, qsizetype minBytesEach, Fault tooMany);
+    bool readNumber(double &v);
+    bool readLength(double &v, double min, double max, Fault outside);
     template <typename T> bool readRaw(T &v);
+    bool fail(Fault fault);
 
     QByteArrayView m_data;
     quint16 m_version;
     qsizetype m_pos = 0;
+    Fault m_fault = Fault::None;
 };
 
 } // namespace cuentas
