@@ -29,7 +29,8 @@ AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets, QWidget *parent)
     label->setContentsMargins(8, 0, 4, 0);
     label->setBuddy(m_style);
     QToolBar *bar = toolBar();
-    QAction *before = bar->actions().value(bar->actions().size() - 2); // the gap before Cerrar
+    // After the commands, before the gap that keeps Cerrar apart.
+    QAction *before = bar->findChild<QAction *>(QStringLiteral("toolGap"));
     bar->insertWidget(before, label);
     bar->insertWidget(before, m_style);
     connect(m_style, &QComboBox::currentIndexChanged, this, &AnswerKeyWindow::rebuild);

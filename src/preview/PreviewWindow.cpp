@@ -237,7 +237,7 @@ void PreviewWindow::buildTools() {
     // Cerrar at the far end, away from the others.
     auto *gap = new QWidget;
     gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar->addWidget(gap);
+    bar->addWidget(gap)->setObjectName(QStringLiteral("toolGap"));
     QList<QKeySequence> closeKeys{Qt::Key_Escape};
     closeKeys << QKeySequence::keyBindings(QKeySequence::Close);
     QAction *close = add(addTool(QStringLiteral("close"), QStringLiteral("Cerrar"),
