@@ -398,6 +398,49 @@ private slots:
         }
     }
 
+    // The widest figures the sheets print, a nine-figure dividend and a five-figure divisor on
+    // the two-column sheet, stay whole and where the sheet has them, though the reader sets them
+    // in a wider face than the program's.
+    void longNumbersWholeInLibreOffice() {
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+            QSKIP("soffice is not installed");
+        SheetSettings settings = SampleSettings::of("mas-3-cifras", 1);
+        sembrar_aleatorio(7);
+        Document doc = createSheetForm(settings)->generate();
+        int numbers = 0;
+        for (PageItem &item : doc.pages[0].items) {
+            if (item.kind != ItemKind::Text || item.font.pointSize != 22 || item.text().isEmpty())
+                continue;
+            item.lines = {item.alignment == HAlign::Right ? QStringLiteral("999999999")
+                                                          : QStringLiteral("99999")};
+            ++numbers;
+        }
+        QCOMPARE(numbers, 16);
+        QTemporaryDir dir;
+        const QString rtf = dir.filePath(QStringLiteral("largas.rtf"));
+        QVERIFY(DocumentFiles::write(doc, rtf, nullptr));
+        QVERIFY(convertToPdf({rtf}, dir.path()));
+        bool ok = false;
+        const QList<PdfText::Word> words =
+            PdfText::words(dir.filePath(QStringLiteral("largas.pdf")), &ok);
+        QVERIFY(ok);
+        for (const PageItem &item : doc.pages[0].items) {
+            if (item.kind != ItemKind::Text || item.font.pointSize != 22 || item.text().isEmpty())
+                continue;
+            const bool right = item.alignment == HAlign::Right;
+            const auto it = std::find_if(words.begin(), words.end(), [&](const auto &w) {
+                return w.text == item.text() &&
+                       std::abs(w.box.top() - item.rect.top()) < kTolerance &&
+                       std::abs(right ? w.box.right() - item.rect.right()
+                                      : w.box.left() - item.rect.left()) < kTolerance;
+            });
+            QVERIFY2(it != words.end(), qPrintable(QStringLiteral("%1 at %2,%3")
+                                                       .arg(item.text())
+                                                       .arg(item.rect.x())
+                                                       .arg(item.rect.y())));
+        }
+    }
+
     void failedWriteLeavesNothing_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("pages");

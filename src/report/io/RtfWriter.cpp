@@ -3,6 +3,7 @@
 #include "Length.h"
 
 #include <QList>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -99,14 +100,43 @@ QByteArray frame(const QRectF &rect) {
            "\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0";
 }
 
-QByteArray textItem(const PageItem &item, Tables &tables) {
+// The box a label's frame needs. The program lets a caption run past its box rather than break a
+// word, where a reader breaks a word wider than its frame: a nine-figure dividend would lose its
+// last figures to a second line. So the frame widens, away from the side the text keeps to, to
+// hold the longest word in a face as wide as the readers put in for the ones they lack (0.75 em a
+// character; DejaVu Sans Bold's figures take 0.70), and stays on the paper.
+QRectF labelFrame(const PageItem &item, const QString &text, const QSizeF &paper) {
+    qsizetype longest = 0;
+    for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+"))))
+        longest = std::max(longest, word.size());
+    const double needed = longest * 0.75 * Length::pt(item.font.pointSize).toTenths();
+    QRectF box = item.rect;
+    const double grow = needed - box.width();
+    if (grow <= 0)
+        return box;
+    switch (item.alignment) {
+    case HAlign::Left:
+        box.setRight(box.right() + grow);
+        break;
+    case HAlign::Center:
+        box.adjust(-grow / 2, 0, grow / 2, 0);
+        break;
+    case HAlign::Right:
+        box.setLeft(box.left() - grow);
+        break;
+    }
+    return box.intersected(QRectF(QPointF(0, box.top()), QSizeF(paper.width(), box.height())));
+}
+
+QByteArray textItem(const PageItem &item, const QSizeF &paper, Tables &tables) {
     const QString text =
         item.kind == ItemKind::Memo ? item.lines.join(QLatin1Char('\n')) : item.text();
     const bool background = item.opaque && isVisible(item.background);
     if (text.isEmpty() && !background)
         return {};
     static const char *const align[] = {"\\ql", "\\qc", "\\qr"};
-    QByteArray out = frame(item.rect) + align[int(item.alignment)];
+    const QRectF box = item.kind == ItemKind::Text ? labelFrame(item, text, paper) : item.rect;
+    QByteArray out = frame(box) + align[int(item.alignment)];
     if (background)
         out += "\\cbpat" + QByteArray::number(tables.colour(item.background)) + "\\shading10000";
     out += "\\sb0\\sa0\\f" + QByteArray::number(tables.font(item.font.family)) + "\\fs" +
@@ -216,7 +246,7 @@ QByteArray RtfWriter::toRtf(const Document &document) {
         body += shapes(document.pages[p], shapeId);
         for (const PageItem &item : document.pages[p].items) {
             if (item.kind != ItemKind::Rect)
-                body += textItem(item, tables);
+                body += textItem(item, document.paper, tables);
         }
     }
 
