@@ -24,7 +24,11 @@ using namespace cuentas;
 
 namespace {
 
-constexpr qint64 kMaxMilliseconds = 1000;
+// A second of the program as it ships. The fuzzer runs under ASan and UBSan, which make drawing
+// about three times slower: a three-page input the release program reads and writes as PDF in
+// 0.27 s took 0.8 s here, and 1.08 s on a busy machine, which a limit of one second reported.
+constexpr qint64 kSanitizerSlowdown = 3;
+constexpr qint64 kMaxMilliseconds = 1000 * kSanitizerSlowdown;
 
 // Qt warns about every script a font lacks; at millions of inputs that is all the log would hold.
 void onlyFatal(QtMsgType type, const QMessageLogContext &, const QString &message) {
@@ -179,7 +183,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (data[0] & 2) {
         const QByteArray written = PageFile::toBytes(DocumentMaker(bytes).make());
         doc = PageFile::fromBytes(written, &error);
-        if (doc && PageFile::toBytes(*doc) != written)
+        // Made inside the limits: a refusal means the maker and the reader no longer agree, and
+        // the renderer would quietly stop getting these inputs.
+        if (!doc || PageFile::toBytes(*doc) != written)
             __builtin_trap();
     } else if (data[0] & 1) {
         const QByteArray framed = PageFile::frame(bytes);
