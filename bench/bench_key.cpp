@@ -26,13 +26,7 @@ struct Job {
 };
 
 KeySettings settingsFor(const Job &job) {
-    KeySettings settings;
-    settings.sheet = job.kind->sheet;
-    settings.caption =
-        QString::fromUtf8(job.kind->caption.data(), qsizetype(job.kind->caption.size()));
-    settings.serie = kSeed;
-    settings.style = job.style;
-    return settings;
+    return KeySettings::of(*job.kind, kSeed, job.style);
 }
 
 void countItems(benchmark::State &state, const Document &document) {

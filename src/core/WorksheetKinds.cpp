@@ -72,4 +72,14 @@ void storeBounds(const WorksheetKind &kind, Parameters &p) {
     store(b.todas_exactas, p.todas_exactas);
 }
 
+std::string plainCaption(std::string_view caption) {
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        text += caption[i];
+    }
+    return text;
+}
+
 } // namespace cuentas

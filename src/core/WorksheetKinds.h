@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace cuentas {
@@ -45,5 +46,7 @@ std::span<const WorksheetKind> worksheetKinds();
 const WorksheetKind *findWorksheetKind(std::string_view id);
 // Writes the kind's bounds into the block, leaving the others alone.
 void storeBounds(const WorksheetKind &kind, Parameters &p);
+// A caption as text, without the "&" that marks its access letter; "&&" stands for one "&".
+std::string plainCaption(std::string_view caption);
 
 } // namespace cuentas

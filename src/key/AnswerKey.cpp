@@ -2,6 +2,7 @@
 
 #include "KeyCells.h"
 #include "Length.h"
+#include "SheetLayout.h"
 #include "TextMetrics.h"
 #include "WorkedDivisionLayout.h"
 #include "WorksheetKinds.h"
@@ -12,17 +13,6 @@
 namespace cuentas {
 
 namespace {
-
-// "Divisiones por &1 cifra" -> "Divisiones por 1 cifra"; "&&" stands for one "&".
-QString withoutAccessMark(const QString &caption) {
-    QString out;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
-            break;
-        out += caption[i];
-    }
-    return out;
-}
 
 struct Placed {
     WorkedDivisionLayout layout;
@@ -84,8 +74,8 @@ void addHeading(Page &page, const QRectF &band, int sheet, int sheets, const Key
                 const QString &caption) {
     const FontSpec title{QStringLiteral("Arial"), 12, true};
     const FontSpec plain{QStringLiteral("Arial"), 10, false};
-    const double left = band.left() + Length::mm(1.32).toTenths();
-    const double right = band.left() + Length::mm(188.65).toTenths();
+    const double left = band.left() + pupilLineBox().left();
+    const double right = band.left() + pupilLineBox().right();
     page.items.append(
         text(QStringLiteral("Solucionario \u00B7 hoja %1 de %2").arg(sheet).arg(sheets), title,
              left, band.top() + 25, HAlign::Left));
@@ -123,12 +113,7 @@ std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle styl
         return refuse(QStringLiteral("Las páginas son de un tipo de hoja que este programa no "
                                      "conoce («%1»): no se puede hacer su solucionario.")
                           .arg(QString::fromStdString(sheets.series->kind)));
-    KeySettings settings;
-    settings.sheet = kind->sheet;
-    settings.caption = QString::fromUtf8(kind->caption.data(), qsizetype(kind->caption.size()));
-    settings.serie = sheets.series->semilla;
-    settings.style = style;
-    return build(sheets.series->sheets, settings);
+    return build(sheets.series->sheets, KeySettings::of(*kind, sheets.series->semilla, style));
 }
 
 double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
@@ -136,7 +121,7 @@ double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeyS
 }
 
 Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
-    const QString caption = withoutAccessMark(settings.caption);
+    const QString caption = QString::fromStdString(plainCaption(settings.caption.toStdString()));
     Document document;
     document.title = QStringLiteral("Solucionario \u00B7 %1").arg(caption);
     if (settings.serie)

@@ -14,8 +14,6 @@ double wholeTenths(double tenths) {
     return static_cast<double>(std::lround(tenths));
 }
 
-constexpr double kBandWidth = 1899.7; // 189.97 mm, every sheet's bands
-
 } // namespace
 
 KeyCells::KeyCells(Sheet sheet)
@@ -39,13 +37,13 @@ double KeyCells::bracketX(int column) const {
 QRectF KeyCells::cell(int row, int column) const {
     const double left = PageSetup().leftMargin.toTenths();
     const double x0 = column == 0 ? left : (bracketX(column - 1) + bracketX(column)) / 2;
-    const double x1 =
-        column == m_columns - 1 ? left + kBandWidth : (bracketX(column) + bracketX(column + 1)) / 2;
+    const double x1 = column == m_columns - 1 ? left + kBandWidth.toTenths()
+                                              : (bracketX(column) + bracketX(column + 1)) / 2;
     return QRectF(x0, m_bandsTop + row * m_bandHeight, x1 - x0, m_bandHeight);
 }
 
 QRectF KeyCells::header() const {
-    return QRectF(PageSetup().leftMargin.toTenths(), m_headerTop, kBandWidth,
+    return QRectF(PageSetup().leftMargin.toTenths(), m_headerTop, kBandWidth.toTenths(),
                   m_bandsTop - m_headerTop);
 }
 

@@ -2,6 +2,7 @@
 
 #include "LongDivision.h"
 #include "Sheet.h"
+#include "WorksheetKinds.h"
 
 #include <QString>
 
@@ -18,6 +19,12 @@ struct KeySettings {
     QString caption; // the kind's caption; an "&" that marks the access letter is dropped
     std::optional<std::uint32_t> serie; // none for pages drawn without a seed of their own
     DivisionStyle style = DivisionStyle::ConResta;
+
+    static KeySettings of(const WorksheetKind &kind, std::optional<std::uint32_t> serie,
+                          DivisionStyle style) {
+        return {kind.sheet, QString::fromUtf8(kind.caption.data(), qsizetype(kind.caption.size())),
+                serie, style};
+    }
 };
 
 } // namespace cuentas

@@ -30,7 +30,7 @@ const QFontMetricsF &metrics(const FontSpec &font) {
 } // namespace
 
 QString TextMetrics::figuresFamily() {
-    return QStringLiteral("Arial Tabular");
+    return Fonts::tabularFamily();
 }
 
 double TextMetrics::advance(const FontSpec &font, const QString &text) {

@@ -35,11 +35,6 @@ AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets, QWidget *parent)
     bar->insertWidget(before, m_style);
     connect(m_style, &QComboBox::currentIndexChanged, this, &AnswerKeyWindow::rebuild);
     showSeries(m_sheets);
-    setWindowTitle(windowTitleFor(document()));
-}
-
-QString AnswerKeyWindow::windowTitleFor(const Document &document) const {
-    return document.title;
 }
 
 DivisionStyle AnswerKeyWindow::style() const {

@@ -22,9 +22,6 @@ public:
     // The key of other sheets, in the style chosen; false, with a message, if they have none.
     bool showKeyOf(const Document &sheets, QString *error);
 
-protected:
-    QString windowTitleFor(const Document &document) const override;
-
 private:
     AnswerKeyWindow(Document key, Document sheets, QWidget *parent);
     void rebuild();

@@ -344,7 +344,8 @@ void PreviewWindow::openSearch() {
 
 void PreviewWindow::setDocument(Document document) {
     m_document = std::move(document);
-    setWindowTitle(windowTitleFor(m_document));
+    // A key's title is its own: "Solucionario · …".
+    setWindowTitle(m_role == Role::Sheets ? titleFor(m_document) : m_document.title);
     if (m_role == Role::Sheets)
         showSeries(m_document);
     m_thumbnails->setDocument(&m_document);

@@ -78,7 +78,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    virtual QString windowTitleFor(const Document &document) const { return titleFor(document); }
     QToolBar *toolBar() const { return m_tools; }
     // Another document in place of this one, shown at the page given where it has it.
     void replaceDocument(Document document, int page);

@@ -50,22 +50,8 @@ QVariant ThumbnailModel::data(const QModelIndex &index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return QString::number(index.row() + 1);
-    case Qt::DecorationRole: {
-        // The page shown gets a frame in the highlight colour rather than the view's tint, which
-        // would colour the whole page.
-        const QPixmap pixmap = picture(index.row());
-        QPixmap framed = pixmap;
-        {
-            QPainter painter(&framed);
-            const QColor mark = QGuiApplication::palette().color(QPalette::Highlight);
-            painter.setPen(QPen(mark, 4));
-            painter.drawRect(QRectF(QPointF(0, 0), QSizeF(thumbnailSize())).adjusted(2, 2, -2, -2));
-        }
-        QIcon icon;
-        icon.addPixmap(pixmap, QIcon::Normal);
-        icon.addPixmap(framed, QIcon::Selected);
-        return icon;
-    }
+    case Qt::DecorationRole:
+        return picture(index.row());
     case Qt::ToolTipRole:
         return QStringLiteral("Página %1").arg(index.row() + 1);
     case Qt::SizeHintRole:
@@ -75,7 +61,7 @@ QVariant ThumbnailModel::data(const QModelIndex &index, int role) const {
     }
 }
 
-QPixmap ThumbnailModel::picture(int page) const {
+QIcon ThumbnailModel::picture(int page) const {
     if (const auto it = m_pictures.constFind(page); it != m_pictures.constEnd())
         return *it;
     const QSize size = thumbnailSize();
@@ -89,8 +75,20 @@ QPixmap ThumbnailModel::picture(int page) const {
         painter.setPen(Qt::gray);
         painter.drawRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0, 0, -1, -1));
     }
-    m_pictures.insert(page, pixmap);
-    return pixmap;
+    // The page shown gets a frame in the highlight colour rather than the view's tint, which
+    // would colour the whole page.
+    QPixmap framed = pixmap;
+    {
+        QPainter painter(&framed);
+        const QColor mark = QGuiApplication::palette().color(QPalette::Highlight);
+        painter.setPen(QPen(mark, 4));
+        painter.drawRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2, 2, -2, -2));
+    }
+    QIcon icon;
+    icon.addPixmap(pixmap, QIcon::Normal);
+    icon.addPixmap(framed, QIcon::Selected);
+    m_pictures.insert(page, icon);
+    return icon;
 }
 
 } // namespace cuentas

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QIcon>
 #include <QPixmap>
 
 namespace cuentas {
@@ -30,11 +31,12 @@ public:
     int paintedCount() const { return int(m_pictures.size()); }
 
 private:
-    QPixmap picture(int page) const;
+    // The page's picture, and the same framed for the page shown; painted once.
+    QIcon picture(int page) const;
 
     const Document *m_document = nullptr;
     qreal m_ratio = 1;
-    mutable QHash<int, QPixmap> m_pictures;
+    mutable QHash<int, QIcon> m_pictures;
 };
 
 } // namespace cuentas

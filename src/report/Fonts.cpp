@@ -26,10 +26,6 @@ QString addFont(const QString &resource, const QString &fallback) {
     return families.isEmpty() ? fallback : families.first();
 }
 
-bool isTabular(const QString &laidOutFamily) {
-    return laidOutFamily.compare(QLatin1String("Arial Tabular"), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 void Fonts::load() {

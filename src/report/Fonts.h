@@ -16,6 +16,11 @@ namespace cuentas {
 // Other families pass through unchanged. Everything here needs a QGuiApplication.
 class Fonts {
 public:
+    static QString tabularFamily() { return QStringLiteral("Arial Tabular"); }
+    static bool isTabular(const QString &laidOutFamily) {
+        return laidOutFamily.compare(tabularFamily(), Qt::CaseInsensitive) == 0;
+    }
+
     // Registers the built-in fonts; later calls do nothing.
     static void load();
     // The family to draw with for a family as laid out.

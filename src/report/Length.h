@@ -24,8 +24,6 @@ public:
     constexpr double toMm() const { return m_tenths / 10.0; }
     constexpr double toPt() const { return m_tenths * kPointsPerInch / kTenthsPerInch; }
     constexpr double toTwips() const { return m_tenths * kTwipsPerInch / kTenthsPerInch; }
-    // Device pixels at a resolution in dots per inch.
-    constexpr double toPixels(double dpi) const { return m_tenths * dpi / kTenthsPerInch; }
 
     constexpr bool operator==(const Length &) const = default;
 

@@ -4,6 +4,7 @@
 #include "FileName.h"
 #include "SaveError.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <fcntl.h>
@@ -130,7 +131,20 @@ bool replace(const QByteArray &target, QByteArrayView data, mode_t mode) {
     return false;
 }
 
+// What a new file would get. umask() can only be read by setting it, and a file another thread
+// made meanwhile would get the wrong mode: Linux tells it in /proc/self/status instead.
 mode_t newFileMode() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const mode_t mask = mode_t(line.mid(6).trimmed().toUInt(&ok, 8));
+                if (ok)
+                    return 0666 & ~mask;
+            }
+        }
+    }
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;

@@ -22,9 +22,9 @@ SheetForm::SheetForm(Sheet sheet, const SheetSettings &settings)
     const SheetDescription &description = sheetDescription(sheet);
     QuickReport1.setTitle(description.title);
     QRBand1.setHeight(Length::tenths(description.cycle.headerTenths));
-    QRBand1.setWidth(Length::mm(189.97));
+    QRBand1.setWidth(kBandWidth);
     QRBand2.setHeight(Length::tenths(description.cycle.detailTenths));
-    QRBand2.setWidth(Length::mm(189.97));
+    QRBand2.setWidth(kBandWidth);
     addHeaderControls(description);
     addDetailControls(description.detail);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Length.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -27,6 +29,9 @@ struct DetailLayout {
     std::vector<ColumnLayout> columns; // left to right
     QRectF memo;
 };
+
+// The width of every sheet's bands.
+inline constexpr Length kBandWidth = Length::mm(189.97);
 
 // The page header's pupil line, QRLabel1, the same on every sheet; what differs between sheets
 // is in their descriptions (SheetDescription).

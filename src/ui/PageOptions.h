@@ -13,8 +13,8 @@ struct PageExample {
     int smallerBy = 0; // points taken off the example's font while it is shown
 };
 
-// What the user confirmed. The count and the length also stand in the parameter block, where the
-// dialog writes them for the sheets.
+// What the user confirmed. The dialog also writes the count and the length into the parameter
+// block; the command takes them from here, so that any PageOptions is heard.
 struct PageAnswer {
     int32_t n_paginas = 0; // never 0; a negative count is kept as typed
     int32_t largo_zona = 0;

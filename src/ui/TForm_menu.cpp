@@ -126,6 +126,9 @@ void TForm_menu::runWorksheet(std::string_view item) {
         m_pageOptions->ask({fromUtf8(kind.example), kind.exampleFontReduction});
     if (!answer)
         return;
+    // The dialog has written them already; an answer from elsewhere counts the same.
+    p.n_paginas = answer->n_paginas;
+    p.largo_zona = answer->largo_zona;
     storeBounds(kind, p);
     try {
         if (!m_previewRunner)

@@ -16,19 +16,9 @@ std::vector<SheetProblems> ProblemSamples::drawn(const WorksheetKind &kind, int 
     RowCycle cycle(kind.sheet);
     cycle.startRun();
     RowControls row(cycle.constants().columns);
-    std::vector<SheetProblems> out;
-    int rowNumber = 0;
     while (cycle.needData(row, p, false)) {
-        if (rowNumber++ % cycle.constants().filas_por_grupo == 0)
-            out.emplace_back();
-        std::vector<Problem> problems;
-        for (int c = 0; c < row.columns(); ++c) {
-            if (!row.dividendos[c].empty())
-                problems.push_back({std::stoi(row.dividendos[c]), std::stoi(row.divisores[c])});
-        }
-        out.back().rows.push_back(std::move(problems));
     }
-    return out;
+    return cycle.problemas();
 }
 
 std::vector<SheetProblems> ProblemSamples::largest(const WorksheetKind &kind) {

@@ -28,12 +28,9 @@ int main(int argc, char *argv[]) {
     const int sheets = args.value(5, QStringLiteral("2")).toInt();
     const auto problems =
         largest ? ProblemSamples::largest(*kind) : ProblemSamples::drawn(*kind, sheets, seed);
-    KeySettings settings;
-    settings.sheet = kind->sheet;
-    settings.caption = QString::fromUtf8(kind->caption.data(), qsizetype(kind->caption.size()));
-    settings.serie = seed;
-    settings.style =
-        args[2] == QLatin1String("sin-resta") ? DivisionStyle::SinResta : DivisionStyle::ConResta;
+    const KeySettings settings = KeySettings::of(
+        *kind, seed,
+        args[2] == QLatin1String("sin-resta") ? DivisionStyle::SinResta : DivisionStyle::ConResta);
     QString error;
     const Document key = AnswerKey::build(problems, settings);
     if (!DocumentFiles::write(key, args[3], &error)) {

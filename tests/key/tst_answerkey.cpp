@@ -29,12 +29,7 @@ Q_DECLARE_METATYPE(DivisionStyle)
 namespace {
 
 KeySettings settingsFor(const WorksheetKind &kind, DivisionStyle style) {
-    KeySettings settings;
-    settings.sheet = kind.sheet;
-    settings.caption = QString::fromUtf8(kind.caption.data(), qsizetype(kind.caption.size()));
-    settings.serie = 48213;
-    settings.style = style;
-    return settings;
+    return KeySettings::of(kind, 48213, style);
 }
 
 // Where the ink of a text item falls, as the renderer sets it: right-aligned or left-aligned in

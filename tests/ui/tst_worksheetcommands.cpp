@@ -306,6 +306,8 @@ void TestWorksheetCommands::commandAsksWithItsExample() {
     QCOMPARE(m_fixture->preview.calls.size(), 1);
     QCOMPARE(m_fixture->preview.calls.first().settings.sheet, kind.sheet);
     QVERIFY(!m_fixture->preview.calls.first().settings.soluciones);
+    QCOMPARE(m_fixture->preview.calls.first().settings.parametros.n_paginas, 2);
+    QCOMPARE(m_fixture->preview.calls.first().settings.parametros.largo_zona, 2970);
 }
 
 CUENTAS_UI_TEST_MAIN(TestWorksheetCommands)

@@ -60,17 +60,6 @@ std::optional<DocumentFormat> outputFormat(const QString &what, const QString &p
     return format;
 }
 
-QString captionWithoutMnemonic(std::string_view caption) {
-    QString text = QString::fromUtf8(caption.data(), qsizetype(caption.size()));
-    QString result;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        result += text[i];
-    }
-    return result;
-}
-
 // What the command line says, each word read and its value converted, before the words are
 // checked against each other.
 struct Words {
@@ -262,12 +251,8 @@ std::optional<CliOptions> checkCombination(Words words, QString *error) {
             return std::nullopt;
         options.solucionarioFormat = *format;
     }
-    if (!seen.contains(QStringLiteral("--salida"))) {
-        if (options.imprimir || solucionario)
-            return options;
-        *error = QStringLiteral("Falta la opción --salida.");
-        return std::nullopt;
-    }
+    if (!seen.contains(QStringLiteral("--salida")) && (options.imprimir || solucionario))
+        return options;
     if (options.salida.isEmpty()) {
         *error = QStringLiteral("Falta la opción --salida.");
         return std::nullopt;
@@ -360,7 +345,7 @@ QString CliOptions::kindList() {
     for (const WorksheetKind &kind : worksheetKinds()) {
         list += QString::fromUtf8(kind.id.data(), qsizetype(kind.id.size()));
         list += QLatin1Char('\t');
-        list += captionWithoutMnemonic(kind.caption);
+        list += QString::fromStdString(plainCaption(kind.caption));
         list += QLatin1Char('\n');
     }
     return list;

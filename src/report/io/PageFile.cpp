@@ -1,6 +1,7 @@
 #include "PageFile.h"
 
 #include "Crc32.h"
+#include "FileName.h"
 #include "PageFileReader.h"
 
 #include <QDir>
@@ -89,7 +90,7 @@ public:
 };
 
 QString displayName(const QString &name) {
-    return name.isEmpty() ? QStringLiteral("(sin nombre)") : QDir::toNativeSeparators(name);
+    return name.isEmpty() ? QStringLiteral("(sin nombre)") : FileName::display(name);
 }
 
 QString damaged(const QString &name) {

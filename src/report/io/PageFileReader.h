@@ -50,7 +50,6 @@ public:
         , m_version(version) {}
 
     std::optional<Document> document();
-    Fault fault() const { return m_fault; }
     // What is wrong with the file, to follow its name: "está dañado", "tiene más de 999 páginas".
     QString problem() const;
 

@@ -1,5 +1,6 @@
 #include "RtfWriter.h"
 
+#include "Fonts.h"
 #include "Length.h"
 
 #include <QList>
@@ -45,9 +46,8 @@ public:
     int font(const QString &family) {
         // Readers know Arial; its tabular variant only turns off the kerning, which RTF text
         // never has unless asked for.
-        const bool plain = family.isEmpty() ||
-                           family.compare(QLatin1String("Arial Tabular"), Qt::CaseInsensitive) == 0;
-        const QString name = plain ? QStringLiteral("Arial") : family;
+        const QString name =
+            family.isEmpty() || Fonts::isTabular(family) ? QStringLiteral("Arial") : family;
         qsizetype i = m_fonts.indexOf(name);
         if (i < 0) {
             m_fonts.append(name);
