@@ -91,7 +91,6 @@ public:
     // The digits of the dividend the first partial dividend takes.
     int firstPartialDigits() const { return m_steps.front().column + 1; }
 
-    const std::vector<DivisionStep> &steps() const { return m_steps; }
     // The working, top to bottom; the first line is the dividend, the last the remainder.
     std::vector<DivisionLine> lines(DivisionStyle style) const;
     Prueba prueba() const { return {m_divisor, m_cociente, m_resto, m_dividendo}; }

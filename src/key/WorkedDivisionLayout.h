@@ -31,7 +31,6 @@ class WorkedDivisionLayout {
 public:
     WorkedDivisionLayout(const Problem &problem, DivisionStyle style);
 
-    bool solved() const { return m_division.has_value(); }
     // The largest size, in points, at which everything keeps inside the cell.
     double largestFit(const CellPlace &place) const;
     QList<PageItem> items(const CellPlace &place, double pointSize) const;
