@@ -4,6 +4,7 @@
 #include "Message.h"
 #include "Parameters.h"
 #include "ProgramTexts.h"
+#include "Version.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -147,7 +148,7 @@ QString TForm_menu::authorText() {
 }
 
 QString TForm_menu::versionText() {
-    return QStringLiteral("\ncuentas ") + QStringLiteral(CUENTAS_VERSION) +
+    return QStringLiteral("\ncuentas ") + QLatin1String(version::kShown) +
            QStringLiteral(": hojas de divisiones para imprimir.\n\n\nPulsa el botón para ver más "
                           "información.\n");
 }

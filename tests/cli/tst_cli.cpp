@@ -1,3 +1,5 @@
+#include "Version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -540,9 +542,11 @@ void tst_Cli::versions_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("line");
     QTest::newRow("cuentas-cli") << QStringLiteral(CUENTAS_CLI)
-                                 << QStringLiteral("cuentas-cli " CUENTAS_PACKAGE_VERSION "\n");
+                                 << QStringLiteral("cuentas-cli ") +
+                                        QLatin1String(cuentas::version::kFull) + u'\n';
     QTest::newRow("cuentas") << QStringLiteral(CUENTAS_GUI)
-                             << QStringLiteral("cuentas " CUENTAS_PACKAGE_VERSION "\n");
+                             << QStringLiteral("cuentas ") +
+                                    QLatin1String(cuentas::version::kFull) + u'\n';
 }
 
 // One line, name and version, as help2man and packagers read it; no window, no display.

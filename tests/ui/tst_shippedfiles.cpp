@@ -3,6 +3,7 @@
 #include "PreviewWindow.h"
 #include "ProgramTexts.h"
 #include "UiTestSupport.h"
+#include "Version.h"
 #include "WorksheetKinds.h"
 
 #include <QAction>
@@ -143,9 +144,10 @@ void TestShippedFiles::menuEntryCarriesTheTitle() {
 // A new version needs its release in the metainfo and an entry atop the changelog; no packaging
 // tool compares them with the package's version.
 void TestShippedFiles::packageNotesCarryTheVersion() {
-    QCOMPARE(readMetainfo().release, QStringLiteral(CUENTAS_PACKAGE_VERSION));
+    QCOMPARE(readMetainfo().release, QLatin1String(version::kFull));
     const QString changelog = readAsset(QStringLiteral("debian/changelog"));
-    QVERIFY(changelog.startsWith(QStringLiteral("cuentas (" CUENTAS_PACKAGE_VERSION ") ")));
+    QVERIFY(changelog.startsWith(QStringLiteral("cuentas (") + QLatin1String(version::kFull) +
+                                 QStringLiteral(") ")));
 }
 
 void TestShippedFiles::metainfoPointsAtTheShippedFiles() {
