@@ -8,6 +8,7 @@
 #include "PrintProgress.h"
 #include "PrinterCheck.h"
 #include "PrinterSetupDialog.h"
+#include "ProgramTexts.h"
 #include "SearchPanel.h"
 #include "ThumbnailModel.h"
 #include "ToolIcon.h"
@@ -50,6 +51,11 @@ QString openFilters() {
     }
     list << QStringLiteral("Todos los archivos (*)");
     return list.join(QStringLiteral(";;"));
+}
+
+// The caption of the preview's messages, as of every message box of the program.
+QString messageTitle() {
+    return kProgramTitle.toString();
 }
 
 } // namespace
@@ -422,13 +428,13 @@ void PreviewWindow::updateZoom() {
 }
 
 void PreviewWindow::warn(const QString &message) {
-    QMessageBox::warning(this, PrinterCheck::messageTitle(), message);
+    QMessageBox::warning(this, messageTitle(), message);
 }
 
 bool PreviewWindow::printerReady() {
     if (!PrinterCheck::anyPrinter()) {
         // This window can offer what to do instead.
-        QMessageBox box(QMessageBox::NoIcon, PrinterCheck::messageTitle(),
+        QMessageBox box(QMessageBox::NoIcon, messageTitle(),
                         PrinterCheck::noPrinterMessage() +
                             QStringLiteral("\nLas hojas se pueden guardar como PDF con Guardar."),
                         QMessageBox::Ok, this);
@@ -464,7 +470,7 @@ void PreviewWindow::print() {
     if (!DocumentPrinter::print(m_document, *m_printer, &message, progress.callback()))
         warn(message);
     else if (!message.isEmpty())
-        QMessageBox::information(this, PrinterCheck::messageTitle(), message);
+        QMessageBox::information(this, messageTitle(), message);
 }
 
 void PreviewWindow::printSetup() {
@@ -539,7 +545,7 @@ void PreviewWindow::showAnswerKey() {
     QString error;
     AnswerKeyWindow *key = AnswerKeyWindow::open(m_document, this, &error);
     if (!key) {
-        QMessageBox::information(this, PrinterCheck::messageTitle(), error);
+        QMessageBox::information(this, messageTitle(), error);
         return;
     }
     m_keyWindow = key;
@@ -554,7 +560,7 @@ void PreviewWindow::renewAnswerKey() {
     if (!answerKeyWindow()->showKeyOf(m_document, &error)) {
         // The key of other sheets would be wrong: it goes, and says why.
         m_keyWindow->close();
-        QMessageBox::information(this, PrinterCheck::messageTitle(), error);
+        QMessageBox::information(this, messageTitle(), error);
     }
 }
 
@@ -562,7 +568,7 @@ void PreviewWindow::newDraw() {
     try {
         drawAgain();
     } catch (const std::exception &e) {
-        QMessageBox::critical(this, PrinterCheck::messageTitle(),
+        QMessageBox::critical(this, messageTitle(),
                               QStringLiteral("No se pudieron sacar nuevas cuentas: %1")
                                   .arg(QString::fromUtf8(e.what())));
     }
