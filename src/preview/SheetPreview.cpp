@@ -1,8 +1,8 @@
 #include "SheetPreview.h"
 
 #include "Draws.h"
-#include "PreviewWindow.h"
 #include "SheetFactory.h"
+#include "SheetsPreviewWindow.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -14,8 +14,8 @@ namespace cuentas {
 void SheetPreview::run(const SheetSettings &settings, PreviewMode mode, QWidget *parent) {
     std::unique_ptr<SheetForm> sheet = createSheetForm(settings);
     Document document = sheet->generate(nueva_serie());
-    QPointer<PreviewWindow> window =
-        new PreviewWindow(std::move(sheet), std::move(document), parent);
+    QPointer<SheetsPreviewWindow> window =
+        new SheetsPreviewWindow(std::move(sheet), std::move(document), parent);
     if (mode == PreviewMode::Modal)
         window->setWindowModality(Qt::ApplicationModal);
 

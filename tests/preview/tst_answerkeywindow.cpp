@@ -4,6 +4,7 @@
 #include "PreviewWindow.h"
 #include "SampleSettings.h"
 #include "SheetFactory.h"
+#include "SheetsPreviewWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -15,11 +16,11 @@ using namespace cuentas;
 
 namespace {
 
-std::unique_ptr<PreviewWindow> sheetsWindow(std::string_view id, int sheets,
-                                            std::uint32_t semilla = 48213) {
+std::unique_ptr<SheetsPreviewWindow> sheetsWindow(std::string_view id, int sheets,
+                                                  std::uint32_t semilla = 48213) {
     std::unique_ptr<SheetForm> sheet = createSheetForm(SampleSettings::of(id, sheets));
     Document document = sheet->generate(semilla);
-    auto window = std::make_unique<PreviewWindow>(std::move(sheet), std::move(document));
+    auto window = std::make_unique<SheetsPreviewWindow>(std::move(sheet), std::move(document));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     return window;
@@ -63,7 +64,7 @@ private slots:
         for (const char *own : {"print", "printSetup", "save"})
             QVERIFY2(action(*key, own)->isVisible(), own);
         for (const char *sheetsOnly : {"load", "newDraw", "answerKey"})
-            QVERIFY2(!action(*key, sheetsOnly)->isVisible(), sheetsOnly);
+            QVERIFY2(!action(*key, sheetsOnly), sheetsOnly);
         QCOMPARE(key->findChild<QLabel *>(QStringLiteral("series"))->text(),
                  QStringLiteral("Serie 48213"));
 

@@ -2,6 +2,7 @@
 #include "CliOptions.h"
 #include "PreviewWindow.h"
 #include "ProgramTexts.h"
+#include "SheetsPreviewWindow.h"
 #include "UiTestSupport.h"
 #include "Version.h"
 #include "WorksheetKinds.h"
@@ -107,7 +108,7 @@ void TestShippedFiles::pageNamesEveryPreviewCommand_data() {
 // In bold, as the page names the buttons and panels the preview shows.
 void TestShippedFiles::pageNamesEveryPreviewCommand() {
     QFETCH(QString, name);
-    PreviewWindow window(nullptr, Document{});
+    SheetsPreviewWindow window(nullptr, Document{});
     QString text;
     if (const auto *action = window.findChild<QAction *>(name))
         text = action->text();
