@@ -99,7 +99,7 @@ private slots:
     void pagesWithoutProblemsSaySo() {
         auto window = sheetsWindow("1-cifra", 1);
         QString error;
-        QVERIFY2(window->loadFrom(QFINDTESTDATA("data/version1.cuentas"), &error),
+        QVERIFY2(window->loadFrom(QFINDTESTDATA("../report/data/version1.cuentas"), &error),
                  qPrintable(error));
         QVERIFY(window->findChild<QLabel *>(QStringLiteral("series"))->isHidden());
         QString text;
@@ -124,7 +124,7 @@ private slots:
                 text = box->text();
         });
         QString error;
-        QVERIFY(window->loadFrom(QFINDTESTDATA("data/version1.cuentas"), &error));
+        QVERIFY(window->loadFrom(QFINDTESTDATA("../report/data/version1.cuentas"), &error));
         QVERIFY(text.contains(QStringLiteral("no hay cuentas que resolver")));
         QTRY_VERIFY(!window->answerKeyWindow());
     }

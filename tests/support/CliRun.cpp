@@ -1,0 +1,45 @@
+#include "CliRun.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <grp.h>
+#include <unistd.h>
+
+namespace cuentas {
+
+CliRun CliRun::of(const QString &program, const QStringList &arguments, const How &how) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!how.cupsServer.isEmpty())
+        environment.insert(QStringLiteral("CUPS_SERVER"), how.cupsServer);
+    if (how.withoutDisplay) {
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+    }
+    process.setProcessEnvironment(environment);
+    if (how.as == As::User && geteuid() == 0) {
+        process.setChildProcessModifier([] {
+            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(kCannotSwitchUser);
+        });
+    }
+    process.start(program, arguments);
+    return finished(process);
+}
+
+CliRun CliRun::cli(const QStringList &arguments, const How &how) {
+    return of(QStringLiteral(CUENTAS_CLI), arguments, how);
+}
+
+CliRun CliRun::finished(QProcess &process) {
+    CliRun run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace cuentas
