@@ -13,8 +13,7 @@ namespace cuentas {
 
 enum class PreviewMode { Modal, Modeless };
 
-// The bounds a kind stores into the parameter block; a bound its sheet does not read is left out
-// and keeps whatever an earlier kind stored.
+// The bounds a kind stores into the parameter block; a bound its sheet does not read is left out.
 struct Bounds {
     std::optional<int32_t> dividendo_min = std::nullopt;
     std::optional<int32_t> dividendo_max_1 = std::nullopt;
