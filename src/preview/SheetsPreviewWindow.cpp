@@ -2,7 +2,6 @@
 
 #include "AnswerKeyWindow.h"
 #include "DocumentFiles.h"
-#include "Draws.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -97,7 +96,7 @@ void SheetsPreviewWindow::load() {
 void SheetsPreviewWindow::drawAgain() {
     if (!m_sheet)
         return;
-    showSheets(m_sheet->generate(nueva_serie()));
+    showSheets(m_sheet->generate(m_sheet->nueva_serie()));
 }
 
 AnswerKeyWindow *SheetsPreviewWindow::answerKeyWindow() const {

@@ -341,6 +341,10 @@ QString CliOptions::versionText() {
     return QStringLiteral("cuentas-cli ") + QLatin1String(version::kFull) + u'\n';
 }
 
+WorksheetRequest CliOptions::request() const {
+    return {kind ? std::string(kind->id) : std::string(), hojas, largoMm * 10, soluciones, semilla};
+}
+
 QString CliOptions::kindList() {
     QString list;
     for (const WorksheetKind &kind : worksheetKinds()) {
