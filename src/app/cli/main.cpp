@@ -7,6 +7,7 @@
 #include "Parameters.h"
 #include "PrinterCheck.h"
 #include "SheetFactory.h"
+#include "TerminalText.h"
 #include "WorksheetKinds.h"
 
 #include <QGuiApplication>
@@ -27,11 +28,16 @@ constexpr int kBadArguments = 2;
 // standard error carries our one line only. Serious messages still get through.
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        QTextStream(stderr) << message << '\n';
+        QTextStream(stderr) << TerminalText::line(message) << '\n';
+}
+
+// Every message quotes something from outside (a name, a kind read from a file): see TerminalText.
+void tell(const QString &message) {
+    QTextStream(stderr) << "cuentas-cli: " << TerminalText::line(message) << '\n';
 }
 
 int fail(const QString &message) {
-    QTextStream(stderr) << "cuentas-cli: " << message << '\n';
+    tell(message);
     return kBadArguments;
 }
 
@@ -115,7 +121,7 @@ int run(const CliOptions &options) {
         if (!printDocument(document, *printer, &error))
             return fail(error);
         if (!error.isEmpty())
-            QTextStream(stderr) << "cuentas-cli: " << error << '\n';
+            tell(error);
     }
     return 0;
 }
