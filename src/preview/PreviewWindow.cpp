@@ -3,6 +3,7 @@
 #include "AnswerKeyWindow.h"
 #include "DocumentFiles.h"
 #include "Draws.h"
+#include "Message.h"
 #include "PageCanvas.h"
 #include "PageView.h"
 #include "PrintProgress.h"
@@ -422,7 +423,7 @@ void PreviewWindow::updateZoom() {
 }
 
 void PreviewWindow::warn(const QString &message) {
-    QMessageBox::warning(this, PrinterCheck::messageTitle(), message);
+    showMessage(message, QMessageBox::Warning, this);
 }
 
 bool PreviewWindow::printerReady() {
@@ -433,6 +434,7 @@ bool PreviewWindow::printerReady() {
                             QStringLiteral("\nLas hojas se pueden guardar como PDF con Guardar."),
                         QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("noPrinterMessage"));
+        box.setTextFormat(Qt::PlainText);
         box.exec();
         return false;
     }
@@ -464,7 +466,7 @@ void PreviewWindow::print() {
     if (!DocumentPrinter::print(m_document, *m_printer, &message, progress.callback()))
         warn(message);
     else if (!message.isEmpty())
-        QMessageBox::information(this, PrinterCheck::messageTitle(), message);
+        showMessage(message, QMessageBox::Information, this);
 }
 
 void PreviewWindow::printSetup() {
@@ -539,7 +541,7 @@ void PreviewWindow::showAnswerKey() {
     QString error;
     AnswerKeyWindow *key = AnswerKeyWindow::open(m_document, this, &error);
     if (!key) {
-        QMessageBox::information(this, PrinterCheck::messageTitle(), error);
+        showMessage(error, QMessageBox::Information, this);
         return;
     }
     m_keyWindow = key;
@@ -554,7 +556,7 @@ void PreviewWindow::renewAnswerKey() {
     if (!answerKeyWindow()->showKeyOf(m_document, &error)) {
         // The key of other sheets would be wrong: it goes, and says why.
         m_keyWindow->close();
-        QMessageBox::information(this, PrinterCheck::messageTitle(), error);
+        showMessage(error, QMessageBox::Information, this);
     }
 }
 
@@ -562,9 +564,9 @@ void PreviewWindow::newDraw() {
     try {
         drawAgain();
     } catch (const std::exception &e) {
-        QMessageBox::critical(this, PrinterCheck::messageTitle(),
-                              QStringLiteral("No se pudieron sacar nuevas cuentas: %1")
-                                  .arg(QString::fromUtf8(e.what())));
+        showMessage(QStringLiteral("No se pudieron sacar nuevas cuentas: %1")
+                        .arg(QString::fromUtf8(e.what())),
+                    QMessageBox::Critical, this);
     }
 }
 
