@@ -6,6 +6,7 @@
 #include "FileName.h"
 #include "Parameters.h"
 #include "PrinterCheck.h"
+#include "SaveSet.h"
 #include "SheetFactory.h"
 #include "TerminalText.h"
 #include "WorksheetKinds.h"
@@ -104,18 +105,30 @@ int run(const CliOptions &options) {
     } else {
         document = generate(options);
     }
-    // Made before anything is written: pages that keep no problems give no key, and no files.
-    std::optional<Document> key;
+    // Every file is made, and every target checked, before any is written: a key that cannot
+    // be made, a target that cannot be written, two names for one file or a name for the input
+    // leave every file as it was.
+    QList<SaveSet::Output> outputs;
+    if (!options.salida.isEmpty()) {
+        const std::optional<QByteArray> bytes =
+            DocumentFiles::bytes(document, options.format, options.salida, &error);
+        if (!bytes)
+            return fail(error);
+        outputs.append({options.salida, *bytes});
+    }
     if (!options.solucionario.isEmpty()) {
-        key = AnswerKey::of(document, options.estilo, &error);
+        const std::optional<Document> key = AnswerKey::of(document, options.estilo, &error);
         if (!key)
             return fail(error);
+        const std::optional<QByteArray> bytes =
+            DocumentFiles::bytes(*key, options.solucionarioFormat, options.solucionario, &error);
+        if (!bytes)
+            return fail(error);
+        outputs.append({options.solucionario, *bytes});
     }
-    if (!options.salida.isEmpty() &&
-        !DocumentFiles::write(document, options.format, options.salida, &error))
-        return fail(error);
-    if (key &&
-        !DocumentFiles::write(*key, options.solucionarioFormat, options.solucionario, &error))
+    const QStringList inputs =
+        options.entrada.isEmpty() ? QStringList() : QStringList{options.entrada};
+    if (!SaveSet::write(outputs, inputs, &error))
         return fail(error);
     if (printer) {
         if (!printDocument(document, *printer, &error))

@@ -95,28 +95,36 @@ bool DocumentFiles::write(const Document &document, const QString &path, QString
     return write(document, *chosen, path, error);
 }
 
-bool DocumentFiles::write(const Document &document, DocumentFormat format, const QString &path,
-                          QString *error) {
+std::optional<QByteArray> DocumentFiles::bytes(const Document &document, DocumentFormat format,
+                                               const QString &path, QString *error) {
+    const auto no = [error](const QString &message) -> std::optional<QByteArray> {
+        fail(error, message);
+        return std::nullopt;
+    };
     if (document.pages.isEmpty() && !DocumentFiles::format(format).keepsEmpty)
-        return fail(error,
-                    QStringLiteral("No se puede escribir «%1»: no hay páginas").arg(native(path)));
+        return no(QStringLiteral("No se puede escribir «%1»: no hay páginas").arg(native(path)));
     const QByteArray bytes = bytesOf(document, format);
     if (bytes.isEmpty())
-        return fail(error, SaveError::message(path, 0));
+        return no(SaveError::message(path, 0));
     // A page file the program could not open again is not written.
     if (format == DocumentFormat::PageFile) {
         PageFileReader reader(QByteArrayView(bytes).sliced(PageFile::kHeaderSize),
                               PageFile::kVersion);
         if (!reader.document())
-            return fail(error, QStringLiteral("No se puede escribir «%1»: el documento %2.")
-                                   .arg(native(path), reader.problem()));
+            return no(QStringLiteral("No se puede escribir «%1»: el documento %2.")
+                          .arg(native(path), reader.problem()));
         if (bytes.size() > PageFile::kMaxFileSize)
-            return fail(error, QStringLiteral("No se puede escribir «%1»: el documento ocupa más "
-                                              "de %2 MB.")
-                                   .arg(native(path))
-                                   .arg(PageFile::kMaxFileSize / (1024 * 1024)));
+            return no(QStringLiteral("No se puede escribir «%1»: el documento ocupa más de %2 MB.")
+                          .arg(native(path))
+                          .arg(PageFile::kMaxFileSize / (1024 * 1024)));
     }
-    return SaveFile::write(path, bytes, error);
+    return bytes;
+}
+
+bool DocumentFiles::write(const Document &document, DocumentFormat format, const QString &path,
+                          QString *error) {
+    const std::optional<QByteArray> made = bytes(document, format, path, error);
+    return made && SaveFile::write(path, *made, error);
 }
 
 std::optional<Document> DocumentFiles::read(const QString &path, QString *error) {
