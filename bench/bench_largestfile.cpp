@@ -7,13 +7,13 @@
 
 #include "AnswerKey.h"
 #include "DocumentFiles.h"
-#include "Draws.h"
 #include "Fonts.h"
 #include "PageFile.h"
 #include "PageFileReader.h"
 #include "PageRenderer.h"
-#include "SheetFactory.h"
+#include "SheetForm.h"
 #include "WorksheetKinds.h"
+#include "WorksheetRequest.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,13 +35,8 @@ QTemporaryDir &outputDir() {
 }
 
 Document classOfSheets(int pupils, int sheets) {
-    const WorksheetKind &kind = *findWorksheetKind("2-cifras-dificil");
-    SheetSettings settings;
-    settings.sheet = kind.sheet;
-    storeBounds(kind, settings.parametros);
-    settings.parametros.n_paginas = sheets;
-    settings.kind = std::string(kind.id);
-    settings.soluciones = true;
+    const SheetSettings settings =
+        sheetSettings({.kind = "2-cifras-dificil", .hojas = sheets, .semilla = {}});
     Document whole;
     for (int pupil = 0; pupil < pupils; ++pupil) {
         Document one = createSheetForm(settings)->generate(std::uint32_t(1000 + pupil));
