@@ -1,6 +1,7 @@
 #include "PreviewWindow.h"
 
 #include "DocumentFiles.h"
+#include "Message.h"
 #include "PageCanvas.h"
 #include "PageView.h"
 #include "PrintProgress.h"
@@ -41,7 +42,8 @@ QStringList saveFilters() {
     return list;
 }
 
-// The caption of the preview's messages, as of every message box of the program.
+// The caption of the box that offers what to do without a printer, as of every message box of the
+// program.
 QString messageTitle() {
     return kProgramTitle.toString();
 }
@@ -400,7 +402,7 @@ void PreviewWindow::updateZoom() {
 }
 
 void PreviewWindow::warn(const QString &message) {
-    QMessageBox::warning(this, messageTitle(), message);
+    showMessage(message, QMessageBox::Warning, this);
 }
 
 bool PreviewWindow::printerReady() {
@@ -411,6 +413,7 @@ bool PreviewWindow::printerReady() {
                             QStringLiteral("\nLas hojas se pueden guardar como PDF con Guardar."),
                         QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("noPrinterMessage"));
+        box.setTextFormat(Qt::PlainText);
         box.exec();
         return false;
     }
@@ -442,7 +445,7 @@ void PreviewWindow::print() {
     if (!DocumentPrinter::print(m_document, *m_printer, &message, progress.callback()))
         warn(message);
     else if (!message.isEmpty())
-        QMessageBox::information(this, messageTitle(), message);
+        showMessage(message, QMessageBox::Information, this);
 }
 
 void PreviewWindow::printSetup() {
@@ -475,11 +478,11 @@ void PreviewWindow::save() {
 }
 
 void PreviewWindow::inform(const QString &message) {
-    QMessageBox::information(this, messageTitle(), message);
+    showMessage(message, QMessageBox::Information, this);
 }
 
 void PreviewWindow::fail(const QString &message) {
-    QMessageBox::critical(this, messageTitle(), message);
+    showMessage(message, QMessageBox::Critical, this);
 }
 
 } // namespace cuentas

@@ -3,7 +3,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <csignal>
 #include <grp.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace cuentas {
@@ -18,9 +20,16 @@ CliRun CliRun::of(const QString &program, const QStringList &arguments, const Ho
             environment.remove(QString::fromLatin1(name));
     }
     process.setProcessEnvironment(environment);
-    if (how.as == As::User && geteuid() == 0) {
-        process.setChildProcessModifier([] {
-            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+    const bool asUser = how.as == As::User && geteuid() == 0;
+    const rlim_t fileSize = rlim_t(how.fileSizeLimit);
+    if (asUser || fileSize > 0) {
+        process.setChildProcessModifier([asUser, fileSize] {
+            if (fileSize > 0) {
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{fileSize, fileSize};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            if (asUser && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(kCannotSwitchUser);
         });
     }

@@ -15,6 +15,9 @@ struct RunSettings {
     QString cupsServer; // where libcups looks for the print service; empty for the machine's
     As as = As::Self;
     bool withoutDisplay = false; // as from a console: no display and no Qt platform set
+    // The largest file the program may write, in bytes, as a full disk would stop it; 0 for no
+    // limit. A write past it fails with EFBIG instead of ending the program.
+    long long fileSizeLimit = 0;
 };
 
 // One of the programs run as a script would run it, for the tests that read what it says and
