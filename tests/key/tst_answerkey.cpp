@@ -134,7 +134,9 @@ QString checkPage(const Page &page, const SheetProblems &sheet, const KeySetting
                 return QStringLiteral("problem missing") + where;
             if (!hasText(items, QString::fromStdString(division->cocienteText()), true))
                 return QStringLiteral("quotient missing") + where;
-            if (!hasText(items, QString::number(division->resto()), true))
+            const QString remainder =
+                QString::fromStdString(division->lines(settings.style).back().text);
+            if (!hasText(items, remainder, true))
                 return QStringLiteral("remainder missing") + where;
             const QString prueba =
                 QStringLiteral("Prueba: ") + QString::fromStdString(division->prueba().text());
@@ -298,7 +300,7 @@ void tst_AnswerKey::workingOfOneProblem() {
             bold << item.text();
     }
     QCOMPARE(conResta.join(QLatin1Char(' ')),
-             QStringLiteral("1236 −12 03 −0 36 −36 0 Prueba: 12 × 103 + 0 = 1236"));
+             QStringLiteral("1236 −12 036 −36 0 Prueba: 12 × 103 + 0 = 1236"));
     QCOMPARE(bold, (QStringList{QStringLiteral("0"), QStringLiteral("103")}));
 
     QStringList sinResta;
@@ -309,7 +311,7 @@ void tst_AnswerKey::workingOfOneProblem() {
             sinResta << item.text();
     }
     QCOMPARE(sinResta.join(QLatin1Char(' ')),
-             QStringLiteral("1236 03 36 0 12 103 Prueba: 12 × 103 + 0 = 1236"));
+             QStringLiteral("1236 036 0 12 103 Prueba: 12 × 103 + 0 = 1236"));
 }
 
 void tst_AnswerKey::blankRowsAndBadProblems() {
