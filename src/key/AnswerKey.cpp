@@ -43,15 +43,23 @@ std::vector<std::vector<Placed>> placed(const std::vector<SheetProblems> &sheets
     return out;
 }
 
-// The largest size in half points at which every problem fits, within the key's limits.
+// The largest size in half points at which every problem fits, within the key's limits: with
+// every prueba under its working where that keeps to the smallest size, else with pruebas beside
+// the working where the cell is short.
 double commonSize(const std::vector<std::vector<Placed>> &pages) {
-    double size = AnswerKey::kMaxPoints;
+    double under = AnswerKey::kMaxPoints;
+    double beside = AnswerKey::kMaxPoints;
     for (const auto &page : pages) {
-        for (const Placed &problem : page)
-            size = std::min(size, problem.layout.largestFit(problem.place));
+        for (const Placed &problem : page) {
+            under = std::min(under, problem.layout.largestFitUnder(problem.place));
+            beside = std::min(beside, problem.layout.largestFit(problem.place));
+        }
     }
     // Half points, so that keys of one kind mostly share a size.
-    return std::max(AnswerKey::kMinPoints, std::floor(size * 2) / 2);
+    const double size = std::floor(under * 2) / 2;
+    if (size >= AnswerKey::kMinPoints)
+        return size;
+    return std::max(AnswerKey::kMinPoints, std::floor(beside * 2) / 2);
 }
 
 PageItem text(const QString &caption, const FontSpec &font, double x, double top, HAlign align) {
