@@ -215,6 +215,8 @@ QList<PageItem> WorkedDivisionLayout::items(const CellPlace &place, double point
         PageItem item;
         item.kind = piece.kind;
         item.rect = onPage(piece.em);
+        if (piece.kind == ItemKind::Rect)
+            item.pen = Qt::transparent; // filled, with no outline to stroke
         if (piece.kind == ItemKind::Text) {
             if (piece.alignment == HAlign::Right)
                 item.rect.setLeft(std::max(room.left(), item.rect.left() - piece.widerFace * em));
