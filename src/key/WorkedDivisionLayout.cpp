@@ -92,13 +92,15 @@ void WorkedDivisionLayout::layOutWorking(DivisionStyle style) {
         return dividendRight - (last - column) * kDigit;
     };
     const double minus = TextMetrics::advance(figures(1, false), kMinus);
+    const std::vector<DivisionLine> lines = division.lines(style);
+    m_pieces.reserve(static_cast<qsizetype>(lines.size()) + 4);
 
     double top = 0;
     double lastTop = 0;
     double productLeft = 0; // where the ink of the last product, minus sign included, starts
     bool underRule = false;
     m_workingLeft = dividendRight;
-    for (const DivisionLine &line : division.lines(style)) {
+    for (const DivisionLine &line : lines) {
         const QString digits = QString::fromStdString(line.text);
         const double right = columnRight(line.column);
         double left = right - digits.size() * kDigit;

@@ -9,6 +9,7 @@
 #include <QRawFont>
 
 #include <algorithm>
+#include <array>
 
 namespace cuentas {
 
@@ -50,22 +51,23 @@ bool plain(QChar c) {
 }
 
 // The glyph of a plain character; index 0 where the face has none.
-Glyph glyphOf(bool bold, QChar c) {
-    static auto &glyphs = *new QHash<char32_t, Glyph>;
-    const char32_t key = c.unicode() | (bold ? 0x10000u : 0u);
-    auto known = glyphs.constFind(key);
-    if (known != glyphs.cend())
-        return *known;
+const Glyph &glyphOf(bool bold, QChar c) {
+    // Latin-1 and the minus sign, per weight; an index of 0 with no advance is not looked up yet.
+    static auto &glyphs = *new std::array<Glyph, 2 * 257>{};
+    const char16_t u = c.unicode();
+    Glyph &glyph = glyphs[(bold ? 257 : 0) + (u == 0x2212 ? 256 : u)];
+    if (glyph.index != 0 || glyph.advance < 0)
+        return glyph;
     const QRawFont &raw = face(bold, kPixels);
-    Glyph glyph;
     const QList<quint32> indexes = raw.glyphIndexesForString(QString(c));
     if (indexes.size() == 1 && indexes.front() != 0) {
         glyph.index = indexes.front();
-        const QList<QPointF> advances =
-            raw.advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics);
-        glyph.advance = advances.front().x() / kPixels;
+        glyph.advance =
+            raw.advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics).front().x() / kPixels;
+    } else {
+        glyph.advance = -1; // none
     }
-    return *glyphs.insert(key, glyph);
+    return glyph;
 }
 
 double ascentOf(bool bold) {
@@ -82,18 +84,13 @@ bool FigureRuns::add(const PageItem &item) {
         return false;
     const QString &text = item.lines.front();
     const bool bold = item.font.bold;
-    QList<quint32> glyphs;
-    QList<double> advances;
-    glyphs.reserve(text.size());
     double width = 0;
     for (const QChar c : text) {
         if (!plain(c))
             return false;
-        const Glyph glyph = glyphOf(bold, c);
+        const Glyph &glyph = glyphOf(bold, c);
         if (glyph.index == 0)
             return false;
-        glyphs.append(glyph.index);
-        advances.append(glyph.advance);
         width += glyph.advance;
     }
 
@@ -102,8 +99,11 @@ bool FigureRuns::add(const PageItem &item) {
     auto run = std::ranges::find_if(m_runs, [&](const Run &r) {
         return r.pixelSize == em && r.bold == bold && r.colour == colour;
     });
-    if (run == m_runs.end())
+    if (run == m_runs.end()) {
         run = m_runs.insert(m_runs.end(), Run{em, bold, colour, {}, {}});
+        run->glyphs.reserve(2048);
+        run->positions.reserve(2048);
+    }
 
     double x = item.rect.left();
     if (item.alignment == HAlign::Right)
@@ -111,10 +111,11 @@ bool FigureRuns::add(const PageItem &item) {
     else if (item.alignment == HAlign::Center)
         x = item.rect.center().x() - width * em / 2;
     const double baseline = item.rect.top() + ascentOf(bold) * em;
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        run->glyphs.append(glyphs[i]);
+    for (const QChar c : text) {
+        const Glyph &glyph = glyphOf(bold, c);
+        run->glyphs.append(glyph.index);
         run->positions.append(QPointF(x, baseline));
-        x += advances[i] * em;
+        x += glyph.advance * em;
     }
     return true;
 }
