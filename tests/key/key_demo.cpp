@@ -1,7 +1,8 @@
 // Not a test: writes the key of a kind as a PDF, for looking at it.
 //   key_demo KIND con-resta|sin-resta OUT.pdf|OUT.rtf [SEED|largest] [SHEETS]
 // or lists the size of every kind's key in both styles: for the largest problems, and the
-// smallest over keys of 25 sheets drawn from SEEDS seeds.
+// smallest over keys of 25 sheets drawn from SEEDS seeds; "fits" is the size every problem
+// would fit at, the prueba where it fits best, before the key keeps to its limits.
 //   key_demo sizes [SEEDS]
 
 #include "AnswerKey.h"
