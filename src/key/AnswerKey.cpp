@@ -23,6 +23,7 @@ struct Placed {
 std::vector<Placed> placed(const SheetProblems &sheet, const KeyCells &cells, DivisionStyle style) {
     std::vector<Placed> out;
     const int rows = std::min(cells.rows(), static_cast<int>(sheet.rows.size()));
+    out.reserve(static_cast<std::size_t>(std::max(0, rows * cells.columns())));
     for (int r = 0; r < rows; ++r) {
         const auto &row = sheet.rows[static_cast<std::size_t>(r)];
         const int columns = std::min(cells.columns(), static_cast<int>(row.size()));
@@ -38,6 +39,7 @@ std::vector<std::vector<Placed>> placed(const std::vector<SheetProblems> &sheets
                                         const KeySettings &settings) {
     const KeyCells cells(settings.sheet);
     std::vector<std::vector<Placed>> out;
+    out.reserve(sheets.size());
     for (const SheetProblems &sheet : sheets)
         out.push_back(placed(sheet, cells, settings.style));
     return out;
@@ -146,13 +148,19 @@ Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySet
     const double size = commonSize(pages);
     const int count = static_cast<int>(pages.size());
     const QList<PageItem> top = heading(header, count, settings, caption);
+    document.pages.reserve(count);
     for (int k = 0; k < count; ++k) {
+        const std::vector<Placed> &problems = pages[static_cast<std::size_t>(k)];
+        qsizetype items = top.size();
+        for (const Placed &problem : problems)
+            items += problem.layout.maxItems();
         Page page;
-        page.items = top;
+        page.items.reserve(items);
+        page.items.append(top);
         page.items.first().lines = QStringList{title(k + 1, count)};
-        for (const Placed &problem : pages[static_cast<std::size_t>(k)])
-            page.items.append(problem.layout.items(problem.place, size));
-        document.pages.append(page);
+        for (const Placed &problem : problems)
+            problem.layout.addItems(problem.place, size, page.items);
+        document.pages.append(std::move(page));
     }
     return document;
 }
