@@ -144,13 +144,16 @@ Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySet
     if (settings.serie)
         document.title += QStringLiteral(" \u00B7 Serie %1").arg(*settings.serie);
     const QRectF header = KeyCells(settings.sheet).header();
-    const auto pages = placed(sheets, settings);
+    auto pages = placed(sheets, settings);
     const double size = commonSize(pages);
     const int count = static_cast<int>(pages.size());
     const QList<PageItem> top = heading(header, count, settings, caption);
     document.pages.reserve(count);
     for (int k = 0; k < count; ++k) {
-        const std::vector<Placed> &problems = pages[static_cast<std::size_t>(k)];
+        // Each page's layouts go as soon as its items are made: the next page's items take
+        // their memory, rather than more from the system (a class of 100 pupils has 150 000
+        // problems).
+        const std::vector<Placed> problems = std::move(pages[static_cast<std::size_t>(k)]);
         qsizetype items = top.size();
         for (const Placed &problem : problems)
             items += problem.layout.maxItems();
