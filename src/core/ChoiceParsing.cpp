@@ -153,4 +153,40 @@ std::optional<Restos> parseRestos(std::string_view text) {
     return std::nullopt;
 }
 
+Parsed<DivisionChoices> parseChoices(const TypedChoices &typed) {
+    DivisionChoices choices;
+    if (typed.porCifras) {
+        const Parsed<int> figures = parseDivisorFigures(typed.cifrasDivisor);
+        if (!figures.ok())
+            return {std::nullopt, figures.error};
+        choices.cifras_divisor = *figures.value;
+    } else {
+        Parsed<std::vector<NumberRange>> list = parseDivisorList(typed.divisores);
+        if (!list.ok())
+            return {std::nullopt, list.error};
+        choices.cifras_divisor = 0;
+        choices.divisores = std::move(*list.value);
+    }
+    const Parsed<NumberRange> dividend = parseDividendFigures(typed.cifrasDividendo);
+    if (!dividend.ok())
+        return {std::nullopt, dividend.error};
+    choices.cifras_dividendo = *dividend.value;
+    choices.restos = typed.restos;
+    choices.ceros_en_cociente = typed.cerosEnCociente;
+    return {choices, {}};
+}
+
+TypedChoices typedChoices(const DivisionChoices &choices) {
+    TypedChoices typed;
+    typed.porCifras = !choices.listed();
+    if (typed.porCifras)
+        typed.cifrasDivisor = std::to_string(choices.cifras_divisor);
+    else
+        typed.divisores = divisorListText(choices.divisores);
+    typed.cifrasDividendo = figuresText(choices.cifras_dividendo);
+    typed.restos = choices.restos;
+    typed.cerosEnCociente = choices.ceros_en_cociente;
+    return typed;
+}
+
 } // namespace cuentas

@@ -33,4 +33,22 @@ Parsed<int> parseDivisorFigures(std::string_view text);
 // "exactas", "con-resto" or "mezcladas".
 std::optional<Restos> parseRestos(std::string_view text);
 
+// A choice as the teacher types it, in the dialog's fields or on the command line.
+struct TypedChoices {
+    bool porCifras = true; // the divisors by their figures, else by the list
+    std::string cifrasDivisor = "1";
+    std::string divisores = "7";
+    std::string cifrasDividendo = "3";
+    Restos restos = Restos::Mezcladas;
+    bool cerosEnCociente = false;
+
+    bool operator==(const TypedChoices &) const = default;
+};
+
+// The choice the fields make; the first field that cannot be read says why. Only the divisor
+// field that is chosen is read.
+Parsed<DivisionChoices> parseChoices(const TypedChoices &typed);
+// The fields that give back a choice.
+TypedChoices typedChoices(const DivisionChoices &choices);
+
 } // namespace cuentas
