@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cuentas {
@@ -20,6 +21,9 @@ struct NumberRange {
 
     bool operator==(const NumberRange &) const = default;
 };
+
+// The kind's identifier of designed sheets, beside the eight fixed kinds' ("1-cifra").
+inline constexpr std::string_view kDesignedKind = "a-medida";
 
 // The limits of what a teacher may choose, the same for the dialog, the command line and the
 // page file.

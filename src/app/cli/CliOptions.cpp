@@ -1,5 +1,7 @@
 #include "CliOptions.h"
 
+#include "ChoiceParsing.h"
+#include "DesignedDraw.h"
 #include "FileName.h"
 
 #include <QFileInfo>
@@ -64,25 +66,44 @@ std::optional<DocumentFormat> outputFormat(const QString &what, const QString &p
 // checked against each other.
 struct Words {
     CliOptions options;
-    QSet<QString> seen; // the options with a value that were given
+    QSet<QString> seen; // the options with a value that were given, and --ceros-en-cociente
     QString tipo;
+    TypedChoices typed;
     bool listar = false;
     bool help = false;
     bool version = false;
 };
 
 const QStringList &optionsWithValue() {
-    static const QStringList names{QStringLiteral("--tipo"),         QStringLiteral("--hojas"),
-                                   QStringLiteral("--largo"),        QStringLiteral("--semilla"),
-                                   QStringLiteral("--salida"),       QStringLiteral("--entrada"),
-                                   QStringLiteral("--solucionario"), QStringLiteral("--estilo")};
+    static const QStringList names{QStringLiteral("--tipo"),
+                                   QStringLiteral("--hojas"),
+                                   QStringLiteral("--largo"),
+                                   QStringLiteral("--semilla"),
+                                   QStringLiteral("--salida"),
+                                   QStringLiteral("--entrada"),
+                                   QStringLiteral("--solucionario"),
+                                   QStringLiteral("--estilo"),
+                                   QStringLiteral("--divisores"),
+                                   QStringLiteral("--cifras-divisor"),
+                                   QStringLiteral("--cifras-dividendo"),
+                                   QStringLiteral("--restos")};
+    return names;
+}
+
+// The options that only designed sheets read.
+const QStringList &designOptions() {
+    static const QStringList names{QStringLiteral("--divisores"),
+                                   QStringLiteral("--cifras-divisor"),
+                                   QStringLiteral("--cifras-dividendo"), QStringLiteral("--restos"),
+                                   QStringLiteral("--ceros-en-cociente")};
     return names;
 }
 
 const QStringList &flags() {
-    static const QStringList names{QStringLiteral("--sin-soluciones"), QStringLiteral("--listar"),
-                                   QStringLiteral("--help"), QStringLiteral("-h"),
-                                   QStringLiteral("--version")};
+    static const QStringList names{
+        QStringLiteral("--sin-soluciones"), QStringLiteral("--listar"),
+        QStringLiteral("--help"),           QStringLiteral("-h"),
+        QStringLiteral("--version"),        QStringLiteral("--ceros-en-cociente")};
     return names;
 }
 
@@ -120,6 +141,21 @@ bool storeValue(const QString &name, const QString &value, Words &words, QString
             return false;
         }
         options.estilo = *style;
+    } else if (name == QLatin1String("--divisores")) {
+        words.typed.divisores = value.toStdString();
+        words.typed.porCifras = false;
+    } else if (name == QLatin1String("--cifras-divisor")) {
+        words.typed.cifrasDivisor = value.toStdString();
+    } else if (name == QLatin1String("--cifras-dividendo")) {
+        words.typed.cifrasDividendo = value.toStdString();
+    } else if (name == QLatin1String("--restos")) {
+        const std::optional<Restos> restos = parseRestos(value.toStdString());
+        if (!restos) {
+            *error = QStringLiteral("Los restos deben ser exactas, con-resto o mezcladas: %1.")
+                         .arg(quoted(value));
+            return false;
+        }
+        words.typed.restos = *restos;
     } else {
         options.salida = value;
     }
@@ -157,6 +193,8 @@ std::optional<Words> readWords(const QStringList &arguments, QString *error) {
             }
             if (name == QLatin1String("--sin-soluciones"))
                 words.options.soluciones = false;
+            else if (name == QLatin1String("--ceros-en-cociente"))
+                words.seen.insert(name);
             else if (name == QLatin1String("--listar"))
                 words.listar = true;
             else if (name == QLatin1String("--version"))
@@ -190,6 +228,39 @@ std::optional<Words> readWords(const QStringList &arguments, QString *error) {
             return std::nullopt;
     }
     return words;
+}
+
+// The choice of a designed sheet, into the options; false, with the error, when it is missing,
+// cannot be read or gives no division.
+bool designedChoices(Words &words, QString *error) {
+    const QSet<QString> &seen = words.seen;
+    const bool list = seen.contains(QStringLiteral("--divisores"));
+    const bool figures = seen.contains(QStringLiteral("--cifras-divisor"));
+    if (list && figures) {
+        *error = QStringLiteral("Las opciones --divisores y --cifras-divisor no van juntas.");
+        return false;
+    }
+    if (!list && !figures) {
+        *error = QStringLiteral("Falta la opción --divisores o --cifras-divisor.");
+        return false;
+    }
+    if (!seen.contains(QStringLiteral("--cifras-dividendo"))) {
+        *error = QStringLiteral("Falta la opción --cifras-dividendo.");
+        return false;
+    }
+    words.typed.cerosEnCociente = seen.contains(QStringLiteral("--ceros-en-cociente"));
+    const Parsed<DivisionChoices> parsed = parseChoices(words.typed);
+    if (!parsed.ok()) {
+        *error = QString::fromStdString(parsed.error);
+        return false;
+    }
+    const DesignedDraw draw(*parsed.value);
+    if (!draw.possible()) {
+        *error = QString::fromStdString(draw.reason());
+        return false;
+    }
+    words.options.choices = *parsed.value;
+    return true;
 }
 
 std::optional<CliOptions> checkCombination(Words words, QString *error) {
@@ -228,9 +299,21 @@ std::optional<CliOptions> checkCombination(Words words, QString *error) {
         *error = QStringLiteral("Falta la opción --tipo. Use --listar para ver los tipos.");
         return std::nullopt;
     }
-    if (options.entrada.isEmpty())
+    const bool designed = options.entrada.isEmpty() && words.tipo.toStdString() == kDesignedKind;
+    if (!designed) {
+        for (const QString &design : designOptions()) {
+            if (seen.contains(design)) {
+                *error =
+                    QStringLiteral("La opción %1 solo se usa con --tipo a-medida.").arg(design);
+                return std::nullopt;
+            }
+        }
+    } else if (!designedChoices(words, error)) {
+        return std::nullopt;
+    }
+    if (options.entrada.isEmpty() && !designed)
         options.kind = findWorksheetKind(words.tipo.toStdString());
-    if (options.entrada.isEmpty() && !options.kind) {
+    if (options.entrada.isEmpty() && !designed && !options.kind) {
         *error = QStringLiteral("Tipo de hoja desconocido: %1. Use --listar para ver los tipos.")
                      .arg(quoted(words.tipo));
         return std::nullopt;
