@@ -311,10 +311,11 @@ void tst_CliOptions::rejects() {
 
 void tst_CliOptions::kindList() {
     const QStringList lines = CliOptions::kindList().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines.size(), 9);
     QCOMPARE(lines.first(), QStringLiteral("inicio-1\tInicio, dividir por 1 cifra (exacta)"));
     QCOMPARE(lines[5], QStringLiteral("2-cifras-dificil\tDivisiones por 2 cifras, difícil"));
-    QCOMPARE(lines.last(), QStringLiteral("mas-3-cifras\tDivisiones por más de 3 cifras"));
+    QCOMPARE(lines[7], QStringLiteral("mas-3-cifras\tDivisiones por más de 3 cifras"));
+    QVERIFY(lines.last().startsWith(QStringLiteral("a-medida\tDivisiones a medida")));
     QVERIFY(!CliOptions::kindList().contains(QLatin1Char('&')));
 }
 

@@ -372,6 +372,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
 QString CliOptions::helpText() {
     return QStringLiteral(
         "Modo de empleo: cuentas-cli --tipo TIPO --hojas N [opciones] --salida FICHERO\n"
+        "  o:  cuentas-cli --tipo a-medida (--divisores LISTA | --cifras-divisor N)\n"
+        "                  --cifras-dividendo N --hojas N [opciones] --salida FICHERO\n"
         "  o:  cuentas-cli --entrada FICHERO.cuentas [--salida FICHERO] [--imprimir]\n"
         "  o:  cuentas-cli --listar | --help | --version\n"
         "\n"
@@ -385,7 +387,21 @@ QString CliOptions::helpText() {
         "impresora no recibe el trabajo.\n"
         "\n"
         "Opciones:\n"
-        "  --tipo TIPO        tipo de hoja (los tipos, con --listar)\n"
+        "  --tipo TIPO        tipo de hoja (los tipos, con --listar); a-medida para\n"
+        "                     elegir las divisiones con las cinco opciones siguientes\n"
+        "  --divisores LISTA  (a medida) los divisores, de 1 a 99999, separados por comas,\n"
+        "                     y sus intervalos: 7, 2-9, \"3, 6, 9\" o \"10-19, 25\"\n"
+        "  --cifras-divisor N (a medida) en vez de la lista, todos los divisores de N\n"
+        "                     cifras, de 1 a 5\n"
+        "  --cifras-dividendo N\n"
+        "                     (a medida) las cifras del dividendo, de 1 a 9, o un\n"
+        "                     intervalo como 3-5\n"
+        "  --restos RESTOS    (a medida) exactas (todas con resto 0), con-resto (ninguna\n"
+        "                     exacta) o mezcladas (como salgan; así si no se indica)\n"
+        "  --ceros-en-cociente\n"
+        "                     (a medida) cada cociente lleva algún 0 después de su\n"
+        "                     primera cifra. Si ninguna división cumple todo lo pedido,\n"
+        "                     dice por qué y termina con 2\n"
         "  --hojas N          número de hojas, de 1 a 99\n"
         "  --largo MM         largo de la zona de impresión en milímetros, de -99 a 999;\n"
         "                     297 si no se indica\n"
@@ -415,6 +431,10 @@ QString CliOptions::helpText() {
         "  $ cuentas-cli --tipo 1-cifra --hojas 5 --salida divisiones.pdf\n"
         "  $ cuentas-cli --tipo 2-cifras --hojas 3 --imprimir\n"
         "  $ cuentas-cli --tipo 3-cifras --hojas 2 --salida hojas.cuentas\n"
+        "  $ cuentas-cli --tipo a-medida --divisores 7 --cifras-dividendo 4 --restos exactas "
+        "--hojas 3 --salida entre7.pdf\n"
+        "  $ cuentas-cli --tipo a-medida --cifras-divisor 3 --cifras-dividendo 7 "
+        "--ceros-en-cociente --hojas 2 --salida ceros.pdf --solucionario clave.pdf\n"
         "  $ cuentas-cli --entrada hojas.cuentas --salida hojas.rtf\n"
         "  $ cuentas-cli --entrada hojas.cuentas --solucionario solucionario.pdf\n");
 }
@@ -431,6 +451,9 @@ QString CliOptions::kindList() {
         list += QString::fromStdString(plainCaption(kind.caption));
         list += QLatin1Char('\n');
     }
+    list += QString::fromUtf8(kDesignedKind.data(), qsizetype(kDesignedKind.size()));
+    list += QStringLiteral("\tDivisiones a medida, con --divisores o --cifras-divisor y "
+                           "--cifras-dividendo\n");
     return list;
 }
 

@@ -48,7 +48,7 @@ public:
     static QString helpText();
     // The program's name and version, one line, as packagers' tools read it.
     static QString versionText();
-    // One line per kind: identifier, a tab, the caption without its "&".
+    // One line per kind: identifier, a tab, the caption without its "&"; designed sheets last.
     static QString kindList();
 };
 
