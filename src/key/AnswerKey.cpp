@@ -108,6 +108,14 @@ std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle styl
         return refuse(QStringLiteral("Estas páginas no guardan las cuentas que muestran (son de "
                                      "una versión anterior del programa, o no son hojas de "
                                      "cuentas): no hay cuentas que resolver."));
+    if (sheets.series->choices) {
+        // A page file's choice is checked against the format's limits, not for a division.
+        if (!DesignedDraw(*sheets.series->choices).possible())
+            return refuse(QStringLiteral("Las páginas guardan una elección de divisiones a medida "
+                                         "que no da ninguna: no se puede hacer su solucionario."));
+        return build(sheets.series->sheets,
+                     KeySettings::of(*sheets.series->choices, sheets.series->semilla, style));
+    }
     const WorksheetKind *kind = findWorksheetKind(sheets.series->kind);
     if (!kind)
         return refuse(QStringLiteral("Las páginas son de un tipo de hoja que este programa no "

@@ -20,9 +20,9 @@ struct DesignedAnswer {
 class DesignedOptions {
 public:
     virtual ~DesignedOptions() = default;
-    // Shows the length the print zone has now (tenths of a millimetre) and waits for the user.
-    // No answer when nothing is to be made: cancelled, closed, or a count of 0 or no number.
-    virtual std::optional<DesignedAnswer> ask(std::int32_t largo_zona) = 0;
+    // Waits for the user. No answer when nothing is to be made: cancelled, closed, or a count of
+    // 0 or no number.
+    virtual std::optional<DesignedAnswer> ask() = 0;
 };
 
 } // namespace cuentas

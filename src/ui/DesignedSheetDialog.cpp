@@ -213,8 +213,7 @@ void DesignedSheetDialog::buildPageOptions() {
               QRect(12, 52, 200, 22), GroupBox2);
 }
 
-std::optional<DesignedAnswer> DesignedSheetDialog::ask(std::int32_t largo_zona) {
-    m_largo_zona = largo_zona;
+std::optional<DesignedAnswer> DesignedSheetDialog::ask() {
     m_answer.reset();
     exec();
     return m_answer;
@@ -294,9 +293,9 @@ void DesignedSheetDialog::confirm() {
     const std::int32_t sheets = parseInteger(Edit1->text(), 0);
     if (sheets != 0) {
         // The length field holds at most three characters, so times ten cannot overflow.
-        const std::int32_t largo = parseInteger(Edit_long->text(), 297) * 10;
-        m_answer = DesignedAnswer{*parsed.value,
-                                  PageAnswer{sheets, largo, RadioButton_soluciones->isChecked()}};
+        m_largo_zona = parseInteger(Edit_long->text(), 297) * 10;
+        m_answer = DesignedAnswer{
+            *parsed.value, PageAnswer{sheets, m_largo_zona, RadioButton_soluciones->isChecked()}};
         ChoiceSettings::save(typed);
     }
     accept();

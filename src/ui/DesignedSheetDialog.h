@@ -23,14 +23,14 @@ class GradientButton;
 // figures or as a list, the dividend's figures, the remainders, zeros in the quotient), then the
 // page options as the page dialog asks them. Every change of a choice draws a new example; a
 // choice that can give no division says why on one line and disables the confirm button. It
-// opens with the last choice confirmed (ChoiceSettings) and hands back its answer; it writes
-// nothing else anywhere. Enter and Escape do nothing, as in the page dialog.
+// opens with the last choice confirmed (ChoiceSettings) and the last length, as the page dialog
+// remembers its own, and hands back its answer; it writes nothing else anywhere. Enter and Escape do nothing, as in the page dialog.
 class DesignedSheetDialog : public QDialog, public DesignedOptions {
     Q_OBJECT
 public:
     explicit DesignedSheetDialog(QWidget *parent = nullptr);
 
-    std::optional<DesignedAnswer> ask(std::int32_t largo_zona) override;
+    std::optional<DesignedAnswer> ask() override;
 
     // What the fields say now, and the reason it gives no division (empty when it gives some).
     TypedChoices typed() const;
@@ -48,7 +48,7 @@ private:
     void confirm();
 
     std::mt19937::result_type m_exampleSeed = 0;
-    std::int32_t m_largo_zona = 2970;
+    std::int32_t m_largo_zona = 2970; // the length last confirmed, tenths of a millimetre
     std::optional<DesignedAnswer> m_answer;
 
     QLabel *Label2 = nullptr;

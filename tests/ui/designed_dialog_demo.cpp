@@ -9,7 +9,7 @@ using namespace cuentas;
 int main(int argc, char **argv) {
     Application app(argc, argv);
     DesignedSheetDialog dialog;
-    const std::optional<DesignedAnswer> answer = dialog.ask(2970);
+    const std::optional<DesignedAnswer> answer = dialog.ask();
     if (!answer)
         return 1;
     std::printf("%s, %d hojas\n", choicesTitle(answer->choices).c_str(), answer->page.n_paginas);

@@ -45,14 +45,14 @@ TypedChoices typedFigures(const char *figures, const char *dividend, Restos rest
 
 // Asks the dialog with `action` run on it once it shows; a dialog the action leaves open is
 // cancelled, so that exec() cannot hang.
-std::optional<DesignedAnswer> ask(DesignedSheetDialog &dialog, std::int32_t largo,
+std::optional<DesignedAnswer> ask(DesignedSheetDialog &dialog,
                                   const std::function<void()> &action) {
     QTimer::singleShot(0, &dialog, [&] {
         action();
         if (dialog.isVisible())
             QTimer::singleShot(0, &dialog, [&] { dialog.reject(); });
     });
-    return dialog.ask(largo);
+    return dialog.ask();
 }
 
 } // namespace
@@ -163,7 +163,7 @@ void TestDesignedDialog::impossibleChoicesDisableConfirm() {
     QFETCH(QString, reason);
     DesignedSheetDialog dialog;
     bool open = false;
-    const std::optional<DesignedAnswer> answer = ask(dialog, 2970, [&] {
+    const std::optional<DesignedAnswer> answer = ask(dialog, [&] {
         type(dialog, typed);
         QCOMPARE(dialog.reason(), reason);
         QCOMPARE(control<QLabel>(dialog, "Label_motivo")->text(), reason);
@@ -201,8 +201,8 @@ void TestDesignedDialog::onlyTheChosenDivisorFieldIsOpen() {
 
 void TestDesignedDialog::confirmAnswers() {
     DesignedSheetDialog dialog;
-    std::optional<DesignedAnswer> answer = ask(dialog, 2500, [&] {
-        QCOMPARE(control<QLineEdit>(dialog, "Edit_long")->text(), QStringLiteral("250"));
+    std::optional<DesignedAnswer> answer = ask(dialog, [&] {
+        QCOMPARE(control<QLineEdit>(dialog, "Edit_long")->text(), QStringLiteral("297"));
         type(dialog, typedList("10-19, 25", "3-5", Restos::Exactas, true));
         control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("4"));
         control<QLineEdit>(dialog, "Edit_long")->setText(QStringLiteral("280"));
@@ -216,10 +216,15 @@ void TestDesignedDialog::confirmAnswers() {
     QCOMPARE(answer->page.largo_zona, 2800);
     QVERIFY(!answer->page.soluciones);
 
-    // No count: no answer, as in the page dialog.
-    answer = ask(dialog, 2500, [&] { control<GradientButton>(dialog, "xpButton1")->click(); });
+    // No count: no answer, as in the page dialog; the length confirmed comes back.
+    QString length;
+    answer = ask(dialog, [&] {
+        length = control<QLineEdit>(dialog, "Edit_long")->text();
+        control<GradientButton>(dialog, "xpButton1")->click();
+    });
     QVERIFY(!answer);
-    answer = ask(dialog, 2500, [&] {
+    QCOMPARE(length, QStringLiteral("280"));
+    answer = ask(dialog, [&] {
         control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("3"));
         control<GradientButton>(dialog, "xpButton2")->click();
     });
@@ -230,7 +235,7 @@ void TestDesignedDialog::lastChoicesComeBack() {
     const TypedChoices chosen = typedFigures("3", "7", Restos::ConResto, true);
     {
         DesignedSheetDialog dialog;
-        ask(dialog, 2970, [&] {
+        ask(dialog, [&] {
             type(dialog, chosen);
             control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("1"));
             control<GradientButton>(dialog, "xpButton1")->click();
@@ -241,7 +246,7 @@ void TestDesignedDialog::lastChoicesComeBack() {
     // is not kept.
     DesignedSheetDialog dialog;
     TypedChoices shown;
-    ask(dialog, 2970, [&] {
+    ask(dialog, [&] {
         shown = dialog.typed();
         type(dialog, typedList("7", "4", Restos::Exactas));
         control<GradientButton>(dialog, "xpButton2")->click();

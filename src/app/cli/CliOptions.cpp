@@ -444,6 +444,8 @@ QString CliOptions::versionText() {
 }
 
 WorksheetRequest CliOptions::request() const {
+    if (choices)
+        return {std::string(kDesignedKind), hojas, largoMm * 10, soluciones, semilla, choices};
     return {kind ? std::string(kind->id) : std::string(), hojas, largoMm * 10, soluciones, semilla};
 }
 

@@ -82,9 +82,6 @@ int run(const CliOptions &options) {
         if (!printer)
             return fail(error);
     }
-    // Designed sheets are read from the command line but not drawn here yet.
-    if (options.choices)
-        return fail(QStringLiteral("Las hojas a medida aún no se pueden crear."));
     Document document;
     if (!options.entrada.isEmpty()) {
         std::optional<Document> loaded = DocumentFiles::read(options.entrada, &error);
