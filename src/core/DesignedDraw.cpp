@@ -182,6 +182,15 @@ int DesignedDraw::divisorFigures() const {
     return largest == 0 ? 0 : figuresOf(largest);
 }
 
+int DesignedDraw::quotientFigures() const {
+    int figures = 0;
+    for (const FigurePlan &plan : m_plans) {
+        const std::int64_t quotient = largestOfFigures(plan.figures) / plan.divisors.front().from;
+        figures = std::max(figures, figuresOf(quotient));
+    }
+    return figures;
+}
+
 std::string DesignedDraw::whyImpossible(const DivisionChoices &c) {
     if (c.restos == Restos::ConResto && c.largestDivisor() == 1)
         return "Entre 1 todas las divisiones son exactas: con resto no sale ninguna.";

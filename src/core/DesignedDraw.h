@@ -38,6 +38,8 @@ public:
     // The most figures a drawn dividend and divisor can have, for the layout; 0 when impossible.
     int dividendFigures() const;
     int divisorFigures() const;
+    // The most figures a quotient can have, one per step of the working.
+    int quotientFigures() const;
 
 private:
     struct FigurePlan {

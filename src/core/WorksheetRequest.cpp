@@ -15,11 +15,8 @@ SheetSettings sheetSettings(const WorksheetRequest &request) {
         const DesignedDraw draw(*request.choices);
         if (!draw.possible())
             throw std::invalid_argument(draw.reason());
-        SheetSettings settings{designedSheet(draw.dividendFigures(), draw.divisorFigures()),
-                               {},
-                               request.soluciones,
-                               request.kind,
-                               request.choices};
+        SheetSettings settings{
+            designedSheet(draw), {}, request.soluciones, request.kind, request.choices};
         settings.parametros.n_paginas = request.hojas;
         settings.parametros.largo_zona = request.largo_zona;
         return settings;

@@ -31,8 +31,7 @@ struct KeySettings {
     static KeySettings of(const DivisionChoices &choices, std::optional<std::uint32_t> serie,
                           DivisionStyle style) {
         const DesignedDraw draw(choices);
-        return {designedSheet(draw.dividendFigures(), draw.divisorFigures()),
-                QString::fromStdString(choicesTitle(choices)), serie, style};
+        return {designedSheet(draw), QString::fromStdString(choicesTitle(choices)), serie, style};
     }
 };
 
