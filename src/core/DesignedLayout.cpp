@@ -5,7 +5,7 @@
 namespace cuentas {
 
 Sheet designedSheet(int dividendFigures, int divisorFigures, int quotientFigures) {
-    if (quotientFigures > 6)
+    if (quotientFigures > 5)
         return Sheet::TallTwoColumn;
     if (divisorFigures <= 3 && dividendFigures <= 4)
         return Sheet::Informe1;

@@ -19,9 +19,9 @@ class DesignedDraw;
 // each with the fifth of an em a screen may round a line wider; a test of the sheets measures
 // the boxes against these.
 //
-// A quotient of more than six figures is as many steps of working, more than the two-column
-// sheet's 58 mm hold, in a pupil's hand or in the key at its smallest size (seven steps con
-// resta are fifteen lines): such choices get TallTwoColumn, two rows of twice the room.
+// A quotient of more than five figures is as many steps of working, more than the two-column
+// sheet's 58 mm hold, in a pupil's hand or in the key at its smallest size (six steps con resta
+// are thirteen lines): such choices get TallTwoColumn, two rows of twice the room.
 Sheet designedSheet(int dividendFigures, int divisorFigures, int quotientFigures);
 // The sheet of a possible choice.
 Sheet designedSheet(const DesignedDraw &draw);

@@ -45,7 +45,7 @@ private slots:
 void tst_DesignedSheet::chosenSheetHoldsTheLargestNumbers() {
     for (int dividend = 1; dividend <= kMaxDividendFigures; ++dividend) {
         for (int divisor = 1; divisor <= std::min(dividend, kMaxDivisorFigures); ++divisor) {
-            for (int quotient : {1, 6, 7}) {
+            for (int quotient : {1, 5, 6}) {
                 const Sheet sheet = designedSheet(dividend, divisor, quotient);
                 const QString where =
                     QStringLiteral("%1 : %2, sheet %3").arg(dividend).arg(divisor).arg(int(sheet));
