@@ -135,7 +135,16 @@ std::string divisorsInWords(const DivisionChoices &c) {
             items.push_back("de " + numberText(range.from) + " a " + numberText(range.to));
     }
     // "entre 2 y 9" would read as a range to some and as two divisors to others.
-    return (anyRange ? "con divisor " : "entre ") + joined(items, "o");
+    const std::string words = anyRange ? "con divisor " : "entre ";
+    // A long list would not fit the title's line: its first items say what it is.
+    constexpr std::size_t kShown = 5;
+    if (items.size() > kShown + 1) {
+        std::string first = items.front();
+        for (std::size_t i = 1; i < kShown; ++i)
+            first += ", " + items[i];
+        return words + first + "\u2026";
+    }
+    return words + joined(items, "o");
 }
 
 std::string dividendInWords(NumberRange figures) {

@@ -70,7 +70,8 @@ std::string restosId(Restos restos); // "exactas", "con-resto", "mezcladas"
 // "Divisiones entre 7 · dividendo de 4 cifras · exactas".
 std::string choicesTitle(const DivisionChoices &choices);
 // The divisors in words, as they follow "Divisiones": "entre 7", "entre 3, 6 o 9",
-// "por 3 cifras", "con divisor de 10 a 19 o 25".
+// "por 3 cifras", "con divisor de 10 a 19 o 25"; a list of more than six items by its first
+// five: "entre 2, 3, 5, 7, 11…".
 std::string divisorsInWords(const DivisionChoices &choices);
 // "de 4 cifras", "de 1 cifra", "de 3 a 5 cifras".
 std::string dividendInWords(NumberRange figures);

@@ -24,7 +24,8 @@ class GradientButton;
 // page options as the page dialog asks them. Every change of a choice draws a new example; a
 // choice that can give no division says why on one line and disables the confirm button. It
 // opens with the last choice confirmed (ChoiceSettings) and the last length, as the page dialog
-// remembers its own, and hands back its answer; it writes nothing else anywhere. Enter and Escape do nothing, as in the page dialog.
+// remembers its own, and hands back its answer; it writes nothing else anywhere. Enter and Escape
+// do nothing, as in the page dialog.
 class DesignedSheetDialog : public QDialog, public DesignedOptions {
     Q_OBJECT
 public:

@@ -57,9 +57,9 @@ TForm_impresion::TForm_impresion(QWidget *parent)
     }
     // In the strip of board left free between the last row and the boy at his desk, clear of
     // the chalk sums on either side and of the bird's cage.
-    auto *designed = new GradientButton(QStringLiteral("AdvToolButton8"),
-                                        QStringLiteral("Divisiones a &medida\u2026"),
-                                        {kDesignedColour}, this);
+    auto *designed =
+        new GradientButton(QStringLiteral("AdvToolButton8"),
+                           QStringLiteral("Divisiones a &medida\u2026"), {kDesignedColour}, this);
     designed->setGeometry(212, 250, 300, 36);
     designed->setFont(buttonFont);
     designed->setShortcut(QKeySequence());

@@ -16,11 +16,12 @@ class VerticalLabel;
 
 // The print menu, the main window: a gradient button for each kind of worksheet, made from the
 // table of kinds and named as it says (xpButton1, AdvToolButton4, ...), that presses the kind's
-// command, and under them a smaller one, AdvToolButton8, for the designed sheets' command; two vertical labels for the author and version messages, and two animations on a
-// chalkboard. The commands are the command holder's, handed over with setCommands(). No control
-// takes the focus, so the window gets the keys: an access letter, alone or with Alt, in either
-// case, presses its button. Showing the window seeds the series; closing it ends the program,
-// whatever other windows are open.
+// command, and under them a smaller one, AdvToolButton8, for the designed sheets' command; two
+// vertical labels for the author and version messages, and two animations on a chalkboard. The
+// commands are the command holder's, handed over with setCommands(). No control takes the focus, so
+// the window gets the keys: an access letter, alone or with Alt, in either case, presses its
+// button. Showing the window seeds the series; closing it ends the program, whatever other windows
+// are open.
 class TForm_impresion : public QWidget {
     Q_OBJECT
 public:

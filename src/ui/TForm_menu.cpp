@@ -86,8 +86,9 @@ void TForm_menu::runDesigned() {
     if (!answer)
         return;
     const PageAnswer &page = answer->page;
-    const WorksheetRequest request{std::string(kDesignedKind), page.n_paginas, page.largo_zona,
-                                   page.soluciones, m_series.nueva_serie(), answer->choices};
+    const WorksheetRequest request{
+        std::string(kDesignedKind), page.n_paginas, page.largo_zona, page.soluciones,
+        m_series.nueva_serie(),     answer->choices};
     preview(request, PreviewMode::Modal);
 }
 

@@ -165,6 +165,18 @@ void tst_DivisionChoices::titles_data() {
     QTest::newRow("ranges")
         << DivisionChoices{0, {{10, 19}, {25, 25}}, {1, 1}, Restos::Mezcladas, false}
         << QStringLiteral("Divisiones con divisor de 10 a 19 o 25 · dividendo de 1 cifra");
+    QTest::newRow("six items")
+        << DivisionChoices{0,
+                           {{2, 2}, {3, 3}, {5, 5}, {7, 7}, {11, 11}, {13, 13}},
+                           {3, 3},
+                           Restos::Mezcladas}
+        << QStringLiteral("Divisiones entre 2, 3, 5, 7, 11 o 13 · dividendo de 3 cifras");
+    QTest::newRow("seven items")
+        << DivisionChoices{0,
+                           {{2, 2}, {3, 3}, {5, 5}, {7, 7}, {11, 11}, {13, 20}, {99, 99}},
+                           {3, 3},
+                           Restos::Mezcladas}
+        << QStringLiteral("Divisiones con divisor 2, 3, 5, 7, 11… · dividendo de 3 cifras");
     QTest::newRow("figures, zeros")
         << DivisionChoices{3, {}, {7, 7}, Restos::Mezcladas, true}
         << QStringLiteral(
