@@ -3,6 +3,7 @@
 #include "ChoiceParsing.h"
 #include "DesignedDraw.h"
 #include "FileName.h"
+#include "Version.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -444,7 +445,7 @@ QString CliOptions::helpText() {
 }
 
 QString CliOptions::versionText() {
-    return QStringLiteral("cuentas-cli " CUENTAS_PACKAGE_VERSION "\n");
+    return QStringLiteral("cuentas-cli ") + QLatin1String(version::kFull) + u'\n';
 }
 
 WorksheetRequest CliOptions::request() const {
