@@ -1,17 +1,22 @@
 #include "AnswerKey.h"
 #include "AnswerKeyWindow.h"
+#include "DocumentFiles.h"
 #include "ModalDialogs.h"
 #include "PreviewWindow.h"
 #include "SampleSettings.h"
 #include "SheetFactory.h"
+#include "TamperedSheets.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace cuentas;
+
+Q_DECLARE_METATYPE(Document)
 
 namespace {
 
@@ -126,6 +131,52 @@ private slots:
         QVERIFY(window->loadFrom(QFINDTESTDATA("data/version1.cuentas"), &error));
         QVERIFY(text.contains(QStringLiteral("no hay cuentas que resolver")));
         QTRY_VERIFY(!window->answerKeyWindow());
+    }
+
+    void tamperedPagesGiveNoKey_data() {
+        QTest::addColumn<Document>("pages");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a stored problem the page does not show")
+            << TamperedSheets::storedDiffers(TamperedSheets::sheets("2-cifras", 3), 1, 1, 2)
+            << QStringLiteral("se ve «1750 : 16», pero el archivo guarda la cuenta 1751 : 16");
+        QTest::newRow("a problem outside its kind's bounds")
+            << TamperedSheets::bothChanged(TamperedSheets::sheets("2-cifras", 3), 1, 1, 2,
+                                           123456789)
+            << QStringLiteral("se sale de los límites de «Divisiones por 2 cifras»");
+    }
+
+    // The pages load and show as they are; their key is refused, with why, and nothing opens.
+    // A key open for the sheets before goes, as it is no longer theirs.
+    void tamperedPagesGiveNoKey() {
+        QFETCH(Document, pages);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hojas.cuentas"));
+        QString error;
+        QVERIFY2(DocumentFiles::write(pages, path, &error), qPrintable(error));
+        auto window = sheetsWindow("2-cifras", 3);
+        action(*window, "answerKey")->trigger();
+        QVERIFY(window->answerKeyWindow());
+        QString text;
+        ModalDialogs::onNext([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                text = box->text();
+        });
+        QVERIFY2(window->loadFrom(path, &error), qPrintable(error));
+        QCOMPARE(window->document().pages, pages.pages);
+        QVERIFY2(text.contains(message), qPrintable(text));
+        QTRY_VERIFY(!window->answerKeyWindow());
+
+        text.clear();
+        ModalDialogs::onNext([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                text = box->text();
+        });
+        action(*window, "answerKey")->trigger();
+        QVERIFY2(text.startsWith(QStringLiteral("No se hace el solucionario: ")) &&
+                     text.contains(message),
+                 qPrintable(text));
+        QVERIFY(!window->answerKeyWindow());
     }
 };
 
