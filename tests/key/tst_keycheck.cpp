@@ -1,6 +1,10 @@
 #include "AnswerKey.h"
+#include "SampleSettings.h"
+#include "SheetFactory.h"
+#include "SheetFoot.h"
 #include "TamperedSheets.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -14,6 +18,17 @@ using Tamper = std::function<Document()>;
 // Sheet, row and column count from 0 here, from 1 in the messages.
 Document sheets(const char *kind) {
     return TamperedSheets::sheets(kind, 3);
+}
+
+// The texts of a page that match, each as its captures joined by spaces.
+QStringList matches(const Page &page, const QRegularExpression &pattern) {
+    QStringList found;
+    for (const PageItem &item : page.items) {
+        const QRegularExpressionMatch match = pattern.match(item.text());
+        if (match.hasMatch())
+            found << match.capturedTexts().mid(1).join(QLatin1Char(' '));
+    }
+    return found;
 }
 
 std::vector<Problem> &storedRow(Document &document, int sheet, int row) {
@@ -87,6 +102,44 @@ private slots:
                })
             << no + QStringLiteral("la cuenta 30369425 : 4856 de la hoja 3, fila 2, columna 1 se "
                                    "sale de los límites de «Divisiones por más de 3 cifras».");
+    }
+
+    void footNamesTheKeyPage_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("seeded");
+        for (const char *kind : {"inicio-1", "2-cifras-dificil", "3-cifras"}) {
+            QTest::addRow("%s, series", kind) << QString::fromLatin1(kind) << true;
+            QTest::addRow("%s, a draw that went on", kind) << QString::fromLatin1(kind) << false;
+        }
+    }
+
+    // Sheet k's foot gives the number, count and series of key page k's heading, and nothing of
+    // the sheet stands in its way.
+    void footNamesTheKeyPage() {
+        QFETCH(QString, kind);
+        QFETCH(bool, seeded);
+        const auto form = createSheetForm(SampleSettings::of(kind.toStdString(), 4));
+        const Document sheets = seeded ? form->generate(41518) : form->generate();
+        const Document key = *AnswerKey::of(sheets, DivisionStyle::ConResta, nullptr);
+        QCOMPARE(key.pages.size(), sheets.pages.size());
+        const QRegularExpression foot(
+            QStringLiteral("^Hoja (\\d+) de (\\d+)(?: \u00B7 Serie (\\d+))?$"));
+        const QRegularExpression heading(
+            QStringLiteral("^Solucionario \u00B7 hoja (\\d+) de (\\d+)$"));
+        const QRegularExpression series(QStringLiteral("^Serie (\\d+)$"));
+        for (qsizetype k = 0; k < sheets.pages.size(); ++k) {
+            const Page &sheet = sheets.pages[k];
+            const QStringList named = matches(sheet, foot);
+            QCOMPARE(named.size(), 1);
+            const QString keyPage =
+                (matches(key.pages[k], heading) + matches(key.pages[k], series)).join(u' ');
+            QCOMPARE(named.first().trimmed(), keyPage);
+            QCOMPARE(named.first().startsWith(QStringLiteral("%1 4").arg(k + 1)), true);
+            QCOMPARE(keyPage.endsWith(QStringLiteral(" 41518")), seeded);
+            QCOMPARE(sheet.items.last().rect, SheetFoot::box());
+            for (qsizetype i = 0; i + 1 < sheet.items.size(); ++i)
+                QVERIFY(!sheet.items[i].rect.intersects(SheetFoot::box()));
+        }
     }
 
     void refusals() {

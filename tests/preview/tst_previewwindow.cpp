@@ -158,7 +158,8 @@ private slots:
         QCOMPARE(window->document(), shown); // no new draw
 
         const QList<QStringList> expected = numbersOf(shown);
-        QCOMPARE(expected[0].size(), 15 * 2 + 15); // dividends, divisors, solutions
+        // Dividends, divisors, solutions, and "Hoja 1 de 2" at the foot.
+        QCOMPARE(expected[0].size(), 15 * 2 + 15 + 2);
         QCOMPARE(numbersOfPdf(dir.filePath(QStringLiteral("hojas.pdf"))), numbersOfPdf(expected));
         QCOMPARE(numbersOfRtf(dir.filePath(QStringLiteral("hojas.rtf"))), expected);
         const std::optional<Document> pages =

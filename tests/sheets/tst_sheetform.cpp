@@ -1,5 +1,6 @@
 #include "Draws.h"
 #include "SheetFactory.h"
+#include "SheetFoot.h"
 #include "WorksheetKinds.h"
 
 #include <QRegularExpression>
@@ -20,6 +21,7 @@ struct Row {
 struct SheetPage {
     QStringList header;
     QList<Row> rows;
+    QStringList foot; // under the last row: the line that names the key page
 };
 
 double detailHeight(Sheet sheet) {
@@ -36,6 +38,10 @@ SheetPage readPage(const Page &page, Sheet sheet) {
     for (const PageItem &item : page.items) {
         if (item.rect.top() < 256) {
             result.header << item.text();
+            continue;
+        }
+        if (item.rect.top() >= SheetFoot::box().top()) {
+            result.foot << item.text();
             continue;
         }
         const int k = int((item.rect.top() - 256) / detailHeight(sheet));
@@ -152,6 +158,8 @@ void tst_SheetForm::pages() {
         QCOMPARE(sheet.header.size(), 2);
         QVERIFY(sheet.header[0].startsWith(QLatin1String("Nombre:")));
         QCOMPARE(sheet.header[1], QStringLiteral("velarmo"));
+        QCOMPARE(sheet.foot,
+                 QStringList{QStringLiteral("Hoja %1 de %2").arg(index + 1).arg(hojas)});
 
         const int last = int(sheet.rows.size()) - 1;
         for (int k = 0; k <= last; ++k) {
@@ -213,9 +221,17 @@ void tst_SheetForm::sameSeedSamePages() {
     QCOMPARE(form->generate(), first);
     QVERIFY(newDraw != first);
     QCOMPARE(newDraw.pages.size(), first.pages.size());
-    // A series is that seed given back: the same pages, with the seed kept beside them.
-    const Document series = form->generate(1234);
-    QCOMPARE(series.pages, first.pages);
+    // A series is that seed given back: the same pages, with the seed kept beside them and
+    // named at their foot.
+    Document series = form->generate(1234);
+    Document unnamed = first;
+    for (qsizetype k = 0; k < series.pages.size(); ++k) {
+        QCOMPARE(series.pages[k].items.takeLast().text(),
+                 QStringLiteral("Hoja %1 de 2 \u00B7 Serie 1234").arg(k + 1));
+        QCOMPARE(unnamed.pages[k].items.takeLast().text(),
+                 QStringLiteral("Hoja %1 de 2").arg(k + 1));
+    }
+    QCOMPARE(series.pages, unnamed.pages);
     QCOMPARE(series.series->sheets, first.series->sheets);
     QCOMPARE(series.series->semilla, std::optional<std::uint32_t>(1234));
     QVERIFY(!first.series->semilla);
