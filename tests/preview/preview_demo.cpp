@@ -1,10 +1,12 @@
 // Opens the preview of a sheet, for looking at it by hand:
 //   preview_demo [KIND] [SHEETS] [SEARCH]      e.g. preview_demo 1-cifra 99 1234
+// With PREVIEW_DEMO_COMMAND=printSetup (a tool's name) the command runs once the window is up.
 #include "PreviewWindow.h"
 #include "SampleSettings.h"
 #include "SearchPanel.h"
 #include "SheetPreview.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTimer>
@@ -35,6 +37,15 @@ int main(int argc, char **argv) {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *preview = qobject_cast<PreviewWindow *>(w))
                     preview->searchPanel()->search(search);
+        });
+    }
+    const QString command = qEnvironmentVariable("PREVIEW_DEMO_COMMAND");
+    if (!command.isEmpty()) {
+        QTimer::singleShot(500, &app, [command] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *preview = qobject_cast<PreviewWindow *>(w))
+                    if (auto *action = preview->findChild<QAction *>(command))
+                        action->trigger();
         });
     }
     SheetPreview::run(settings, kind->preview);

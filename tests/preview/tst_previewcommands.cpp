@@ -13,6 +13,7 @@
 #include "SampleSettings.h"
 #include "SearchPanel.h"
 #include "SheetFactory.h"
+#include "TestPrinter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -490,6 +491,36 @@ private slots:
         QCOMPARE(offered, chosen);
         QCOMPARE(offeredInList, chosen);
         QCOMPARE(copies, 2);
+    }
+
+    // Each test printer's state as CUPS tells it, not as Qt does (Qt calls a paused printer one
+    // with errors), with CUPS's English words in Spanish.
+    void printerSetupSaysTheState_data() {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("ready") << QStringLiteral("PDF") << QStringLiteral("Preparada");
+        QTest::newRow("paused") << QStringLiteral("Pausada") << QStringLiteral("En pausa");
+        QTest::newRow("paused by CUPS")
+            << QStringLiteral("Parada") << QStringLiteral("En pausa: ha fallado un filtro de CUPS");
+        QTest::newRow("refusing jobs")
+            << QStringLiteral("Rechaza") << QStringLiteral("No acepta trabajos");
+        QTest::newRow("not addressable")
+            << QStringLiteral("a>b<c")
+            << QStringLiteral("No se puede usar: CUPS no admite «<» en la dirección de una "
+                              "impresora");
+    }
+
+    void printerSetupSaysTheState() {
+        QFETCH(QString, printer);
+        QFETCH(QString, state);
+        CUENTAS_NEED_TEST_PRINTERS();
+        qputenv("LC_ALL", "C.UTF-8");
+        QPrinter chosen;
+        chosen.setPrinterName(printer);
+        PrinterSetupDialog dialog(&chosen);
+        QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("printerName"))->currentData(),
+                 QVariant(printer));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("printerState"))->text(), state);
     }
 };
 
