@@ -1,6 +1,6 @@
 #include "AnswerKey.h"
 #include "SampleSettings.h"
-#include "SheetFactory.h"
+#include "SheetForm.h"
 #include "SheetFoot.h"
 #include "TamperedSheets.h"
 

@@ -1,7 +1,7 @@
 #include "TamperedSheets.h"
 
 #include "SampleSettings.h"
-#include "SheetFactory.h"
+#include "SheetForm.h"
 
 #include <QtGlobal>
 

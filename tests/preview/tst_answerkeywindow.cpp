@@ -4,7 +4,7 @@
 #include "ModalDialogs.h"
 #include "PreviewWindow.h"
 #include "SampleSettings.h"
-#include "SheetFactory.h"
+#include "SheetForm.h"
 #include "TamperedSheets.h"
 
 #include <QAction>

@@ -3,6 +3,7 @@
 #include "DocumentFiles.h"
 #include "LongDivision.h"
 #include "WorksheetKinds.h"
+#include "WorksheetRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,10 @@ public:
     QString solucionario;                        // the answer key's file; empty for none
     DocumentFormat solucionarioFormat = DocumentFormat::Pdf;
     DivisionStyle estilo = DivisionStyle::ConResta;
+
+    // The worksheets asked for, as the window's command asks for them; no series unless
+    // --semilla gives one. Only for Run without --entrada.
+    WorksheetRequest request() const;
 
     // arguments without the program's name. On a bad command line returns nothing and sets
     // error to one line in Spanish.
