@@ -1,7 +1,7 @@
 #include "AnswerKey.h"
 #include "SampleSettings.h"
-#include "SheetForm.h"
 #include "SheetFoot.h"
+#include "SheetForm.h"
 #include "TamperedSheets.h"
 
 #include <QRegularExpression>
