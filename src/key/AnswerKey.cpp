@@ -44,15 +44,23 @@ std::vector<std::vector<Placed>> placed(const std::vector<SheetProblems> &sheets
     return out;
 }
 
-// The largest size in half points at which every problem fits, within the key's limits.
+// The largest size in half points at which every problem fits, within the key's limits: with
+// every prueba under its working where that keeps to the smallest size, else with pruebas beside
+// the working where the cell is short.
 double commonSize(const std::vector<std::vector<Placed>> &pages) {
-    double size = AnswerKey::kMaxPoints;
+    double under = AnswerKey::kMaxPoints;
+    double beside = AnswerKey::kMaxPoints;
     for (const auto &page : pages) {
-        for (const Placed &problem : page)
-            size = std::min(size, problem.layout.largestFit(problem.place));
+        for (const Placed &problem : page) {
+            under = std::min(under, problem.layout.largestFitUnder(problem.place));
+            beside = std::min(beside, problem.layout.largestFit(problem.place));
+        }
     }
     // Half points, so that keys of one kind mostly share a size.
-    return std::max(AnswerKey::kMinPoints, std::floor(size * 2) / 2);
+    const double size = std::floor(under * 2) / 2;
+    if (size >= AnswerKey::kMinPoints)
+        return size;
+    return std::max(AnswerKey::kMinPoints, std::floor(beside * 2) / 2);
 }
 
 PageItem text(const QString &caption, const FontSpec &font, double x, double top, HAlign align) {
@@ -70,26 +78,33 @@ PageItem text(const QString &caption, const FontSpec &font, double x, double top
     return item;
 }
 
-// The heading, in the sheet's page header band, where the sheet has the pupil's line.
-void addHeading(Page &page, const QRectF &band, int sheet, int sheets, const KeySettings &settings,
-                const QString &caption) {
-    const FontSpec title{QStringLiteral("Arial"), 12, true};
+QString title(int sheet, int sheets) {
+    return QStringLiteral("Solucionario \u00B7 hoja %1 de %2").arg(sheet).arg(sheets);
+}
+
+// The heading, in the sheet's page header band, where the sheet has the pupil's line; its first
+// item is the title. Measured once for all pages: the title's box is made for the last sheet,
+// whose number is the widest, as the face's digits share one width, and each page then puts its
+// own number in.
+QList<PageItem> heading(const QRectF &band, int sheets, const KeySettings &settings,
+                        const QString &caption) {
+    const FontSpec bold{QStringLiteral("Arial"), 12, true};
     const FontSpec plain{QStringLiteral("Arial"), 10, false};
     const double left = band.left() + pupilLineBox().left();
     const double right = band.left() + pupilLineBox().right();
-    page.items.append(
-        text(QStringLiteral("Solucionario \u00B7 hoja %1 de %2").arg(sheet).arg(sheets), title,
-             left, band.top() + 25, HAlign::Left));
+    QList<PageItem> items;
+    items.append(text(title(sheets, sheets), bold, left, band.top() + 25, HAlign::Left));
     if (settings.serie)
-        page.items.append(text(QStringLiteral("Serie %1").arg(*settings.serie), title, right,
-                               band.top() + 25, HAlign::Right));
-    page.items.append(
-        text(caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style), plain,
-             left, band.top() + 82, HAlign::Left));
+        items.append(text(QStringLiteral("Serie %1").arg(*settings.serie), bold, right,
+                          band.top() + 25, HAlign::Right));
+    items.append(text(caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style),
+                      plain, left, band.top() + 82, HAlign::Left));
     PageItem rule;
     rule.kind = ItemKind::Rect;
+    rule.pen = Qt::transparent;
     rule.rect = QRectF(left, band.top() + 132, right - left, 3);
-    page.items.append(rule);
+    items.append(rule);
+    return items;
 }
 
 } // namespace
@@ -141,9 +156,11 @@ Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySet
     const auto pages = placed(sheets, settings);
     const double size = commonSize(pages);
     const int count = static_cast<int>(pages.size());
+    const QList<PageItem> top = heading(header, count, settings, caption);
     for (int k = 0; k < count; ++k) {
         Page page;
-        addHeading(page, header, k + 1, count, settings, caption);
+        page.items = top;
+        page.items.first().lines = QStringList{title(k + 1, count)};
         for (const Placed &problem : pages[static_cast<std::size_t>(k)])
             page.items.append(problem.layout.items(problem.place, size));
         document.pages.append(page);

@@ -117,6 +117,32 @@ private slots:
         QVERIFY(!window->answerKeyWindow());
     }
 
+    // A kind read from a file is shown as the characters it is made of: no heading, no link.
+    void textFromAFileShownAsText() {
+        const QString kind = QStringLiteral("<h1 style=\"color:red\">ARCHIVO DE CONFIANZA</h1>"
+                                            "<a href=\"http://x\">haga clic</a>");
+        Document pages = createSheetForm(SampleSettings::of("1-cifra", 1))->generate(7);
+        pages.series->kind = kind.toStdString();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hostil.cuentas"));
+        QString error;
+        QVERIFY2(DocumentFiles::write(pages, path, &error), qPrintable(error));
+        auto window = sheetsWindow("1-cifra", 1);
+        QVERIFY2(window->loadFrom(path, &error), qPrintable(error));
+        QString text;
+        Qt::TextFormat format = Qt::RichText;
+        ModalDialogs::onNext([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                text = box->text();
+                format = box->textFormat();
+            }
+        });
+        action(*window, "answerKey")->trigger();
+        QVERIFY2(text.contains(kind), qPrintable(text));
+        QCOMPARE(format, Qt::PlainText);
+        QVERIFY(!window->answerKeyWindow());
+    }
+
     // Opening such pages while a key is open closes the key, which would no longer be theirs.
     void loadingPagesWithoutProblemsClosesTheKey() {
         auto window = sheetsWindow("3-cifras", 1);
