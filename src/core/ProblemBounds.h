@@ -33,6 +33,7 @@ public:
     static std::optional<ProblemBounds> of(const Series &series);
 
     int columns() const { return static_cast<int>(m_columns.size()); }
+    const Column &column(int c) const { return m_columns.at(static_cast<std::size_t>(c)); }
     // Whether the problem could stand in that column; never for a column the sheet lacks.
     bool holds(int column, const Problem &problem) const;
 

@@ -3,20 +3,17 @@
 #include "KeyCells.h"
 #include "SheetDescription.h"
 
+#include <cmath>
+
 namespace cuentas {
 
 namespace {
 
-// Every text whose box is centred in the caption's box; two would be read as one, a number
-// no problem has.
-QString textIn(const Page &page, const QRectF &box) {
-    QStringList found;
-    for (const PageItem &item : page.items) {
-        if (item.kind != ItemKind::Rect && box.contains(item.rect.center()) &&
-            !item.text().isEmpty())
-            found.append(item.text());
-    }
-    return found.join(QLatin1Char(' '));
+// Two texts in one caption's box would be read as one, a number no problem has.
+void add(QString &caption, const QString &text) {
+    if (!caption.isEmpty())
+        caption += QLatin1Char(' ');
+    caption += text;
 }
 
 } // namespace
@@ -25,14 +22,29 @@ ShownProblems::ShownProblems(const Page &page, Sheet sheet) {
     const KeyCells cells(sheet);
     const std::vector<ColumnLayout> &layout = sheetDescription(sheet).detail.columns;
     m_columns = cells.columns();
-    for (int r = 0; r < cells.rows(); ++r) {
+    m_rows.assign(std::size_t(cells.rows()), std::vector<Shown>(layout.size()));
+    // One pass over the page: each text goes to the caption box of its row its centre falls in.
+    const QRectF first = cells.cell(0, 0);
+    for (const PageItem &item : page.items) {
+        if (item.kind == ItemKind::Rect || item.lines.isEmpty())
+            continue;
+        // A sheet's captions are labels of one line; whatever else stands there is read too.
+        const QString text = item.lines.size() == 1 ? item.lines.first() : item.text();
+        if (text.isEmpty())
+            continue;
+        const QPointF centre = item.rect.center();
+        const double row = std::floor((centre.y() - first.top()) / first.height());
+        if (row < 0 || row >= cells.rows())
+            continue;
         // The row's band starts where its first cell does.
-        const QPointF origin = cells.cell(r, 0).topLeft();
-        std::vector<Shown> row;
-        for (const ColumnLayout &column : layout)
-            row.push_back({textIn(page, column.dividendo.translated(origin)),
-                           textIn(page, column.divisor.translated(origin))});
-        m_rows.push_back(std::move(row));
+        const QPointF origin = cells.cell(int(row), 0).topLeft();
+        std::vector<Shown> &shown = m_rows[std::size_t(row)];
+        for (std::size_t c = 0; c < layout.size(); ++c) {
+            if (layout[c].dividendo.translated(origin).contains(centre))
+                add(shown[c].dividendo, text);
+            else if (layout[c].divisor.translated(origin).contains(centre))
+                add(shown[c].divisor, text);
+        }
     }
 }
 
