@@ -2,6 +2,7 @@
 #include "DocumentFiles.h"
 #include "PdfText.h"
 #include "TamperedSheets.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,15 +18,6 @@ Q_DECLARE_METATYPE(Document)
 namespace {
 
 using Result = CliRun;
-
-Result runCli(const QStringList &arguments) {
-    return CliRun::of(QStringLiteral(CUENTAS_CLI), arguments);
-}
-
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A problem as a sheet shows it: its dividend's box, and its numbers.
 struct Shown {
@@ -113,11 +105,11 @@ private slots:
         const QString sheets = dir.filePath(QStringLiteral("hojas.cuentas"));
         const QString key = dir.filePath(QStringLiteral("solucionario.pdf"));
         // A print zone of 250 mm leaves the last row of each sheet blank.
-        const Result r =
-            runCli({QStringLiteral("--tipo"), kind, QStringLiteral("--hojas"), QStringLiteral("2"),
-                    QStringLiteral("--largo"), QStringLiteral("250"), QStringLiteral("--semilla"),
-                    QStringLiteral("48213"), QStringLiteral("--salida"), sheets,
-                    QStringLiteral("--solucionario"), key, QStringLiteral("--estilo"), estilo});
+        const Result r = CliRun::cli(
+            {QStringLiteral("--tipo"), kind, QStringLiteral("--hojas"), QStringLiteral("2"),
+             QStringLiteral("--largo"), QStringLiteral("250"), QStringLiteral("--semilla"),
+             QStringLiteral("48213"), QStringLiteral("--salida"), sheets,
+             QStringLiteral("--solucionario"), key, QStringLiteral("--estilo"), estilo});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(PdfText::pageCount(key), 2);
         bool ok = false;
@@ -164,13 +156,13 @@ private slots:
         const QString pages = dir.filePath(QStringLiteral("hojas.cuentas"));
         const QString direct = dir.filePath(QStringLiteral("a.cuentas"));
         const QString fromFile = dir.filePath(QStringLiteral("b.cuentas"));
-        Result r = runCli({QStringLiteral("--tipo"), QStringLiteral("2-cifras-dificil"),
-                           QStringLiteral("--hojas"), QStringLiteral("3"),
-                           QStringLiteral("--salida"), pages, QStringLiteral("--solucionario"),
-                           direct, QStringLiteral("--estilo"), QStringLiteral("sin-resta")});
+        Result r = CliRun::cli({QStringLiteral("--tipo"), QStringLiteral("2-cifras-dificil"),
+                                QStringLiteral("--hojas"), QStringLiteral("3"),
+                                QStringLiteral("--salida"), pages, QStringLiteral("--solucionario"),
+                                direct, QStringLiteral("--estilo"), QStringLiteral("sin-resta")});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        r = runCli({QStringLiteral("--entrada"), pages, QStringLiteral("--solucionario"), fromFile,
-                    QStringLiteral("--estilo"), QStringLiteral("sin-resta")});
+        r = CliRun::cli({QStringLiteral("--entrada"), pages, QStringLiteral("--solucionario"),
+                         fromFile, QStringLiteral("--estilo"), QStringLiteral("sin-resta")});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QVERIFY(!contents(direct).isEmpty());
         QCOMPARE(contents(fromFile), contents(direct));
@@ -181,7 +173,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("a file of the earlier version")
             << QStringList{QStringLiteral("--entrada"),
-                           QFINDTESTDATA("../preview/data/version1.cuentas"),
+                           QFINDTESTDATA("../report/data/version1.cuentas"),
                            QStringLiteral("--salida"),
                            QStringLiteral("%D/hojas.pdf"),
                            QStringLiteral("--solucionario"),
@@ -203,7 +195,7 @@ private slots:
         QTemporaryDir dir;
         for (QString &argument : arguments)
             argument.replace(QLatin1String("%D"), dir.path());
-        const Result r = runCli(arguments);
+        const Result r = CliRun::cli(arguments);
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
@@ -235,15 +227,15 @@ private slots:
         const QString input = in.filePath(QStringLiteral("hojas.cuentas"));
         QString error;
         QVERIFY2(DocumentFiles::write(pages, input, &error), qPrintable(error));
-        Result r =
-            runCli({QStringLiteral("--entrada"), input, QStringLiteral("--salida"),
-                    out.filePath(QStringLiteral("hojas.pdf")), QStringLiteral("--solucionario"),
-                    out.filePath(QStringLiteral("solucionario.pdf"))});
+        Result r = CliRun::cli({QStringLiteral("--entrada"), input, QStringLiteral("--salida"),
+                                out.filePath(QStringLiteral("hojas.pdf")),
+                                QStringLiteral("--solucionario"),
+                                out.filePath(QStringLiteral("solucionario.pdf"))});
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.err, QStringLiteral("cuentas-cli: ") + message + QLatin1Char('\n'));
         QVERIFY(QDir(out.path()).isEmpty());
-        r = runCli({QStringLiteral("--entrada"), input, QStringLiteral("--salida"),
-                    out.filePath(QStringLiteral("hojas.pdf"))});
+        r = CliRun::cli({QStringLiteral("--entrada"), input, QStringLiteral("--salida"),
+                         out.filePath(QStringLiteral("hojas.pdf"))});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     }
 };

@@ -29,8 +29,8 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "tipo desconocido\n");
         return 2;
     }
-    const SheetSettings settings =
-        SampleSettings::of(kind->id, args.value(2, QStringLiteral("3")).toInt());
+    const WorksheetRequest request =
+        SampleSettings::request(kind->id, args.value(2, QStringLiteral("3")).toInt());
     const QString search = args.value(3);
     if (!search.isEmpty()) {
         QTimer::singleShot(500, &app, [search] {
@@ -48,6 +48,6 @@ int main(int argc, char **argv) {
                         action->trigger();
         });
     }
-    SheetPreview::run(settings, kind->preview);
+    SheetPreview::run(request, kind->preview);
     return 0;
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "PreviewWindow.h"
+#include "SheetForm.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace cuentas {
+
+class AnswerKeyWindow;
+
+// The preview of worksheets: a document's preview with the sheets' own commands, to load a page
+// file ("Abrir"), to draw new problems ("Nuevas cuentas", with the sheet's own settings) and to
+// open the solucionario of the sheets shown in a preview of its own, which "Nuevas cuentas" and
+// "Abrir" renew. It shows the sheets' series. The window owns the sheet that made its document.
+class SheetsPreviewWindow : public PreviewWindow {
+    Q_OBJECT
+
+public:
+    // sheet may be null (a document that was not generated here); "Nuevas cuentas" is then off.
+    SheetsPreviewWindow(std::unique_ptr<SheetForm> sheet, Document document,
+                        QWidget *parent = nullptr);
+    ~SheetsPreviewWindow() override;
+
+    const SheetForm *sheet() const { return m_sheet.get(); }
+
+    // Shows the page file in place of the document; on failure nothing changes.
+    bool loadFrom(const QString &path, QString *error);
+    // Replaces the document with a new draw of the same sheet; throws what the sheet throws.
+    void drawAgain();
+
+    // The user's commands, as the tool bar runs them; errors end in a message box.
+    void load();
+    void newDraw();
+    void showAnswerKey();
+    // The solucionario's window while it is open; null otherwise.
+    AnswerKeyWindow *answerKeyWindow() const;
+
+private:
+    static QList<Command> sheetCommands(SheetsPreviewWindow *window);
+    void showSheets(Document document);
+    void renewAnswerKey();
+
+    std::unique_ptr<SheetForm> m_sheet;
+    QPointer<AnswerKeyWindow> m_keyWindow;
+};
+
+} // namespace cuentas
