@@ -181,7 +181,8 @@ private slots:
         QVERIFY(allInSight(*window));
         QVERIFY(action(*window, QStringLiteral("answerKey"))->isVisible());
         const Document sheets = createSheetForm(SampleSettings::of("2-cifras", 3))->generate(1);
-        std::unique_ptr<AnswerKeyWindow> key(AnswerKeyWindow::open(sheets, nullptr, nullptr));
+        std::unique_ptr<AnswerKeyWindow> key(
+            AnswerKeyWindow::open(sheets, std::make_shared<OutputChoices>(), nullptr, nullptr));
         QVERIFY(key);
         key->setAttribute(Qt::WA_DeleteOnClose, false);
         key->resize(1024, 700);

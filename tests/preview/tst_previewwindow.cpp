@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -381,6 +382,9 @@ private slots:
         QCOMPARE(icon, message.isEmpty() ? QMessageBox::NoIcon
                        : printed         ? QMessageBox::Information
                                          : QMessageBox::Warning);
+        // A job that went out is said in the status bar, one that did not only in the box.
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 printed ? QStringLiteral("Enviada 1 hoja a «%1».").arg(printer) : QString());
         const QString problem = TestPrinter::checkOutcome(before, printer, outcome);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
