@@ -1,4 +1,5 @@
 #include "DesignedDraw.h"
+#include "ProblemBounds.h"
 #include "ZeroFigures.h"
 
 #include <QTest>
@@ -69,6 +70,7 @@ private slots:
     void drawTakesEightValues();
     void largestFigures();
     void zerosCountedAndPicked();
+    void boundsOfADesignedSeries();
 };
 
 void tst_DesignedDraw::drawsObeyEveryChoice_data() {
@@ -249,6 +251,24 @@ void tst_DesignedDraw::zerosCountedAndPicked() {
     QCOMPARE(nthWithZero(100000000, 999999999, 0), 100000000);
     QCOMPARE(countWithZero(999999999),
              999999999 - 387420489 - 43046721 - 4782969 - 531441 - 59049 - 6561 - 729 - 81 - 9);
+}
+
+// A stored designed sheet is checked against its own choice, in the columns of its sheet.
+void tst_DesignedDraw::boundsOfADesignedSeries() {
+    const DivisionChoices entre7 = listed({{7, 7}}, {4, 4}, Restos::Exactas);
+    const auto bounds = ProblemBounds::of(Series{"a-medida", 5u, {}, entre7});
+    QVERIFY(bounds);
+    QCOMPARE(bounds->columns(), 3);
+    for (int column = 0; column < 3; ++column)
+        QVERIFY(bounds->holds(column, {7007, 7}));
+    QVERIFY(!bounds->holds(3, {7007, 7}));
+    QVERIFY(!bounds->holds(0, {7008, 7})); // not exact
+    QVERIFY(!bounds->holds(0, {707, 7}));  // three figures
+    QVERIFY(!bounds->holds(0, {8008, 8})); // another divisor
+    const DivisionChoices wide = byFigures(5, {9, 9}, Restos::Exactas, true);
+    QCOMPARE(ProblemBounds::of(Series{"a-medida", 5u, {}, wide})->columns(), 2);
+    QVERIFY(!ProblemBounds::of(
+        Series{"a-medida", 5u, {}, listed({{11, 11}}, {1, 1}, Restos::Mezcladas)}));
 }
 
 QTEST_APPLESS_MAIN(tst_DesignedDraw)

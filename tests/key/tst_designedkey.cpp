@@ -2,7 +2,9 @@
 #include "DesignedLayout.h"
 #include "Fonts.h"
 #include "KeyCells.h"
+#include "SheetForm.h"
 #include "WorkedDivisionLayout.h"
+#include "WorksheetRequest.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -60,6 +62,33 @@ private slots:
                 }
             }
         }
+    }
+
+    // The key of designed pages checks their problems against the pages' own choice.
+    void keyChecksTheFilesChoice() {
+        const DivisionChoices entre7{0, {{7, 7}}, {4, 4}, Restos::Exactas};
+        Document pages =
+            SheetForm(sheetSettings({std::string(kDesignedKind), 1, 2970, true, 5u, entre7}))
+                .generate(5u);
+        QString error;
+        const std::optional<Document> key = AnswerKey::of(pages, DivisionStyle::ConResta, &error);
+        QVERIFY2(key, qPrintable(error));
+        QVERIFY(key->title.contains(QStringLiteral("Divisiones entre 7")));
+
+        // A problem changed on the page and in the store alike, to one the choice never gives.
+        Problem &stored = pages.series->sheets.front().rows.front().front();
+        const QString shown = QString::number(stored.dividendo);
+        for (PageItem &item : pages.pages.front().items) {
+            if (item.text() == shown) {
+                item.lines = QStringList{QStringLiteral("7008")};
+                break;
+            }
+        }
+        stored.dividendo = 7008;
+        QVERIFY(!AnswerKey::of(pages, DivisionStyle::ConResta, &error));
+        QVERIFY2(error.contains(QStringLiteral("7008 : 7")) &&
+                     error.contains(QStringLiteral("Divisiones entre 7")),
+                 qPrintable(error));
     }
 };
 

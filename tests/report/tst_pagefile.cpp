@@ -253,14 +253,17 @@ private slots:
     }
 
     // Files saved before the pages kept their problems still open, with the same pages that the
-    // same seed draws today, and without a series to make an answer key from.
+    // same seed draws today but for the line at their foot, and without a series to make an
+    // answer key from.
     void earlierVersionLoads() {
         QString error;
         const std::optional<Document> old =
             DocumentFiles::read(QFINDTESTDATA("data/version1.cuentas"), &error);
         QVERIFY2(old, qPrintable(error));
         QVERIFY(!old->series);
-        const Document now = createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213);
+        Document now = createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213);
+        for (Page &page : now.pages)
+            QVERIFY(page.items.takeLast().text().startsWith(QStringLiteral("Hoja ")));
         QCOMPARE(old->pages, now.pages);
         QCOMPARE(now.series->semilla, std::optional<std::uint32_t>(48213));
     }
