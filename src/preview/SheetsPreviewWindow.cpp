@@ -2,10 +2,13 @@
 
 #include "AnswerKeyWindow.h"
 #include "DocumentFiles.h"
+#include "SeriesField.h"
+#include "WorksheetKinds.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStatusBar>
 
 #include <exception>
 
@@ -58,18 +61,44 @@ QList<PreviewWindow::Command> SheetsPreviewWindow::sheetCommands(SheetsPreviewWi
 SheetsPreviewWindow::SheetsPreviewWindow(std::unique_ptr<SheetForm> sheet, Document document,
                                          QWidget *parent)
     : PreviewWindow(std::move(document), sheetCommands(this), parent)
-    , m_sheet(std::move(sheet)) {
-    showSeries(this->document());
-    command(QStringLiteral("newDraw"))->setEnabled(m_sheet != nullptr);
+    , m_sheet(std::move(sheet))
+    , m_seriesField(new SeriesField) {
+    statusBar()->insertPermanentWidget(0, m_seriesField);
+    connect(m_seriesField, &SeriesField::chosen, this, &SheetsPreviewWindow::redraw);
+    connect(m_seriesField, &SeriesField::refused, this, &SheetsPreviewWindow::warn);
+    describeSheets();
 }
 
 SheetsPreviewWindow::~SheetsPreviewWindow() = default;
 
 void SheetsPreviewWindow::showSheets(Document document) {
     replaceDocument(std::move(document), 0);
-    showSeries(this->document());
-    command(QStringLiteral("newDraw"))->setEnabled(m_sheet != nullptr);
+    describeSheets();
     renewAnswerKey();
+}
+
+void SheetsPreviewWindow::describeSheets() {
+    const Document &shown = document();
+    m_seriesField->setSeries(shown.series ? shown.series->semilla : std::nullopt);
+    QString settings;
+    if (m_sheet) {
+        const SheetSettings &s = m_sheet->settings();
+        const WorksheetKind *kind = findWorksheetKind(s.kind);
+        settings = SeriesField::settingsText(
+            kind ? QString::fromStdString(plainCaption(kind->caption)) : QString(),
+            s.parametros.n_paginas, s.parametros.largo_zona, s.soluciones);
+    }
+    m_seriesField->setSettings(settings);
+    command(QStringLiteral("newDraw"))->setEnabled(m_sheet != nullptr);
+}
+
+QString SheetsPreviewWindow::suggestedName() const {
+    return choices()->sheetsName().isEmpty() ? PreviewWindow::suggestedName()
+                                             : choices()->sheetsName();
+}
+
+void SheetsPreviewWindow::savedAs(const QString &path) {
+    choices()->setSheetsName(QFileInfo(path).completeBaseName());
 }
 
 bool SheetsPreviewWindow::loadFrom(const QString &path, QString *error) {
@@ -78,6 +107,7 @@ bool SheetsPreviewWindow::loadFrom(const QString &path, QString *error) {
         return false;
     // Pages from a file were drawn elsewhere: there is no sheet to draw them again.
     m_sheet.reset();
+    choices()->setSheetsName(QFileInfo(path).completeBaseName());
     showSheets(std::move(*loaded));
     return true;
 }
@@ -94,9 +124,26 @@ void SheetsPreviewWindow::load() {
 }
 
 void SheetsPreviewWindow::drawAgain() {
+    if (m_sheet)
+        drawSeries(m_sheet->nueva_serie());
+}
+
+void SheetsPreviewWindow::drawSeries(std::uint32_t serie) {
     if (!m_sheet)
         return;
-    showSheets(m_sheet->generate(m_sheet->nueva_serie()));
+    // Sheets not saved yet: their name is not the last ones'.
+    choices()->setSheetsName(QString());
+    showSheets(m_sheet->generate(serie));
+}
+
+void SheetsPreviewWindow::redraw(std::uint32_t serie) {
+    try {
+        drawSeries(serie);
+    } catch (const std::exception &e) {
+        fail(QStringLiteral("No se pudieron sacar las hojas de la serie %1: %2")
+                 .arg(serie)
+                 .arg(QString::fromUtf8(e.what())));
+    }
 }
 
 AnswerKeyWindow *SheetsPreviewWindow::answerKeyWindow() const {
@@ -110,7 +157,7 @@ void SheetsPreviewWindow::showAnswerKey() {
         return;
     }
     QString error;
-    AnswerKeyWindow *key = AnswerKeyWindow::open(document(), this, &error);
+    AnswerKeyWindow *key = AnswerKeyWindow::open(document(), choices(), this, &error);
     if (!key) {
         inform(error);
         return;

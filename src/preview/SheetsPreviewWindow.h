@@ -10,11 +10,14 @@
 namespace cuentas {
 
 class AnswerKeyWindow;
+class SeriesField;
 
 // The preview of worksheets: a document's preview with the sheets' own commands, to load a page
 // file ("Abrir"), to draw new problems ("Nuevas cuentas", with the sheet's own settings) and to
 // open the solucionario of the sheets shown in a preview of its own, which "Nuevas cuentas" and
-// "Abrir" renew. It shows the sheets' series. The window owns the sheet that made its document.
+// "Abrir" renew. It shows the sheets' series, where a series can be typed to make that series'
+// sheets again with the sheet's settings. The key's window shares its printer, setup and folder.
+// The window owns the sheet that made its document.
 class SheetsPreviewWindow : public PreviewWindow {
     Q_OBJECT
 
@@ -30,6 +33,8 @@ public:
     bool loadFrom(const QString &path, QString *error);
     // Replaces the document with a new draw of the same sheet; throws what the sheet throws.
     void drawAgain();
+    // The same with the series given: the sheets that series gave with these settings.
+    void drawSeries(std::uint32_t serie);
 
     // The user's commands, as the tool bar runs them; errors end in a message box.
     void load();
@@ -38,13 +43,22 @@ public:
     // The solucionario's window while it is open; null otherwise.
     AnswerKeyWindow *answerKeyWindow() const;
 
+protected:
+    // The sheets' name once saved or opened, "cuentas" before.
+    QString suggestedName() const override;
+    void savedAs(const QString &path) override;
+
 private:
     static QList<Command> sheetCommands(SheetsPreviewWindow *window);
     void showSheets(Document document);
+    // The series of the sheets shown, and the settings a typed one is drawn with.
+    void describeSheets();
+    void redraw(std::uint32_t serie);
     void renewAnswerKey();
 
     std::unique_ptr<SheetForm> m_sheet;
     QPointer<AnswerKeyWindow> m_keyWindow;
+    SeriesField *m_seriesField = nullptr;
 };
 
 } // namespace cuentas

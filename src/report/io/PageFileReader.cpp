@@ -39,6 +39,7 @@ constexpr qsizetype kMinStringBytes = 4;
 constexpr qsizetype kMinSheetBytes = 4;
 constexpr qsizetype kMinRowBytes = 4;
 constexpr qsizetype kProblemBytes = 8;
+constexpr qsizetype kRangeBytes = 8;
 
 QString number(double n) {
     return QLocale(QLocale::Spanish, QLocale::Spain).toString(n);
@@ -265,7 +266,42 @@ bool PageFileReader::readSeries(std::optional<Series> &series) {
             }
         }
     }
+    // A designed sheet cannot be worked without its choice, nor a fixed kind with one.
+    if (m_version >= 3 && !readChoices(read.choices))
+        return false;
+    if (read.choices.has_value() != (read.kind == kDesignedKind))
+        return false;
     series = std::move(read);
+    return true;
+}
+
+bool PageFileReader::readChoices(std::optional<DivisionChoices> &choices) {
+    bool present = false;
+    if (!readBool(present))
+        return false;
+    if (!present)
+        return true;
+    DivisionChoices read;
+    quint8 cifras = 0;
+    quint32 count = 0;
+    if (!readRaw(cifras) ||
+        !readCount(count, quint32(kMaxDivisorItems), kRangeBytes, Fault::Damaged))
+        return false;
+    read.cifras_divisor = cifras;
+    read.divisores.resize(count);
+    for (NumberRange &range : read.divisores) {
+        if (!readRaw(range.from) || !readRaw(range.to))
+            return false;
+    }
+    quint8 from = 0, to = 0, restos = 0;
+    if (!readRaw(from) || !readRaw(to) || !readRaw(restos) || !readBool(read.ceros_en_cociente))
+        return false;
+    read.cifras_dividendo = {from, to};
+    read.restos = Restos(restos);
+    // Only what the dialog or the command line could have chosen.
+    if (!limitsBroken(read).empty())
+        return false;
+    choices = std::move(read);
     return true;
 }
 
