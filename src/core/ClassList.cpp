@@ -136,7 +136,7 @@ std::variant<std::monostate, Pupil, Error> name(const Line &line) {
 ClassList::Result ClassList::parse(std::string_view text) {
     static_assert(kMaxCharacters == 60 && kMaxPupils == 100, "the messages name the limits");
     if (text.size() > kMaxBytes)
-        return Error{"El fichero de la lista es demasiado grande (más de 1 MB): no parece "
+        return Error{"El archivo de la lista es demasiado grande (más de 1 MB): no parece "
                      "una lista de nombres.",
                      0};
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
@@ -147,7 +147,7 @@ ClassList::Result ClassList::parse(std::string_view text) {
     // A zero byte is no text at all: say so before any line is read as a name.
     for (const Line &line : all) {
         if (line.bytes.find('\0') != std::string_view::npos)
-            return Error{format("La línea %d de la lista tiene bytes nulos: el fichero no "
+            return Error{format("La línea %d de la lista tiene bytes nulos: el archivo no "
                                 "es de texto.",
                                 line.number),
                          line.number};
