@@ -107,6 +107,12 @@ std::variant<std::monostate, Pupil, Error> name(const Line &line) {
     if (first == c.end())
         return std::monostate{};
     const auto bad = std::find_if(first, last.base(), refused);
+    // Columns pasted from a spreadsheet come apart with tabs.
+    if (bad != last.base() && *bad == U'\t')
+        return Error{format("La línea %d de la lista tiene un tabulador: escriba un nombre en "
+                            "cada línea, sin columnas.",
+                            line.number),
+                     line.number};
     if (bad != last.base())
         return Error{format("La línea %d de la lista tiene un carácter de control o "
                             "invisible (U+%04X): escriba en ella solo el nombre.",

@@ -84,7 +84,7 @@ void tst_ClassList::lists_data() {
     refused("101 names", "\n" + names(101), 102, "101");
     refused("a name of 61 characters", "Ana\n" + std::string(61, 'x') + "\n", 2, "61 caracteres");
     refused("a control character", "Ana\nLu\x07is\n", 2, "U+0007");
-    refused("a tab inside a name", "Ana\tLópez\n", 1, "U+0009");
+    refused("a tab inside a name", "Ana\tLópez\n", 1, "tabulador");
     refused("DEL", "Ana\x7F\n", 1, "U+007F");
     refused("a C1 control", "Ana\nLuis\u0085\n", 2, "U+0085");
     refused("a bidirectional override", "Ana\n\u202Efdp.exe\n", 2, "U+202E");
