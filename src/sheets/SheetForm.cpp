@@ -1,6 +1,7 @@
 #include "SheetForm.h"
 
 #include "Draws.h"
+#include "PupilLine.h"
 
 namespace cuentas {
 
@@ -68,6 +69,12 @@ void SheetForm::addDetailControls(const DetailLayout &layout) {
 
     QRMemo_soluciones = QRBand2.addMemo(QStringLiteral("QRMemo_soluciones"), layout.memo);
     QRMemo_soluciones->setFont(FontSpec{QStringLiteral("Arial"), 10, false});
+}
+
+void SheetForm::setPupil(const QString &name) {
+    const PupilLine line = PupilLine::of(name);
+    QRLabel1->setCaption(line.caption);
+    QRLabel1->setFont(FontSpec{QStringLiteral("Arial"), line.pointSize, false});
 }
 
 Document SheetForm::generate(std::optional<std::uint32_t> semilla) {

@@ -40,6 +40,9 @@ public:
     // without one the draw goes on from the generator's state.
     Document generate(std::optional<std::uint32_t> semilla = std::nullopt);
     const RowCycle &rowCycle() const { return m_cycle; }
+    // The name on the pupil's line of the sheets generate() makes from now on; an empty name
+    // gives the line to write one on.
+    void setPupil(const QString &name);
 
     // The report's events.
     void QuickReport1NeedData(bool &MoreData);

@@ -47,7 +47,21 @@ Document richDocument() {
     for (int sheet = 0; sheet < 4; ++sheet)
         doc.series->sheets.push_back(
             {{{{2147483647, 9999}, {0, 1}}, {}, {{100 + sheet, 7}, {5, 5}}, {}}});
+    // A class's pupils, one a sheet, names as a list may have them.
+    doc.series->pupils = {{"María José Núñez", 0},
+                          {"María José Núñez", 4294967295u},
+                          {"Íñigo O'Donnell", 7},
+                          {std::string(60, 'x'), 8}};
     return doc;
+}
+
+// A class of one pupil a page, the given names.
+QByteArray withPupils(const std::vector<std::string> &names, int pages) {
+    Document doc = SampleDocument::make(pages);
+    doc.series = Series{"1-cifra", 5u, std::vector<SheetProblems>(std::size_t(pages))};
+    for (const std::string &name : names)
+        doc.series->pupils.push_back({name, 1});
+    return PageFile::toBytes(doc);
 }
 
 // A document whose series does not fit the rules a long division is worked from.
@@ -221,16 +235,27 @@ private slots:
         QCOMPARE(b.readAll(), a.readAll());
     }
 
-    // Files saved before the pages kept their problems still open, with the same pages that the
-    // same seed draws today, and without a series to make an answer key from.
+    // Files saved by earlier versions still open, with the same pages that the same seed draws
+    // today: before the pages kept their problems without a series to make an answer key from,
+    // before classes with the series and no pupils.
+    void earlierVersionLoads_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("hasSeries");
+        QTest::newRow("1") << QStringLiteral("data/version1.cuentas") << false;
+        QTest::newRow("2") << QStringLiteral("data/version2.cuentas") << true;
+    }
+
     void earlierVersionLoads() {
+        QFETCH(QString, file);
+        QFETCH(bool, hasSeries);
         QString error;
-        const std::optional<Document> old =
-            DocumentFiles::read(QFINDTESTDATA("data/version1.cuentas"), &error);
+        const std::optional<Document> old = DocumentFiles::read(QFINDTESTDATA(file), &error);
         QVERIFY2(old, qPrintable(error));
-        QVERIFY(!old->series);
         const Document now = createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213);
         QCOMPARE(old->pages, now.pages);
+        QCOMPARE(old->series.has_value(), hasSeries);
+        if (hasSeries)
+            QCOMPARE(*old->series, *now.series);
         QCOMPARE(now.series->semilla, std::optional<std::uint32_t>(48213));
     }
 
@@ -329,6 +354,14 @@ private slots:
         QTest::newRow("negative dividend") << withSeries({{{{{-12, 3}}}}}) << damaged;
         QTest::newRow("fewer sheets than pages") << withSeries({{{{{12, 3}}}}}, 2) << damaged;
         QTest::newRow("more sheets than pages") << withSeries({{}, {}}, 1) << damaged;
+        QTest::newRow("fewer pupils than sheets") << withPupils({"Ana"}, 2) << damaged;
+        QTest::newRow("more pupils than sheets") << withPupils({"Ana", "Eva"}, 1) << damaged;
+        QTest::newRow("a pupil without a name") << withPupils({""}, 1) << damaged;
+        QTest::newRow("a name with spaces around") << withPupils({" Ana"}, 1) << damaged;
+        QTest::newRow("a name with a control character") << withPupils({"A\x1Bna"}, 1) << damaged;
+        QTest::newRow("a name on two lines") << withPupils({"Ana\nEva"}, 1) << damaged;
+        QTest::newRow("a name of 61 characters")
+            << withPupils({std::string(61, 'x')}, 1) << damaged;
     }
 
     void refused() {

@@ -84,6 +84,11 @@ public:
                 }
             }
         }
+        raw(quint32(series->pupils.size()));
+        for (const SheetPupil &pupil : series->pupils) {
+            string(QString::fromStdString(pupil.name));
+            raw(quint32(pupil.semilla));
+        }
     }
 
     QByteArray m_bytes;

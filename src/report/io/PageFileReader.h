@@ -56,6 +56,7 @@ public:
 private:
     bool readPage(Page &page);
     bool readSeries(std::optional<Series> &series);
+    bool readPupils(Series &series);
     bool readItem(PageItem &item, qsizetype &pageChars);
     bool readString(QString &s, qsizetype maxChars, Fault tooLong);
     bool readColour(QColor &c);
