@@ -54,11 +54,16 @@ double commonSize(const std::vector<std::vector<Placed>> &pages) {
     return std::max(AnswerKey::kMinPoints, std::floor(size * 2) / 2);
 }
 
+// The box a text item gets: wider than the text, so that it keeps to one line everywhere.
+double boxWidth(const FontSpec &font, const QString &caption) {
+    return (TextMetrics::advance(font, caption) * (1 + TextMetrics::kWiderFace) +
+            TextMetrics::kRounding) *
+           Length::pt(font.pointSize).toTenths();
+}
+
 PageItem text(const QString &caption, const FontSpec &font, double x, double top, HAlign align) {
     const double em = Length::pt(font.pointSize).toTenths();
-    const double width = (TextMetrics::advance(font, caption) * (1 + TextMetrics::kWiderFace) +
-                          TextMetrics::kRounding) *
-                         em;
+    const double width = boxWidth(font, caption);
     PageItem item;
     item.rect = QRectF(align == HAlign::Right ? x - width : x, top, width,
                        em * (TextMetrics::kAscent + TextMetrics::kDescent));
@@ -69,22 +74,55 @@ PageItem text(const QString &caption, const FontSpec &font, double x, double top
     return item;
 }
 
-// The heading, in the sheet's page header band, where the sheet has the pupil's line.
-void addHeading(Page &page, const QRectF &band, int sheet, int sheets, const KeySettings &settings,
-                const QString &caption) {
+// The width the text itself takes on the page, a screen's rounding included.
+double inkWidth(const FontSpec &font, const QString &caption) {
+    return (TextMetrics::advance(font, caption) + TextMetrics::kRounding) *
+           Length::pt(font.pointSize).toTenths();
+}
+
+// The title's text and font within the width: a long pupil's name sets it smaller, half a point
+// at a time down to 8 pt, and what still does not fit of the name is cut with "…". The boxes
+// may overlap the series' box; the text keeps clear of the series' text, as drawn here (a word
+// processor's wider face may bring the two together for a name near the longest).
+std::pair<QString, FontSpec> fitted(const QString &start, const QString &name, double room) {
+    FontSpec font{QStringLiteral("Arial"), 12, true};
+    const QString separator = QStringLiteral(" \u00B7 ");
+    if (name.isEmpty())
+        return {start, font};
+    for (; font.pointSize > 8; font.pointSize -= 0.5) {
+        if (inkWidth(font, start + separator + name) <= room)
+            return {start + separator + name, font};
+    }
+    QString cut = name;
+    while (!cut.isEmpty() && inkWidth(font, start + separator + cut + QChar(0x2026)) > room)
+        cut.chop(1);
+    return {start + separator + cut + QChar(0x2026), font};
+}
+
+// The heading, in the sheet's page header band, where the sheet has the pupil's line: for a
+// class's sheet, the pupil's name beside the title, the pupil's series, and the class's.
+void addHeading(Page &page, const QRectF &band, const KeySettings &settings, const QString &caption,
+                const SheetHeading &heading) {
     const FontSpec title{QStringLiteral("Arial"), 12, true};
     const FontSpec plain{QStringLiteral("Arial"), 10, false};
     const double left = band.left() + pupilLineBox().left();
     const double right = band.left() + pupilLineBox().right();
-    page.items.append(
-        text(QStringLiteral("Solucionario \u00B7 hoja %1 de %2").arg(sheet).arg(sheets), title,
-             left, band.top() + 25, HAlign::Left));
-    if (settings.serie)
-        page.items.append(text(QStringLiteral("Serie %1").arg(*settings.serie), title, right,
-                               band.top() + 25, HAlign::Right));
-    page.items.append(
-        text(caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style), plain,
-             left, band.top() + 82, HAlign::Left));
+    const std::optional<std::uint32_t> serie =
+        heading.pupil ? heading.pupil->semilla : settings.serie;
+    const QString serieText = serie ? QStringLiteral("Serie %1").arg(*serie) : QString();
+    // Room for the title up to the series, less two figures' space between them.
+    const double room = right - left - (serie ? inkWidth(title, serieText) : 0) -
+                        2 * TextMetrics::kDigit * Length::pt(title.pointSize).toTenths();
+    const auto [heading1, font] = fitted(
+        QStringLiteral("Solucionario \u00B7 hoja %1 de %2").arg(heading.sheet).arg(heading.sheets),
+        heading.pupil ? QString::fromStdString(heading.pupil->name) : QString(), room);
+    page.items.append(text(heading1, font, left, band.top() + 25, HAlign::Left));
+    if (serie)
+        page.items.append(text(serieText, title, right, band.top() + 25, HAlign::Right));
+    QString second = caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style);
+    if (heading.pupil && settings.serie)
+        second += QStringLiteral(" \u00B7 clase de la serie %1").arg(*settings.serie);
+    page.items.append(text(second, plain, left, band.top() + 82, HAlign::Left));
     PageItem rule;
     rule.kind = ItemKind::Rect;
     rule.rect = QRectF(left, band.top() + 132, right - left, 3);
@@ -96,6 +134,27 @@ void addHeading(Page &page, const QRectF &band, int sheet, int sheets, const Key
 QString AnswerKey::styleName(DivisionStyle style) {
     return style == DivisionStyle::ConResta ? QStringLiteral("con resta")
                                             : QStringLiteral("sin resta");
+}
+
+std::vector<SheetHeading> AnswerKey::headings(std::size_t sheets,
+                                              const std::vector<SheetPupil> &pupils) {
+    std::vector<SheetHeading> out;
+    if (pupils.size() != sheets) {
+        for (std::size_t k = 0; k < sheets; ++k)
+            out.push_back({int(k) + 1, int(sheets), std::nullopt});
+        return out;
+    }
+    // A pupil's sheets follow one another; two pupils never share a series.
+    std::size_t first = 0;
+    while (first < sheets) {
+        std::size_t end = first + 1;
+        while (end < sheets && pupils[end] == pupils[first])
+            ++end;
+        for (std::size_t k = first; k < end; ++k)
+            out.push_back({int(k - first) + 1, int(end - first), pupils[k]});
+        first = end;
+    }
+    return out;
 }
 
 std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle style, QString *error) {
@@ -113,14 +172,16 @@ std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle styl
         return refuse(QStringLiteral("Las páginas son de un tipo de hoja que este programa no "
                                      "conoce («%1»): no se puede hacer su solucionario.")
                           .arg(QString::fromStdString(sheets.series->kind)));
-    return build(sheets.series->sheets, KeySettings::of(*kind, sheets.series->semilla, style));
+    return build(sheets.series->sheets, KeySettings::of(*kind, sheets.series->semilla, style),
+                 sheets.series->pupils);
 }
 
 double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
     return commonSize(placed(sheets, settings));
 }
 
-Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
+Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySettings &settings,
+                          const std::vector<SheetPupil> &pupils) {
     const QString caption = QString::fromStdString(plainCaption(settings.caption.toStdString()));
     Document document;
     document.title = QStringLiteral("Solucionario \u00B7 %1").arg(caption);
@@ -129,10 +190,13 @@ Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySet
     const QRectF header = KeyCells(settings.sheet).header();
     const auto pages = placed(sheets, settings);
     const double size = commonSize(pages);
+    const std::vector<SheetHeading> heads = headings(pages.size(), pupils);
+    if (!heads.empty() && heads.front().pupil)
+        document.title += QStringLiteral(" \u00B7 clase");
     const int count = static_cast<int>(pages.size());
     for (int k = 0; k < count; ++k) {
         Page page;
-        addHeading(page, header, k + 1, count, settings, caption);
+        addHeading(page, header, settings, caption, heads[static_cast<std::size_t>(k)]);
         for (const Placed &problem : pages[static_cast<std::size_t>(k)])
             page.items.append(problem.layout.items(problem.place, size));
         document.pages.append(page);
