@@ -27,4 +27,30 @@ Document ClassSheets::generate(SheetForm &form, const std::vector<Pupil> &pupils
     return whole;
 }
 
+std::vector<Document> ClassSheets::byPupil(const Document &sheets) {
+    if (!sheets.series || sheets.series->pupils.empty() ||
+        sheets.series->pupils.size() != std::size_t(sheets.pages.size()))
+        return {sheets};
+    const Series &series = *sheets.series;
+    std::vector<Document> out;
+    for (std::size_t first = 0; first < series.pupils.size();) {
+        std::size_t end = first + 1;
+        while (end < series.pupils.size() && series.pupils[end] == series.pupils[first])
+            ++end;
+        Document own;
+        own.title = sheets.title;
+        own.paper = sheets.paper;
+        own.pages = sheets.pages.sliced(qsizetype(first), qsizetype(end - first));
+        own.series = Series{series.kind,
+                            series.semilla,
+                            {series.sheets.begin() + std::ptrdiff_t(first),
+                             series.sheets.begin() + std::ptrdiff_t(end)},
+                            {series.pupils.begin() + std::ptrdiff_t(first),
+                             series.pupils.begin() + std::ptrdiff_t(end)}};
+        out.push_back(std::move(own));
+        first = end;
+    }
+    return out;
+}
+
 } // namespace cuentas

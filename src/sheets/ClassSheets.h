@@ -20,6 +20,10 @@ class ClassSheets {
 public:
     static Document generate(SheetForm &form, const std::vector<Pupil> &pupils,
                              std::uint32_t classSeries);
+    // A class's sheets, one document a pupil in the class's order, each with its pages and its
+    // part of the series (the class's seed, that pupil's sheets and pupils). Sheets of no class
+    // are one document.
+    static std::vector<Document> byPupil(const Document &sheets);
 };
 
 } // namespace cuentas

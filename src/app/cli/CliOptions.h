@@ -18,6 +18,7 @@ enum class CliAction { Run, List, Help, Version };
 //   cuentas-cli --tipo ID --hojas N [--largo MM] [--sin-soluciones] [--semilla S] --salida F.pdf
 //               [--solucionario F.pdf [--estilo con-resta|sin-resta]]
 //   cuentas-cli --entrada F.cuentas [--salida F.pdf] [--imprimir [IMPRESORA]] [--solucionario F]
+//   cuentas-cli --tipo ID --hojas N --alumnos LISTA [...] --salida F | --por-alumno CARPETA
 //   cuentas-cli --listar
 //   cuentas-cli --help | --version
 // Options take their value as the next argument or after "=". Parsing reads the words one by one,
@@ -37,6 +38,8 @@ public:
     QString solucionario;                        // the answer key's file; empty for none
     DocumentFormat solucionarioFormat = DocumentFormat::Pdf;
     DivisionStyle estilo = DivisionStyle::ConResta;
+    QString alumnos;   // the class's list, "-" for standard input; empty for no class
+    QString porAlumno; // the folder of each pupil's two files; empty for none
 
     // arguments without the program's name. On a bad command line returns nothing and sets
     // error to one line in Spanish.

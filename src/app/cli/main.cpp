@@ -1,4 +1,7 @@
 #include "AnswerKey.h"
+#include "ClassFolder.h"
+#include "ClassListFile.h"
+#include "ClassSheets.h"
 #include "CliOptions.h"
 #include "DocumentFiles.h"
 #include "DocumentPrinter.h"
@@ -63,8 +66,9 @@ bool printDocument(const Document &document, const QPrinterInfo &info, QString *
     return DocumentPrinter::print(document, printer, error);
 }
 
-// What the window's command for the kind runs, with the dialog's answers from the command line.
-Document generate(const CliOptions &options) {
+// What the window's command for the kind runs, with the dialog's answers from the command line;
+// with a class, once for each pupil, the series being the class's.
+Document generate(const CliOptions &options, const std::vector<Pupil> &pupils) {
     Parameters parametros;
     storeBounds(*options.kind, parametros);
     parametros.n_paginas = options.hojas;
@@ -78,6 +82,8 @@ Document generate(const CliOptions &options) {
     }
     const auto form = createSheetForm(
         {options.kind->sheet, parametros, options.soluciones, std::string(options.kind->id)});
+    if (!pupils.empty())
+        return ClassSheets::generate(*form, pupils, semilla);
     return form->generate(semilla);
 }
 
@@ -89,6 +95,13 @@ int run(const CliOptions &options) {
         if (!printer)
             return fail(error);
     }
+    std::vector<Pupil> pupils;
+    if (!options.alumnos.isEmpty()) {
+        auto list = ClassListFile::read(options.alumnos, &error);
+        if (!list)
+            return fail(error);
+        pupils = std::move(*list);
+    }
     Document document;
     if (!options.entrada.isEmpty()) {
         std::optional<Document> loaded = DocumentFiles::read(options.entrada, &error);
@@ -96,8 +109,11 @@ int run(const CliOptions &options) {
             return fail(error);
         document = std::move(*loaded);
     } else {
-        document = generate(options);
+        document = generate(options, pupils);
     }
+    if (!options.porAlumno.isEmpty() &&
+        !ClassFolder::write(options.porAlumno, pupils, document, options.estilo, &error))
+        return fail(error);
     // Made before anything is written: pages that keep no problems give no key, and no files.
     std::optional<Document> key;
     if (!options.solucionario.isEmpty()) {
