@@ -1,0 +1,109 @@
+// A class of 30 pupils with 3 sheets each of "2-cifras-dificil": the sheets and the key written
+// as two PDFs of the whole class, and as two PDFs a pupil in a folder (--por-alumno); beside
+// them, 99 sheets of the same kind and their key, the largest job of no class.
+
+#include "AnswerKey.h"
+#include "ClassFolder.h"
+#include "ClassSheets.h"
+#include "DocumentFiles.h"
+#include "Fonts.h"
+#include "SheetFactory.h"
+#include "WorksheetKinds.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace cuentas;
+
+namespace {
+
+const WorksheetKind &kind() {
+    return *findWorksheetKind("2-cifras-dificil");
+}
+
+SheetSettings settings(int sheets) {
+    SheetSettings out;
+    out.sheet = kind().sheet;
+    out.kind = kind().id;
+    storeBounds(kind(), out.parametros);
+    out.parametros.n_paginas = sheets;
+    return out;
+}
+
+std::vector<Pupil> classOf(int pupils) {
+    std::vector<Pupil> out;
+    for (int i = 1; i <= pupils; ++i)
+        out.push_back({"Alumno número " + std::to_string(i) + " Pérez Núñez", i});
+    return out;
+}
+
+QTemporaryDir &outputDir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+bool writeBoth(const Document &sheets) {
+    const auto key = AnswerKey::of(sheets, DivisionStyle::ConResta, nullptr);
+    return key &&
+           DocumentFiles::write(sheets, outputDir().filePath(QStringLiteral("hojas.pdf")),
+                                nullptr) &&
+           DocumentFiles::write(*key, outputDir().filePath(QStringLiteral("solucionario.pdf")),
+                                nullptr);
+}
+
+void classTwoFiles(benchmark::State &state) {
+    const std::vector<Pupil> pupils = classOf(int(state.range(0)));
+    for (auto _ : state) {
+        const auto form = createSheetForm(settings(int(state.range(1))));
+        if (!writeBoth(ClassSheets::generate(*form, pupils, 48213))) {
+            state.SkipWithError("not written");
+            break;
+        }
+    }
+    state.counters["sheets"] = double(state.range(0) * state.range(1));
+}
+
+void classPerPupil(benchmark::State &state) {
+    const std::vector<Pupil> pupils = classOf(int(state.range(0)));
+    const QString folder = outputDir().filePath(QStringLiteral("clase"));
+    QDir().mkpath(folder);
+    for (auto _ : state) {
+        const auto form = createSheetForm(settings(int(state.range(1))));
+        const Document sheets = ClassSheets::generate(*form, pupils, 48213);
+        if (!ClassFolder::write(folder, pupils, sheets, DivisionStyle::ConResta, nullptr)) {
+            state.SkipWithError("not written");
+            break;
+        }
+    }
+    state.counters["files"] = double(2 * state.range(0));
+}
+
+void oneKind(benchmark::State &state) {
+    for (auto _ : state) {
+        const auto form = createSheetForm(settings(int(state.range(0))));
+        if (!writeBoth(form->generate(48213))) {
+            state.SkipWithError("not written");
+            break;
+        }
+    }
+    state.counters["sheets"] = double(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(classTwoFiles)->Args({30, 3})->Unit(benchmark::kMillisecond);
+BENCHMARK(classPerPupil)->Args({30, 3})->Unit(benchmark::kMillisecond);
+BENCHMARK(oneKind)->Arg(99)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Fonts::load();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
