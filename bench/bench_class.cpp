@@ -7,8 +7,8 @@
 #include "ClassSheets.h"
 #include "DocumentFiles.h"
 #include "Fonts.h"
-#include "SheetFactory.h"
-#include "WorksheetKinds.h"
+#include "SheetForm.h"
+#include "WorksheetRequest.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -20,17 +20,11 @@ using namespace cuentas;
 
 namespace {
 
-const WorksheetKind &kind() {
-    return *findWorksheetKind("2-cifras-dificil");
-}
-
 SheetSettings settings(int sheets) {
-    SheetSettings out;
-    out.sheet = kind().sheet;
-    out.kind = kind().id;
-    storeBounds(kind(), out.parametros);
-    out.parametros.n_paginas = sheets;
-    return out;
+    WorksheetRequest request;
+    request.kind = "2-cifras-dificil";
+    request.hojas = sheets;
+    return sheetSettings(request);
 }
 
 std::vector<Pupil> classOf(int pupils) {

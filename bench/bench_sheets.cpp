@@ -2,10 +2,10 @@
 // PDF file; and, as the floor, a bare QPdfWriter drawing as many items per page.
 
 #include "DocumentFiles.h"
-#include "Draws.h"
 #include "Fonts.h"
-#include "SheetFactory.h"
+#include "SheetForm.h"
 #include "WorksheetKinds.h"
+#include "WorksheetRequest.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -26,11 +26,7 @@ QTemporaryDir &outputDir() {
 }
 
 SheetSettings largestJob(const WorksheetKind &kind) {
-    SheetSettings settings;
-    settings.sheet = kind.sheet;
-    storeBounds(kind, settings.parametros);
-    settings.parametros.n_paginas = kSheets;
-    return settings;
+    return sheetSettings({.kind = std::string(kind.id), .hojas = kSheets, .semilla = {}});
 }
 
 void countItems(benchmark::State &state, const Document &document) {
@@ -42,23 +38,21 @@ void countItems(benchmark::State &state, const Document &document) {
 }
 
 void generate(benchmark::State &state, const WorksheetKind *kind) {
-    sembrar_aleatorio(7);
     const auto form = createSheetForm(largestJob(*kind));
     Document document;
     for (auto _ : state) {
-        document = form->generate();
+        document = form->generate(7);
         benchmark::DoNotOptimize(document.pages.data());
     }
     countItems(state, document);
 }
 
 void generateAndWrite(benchmark::State &state, const WorksheetKind *kind) {
-    sembrar_aleatorio(7);
     const QString path = outputDir().filePath(QStringLiteral("job.pdf"));
     Document document;
     for (auto _ : state) {
         const auto form = createSheetForm(largestJob(*kind));
-        document = form->generate();
+        document = form->generate(7);
         if (!DocumentFiles::write(document, path, nullptr)) {
             state.SkipWithError("PDF not written");
             break;
@@ -70,8 +64,7 @@ void generateAndWrite(benchmark::State &state, const WorksheetKind *kind) {
 // A bare QPdfWriter loop with the items of a generated job drawn straight from a fixed font: what
 // writing costs with no report in between.
 void barePdfWriter(benchmark::State &state, const WorksheetKind *kind) {
-    sembrar_aleatorio(7);
-    const Document job = createSheetForm(largestJob(*kind))->generate();
+    const Document job = createSheetForm(largestJob(*kind))->generate(7);
     const QString path = outputDir().filePath(QStringLiteral("bare.pdf"));
     const QFont font = Fonts::font(FontSpec{QStringLiteral("Arial"), 22, true});
     for (auto _ : state) {

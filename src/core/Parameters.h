@@ -4,15 +4,15 @@
 
 namespace cuentas {
 
-// The parameter block: what a worksheet command and the page options dialog decide, read by the
-// sheet that prints it. All fields are 32-bit signed, as the bounds arithmetic assumes.
+// The parameter block: what a worksheet request becomes for the sheet that prints it (see
+// sheetSettings()). All fields are 32-bit signed, as the bounds arithmetic assumes.
 //
-// The writers keep these invariants, without which a draw would repeat for ever:
+// The kinds' bounds keep these invariants, without which a draw would repeat for ever:
 // divisor_min >= 1; each lower bound <= the upper bound it is used with;
 // cociente_min <= cociente_max - 1; every upper bound < INT32_MAX (draws use bound + 1); and the
 // largest divisor times (cociente_max - 1) fits in 32 bits.
 struct Parameters {
-    int32_t n_paginas = 0; // sheets to print; 0 means the dialog was cancelled
+    int32_t n_paginas = 0; // sheets to print; 0 or fewer give no pages
     int32_t dividendo_min = 0;
     int32_t dividendo_max_1 = 0;
     int32_t dividendo_max_2 = 0;
@@ -27,8 +27,5 @@ struct Parameters {
 
     bool operator==(const Parameters &) const = default;
 };
-
-// The one block of the process, shared by the commands, the dialog and the sheets.
-Parameters &parametros();
 
 } // namespace cuentas

@@ -48,7 +48,7 @@ void RowCycle::startPage(const Parameters &p) {
     computeBudget(p);
 }
 
-bool RowCycle::needData(RowControls &row, const Parameters &p, bool solucionesOn) {
+bool RowCycle::needData(RowControls &row, const Parameters &p, bool solucionesOn, Draws &draws) {
     if (!m_iniciado) {
         computeBudget(p);
         m_iniciado = true;
@@ -65,7 +65,7 @@ bool RowCycle::needData(RowControls &row, const Parameters &p, bool solucionesOn
     row.bracketPen = PenColour::White;
     if (m_fila_grupo < m_filas_por_pagina) {
         row.bracketPen = PenColour::Black;
-        m_constants.generateRow(p, row, m_soluciones, m_problema_grupo);
+        m_constants.generateRow(p, draws, row, m_soluciones, m_problema_grupo);
     }
 
     const bool firstOfGroup = m_fila_grupo == 0;

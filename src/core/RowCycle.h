@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Draws.h"
 #include "Parameters.h"
 #include "Problems.h"
 #include "RowControls.h"
@@ -24,15 +25,12 @@ public:
 
     void startRun();
     // The per-row call, before every detail band and once more after the last. Returns whether the
-    // band just filled is to be printed (MoreData).
-    bool needData(RowControls &row, const Parameters &p, bool solucionesOn);
+    // band just filled is to be printed (MoreData). The row's problems come from draws.
+    bool needData(RowControls &row, const Parameters &p, bool solucionesOn, Draws &draws);
     // The page start, before the page header prints.
     void startPage(const Parameters &p);
 
     const SheetConstants &constants() const { return m_constants; }
-    bool iniciado() const { return m_iniciado; }
-    int32_t filas_por_pagina() const { return m_filas_por_pagina; }
-    int32_t total_filas() const { return m_total_filas; }
     int32_t fila_actual() const { return m_fila_actual; }
     int32_t fila_grupo() const { return m_fila_grupo; }
     int32_t problema_grupo() const { return m_problema_grupo; }

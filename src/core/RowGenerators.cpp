@@ -14,57 +14,57 @@ void show(RowControls &row, int column, int32_t dividendo, int32_t divisor) {
 
 } // namespace
 
-void generateRowInforme0(const Parameters &p, RowControls &row, std::string &soluciones,
-                         int32_t &) {
+void generateRowInforme0(const Parameters &p, Draws &draws, RowControls &row,
+                         std::string &soluciones, int32_t &) {
     for (int column = 0; column < 3; ++column) {
-        const int32_t d = divisor_una_cifra();
-        const int32_t D = problema_exacto(d, p).dividendo;
+        const int32_t d = draws.divisor_una_cifra();
+        const int32_t D = draws.problema_exacto(d, p).dividendo;
         show(row, column, D, d);
         anotar_solucion(soluciones, D, d, column == 0);
     }
 }
 
-void generateRowInforme1(const Parameters &p, RowControls &row, std::string &soluciones,
-                         int32_t &) {
-    int32_t D = aleatorio_entre(p.dividendo_min, p.dividendo_max_1);
-    int32_t d = divisor_una_cifra();
+void generateRowInforme1(const Parameters &p, Draws &draws, RowControls &row,
+                         std::string &soluciones, int32_t &) {
+    int32_t D = draws.aleatorio_entre(p.dividendo_min, p.dividendo_max_1);
+    int32_t d = draws.divisor_una_cifra();
     show(row, 0, D, d);
     anotar_solucion(soluciones, D, d, true);
 
-    d = divisor_una_cifra();
-    D = problema_exacto(d, p).dividendo;
+    d = draws.divisor_una_cifra();
+    D = draws.problema_exacto(d, p).dividendo;
     show(row, 1, D, d);
     anotar_solucion(soluciones, D, d, false);
 
-    D = aleatorio_entre(p.dividendo_min, p.dividendo_max_2);
-    d = divisor_una_cifra();
+    D = draws.aleatorio_entre(p.dividendo_min, p.dividendo_max_2);
+    d = draws.divisor_una_cifra();
     show(row, 2, D, d);
     anotar_solucion(soluciones, D, d, false);
 }
 
-void generateRowInforme2(const Parameters &p, RowControls &row, std::string &soluciones,
-                         int32_t &) {
+void generateRowInforme2(const Parameters &p, Draws &draws, RowControls &row,
+                         std::string &soluciones, int32_t &) {
     const bool todasExactas = p.todas_exactas == 1;
     const int32_t maximos[3] = {p.dividendo_max_1, 0, p.dividendo_max_3};
     for (int column = 0; column < 3; ++column) {
-        const int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
+        const int32_t d = draws.aleatorio_entre(p.divisor_min, p.divisor_max_1);
         const bool exacta = column == 1 || todasExactas;
-        const int32_t D = exacta ? problema_exacto(d, p).dividendo
-                                 : dividendo_entre(p.dividendo_min, maximos[column], d);
+        const int32_t D = exacta ? draws.problema_exacto(d, p).dividendo
+                                 : draws.dividendo_entre(p.dividendo_min, maximos[column], d);
         show(row, column, D, d);
         anotar_solucion(soluciones, D, d, column == 0);
     }
 }
 
-void generateRowInforme3(const Parameters &p, RowControls &row, std::string &soluciones,
-                         int32_t &problemaGrupo) {
+void generateRowInforme3(const Parameters &p, Draws &draws, RowControls &row,
+                         std::string &soluciones, int32_t &problemaGrupo) {
     const int32_t divisorMax[2] = {p.divisor_max_1, p.divisor_max_2};
     const int32_t dividendoMax[2] = {p.dividendo_max_1, p.dividendo_max_2};
     for (int column = 0; column < 2; ++column) {
-        const int32_t d = aleatorio_entre(p.divisor_min, divisorMax[column]);
+        const int32_t d = draws.aleatorio_entre(p.divisor_min, divisorMax[column]);
         const bool exacta = problemaGrupo == 3 || problemaGrupo == 6;
-        const int32_t D = exacta ? problema_exacto(d, p).dividendo
-                                 : dividendo_entre(p.dividendo_min, dividendoMax[column], d);
+        const int32_t D = exacta ? draws.problema_exacto(d, p).dividendo
+                                 : draws.dividendo_entre(p.dividendo_min, dividendoMax[column], d);
         show(row, column, D, d);
         anotar_solucion(soluciones, D, d, column == 0);
         ++problemaGrupo;

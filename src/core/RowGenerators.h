@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Draws.h"
 #include "Parameters.h"
 #include "RowControls.h"
 
@@ -13,17 +14,17 @@ namespace cuentas {
 // must give the same sheets.
 
 // Three exact problems: divisor, then quotient.
-void generateRowInforme0(const Parameters &p, RowControls &row, std::string &soluciones,
-                         int32_t &problemaGrupo);
+void generateRowInforme0(const Parameters &p, Draws &draws, RowControls &row,
+                         std::string &soluciones, int32_t &problemaGrupo);
 // Free dividend then divisor in the outer columns; an exact middle column.
-void generateRowInforme1(const Parameters &p, RowControls &row, std::string &soluciones,
-                         int32_t &problemaGrupo);
+void generateRowInforme1(const Parameters &p, Draws &draws, RowControls &row,
+                         std::string &soluciones, int32_t &problemaGrupo);
 // Divisor first in every column; the middle one always exact, the outer ones when todas_exactas
 // is 1.
-void generateRowInforme2(const Parameters &p, RowControls &row, std::string &soluciones,
-                         int32_t &problemaGrupo);
+void generateRowInforme2(const Parameters &p, Draws &draws, RowControls &row,
+                         std::string &soluciones, int32_t &problemaGrupo);
 // Two columns; a problem is exact when problemaGrupo holds 3 or 6 as its dividend is drawn.
-void generateRowInforme3(const Parameters &p, RowControls &row, std::string &soluciones,
-                         int32_t &problemaGrupo);
+void generateRowInforme3(const Parameters &p, Draws &draws, RowControls &row,
+                         std::string &soluciones, int32_t &problemaGrupo);
 
 } // namespace cuentas

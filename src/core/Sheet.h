@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Draws.h"
 #include "Parameters.h"
 #include "RowControls.h"
 
@@ -11,10 +12,11 @@ namespace cuentas {
 // The four sheet reports. Informe0 to Informe2 print rows of three problems, Informe3 of two.
 enum class Sheet { Informe0, Informe1, Informe2, Informe3 };
 
-// Draws one row's problems into the controls and appends their solution items. problemaGrupo is
-// the running problem index of the two-column sheet; the other sheets leave it alone.
-using RowGenerator = void (*)(const Parameters &p, RowControls &row, std::string &soluciones,
-                              int32_t &problemaGrupo);
+// Draws one row's problems from the stream into the controls and appends their solution items.
+// problemaGrupo is the running problem index of the two-column sheet; the other sheets leave it
+// alone.
+using RowGenerator = void (*)(const Parameters &p, Draws &draws, RowControls &row,
+                              std::string &soluciones, int32_t &problemaGrupo);
 
 // What the row cycle needs to know of a sheet.
 struct SheetConstants {

@@ -2,7 +2,6 @@
 
 #include "AnswerKeyWindow.h"
 #include "DocumentFiles.h"
-#include "Draws.h"
 #include "PageCanvas.h"
 #include "PageView.h"
 #include "PrintProgress.h"
@@ -521,7 +520,7 @@ void PreviewWindow::load() {
 void PreviewWindow::drawAgain() {
     if (!m_sheet)
         return;
-    Document fresh = m_sheet->generate(nueva_serie());
+    Document fresh = m_sheet->generate(m_sheet->nueva_serie());
     setDocument(std::move(fresh));
     renewAnswerKey();
 }

@@ -1,8 +1,6 @@
 #include "SheetPreview.h"
 
-#include "Draws.h"
 #include "PreviewWindow.h"
-#include "SheetFactory.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -11,9 +9,9 @@
 
 namespace cuentas {
 
-void SheetPreview::run(const SheetSettings &settings, PreviewMode mode, QWidget *parent) {
-    std::unique_ptr<SheetForm> sheet = createSheetForm(settings);
-    Document document = sheet->generate(nueva_serie());
+void SheetPreview::run(const WorksheetRequest &request, PreviewMode mode, QWidget *parent) {
+    std::unique_ptr<SheetForm> sheet = createSheetForm(sheetSettings(request));
+    Document document = sheet->generate(request.semilla);
     QPointer<PreviewWindow> window =
         new PreviewWindow(std::move(sheet), std::move(document), parent);
     if (mode == PreviewMode::Modal)

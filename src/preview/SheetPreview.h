@@ -1,14 +1,15 @@
 #pragma once
 
-#include "SheetSettings.h"
 #include "WorksheetKinds.h"
+#include "WorksheetRequest.h"
 
 class QWidget;
 
 namespace cuentas {
 
-// Runs a sheet through its preview, as a worksheet command does: a fresh sheet made from the
-// settings, one generation, then the preview window, which owns the sheet from there on.
+// Runs a request through its preview, as a worksheet command does: a fresh sheet made from the
+// request's settings, one generation of its series, then the preview window, which owns the
+// sheet from there on.
 //   Modal:    the window is shown modally; returns when it has been closed.
 //   Modeless: the window is an ordinary one and the rest of the program stays usable; returns
 //             when the window has been closed or the application is quitting.
@@ -17,7 +18,7 @@ namespace cuentas {
 // the user's actions inside the open window are shown there.
 class SheetPreview {
 public:
-    static void run(const SheetSettings &settings, PreviewMode mode, QWidget *parent = nullptr);
+    static void run(const WorksheetRequest &request, PreviewMode mode, QWidget *parent = nullptr);
 };
 
 } // namespace cuentas

@@ -1,10 +1,6 @@
 #include "SheetDescription.h"
 
 #include "Length.h"
-#include "TForm_informe_0.h"
-#include "TForm_informe_1.h"
-#include "TForm_informe_2.h"
-#include "TForm_informe_3.h"
 
 #include <array>
 
@@ -63,21 +59,21 @@ const DetailLayout kTwoColumn{
 };
 // clang-format on
 
-template <class Form> std::unique_ptr<SheetForm> create(const SheetSettings &settings) {
-    return std::make_unique<Form>(settings);
-}
-
 // In the order of the Sheet enumeration. The author boxes all end 175.95 mm from the band's left
 // (175.94 on the two-column sheet), so the right-aligned text ends alike.
 const SheetDescription kSheets[] = {
+    // TForm_informe_0, exact one-digit: three exact divisions by one digit per row, five rows a
+    // sheet. The only report with a title, the print job's name.
     {sheetConstants(Sheet::Informe0), kOneDigit, rectMm(2.12, 9.26, 173.83, 4.50),
-     QStringLiteral("Impresion de divisiones"), create<TForm_informe_0>},
-    {sheetConstants(Sheet::Informe1), kOneDigit, rectMm(2.12, 9.26, 173.83, 4.23), QString(),
-     create<TForm_informe_1>},
-    {sheetConstants(Sheet::Informe2), kTwoDigit, rectMm(2.12, 9.26, 173.83, 4.23), QString(),
-     create<TForm_informe_2>},
-    {sheetConstants(Sheet::Informe3), kTwoColumn, rectMm(105.83, 9.26, 70.11, 4.23), QString(),
-     create<TForm_informe_3>},
+     QStringLiteral("Impresion de divisiones")},
+    // TForm_informe_1, one-digit: three divisions by one digit per row, the middle one exact.
+    {sheetConstants(Sheet::Informe1), kOneDigit, rectMm(2.12, 9.26, 173.83, 4.23), QString()},
+    // TForm_informe_2, two-digit: three divisions by two digits per row, the middle one always
+    // exact, the outer ones when todas_exactas is 1.
+    {sheetConstants(Sheet::Informe2), kTwoDigit, rectMm(2.12, 9.26, 173.83, 4.23), QString()},
+    // TForm_informe_3, two-column: two divisions by three and more digits per row, four rows a
+    // sheet; which are exact follows the running problem index. There is no QRShape3.
+    {sheetConstants(Sheet::Informe3), kTwoColumn, rectMm(105.83, 9.26, 70.11, 4.23), QString()},
 };
 
 } // namespace

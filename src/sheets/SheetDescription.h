@@ -6,22 +6,17 @@
 #include <QRectF>
 #include <QString>
 
-#include <memory>
-
 namespace cuentas {
 
-class SheetForm;
-struct SheetSettings;
-
 // What sets one sheet apart from the others, read by everyone who cares; what is the same on all
-// of them lives with SheetForm. A new sheet is one more row of the table (SheetDescription.cpp),
-// its row cycle's constants in the core and its form class.
+// of them lives with SheetForm, which builds every sheet from its row here. A new sheet is one
+// more row of the table (SheetDescription.cpp) and its row cycle's constants and row generator
+// in the core (Sheet.cpp, RowGenerators.cpp).
 struct SheetDescription {
     const SheetConstants &cycle; // rows per group, columns, band heights, row generator
     const DetailLayout &detail;
     QRectF autorBox; // QRLabel_autor in the page header; its right edge is the same on every sheet
     QString title;   // the report's title, which names the print job
-    std::unique_ptr<SheetForm> (*create)(const SheetSettings &settings);
 };
 
 const SheetDescription &sheetDescription(Sheet sheet);

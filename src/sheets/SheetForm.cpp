@@ -1,6 +1,5 @@
 #include "SheetForm.h"
 
-#include "Draws.h"
 #include "PupilLine.h"
 
 namespace cuentas {
@@ -13,14 +12,13 @@ FontSpec numberFont(const QString &family) {
 
 } // namespace
 
-SheetForm::SheetForm(Sheet sheet, const SheetSettings &settings)
+SheetForm::SheetForm(const SheetSettings &settings)
     : QRBand1(QuickReport1.pageHeader())
     , QRBand2(QuickReport1.detail())
     , m_settings(settings)
-    , m_cycle(sheet)
-    , m_row(sheetDescription(sheet).cycle.columns) {
-    m_settings.sheet = sheet;
-    const SheetDescription &description = sheetDescription(sheet);
+    , m_cycle(settings.sheet)
+    , m_row(sheetDescription(settings.sheet).cycle.columns) {
+    const SheetDescription &description = sheetDescription(settings.sheet);
     QuickReport1.setTitle(description.title);
     QRBand1.setHeight(Length::tenths(description.cycle.headerTenths));
     QRBand1.setWidth(kBandWidth);
@@ -34,6 +32,10 @@ SheetForm::SheetForm(Sheet sheet, const SheetSettings &settings)
 }
 
 SheetForm::~SheetForm() = default;
+
+std::unique_ptr<SheetForm> createSheetForm(const SheetSettings &settings) {
+    return std::make_unique<SheetForm>(settings);
+}
 
 void SheetForm::addHeaderControls(const SheetDescription &description) {
     QRLabel1 = QRBand1.addLabel(QStringLiteral("QRLabel1"), pupilLineBox());
@@ -79,7 +81,7 @@ void SheetForm::setPupil(const QString &name) {
 
 Document SheetForm::generate(std::optional<std::uint32_t> semilla) {
     if (semilla)
-        sembrar_aleatorio(*semilla);
+        m_draws.sembrar_aleatorio(*semilla);
     m_cycle.startRun();
     Document document = QuickReport1.generate();
     document.series = Series{m_settings.kind, semilla, m_cycle.problemas()};
@@ -87,7 +89,7 @@ Document SheetForm::generate(std::optional<std::uint32_t> semilla) {
 }
 
 void SheetForm::QuickReport1NeedData(bool &MoreData) {
-    MoreData = m_cycle.needData(m_row, m_settings.parametros, m_settings.soluciones);
+    MoreData = m_cycle.needData(m_row, m_settings.parametros, m_settings.soluciones, m_draws);
     showRow();
 }
 

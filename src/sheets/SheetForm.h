@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Document.h"
+#include "Draws.h"
 #include "Report.h"
 #include "ReportLabel.h"
 #include "ReportMemo.h"
@@ -17,28 +18,33 @@
 
 namespace cuentas {
 
-// What the four sheet forms share: the report with its A4 page setup, the page header band with
-// the pupil's line and the author label, the detail band's solutions memo, and the two handlers
-// that drive the row cycle from the report's events and copy each row onto the band. Everything
-// that differs between the sheets comes from their description (SheetDescription). The detail
-// band's controls keep their designer names (QRLabel_c1_dividendo, QRShape4) and are found by
-// them, QuickReport1.findControl().
+// One sheet report, any of the four: the report with its A4 page setup, the page header band
+// with the pupil's line and the author label, the detail band's controls and solutions memo, and
+// the two handlers that drive the row cycle from the report's events and copy each row onto the
+// band. What differs between the sheets comes from their row of the table (SheetDescription);
+// the detail band's controls keep their designer names (QRLabel_c1_dividendo, QRShape4). The
+// sheet owns its random stream: no other sheet or window draws from it.
 //
 // The flow of one generation:
-//   generate() -> RowCycle::startRun() -> QuickReport1.generate()
+//   generate(semilla) -> the stream seeded -> RowCycle::startRun() -> QuickReport1.generate()
 //     -> QuickReport1NeedData: RowCycle::needData fills a RowControls -> captions, pens, memo
 //     -> QuickReport1StartPage: RowCycle::startPage, then "velarmo"
 class SheetForm {
 public:
-    virtual ~SheetForm();
+    // A fresh form for settings.sheet, working from its own copy of the settings.
+    explicit SheetForm(const SheetSettings &settings);
+    ~SheetForm();
     SheetForm(const SheetForm &) = delete;
     SheetForm &operator=(const SheetForm &) = delete;
 
     const SheetSettings &settings() const { return m_settings; }
     // One run: a clean row cycle, then the engine's loop; returns the pages and the problems
-    // drawn. With a seed the generator starts from it, so the same seed gives the same sheets;
-    // without one the draw goes on from the generator's state.
+    // drawn. With a seed the sheet's stream starts from it, so the same seed gives the same
+    // sheets; without one the draw goes on from where the stream stands.
     Document generate(std::optional<std::uint32_t> semilla = std::nullopt);
+    // A series for a new draw, taken from the sheet's stream where its last run left it: after
+    // the same series it is always the same one.
+    std::uint32_t nueva_serie() { return m_draws.nueva_serie(); }
     const RowCycle &rowCycle() const { return m_cycle; }
     // The name on the pupil's line of the sheets generate() makes from now on; an empty name
     // gives the line to write one on.
@@ -55,9 +61,6 @@ public:
     ReportLabel *QRLabel_autor = nullptr;
     ReportMemo *QRMemo_soluciones = nullptr;
 
-protected:
-    SheetForm(Sheet sheet, const SheetSettings &settings);
-
 private:
     struct Column {
         ReportLabel *dividendo = nullptr;
@@ -71,13 +74,13 @@ private:
     void showRow();
 
     SheetSettings m_settings;
+    Draws m_draws;
     RowCycle m_cycle;
     RowControls m_row;
     std::vector<Column> m_columns;
 };
 
-// A fresh form for settings.sheet, working from a copy of the settings; made as the sheet's
-// description says.
+// A fresh form on the heap, as the preview keeps it.
 std::unique_ptr<SheetForm> createSheetForm(const SheetSettings &settings);
 
 } // namespace cuentas

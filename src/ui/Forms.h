@@ -8,20 +8,19 @@ class TForm_impresion;
 class TForm_menu;
 class TForm_paginas;
 
-// The three forms of the program. They are made at start-up and live until it ends; the
-// buttons and commands reach one another through these.
-extern TForm_impresion *Form_impresion;
-extern TForm_menu *Form_menu;
-extern TForm_paginas *Form_paginas;
-
-// Owns the three forms; makes them in start-up order, the print menu first, and sets the
-// pointers above, which it clears again when it goes.
+// Owns the three forms of the program, made at start-up in that order, the print menu first, and
+// living until it ends, and wires them: the print menu presses the command holder's commands,
+// which ask the page dialog. Nothing else reaches one form from another.
 class Forms {
 public:
     Forms();
     ~Forms();
     Forms(const Forms &) = delete;
     Forms &operator=(const Forms &) = delete;
+
+    TForm_impresion &impresion() const { return *m_impresion; }
+    TForm_menu &menu() const { return *m_menu; }
+    TForm_paginas &paginas() const { return *m_paginas; }
 
 private:
     std::unique_ptr<TForm_impresion> m_impresion;

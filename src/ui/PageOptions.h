@@ -13,11 +13,10 @@ struct PageExample {
     int smallerBy = 0; // points taken off the example's font while it is shown
 };
 
-// What the user confirmed. The dialog also writes the count and the length into the parameter
-// block; the command takes them from here, so that any PageOptions is heard.
+// What the user confirmed, all the command takes from the dialog.
 struct PageAnswer {
-    int32_t n_paginas = 0; // never 0; a negative count is kept as typed
-    int32_t largo_zona = 0;
+    int32_t n_paginas = 0;  // a negative count is kept as typed
+    int32_t largo_zona = 0; // tenths of a millimetre
     bool soluciones = true;
 };
 

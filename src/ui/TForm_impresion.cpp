@@ -1,12 +1,10 @@
 #include "TForm_impresion.h"
 
 #include "AnimatedPicture.h"
-#include "Draws.h"
-#include "Forms.h"
 #include "GradientButton.h"
-#include "TForm_menu.h"
 #include "UiFont.h"
 #include "VerticalLabel.h"
+#include "WorksheetKinds.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -18,44 +16,13 @@ namespace cuentas {
 
 namespace {
 
-// Row colours: one-digit, two-digit, three and more digits divisors.
-const QColor kGreen(0, 198, 99);
-const QColor kBlue(91, 173, 255);
-const QColor kOrange(255, 182, 108);
-
-struct ButtonPlace {
-    const char16_t *name;
-    std::string_view item; // the command it presses, and so its caption
-    int left, top, width;
-    const QColor *row;
-    GradientButton *TForm_impresion::*button;
-    void (TForm_impresion::*handler)();
-};
-
-const ButtonPlace kButtons[] = {
-    {u"xpButton1", "m_dividir_inicio", 47, 50, 250, &kGreen, &TForm_impresion::xpButton1,
-     &TForm_impresion::xpButton1Click},
-    {u"AdvToolButton1", "m_dividir1cifra", 298, 50, 210, &kGreen, &TForm_impresion::AdvToolButton1,
-     &TForm_impresion::AdvToolButton1Click},
-    {u"AdvToolButton2", "m_dividir1cifra_dif", 509, 50, 239, &kGreen,
-     &TForm_impresion::AdvToolButton2, &TForm_impresion::AdvToolButton2Click},
-    {u"AdvToolButton3", "N7", 47, 120, 250, &kBlue, &TForm_impresion::AdvToolButton3,
-     &TForm_impresion::AdvToolButton3Click},
-    {u"AdvToolButton5", "m_dividir_2cifras", 298, 120, 210, &kBlue,
-     &TForm_impresion::AdvToolButton5, &TForm_impresion::AdvToolButton5Click},
-    {u"AdvToolButton4", "Divisionespor2cifrasdifcil1", 509, 120, 239, &kBlue,
-     &TForm_impresion::AdvToolButton4, &TForm_impresion::AdvToolButton4Click},
-    {u"AdvToolButton6", "m_dividir_3cifras", 47, 193, 350, &kOrange,
-     &TForm_impresion::AdvToolButton6, &TForm_impresion::AdvToolButton6Click},
-    {u"AdvToolButton7", "m_dividir_mas3cifras", 398, 193, 350, &kOrange,
-     &TForm_impresion::AdvToolButton7, &TForm_impresion::AdvToolButton7Click},
-};
+// Row colours, one for each group of kinds: one-digit, two-digit, three and more digits divisors.
+const QColor kRowColours[] = {QColor(0, 198, 99), QColor(91, 173, 255), QColor(255, 182, 108)};
 
 constexpr int kButtonHeight = 50;
 
-QString captionOf(std::string_view item) {
-    const std::string_view caption = TForm_menu::kindOf(item).caption;
-    return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
@@ -74,15 +41,17 @@ TForm_impresion::TForm_impresion(QWidget *parent)
     setAutoFillBackground(true);
 
     const QFont buttonFont = uiFont(u"MS Sans Serif", 10, true);
-    for (const ButtonPlace &place : kButtons) {
-        auto *button = new GradientButton(QString::fromUtf16(place.name), captionOf(place.item),
-                                          {*place.row}, this);
+    const auto kinds = worksheetKinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const ButtonPlace &place = kinds[i].button;
+        auto *button = new GradientButton(fromUtf8(place.name), fromUtf8(kinds[i].caption),
+                                          {kRowColours[kinds[i].group]}, this);
         button->setGeometry(place.left, place.top, place.width, kButtonHeight);
         button->setFont(buttonFont);
         // The window handles the access letters itself, with or without Alt.
         button->setShortcut(QKeySequence());
-        connect(button, &GradientButton::clicked, this, place.handler);
-        this->*(place.button) = button;
+        connect(button, &GradientButton::clicked, this, [this, i] { worksheetClick(i); });
+        m_buttons.push_back(button);
     }
 
     const QFont labelFont = uiFont(u"Arial", 12);
@@ -109,38 +78,28 @@ TForm_impresion::TForm_impresion(QWidget *parent)
 }
 
 void TForm_impresion::FormShow() {
-    sembrar_aleatorio();
+    if (m_commands.sembrar_aleatorio)
+        m_commands.sembrar_aleatorio();
 }
 
-void TForm_impresion::xpButton1Click() {
-    Form_menu->m_dividir_inicio->trigger();
+namespace {
+
+void trigger(QAction *command) {
+    if (command)
+        command->trigger();
 }
-void TForm_impresion::AdvToolButton1Click() {
-    Form_menu->m_dividir1cifra->trigger();
-}
-void TForm_impresion::AdvToolButton2Click() {
-    Form_menu->m_dividir1cifra_dif->trigger();
-}
-void TForm_impresion::AdvToolButton3Click() {
-    Form_menu->N7->trigger();
-}
-void TForm_impresion::AdvToolButton4Click() {
-    Form_menu->Divisionespor2cifrasdifcil1->trigger();
-}
-void TForm_impresion::AdvToolButton5Click() {
-    Form_menu->m_dividir_2cifras->trigger();
-}
-void TForm_impresion::AdvToolButton6Click() {
-    Form_menu->m_dividir_3cifras->trigger();
-}
-void TForm_impresion::AdvToolButton7Click() {
-    Form_menu->m_dividir_mas3cifras->trigger();
+
+} // namespace
+
+void TForm_impresion::worksheetClick(std::size_t kind) {
+    if (kind < m_commands.worksheets.size())
+        trigger(m_commands.worksheets[kind]);
 }
 void TForm_impresion::LMDLabel1Click() {
-    Form_menu->Autor1->trigger();
+    trigger(m_commands.autor);
 }
 void TForm_impresion::LMDLabel2Click() {
-    Form_menu->Versin1->trigger();
+    trigger(m_commands.version);
 }
 
 void TForm_impresion::paintEvent(QPaintEvent *) {
@@ -165,8 +124,7 @@ void TForm_impresion::keyPressEvent(QKeyEvent *event) {
     const auto others =
         event->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier);
     if (others == Qt::NoModifier && !event->isAutoRepeat()) {
-        for (const ButtonPlace &place : kButtons) {
-            GradientButton *button = this->*(place.button);
+        for (GradientButton *button : m_buttons) {
             if (event->key() == button->accessKey()) {
                 button->animateClick();
                 return;

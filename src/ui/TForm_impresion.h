@@ -1,7 +1,12 @@
 #pragma once
 
+#include "PrintMenuCommands.h"
+
 #include <QPixmap>
 #include <QWidget>
+
+#include <cstddef>
+#include <vector>
 
 namespace cuentas {
 
@@ -9,38 +14,28 @@ class AnimatedPicture;
 class GradientButton;
 class VerticalLabel;
 
-// The print menu, the main window: eight gradient buttons that press the worksheet commands of
-// Form_menu, two vertical labels for the author and version messages, and two animations on a
-// chalkboard. No control takes the focus, so the window gets the keys: an access letter, alone
-// or with Alt, in either case, presses its button. Showing the window seeds the random draws;
-// closing it ends the program, whatever other windows are open.
+// The print menu, the main window: a gradient button for each kind of worksheet, made from the
+// table of kinds and named as it says (xpButton1, AdvToolButton4, ...), that presses the kind's
+// command; two vertical labels for the author and version messages, and two animations on a
+// chalkboard. The commands are the command holder's, handed over with setCommands(). No control
+// takes the focus, so the window gets the keys: an access letter, alone or with Alt, in either
+// case, presses its button. Showing the window seeds the series; closing it ends the program,
+// whatever other windows are open.
 class TForm_impresion : public QWidget {
     Q_OBJECT
 public:
     explicit TForm_impresion(QWidget *parent = nullptr);
 
-    GradientButton *xpButton1 = nullptr;
-    GradientButton *AdvToolButton1 = nullptr;
-    GradientButton *AdvToolButton2 = nullptr;
-    GradientButton *AdvToolButton3 = nullptr;
-    GradientButton *AdvToolButton5 = nullptr;
-    GradientButton *AdvToolButton4 = nullptr;
-    GradientButton *AdvToolButton6 = nullptr;
-    GradientButton *AdvToolButton7 = nullptr;
+    void setCommands(PrintMenuCommands commands) { m_commands = std::move(commands); }
+
     VerticalLabel *LMDLabel1 = nullptr;
     VerticalLabel *LMDLabel2 = nullptr;
     AnimatedPicture *AdvPicture1 = nullptr;
     AnimatedPicture *AdvPicture2 = nullptr;
 
     void FormShow();
-    void xpButton1Click();
-    void AdvToolButton1Click();
-    void AdvToolButton2Click();
-    void AdvToolButton3Click();
-    void AdvToolButton4Click();
-    void AdvToolButton5Click();
-    void AdvToolButton6Click();
-    void AdvToolButton7Click();
+    // The click of the kind's button: its command (xpButton1Click, AdvToolButton4Click, ...).
+    void worksheetClick(std::size_t kind);
     void LMDLabel1Click();
     void LMDLabel2Click();
 
@@ -52,6 +47,8 @@ protected:
 
 private:
     QPixmap m_background;
+    std::vector<GradientButton *> m_buttons; // in the order of the kinds
+    PrintMenuCommands m_commands;
 };
 
 } // namespace cuentas

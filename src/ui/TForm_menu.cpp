@@ -2,7 +2,6 @@
 
 #include "Files.h"
 #include "Message.h"
-#include "Parameters.h"
 #include "ProgramTexts.h"
 
 #include <QAction>
@@ -13,32 +12,11 @@
 #include <QMenuBar>
 #include <QUrl>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace cuentas {
 
 namespace {
-
-struct Item {
-    std::string_view name;
-    QAction *TForm_menu::*action;
-    void (TForm_menu::*handler)();
-};
-
-const Item kItems[] = {
-    {"m_dividir_inicio", &TForm_menu::m_dividir_inicio, &TForm_menu::m_dividir_inicioClick},
-    {"m_dividir1cifra", &TForm_menu::m_dividir1cifra, &TForm_menu::m_dividir1cifraClick},
-    {"m_dividir1cifra_dif", &TForm_menu::m_dividir1cifra_dif,
-     &TForm_menu::m_dividir1cifra_difClick},
-    {"N7", &TForm_menu::N7, &TForm_menu::N7Click},
-    {"m_dividir_2cifras", &TForm_menu::m_dividir_2cifras, &TForm_menu::m_dividir_2cifrasClick},
-    {"Divisionespor2cifrasdifcil1", &TForm_menu::Divisionespor2cifrasdifcil1,
-     &TForm_menu::Divisionespor2cifrasdifcil1Click},
-    {"m_dividir_3cifras", &TForm_menu::m_dividir_3cifras, &TForm_menu::m_dividir_3cifrasClick},
-    {"m_dividir_mas3cifras", &TForm_menu::m_dividir_mas3cifras,
-     &TForm_menu::m_dividir_mas3cifrasClick},
-};
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -58,19 +36,15 @@ TForm_menu::TForm_menu(QWidget *parent)
 
     Impresin1 = MainMenu1->addMenu(QStringLiteral("&Impresión"));
     Impresin1->setObjectName(QStringLiteral("Impresin1"));
-    const auto kinds = worksheetKinds();
-    for (size_t i = 0; i < kinds.size(); ++i) {
-        const WorksheetKind &kind = kinds[i];
-        const auto item = std::ranges::find(kItems, kind.item, &Item::name);
-        if (item == std::end(kItems))
-            throw std::logic_error("worksheet kind without a menu item");
-        // The groups: one-digit, two-digit, three and more digits divisors.
-        if (i == 3 || i == 6)
+    const WorksheetKind *previous = nullptr;
+    for (const WorksheetKind &kind : worksheetKinds()) {
+        if (previous && previous->group != kind.group)
             Impresin1->addSeparator();
+        previous = &kind;
         QAction *action = Impresin1->addAction(fromUtf8(kind.caption));
         action->setObjectName(fromUtf8(kind.item));
-        connect(action, &QAction::triggered, this, item->handler);
-        this->*(item->action) = action;
+        connect(action, &QAction::triggered, this, [this, &kind] { runWorksheet(kind); });
+        m_worksheets.push_back(action);
     }
 
     Ayuda1 = MainMenu1->addMenu(QStringLiteral("&Ayuda"));
@@ -83,58 +57,25 @@ TForm_menu::TForm_menu(QWidget *parent)
     connect(Versin1, &QAction::triggered, this, &TForm_menu::Versin1Click);
 }
 
-const WorksheetKind &TForm_menu::kindOf(std::string_view item) {
-    const auto kinds = worksheetKinds();
-    const auto found = std::ranges::find(kinds, item, &WorksheetKind::item);
-    if (found == kinds.end())
-        throw std::logic_error("no worksheet kind for this menu item");
-    return *found;
+PrintMenuCommands TForm_menu::commands() {
+    return {m_worksheets, Autor1, Versin1, [this] {
+                m_series.sembrar_aleatorio();
+            }};
 }
 
-void TForm_menu::m_dividir_inicioClick() {
-    runWorksheet("m_dividir_inicio");
-}
-void TForm_menu::m_dividir1cifraClick() {
-    runWorksheet("m_dividir1cifra");
-}
-void TForm_menu::m_dividir1cifra_difClick() {
-    runWorksheet("m_dividir1cifra_dif");
-}
-void TForm_menu::N7Click() {
-    runWorksheet("N7");
-}
-void TForm_menu::m_dividir_2cifrasClick() {
-    runWorksheet("m_dividir_2cifras");
-}
-void TForm_menu::Divisionespor2cifrasdifcil1Click() {
-    runWorksheet("Divisionespor2cifrasdifcil1");
-}
-void TForm_menu::m_dividir_3cifrasClick() {
-    runWorksheet("m_dividir_3cifras");
-}
-void TForm_menu::m_dividir_mas3cifrasClick() {
-    runWorksheet("m_dividir_mas3cifras");
-}
-
-void TForm_menu::runWorksheet(std::string_view item) {
-    const WorksheetKind &kind = kindOf(item);
+void TForm_menu::runWorksheet(const WorksheetKind &kind) {
     if (!m_pageOptions)
         throw std::logic_error("no page options dialog");
-    Parameters &p = parametros();
-    p.n_paginas = 0;
     const std::optional<PageAnswer> answer =
         m_pageOptions->ask({fromUtf8(kind.example), kind.exampleFontReduction});
     if (!answer)
         return;
-    // The dialog has written them already; an answer from elsewhere counts the same.
-    p.n_paginas = answer->n_paginas;
-    p.largo_zona = answer->largo_zona;
-    storeBounds(kind, p);
+    const WorksheetRequest request{std::string(kind.id), answer->n_paginas, answer->largo_zona,
+                                   answer->soluciones, m_series.nueva_serie()};
     try {
         if (!m_previewRunner)
             throw std::runtime_error("no preview");
-        m_previewRunner(SheetSettings{kind.sheet, p, answer->soluciones, std::string(kind.id)},
-                        kind.preview);
+        m_previewRunner(request, kind.preview);
     } catch (...) {
         showMessage(kNoPrinterMessage.toString());
     }

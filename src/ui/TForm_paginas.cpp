@@ -3,7 +3,6 @@
 #include "FlatGroupBox.h"
 #include "GradientButton.h"
 #include "IntegerText.h"
-#include "Parameters.h"
 #include "UiFont.h"
 
 #include <QFrame>
@@ -200,20 +199,20 @@ TForm_paginas::TForm_paginas(QWidget *parent)
 
 std::optional<PageAnswer> TForm_paginas::ask(const PageExample &example) {
     Label_ej->setText(example.text);
+    m_answer.reset();
     int result = Rejected;
     {
         const SmallerFont smaller(Label_ej, example.smallerBy);
         result = exec();
     }
-    const Parameters &p = parametros();
-    if (result != Accepted || p.n_paginas == 0)
+    if (result != Accepted)
         return std::nullopt;
-    return PageAnswer{p.n_paginas, p.largo_zona, RadioButton_soluciones->isChecked()};
+    return m_answer;
 }
 
 void TForm_paginas::FormShow() {
     Label3->setText(QStringLiteral("Papel A4\n210 mm\nx\n297 mm"));
-    Edit_long->setText(QString::number(parametros().largo_zona / 10));
+    Edit_long->setText(QString::number(m_largo_zona / 10));
     Edit1->clear();
     Edit1->setFocus();
     if (const QScreen *where = screen())
@@ -221,16 +220,18 @@ void TForm_paginas::FormShow() {
 }
 
 void TForm_paginas::xpButton1Click() {
-    Parameters &p = parametros();
-    p.n_paginas = parseInteger(Edit1->text(), 0);
-    // The length field holds at most three characters, so times ten cannot overflow.
-    if (p.n_paginas != 0)
-        p.largo_zona = parseInteger(Edit_long->text(), 297) * 10;
+    const int32_t n_paginas = parseInteger(Edit1->text(), 0);
+    // A count of 0 is nothing to make, and the length is not taken either. The length field holds
+    // at most three characters, so times ten cannot overflow.
+    if (n_paginas != 0) {
+        m_largo_zona = parseInteger(Edit_long->text(), 297) * 10;
+        m_answer = PageAnswer{n_paginas, m_largo_zona, RadioButton_soluciones->isChecked()};
+    }
     accept();
 }
 
 void TForm_paginas::xpButton2Click() {
-    parametros().n_paginas = 0;
+    m_answer.reset();
     reject();
 }
 

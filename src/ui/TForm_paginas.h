@@ -15,9 +15,9 @@ class FlatGroupBox;
 class GradientButton;
 
 // The page options dialog: shows the example of a kind of worksheet and asks how many sheets to
-// make, the length of the printer's print zone and whether the solutions are printed. It answers
-// ask(), and also writes n_paginas (0: nothing to make) and largo_zona into the parameter block,
-// where the sheets read them. It checks no range: bad text is read as 0 sheets or 297 mm.
+// make, the length of the printer's print zone and whether the solutions are printed, and
+// answers ask() with that; it remembers the last length confirmed and shows it the next time. It
+// checks no range: bad text is read as 0 sheets or 297 mm.
 // Enter and Escape do nothing; only its two buttons and the close box end it. Its controls are
 // its own; they bear their designer names as objectName(), which is how tests find them.
 class TForm_paginas : public QDialog, public PageOptions {
@@ -36,6 +36,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    std::optional<PageAnswer> m_answer;
+    int32_t m_largo_zona = 2970; // the length last confirmed, tenths of a millimetre
+
     QLabel *Label2 = nullptr;
     QLabel *Label8 = nullptr;
     QLabel *Label_ej = nullptr;

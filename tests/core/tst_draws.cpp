@@ -25,49 +25,52 @@ private slots:
 };
 
 void tst_Draws::generatorIsStandardMt19937Halved() {
+    Draws draws;
     // The 10000th output of mt19937 with its default seed is fixed by the C++ standard.
-    sembrar_aleatorio(5489u);
+    draws.sembrar_aleatorio(5489u);
     for (int i = 0; i < 9999; ++i)
-        aleatorio(1);
-    QCOMPARE(aleatorio(2147483647), 4123659995u >> 1);
+        draws.aleatorio(1);
+    QCOMPARE(draws.aleatorio(2147483647), 4123659995u >> 1);
 }
 
 void tst_Draws::zeroBoundDoesNotAdvance() {
-    sembrar_aleatorio(42u);
-    const int32_t first = aleatorio(1000);
-    const int32_t second = aleatorio(1000);
+    Draws draws;
+    draws.sembrar_aleatorio(42u);
+    const int32_t first = draws.aleatorio(1000);
+    const int32_t second = draws.aleatorio(1000);
 
-    sembrar_aleatorio(42u);
-    QCOMPARE(aleatorio(0), 0);
-    QCOMPARE(aleatorio(0), 0);
-    QCOMPARE(aleatorio(1000), first);
+    draws.sembrar_aleatorio(42u);
+    QCOMPARE(draws.aleatorio(0), 0);
+    QCOMPARE(draws.aleatorio(0), 0);
+    QCOMPARE(draws.aleatorio(1000), first);
 
-    sembrar_aleatorio(42u);
-    QCOMPARE(aleatorio(1), 0); // always 0, but it takes a value
-    QCOMPARE(aleatorio(1000), second);
+    draws.sembrar_aleatorio(42u);
+    QCOMPARE(draws.aleatorio(1), 0); // always 0, but it takes a value
+    QCOMPARE(draws.aleatorio(1000), second);
 }
 
 // A reference stream: the attempts of every draw must take exactly one raw value each.
 void tst_Draws::oneRawValuePerAttempt() {
+    Draws draws;
     const uint32_t seed = 2024;
     std::mt19937 reference(seed);
     auto raw = [&] {
         return static_cast<int32_t>(reference() >> 1);
     };
 
-    sembrar_aleatorio(seed);
+    draws.sembrar_aleatorio(seed);
     for (int i = 0; i < 200; ++i) {
         int32_t x;
         do {
             x = raw() % 100;
         } while (x < 90);
-        QCOMPARE(aleatorio_entre(90, 99), x);
+        QCOMPARE(draws.aleatorio_entre(90, 99), x);
 
         int32_t y;
         do {
             y = raw() % 1000;
         } while (y < 10 || y < 700);
-        QCOMPARE(dividendo_entre(10, 999, 700), y);
+        QCOMPARE(draws.dividendo_entre(10, 999, 700), y);
 
         Parameters p;
         p.cociente_min = 5;
@@ -76,18 +79,19 @@ void tst_Draws::oneRawValuePerAttempt() {
         do {
             q = raw() % 10;
         } while (q < 5);
-        const ProblemaExacto exacto = problema_exacto(7, p);
+        const Draws::ProblemaExacto exacto = draws.problema_exacto(7, p);
         QCOMPARE(exacto.cociente, q);
         QCOMPARE(exacto.dividendo, 7 * q);
     }
 }
 
 void tst_Draws::sameSeedSameSequence() {
-    auto draw = [](uint32_t seed) {
-        sembrar_aleatorio(seed);
+    Draws draws;
+    auto draw = [&draws](uint32_t seed) {
+        draws.sembrar_aleatorio(seed);
         std::vector<int32_t> values;
         for (int i = 0; i < 50; ++i)
-            values.push_back(aleatorio_entre(100, 99999));
+            values.push_back(draws.aleatorio_entre(100, 99999));
         return values;
     };
     QCOMPARE(draw(7), draw(7));
@@ -108,15 +112,16 @@ void tst_Draws::boundsHold_data() {
 }
 
 void tst_Draws::boundsHold() {
+    Draws draws;
     QFETCH(int, minimo);
     QFETCH(int, maximo);
     QFETCH(int, divisor);
-    sembrar_aleatorio(1u);
+    draws.sembrar_aleatorio(1u);
     const int32_t lowest = divisor ? std::max(minimo, divisor) : minimo;
     std::set<int32_t> seen;
     for (int i = 0; i < 3000; ++i) {
-        const int32_t x =
-            divisor ? dividendo_entre(minimo, maximo, divisor) : aleatorio_entre(minimo, maximo);
+        const int32_t x = divisor ? draws.dividendo_entre(minimo, maximo, divisor)
+                                  : draws.aleatorio_entre(minimo, maximo);
         QVERIFY2(x >= lowest && x <= maximo, qPrintable(QString::number(x)));
         seen.insert(x);
     }
@@ -125,26 +130,28 @@ void tst_Draws::boundsHold() {
 }
 
 void tst_Draws::wideBoundsUseAll31Bits() {
-    sembrar_aleatorio(3u);
+    Draws draws;
+    draws.sembrar_aleatorio(3u);
     int32_t largest = 0;
     for (int i = 0; i < 2000; ++i)
-        largest = std::max(largest, aleatorio(10000000));
+        largest = std::max(largest, draws.aleatorio(10000000));
     QVERIFY(largest > 9900000);
 
     std::set<int32_t> digits;
     for (int i = 0; i < 500; ++i)
-        digits.insert(divisor_una_cifra());
+        digits.insert(draws.divisor_una_cifra());
     QCOMPARE(digits, (std::set<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 void tst_Draws::problemaExactoNeverReachesCocienteMax() {
+    Draws draws;
     Parameters p;
     p.cociente_min = 1;
     p.cociente_max = 10;
-    sembrar_aleatorio(9u);
+    draws.sembrar_aleatorio(9u);
     std::set<int32_t> quotients;
     for (int i = 0; i < 2000; ++i) {
-        const ProblemaExacto e = problema_exacto(9, p);
+        const Draws::ProblemaExacto e = draws.problema_exacto(9, p);
         quotients.insert(e.cociente);
         QCOMPARE(e.dividendo, 9 * e.cociente);
     }

@@ -3,6 +3,7 @@
 #include "RowControls.h"
 #include "RowCycle.h"
 #include "WorksheetKinds.h"
+#include "WorksheetRequest.h"
 
 #include <QTest>
 
@@ -140,15 +141,16 @@ QString redo(const LongDivision &division, DivisionStyle style) {
 }
 
 // The problems of a run of sheets of one kind, drawn by the row cycle as its sheet draws them.
-std::vector<std::pair<std::int32_t, std::int32_t>> drawn(const WorksheetKind &kind, int sheets) {
-    Parameters p;
-    storeBounds(kind, p);
-    p.n_paginas = sheets;
+std::vector<std::pair<std::int32_t, std::int32_t>> drawn(const WorksheetKind &kind, int sheets,
+                                                         std::uint32_t semilla) {
+    const Parameters p =
+        sheetSettings({.kind = std::string(kind.id), .hojas = sheets, .semilla = {}}).parametros;
+    Draws draws(semilla);
     RowCycle cycle(kind.sheet);
     cycle.startRun();
     RowControls row(cycle.constants().columns);
     std::vector<std::pair<std::int32_t, std::int32_t>> problems;
-    while (cycle.needData(row, p, false)) {
+    while (cycle.needData(row, p, false, draws)) {
         for (int c = 0; c < row.columns(); ++c) {
             if (!row.dividendos[c].empty())
                 problems.emplace_back(std::stoi(row.dividendos[c]), std::stoi(row.divisores[c]));
@@ -305,8 +307,7 @@ void tst_LongDivision::everyKindAgainstArithmetic_data() {
 void tst_LongDivision::everyKindAgainstArithmetic() {
     QFETCH(QString, kind);
     const WorksheetKind *worksheet = findWorksheetKind(kind.toStdString());
-    sembrar_aleatorio(20240611);
-    const auto problems = drawn(*worksheet, 200);
+    const auto problems = drawn(*worksheet, 200, 20240611);
     QVERIFY(problems.size() >= 1600);
     for (const auto &[dividendo, divisor] : problems) {
         const auto division = LongDivision::work(dividendo, divisor);

@@ -1,6 +1,7 @@
 #include "Draws.h"
 #include "RowCycle.h"
 #include "WorksheetKinds.h"
+#include "WorksheetRequest.h"
 
 #include <QTest>
 
@@ -16,12 +17,15 @@ struct Call {
 };
 
 Parameters parametersFor(std::string_view kindId, int32_t n_paginas, int32_t largo_zona = 2970) {
-    Parameters p;
-    storeBounds(*findWorksheetKind(kindId), p);
-    p.n_paginas = n_paginas;
-    p.largo_zona = largo_zona;
-    return p;
+    return sheetSettings({.kind = std::string(kindId),
+                          .hojas = n_paginas,
+                          .largo_zona = largo_zona,
+                          .semilla = {}})
+        .parametros;
 }
+
+// The stream the cycles of these tests draw from, seeded before each test.
+Draws draws;
 
 // Drives the cycle as the report engine does: calls until the data ends, with a page start
 // before the first row of every group (the engine's page break puts one group on each page).
@@ -31,7 +35,7 @@ std::vector<Call> run(RowCycle &cycle, const Parameters &p, bool soluciones = tr
     RowControls row(cycle.constants().columns);
     cycle.startRun();
     for (int i = 0; i < maxCalls; ++i) {
-        const bool more = cycle.needData(row, p, soluciones);
+        const bool more = cycle.needData(row, p, soluciones, draws);
         calls.push_back({row, more});
         if (!more)
             break;
@@ -67,7 +71,7 @@ class tst_RowCycle : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { sembrar_aleatorio(11u); }
+    void init() { draws.sembrar_aleatorio(11u); }
     void rowsGroupsAndMemo_data();
     void rowsGroupsAndMemo();
     void solutionsOff();
@@ -201,13 +205,13 @@ void tst_RowCycle::twoColumnExactPlaces() {
 void tst_RowCycle::secondRunStartsClean() {
     const Parameters p = parametersFor("3-cifras", 2);
     RowCycle fresh(Sheet::Informe3);
-    sembrar_aleatorio(5u);
+    draws.sembrar_aleatorio(5u);
     const std::vector<Call> expected = run(fresh, p);
 
     // A run that stopped in the middle of a group, as a cancelled one would.
     RowCycle reused(Sheet::Informe3);
     run(reused, parametersFor("3-cifras", 9, 1000), true, 3);
-    sembrar_aleatorio(5u);
+    draws.sembrar_aleatorio(5u);
     const std::vector<Call> again = run(reused, p);
 
     QCOMPARE(again.size(), expected.size());

@@ -2,6 +2,7 @@
 #include "RowGenerators.h"
 #include "Sheet.h"
 #include "WorksheetKinds.h"
+#include "WorksheetRequest.h"
 
 #include <QTest>
 
@@ -25,9 +26,7 @@ struct ColumnBounds {
 };
 
 Parameters parametersFor(const WorksheetKind &kind) {
-    Parameters p;
-    storeBounds(kind, p);
-    return p;
+    return sheetSettings({.kind = std::string(kind.id), .hojas = 1, .semilla = {}}).parametros;
 }
 
 std::vector<Problem> problemsOf(const RowControls &row) {
@@ -37,12 +36,12 @@ std::vector<Problem> problemsOf(const RowControls &row) {
     return problems;
 }
 
-using Draws = std::function<std::vector<Problem>(const Parameters &)>;
+using Reference = std::function<std::vector<Problem>(Draws &draws, const Parameters &)>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(ColumnBounds)
-Q_DECLARE_METATYPE(Draws)
+Q_DECLARE_METATYPE(Reference)
 
 class tst_RowGenerators : public QObject {
     Q_OBJECT
@@ -110,13 +109,13 @@ void tst_RowGenerators::boundsPerKind() {
     const SheetConstants &sheet = sheetConstants(k.sheet);
     QCOMPARE(qsizetype(sheet.columns), columns.size());
 
-    sembrar_aleatorio(123u);
+    Draws draws(123u);
     std::vector<int32_t> highestQuotient(columns.size(), 0);
     for (int i = 0; i < 3000; ++i) {
         RowControls row(sheet.columns);
         std::string soluciones;
         int32_t index = problemaGrupo;
-        sheet.generateRow(p, row, soluciones, index);
+        sheet.generateRow(p, draws, row, soluciones, index);
         QCOMPARE(index, problemaGrupo + (k.sheet == Sheet::Informe3 ? 2 : 0));
 
         std::string expectedSolutions;
@@ -149,71 +148,74 @@ void tst_RowGenerators::boundsPerKind() {
 void tst_RowGenerators::drawOrder_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("problemaGrupo"); // the index the row starts with
-    QTest::addColumn<Draws>("draws");
+    QTest::addColumn<Reference>("reference");
 
     QTest::newRow("exact one-digit")
-        << QStringLiteral("inicio-1") << 0 << Draws([](const Parameters &p) {
+        << QStringLiteral("inicio-1") << 0 << Reference([](Draws &draws, const Parameters &p) {
                std::vector<Problem> row;
                for (int c = 0; c < 3; ++c) {
-                   const int32_t d = divisor_una_cifra();
-                   row.push_back({problema_exacto(d, p).dividendo, d});
+                   const int32_t d = draws.divisor_una_cifra();
+                   row.push_back({draws.problema_exacto(d, p).dividendo, d});
                }
                return row;
            });
-    QTest::newRow("one-digit") << QStringLiteral("1-cifra") << 0 << Draws([](const Parameters &p) {
-        std::vector<Problem> row;
-        int32_t D = aleatorio_entre(p.dividendo_min, p.dividendo_max_1);
-        row.push_back({D, divisor_una_cifra()});
-        const int32_t d = divisor_una_cifra();
-        row.push_back({problema_exacto(d, p).dividendo, d});
-        D = aleatorio_entre(p.dividendo_min, p.dividendo_max_2);
-        row.push_back({D, divisor_una_cifra()});
-        return row;
-    });
-    QTest::newRow("two-digit") << QStringLiteral("2-cifras") << 0 << Draws([](const Parameters &p) {
-        std::vector<Problem> row;
-        int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
-        row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
-        d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
-        row.push_back({problema_exacto(d, p).dividendo, d});
-        d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
-        row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_3, d), d});
-        return row;
-    });
+    QTest::newRow("one-digit") << QStringLiteral("1-cifra") << 0
+                               << Reference([](Draws &draws, const Parameters &p) {
+                                      std::vector<Problem> row;
+                                      int32_t D =
+                                          draws.aleatorio_entre(p.dividendo_min, p.dividendo_max_1);
+                                      row.push_back({D, draws.divisor_una_cifra()});
+                                      const int32_t d = draws.divisor_una_cifra();
+                                      row.push_back({draws.problema_exacto(d, p).dividendo, d});
+                                      D = draws.aleatorio_entre(p.dividendo_min, p.dividendo_max_2);
+                                      row.push_back({D, draws.divisor_una_cifra()});
+                                      return row;
+                                  });
+    QTest::newRow("two-digit")
+        << QStringLiteral("2-cifras") << 0 << Reference([](Draws &draws, const Parameters &p) {
+               std::vector<Problem> row;
+               int32_t d = draws.aleatorio_entre(p.divisor_min, p.divisor_max_1);
+               row.push_back({draws.dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
+               d = draws.aleatorio_entre(p.divisor_min, p.divisor_max_1);
+               row.push_back({draws.problema_exacto(d, p).dividendo, d});
+               d = draws.aleatorio_entre(p.divisor_min, p.divisor_max_1);
+               row.push_back({draws.dividendo_entre(p.dividendo_min, p.dividendo_max_3, d), d});
+               return row;
+           });
     QTest::newRow("two-digit, all exact")
-        << QStringLiteral("inicio-2") << 0 << Draws([](const Parameters &p) {
+        << QStringLiteral("inicio-2") << 0 << Reference([](Draws &draws, const Parameters &p) {
                std::vector<Problem> row;
                for (int c = 0; c < 3; ++c) {
-                   const int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
-                   row.push_back({problema_exacto(d, p).dividendo, d});
+                   const int32_t d = draws.aleatorio_entre(p.divisor_min, p.divisor_max_1);
+                   row.push_back({draws.problema_exacto(d, p).dividendo, d});
                }
                return row;
            });
     QTest::newRow("two-column")
-        << QStringLiteral("mas-3-cifras") << 0 << Draws([](const Parameters &p) {
+        << QStringLiteral("mas-3-cifras") << 0 << Reference([](Draws &draws, const Parameters &p) {
                std::vector<Problem> row;
-               int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
-               row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
-               d = aleatorio_entre(p.divisor_min, p.divisor_max_2);
-               row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_2, d), d});
+               int32_t d = draws.aleatorio_entre(p.divisor_min, p.divisor_max_1);
+               row.push_back({draws.dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
+               d = draws.aleatorio_entre(p.divisor_min, p.divisor_max_2);
+               row.push_back({draws.dividendo_entre(p.dividendo_min, p.dividendo_max_2, d), d});
                return row;
            });
     QTest::newRow("two-column, exact second")
-        << QStringLiteral("3-cifras") << 2 << Draws([](const Parameters &p) {
+        << QStringLiteral("3-cifras") << 2 << Reference([](Draws &draws, const Parameters &p) {
                std::vector<Problem> row;
-               int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
-               row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
-               d = aleatorio_entre(p.divisor_min, p.divisor_max_2);
-               row.push_back({problema_exacto(d, p).dividendo, d});
+               int32_t d = draws.aleatorio_entre(p.divisor_min, p.divisor_max_1);
+               row.push_back({draws.dividendo_entre(p.dividendo_min, p.dividendo_max_1, d), d});
+               d = draws.aleatorio_entre(p.divisor_min, p.divisor_max_2);
+               row.push_back({draws.problema_exacto(d, p).dividendo, d});
                return row;
            });
     QTest::newRow("two-column, exact first")
-        << QStringLiteral("mas-3-cifras") << 6 << Draws([](const Parameters &p) {
+        << QStringLiteral("mas-3-cifras") << 6 << Reference([](Draws &draws, const Parameters &p) {
                std::vector<Problem> row;
-               int32_t d = aleatorio_entre(p.divisor_min, p.divisor_max_1);
-               row.push_back({problema_exacto(d, p).dividendo, d});
-               d = aleatorio_entre(p.divisor_min, p.divisor_max_2);
-               row.push_back({dividendo_entre(p.dividendo_min, p.dividendo_max_2, d), d});
+               int32_t d = draws.aleatorio_entre(p.divisor_min, p.divisor_max_1);
+               row.push_back({draws.problema_exacto(d, p).dividendo, d});
+               d = draws.aleatorio_entre(p.divisor_min, p.divisor_max_2);
+               row.push_back({draws.dividendo_entre(p.dividendo_min, p.dividendo_max_2, d), d});
                return row;
            });
 }
@@ -221,20 +223,21 @@ void tst_RowGenerators::drawOrder_data() {
 void tst_RowGenerators::drawOrder() {
     QFETCH(QString, kind);
     QFETCH(int, problemaGrupo);
-    QFETCH(Draws, draws);
+    QFETCH(Reference, reference);
     const WorksheetKind &k = *findWorksheetKind(kind.toStdString());
     const Parameters p = parametersFor(k);
     const SheetConstants &sheet = sheetConstants(k.sheet);
 
+    Draws draws;
     for (uint32_t seed = 1; seed <= 20; ++seed) {
-        sembrar_aleatorio(seed);
+        draws.sembrar_aleatorio(seed);
         RowControls row(sheet.columns);
         std::string soluciones;
         int32_t index = problemaGrupo;
-        sheet.generateRow(p, row, soluciones, index);
+        sheet.generateRow(p, draws, row, soluciones, index);
 
-        sembrar_aleatorio(seed);
-        const std::vector<Problem> expected = draws(p);
+        draws.sembrar_aleatorio(seed);
+        const std::vector<Problem> expected = reference(draws, p);
         const std::vector<Problem> actual = problemsOf(row);
         for (size_t c = 0; c < expected.size(); ++c) {
             QCOMPARE(actual[c].dividendo, expected[c].dividendo);
@@ -257,12 +260,12 @@ const char kGolden[] =
 void tst_RowGenerators::goldenRows() {
     std::string lines;
     for (const WorksheetKind &kind : worksheetKinds()) {
-        sembrar_aleatorio(7u);
+        Draws draws(7u);
         const SheetConstants &sheet = sheetConstants(kind.sheet);
         RowControls row(sheet.columns);
         std::string soluciones;
         int32_t index = 0;
-        sheet.generateRow(parametersFor(kind), row, soluciones, index);
+        sheet.generateRow(parametersFor(kind), draws, row, soluciones, index);
         lines += std::string(kind.id) + ':';
         for (const Problem &problem : problemsOf(row))
             lines +=
@@ -276,13 +279,13 @@ void tst_RowGenerators::todasExactasOnlyWhenOne() {
     Parameters p = parametersFor(*findWorksheetKind("2-cifras"));
     for (int32_t value : {0, 2, -1}) {
         p.todas_exactas = value;
-        sembrar_aleatorio(99u);
+        Draws draws(99u);
         bool anyRemainder = false;
         for (int i = 0; i < 50; ++i) {
             RowControls row;
             std::string soluciones;
             int32_t index = 0;
-            generateRowInforme2(p, row, soluciones, index);
+            generateRowInforme2(p, draws, row, soluciones, index);
             for (const Problem &problem : problemsOf(row))
                 anyRemainder |= problem.dividendo % problem.divisor != 0;
         }

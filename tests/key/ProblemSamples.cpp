@@ -2,6 +2,7 @@
 
 #include "Draws.h"
 #include "RowCycle.h"
+#include "WorksheetRequest.h"
 
 #include <algorithm>
 
@@ -9,21 +10,19 @@ namespace cuentas {
 
 std::vector<SheetProblems> ProblemSamples::drawn(const WorksheetKind &kind, int sheets,
                                                  std::uint32_t seed) {
-    Parameters p;
-    storeBounds(kind, p);
-    p.n_paginas = sheets;
-    sembrar_aleatorio(seed);
+    const Parameters p =
+        sheetSettings({.kind = std::string(kind.id), .hojas = sheets, .semilla = {}}).parametros;
+    Draws draws(seed);
     RowCycle cycle(kind.sheet);
     cycle.startRun();
     RowControls row(cycle.constants().columns);
-    while (cycle.needData(row, p, false)) {
+    while (cycle.needData(row, p, false, draws)) {
     }
     return cycle.problemas();
 }
 
 std::vector<SheetProblems> ProblemSamples::largest(const WorksheetKind &kind) {
-    Parameters p;
-    storeBounds(kind, p);
+    const Parameters p = sheetSettings({.kind = std::string(kind.id), .semilla = {}}).parametros;
     const SheetConstants &constants = sheetConstants(kind.sheet);
     const bool oneDigit = kind.sheet == Sheet::Informe0 || kind.sheet == Sheet::Informe1;
     const int32_t divisorMin = oneDigit ? 1 : p.divisor_min;

@@ -5,10 +5,10 @@
 #include "Length.h"
 #include "PageFile.h"
 #include "PupilSeries.h"
-#include "SheetFactory.h"
 #include "SheetForm.h"
 #include "TextMetrics.h"
 #include "WorksheetKinds.h"
+#include "WorksheetRequest.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -29,13 +29,10 @@ private slots:
 namespace {
 
 std::unique_ptr<SheetForm> form(std::string_view kindId, int sheets) {
-    const WorksheetKind *kind = findWorksheetKind(kindId);
-    SheetSettings settings;
-    settings.sheet = kind->sheet;
-    settings.kind = kind->id;
-    storeBounds(*kind, settings.parametros);
-    settings.parametros.n_paginas = sheets;
-    return createSheetForm(settings);
+    WorksheetRequest request;
+    request.kind = kindId;
+    request.hojas = sheets;
+    return createSheetForm(sheetSettings(request));
 }
 
 // The texts of the page's heading, in the page header band.

@@ -3,7 +3,7 @@
 #include "ModalDialogs.h"
 #include "PreviewWindow.h"
 #include "SampleSettings.h"
-#include "SheetFactory.h"
+#include "SheetForm.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -7,7 +7,6 @@
 #include "PdfWriter.h"
 #include "SampleDocument.h"
 #include "SampleSettings.h"
-#include "SheetFactory.h"
 #include "SheetForm.h"
 #include "WorksheetKinds.h"
 
@@ -468,9 +467,8 @@ private slots:
 
     void ownSheetsFit() {
         QFETCH(QString, kind);
-        sembrar_aleatorio(7);
         const Document doc =
-            createSheetForm(SampleSettings::of(kind.toStdString(), 99))->generate();
+            createSheetForm(SampleSettings::of(kind.toStdString(), 99))->generate(7);
         QCOMPARE(doc.pages.size(), 99);
         QString error;
         QVERIFY2(PageFile::fromBytes(PageFile::toBytes(doc), &error), qPrintable(error));

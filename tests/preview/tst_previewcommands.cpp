@@ -12,7 +12,7 @@
 #include "SampleDocument.h"
 #include "SampleSettings.h"
 #include "SearchPanel.h"
-#include "SheetFactory.h"
+#include "SheetForm.h"
 
 #include <QAction>
 #include <QApplication>

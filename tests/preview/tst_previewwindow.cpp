@@ -8,7 +8,7 @@
 #include "SampleDocument.h"
 #include "SampleSettings.h"
 #include "SearchPanel.h"
-#include "SheetFactory.h"
+#include "SheetForm.h"
 #include "TestPrinter.h"
 #include "ThumbnailModel.h"
 #include "WorksheetKinds.h"
@@ -286,14 +286,13 @@ private slots:
         auto window = generatedWindow("1-cifra-dificil", 2);
         const SheetSettings settings = window->sheet()->settings();
         const Document first = window->document();
-        // Another command runs meanwhile and leaves its own values behind.
-        storeBounds(*findWorksheetKind("inicio-1"), parametros());
-        parametros().n_paginas = 7;
+        // Another sheet draws meanwhile, from a stream of its own.
+        createSheetForm(SampleSettings::of("inicio-1", 7))->generate(1);
 
         window->showPage(1);
         window->findChild<QAction *>(QStringLiteral("newDraw"))->trigger();
         const Document second = window->document();
-        QCOMPARE(window->sheet()->settings().parametros, settings.parametros);
+        QCOMPARE(window->sheet()->settings(), settings);
         QCOMPARE(second.pages.size(), first.pages.size());
         QVERIFY(numbersOf(second) != numbersOf(first));
         QCOMPARE(window->currentPage(), 0);

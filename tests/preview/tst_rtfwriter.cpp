@@ -4,7 +4,7 @@
 #include "RtfWriter.h"
 #include "SampleDocument.h"
 #include "SampleSettings.h"
-#include "SheetFactory.h"
+#include "SheetForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,8 +163,7 @@ class TestRtfWriter : public QObject {
         for (const SheetCase &c : kSheets) {
             SheetSettings settings = SampleSettings::of(c.kind, kSheetPages);
             settings.parametros.largo_zona = c.largo;
-            sembrar_aleatorio(7);
-            m_sheets.append(createSheetForm(settings)->generate());
+            m_sheets.append(createSheetForm(settings)->generate(7));
             rtfs.append(m_sheetDir.filePath(QStringLiteral("%1.rtf").arg(QLatin1String(c.sheet))));
             if (!DocumentFiles::write(m_sheets.last(), rtfs.last(), nullptr))
                 return false;
@@ -405,8 +404,7 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
             QSKIP("soffice is not installed");
         SheetSettings settings = SampleSettings::of("mas-3-cifras", 1);
-        sembrar_aleatorio(7);
-        Document doc = createSheetForm(settings)->generate();
+        Document doc = createSheetForm(settings)->generate(7);
         int numbers = 0;
         for (PageItem &item : doc.pages[0].items) {
             if (item.kind != ItemKind::Text || item.font.pointSize != 22 || item.text().isEmpty())

@@ -53,7 +53,7 @@ private slots:
             closed = true;
             preview->close();
         });
-        SheetPreview::run(SampleSettings::of("inicio-1", 2), PreviewMode::Modal, &main);
+        SheetPreview::run(SampleSettings::request("inicio-1", 2), PreviewMode::Modal, &main);
         QVERIFY(closed);
         QVERIFY(!seen); // the window went, and its sheet with it
     }
@@ -78,7 +78,7 @@ private slots:
                 preview->close();
             });
         });
-        SheetPreview::run(SampleSettings::of("3-cifras", 3), PreviewMode::Modeless, &main);
+        SheetPreview::run(SampleSettings::request("3-cifras", 3), PreviewMode::Modeless, &main);
         QVERIFY(closed);
         QCOMPARE(clicks, 1);
         QVERIFY(openPreviews().isEmpty());
@@ -90,7 +90,7 @@ private slots:
             quitting = true;
             QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
         });
-        SheetPreview::run(SampleSettings::of("3-cifras", 1), PreviewMode::Modeless);
+        SheetPreview::run(SampleSettings::request("3-cifras", 1), PreviewMode::Modeless);
         QVERIFY(quitting);
         QVERIFY(openPreviews().isEmpty());
     }
@@ -105,12 +105,12 @@ private slots:
                     if (w != first)
                         w->close();
             });
-            SheetPreview::run(SampleSettings::of("3-cifras", 1), PreviewMode::Modeless);
+            SheetPreview::run(SampleSettings::request("3-cifras", 1), PreviewMode::Modeless);
             ++inner;
             QCOMPARE(openPreviews(), QList<PreviewWindow *>{first});
             first->close();
         });
-        SheetPreview::run(SampleSettings::of("3-cifras", 2), PreviewMode::Modeless);
+        SheetPreview::run(SampleSettings::request("3-cifras", 2), PreviewMode::Modeless);
         QCOMPARE(inner, 1);
         QVERIFY(openPreviews().isEmpty());
     }

@@ -3,7 +3,7 @@
 #include "PdfText.h"
 #include "SampleDocument.h"
 #include "SampleSettings.h"
-#include "SheetFactory.h"
+#include "SheetForm.h"
 #include "TestPrinter.h"
 #include "WorksheetKinds.h"
 

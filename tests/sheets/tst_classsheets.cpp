@@ -1,8 +1,8 @@
 #include "ClassSheets.h"
 #include "PupilSeries.h"
-#include "SheetFactory.h"
 #include "SheetForm.h"
 #include "WorksheetKinds.h"
+#include "WorksheetRequest.h"
 
 #include <QTest>
 
@@ -20,13 +20,10 @@ private slots:
 namespace {
 
 std::unique_ptr<SheetForm> form(std::string_view kindId, int sheets) {
-    const WorksheetKind *kind = findWorksheetKind(kindId);
-    SheetSettings settings;
-    settings.sheet = kind->sheet;
-    settings.kind = kind->id;
-    storeBounds(*kind, settings.parametros);
-    settings.parametros.n_paginas = sheets;
-    return createSheetForm(settings);
+    WorksheetRequest request;
+    request.kind = kindId;
+    request.hojas = sheets;
+    return createSheetForm(sheetSettings(request));
 }
 
 const std::vector<Pupil> kClass{

@@ -1,6 +1,7 @@
 #include "Draws.h"
-#include "SheetFactory.h"
+#include "SheetForm.h"
 #include "WorksheetKinds.h"
+#include "WorksheetRequest.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -77,15 +78,11 @@ QString solutionsOf(const QList<Row> &rows) {
 }
 
 SheetSettings settingsFor(const char *kindId, int hojas, int largo = 2970, bool soluciones = true) {
-    const WorksheetKind *kind = findWorksheetKind(kindId);
-    SheetSettings settings;
-    settings.sheet = kind->sheet;
-    storeBounds(*kind, settings.parametros);
-    settings.parametros.n_paginas = hojas;
-    settings.parametros.largo_zona = largo;
-    settings.soluciones = soluciones;
-    settings.kind = kindId;
-    return settings;
+    return sheetSettings({.kind = kindId,
+                          .hojas = hojas,
+                          .largo_zona = largo,
+                          .soluciones = soluciones,
+                          .semilla = {}});
 }
 
 } // namespace
@@ -94,7 +91,6 @@ class tst_SheetForm : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { sembrar_aleatorio(7); }
     void pages_data();
     void pages();
     void withoutSolutions();
@@ -187,7 +183,6 @@ void tst_SheetForm::snapshotOfTheSettings() {
     const auto form = createSheetForm(settings);
     settings.parametros.n_paginas = 3;
     settings.soluciones = false;
-    parametros().n_paginas = 5;
     const auto other = createSheetForm(settingsFor("1-cifra", 2));
     QCOMPARE(other->generate().pages.size(), 2);
 
@@ -206,19 +201,20 @@ void tst_SheetForm::snapshotOfTheSettings() {
 
 void tst_SheetForm::sameSeedSamePages() {
     const auto form = createSheetForm(settingsFor("2-cifras", 2));
-    sembrar_aleatorio(1234);
-    const Document first = form->generate();
-    const Document newDraw = form->generate();
-    sembrar_aleatorio(1234);
-    QCOMPARE(form->generate(), first);
-    QVERIFY(newDraw != first);
-    QCOMPARE(newDraw.pages.size(), first.pages.size());
-    // A series is that seed given back: the same pages, with the seed kept beside them.
-    const Document series = form->generate(1234);
-    QCOMPARE(series.pages, first.pages);
-    QCOMPARE(series.series->sheets, first.series->sheets);
-    QCOMPARE(series.series->semilla, std::optional<std::uint32_t>(1234));
-    QVERIFY(!first.series->semilla);
+    const Document first = form->generate(1234);
+    const Document goesOn = form->generate();
+    QCOMPARE(form->generate(1234), first);
+    QVERIFY(goesOn != first);
+    QCOMPARE(goesOn.pages.size(), first.pages.size());
+    // A series is the seed kept beside its pages; a draw that went on has none.
+    QCOMPARE(first.series->semilla, std::optional<std::uint32_t>(1234));
+    QVERIFY(!goesOn.series->semilla);
+    // The sheet's stream is its own: another sheet drawing in between shifts nothing.
+    const auto other = createSheetForm(settingsFor("2-cifras", 2));
+    form->generate(1234);
+    other->generate(99);
+    other->generate();
+    QCOMPARE(form->generate(), goesOn);
 }
 
 void tst_SheetForm::noPagesForNoSheets_data() {

@@ -1,9 +1,5 @@
 #include "SheetDescription.h"
-#include "SheetFactory.h"
-#include "TForm_informe_0.h"
-#include "TForm_informe_1.h"
-#include "TForm_informe_2.h"
-#include "TForm_informe_3.h"
+#include "SheetForm.h"
 
 #include <QTest>
 
@@ -11,10 +7,14 @@ using namespace cuentas;
 
 namespace {
 
-std::unique_ptr<SheetForm> form(int sheet) {
+SheetSettings settingsOf(Sheet sheet) {
     SheetSettings settings;
-    settings.sheet = static_cast<Sheet>(sheet);
-    return createSheetForm(settings);
+    settings.sheet = sheet;
+    return settings;
+}
+
+std::unique_ptr<SheetForm> form(int sheet) {
+    return createSheetForm(settingsOf(static_cast<Sheet>(sheet)));
 }
 
 bool near(double a, double b) {
@@ -277,16 +277,14 @@ void tst_SheetLayout::layoutMatchesTheRowCycle() {
 }
 
 void tst_SheetLayout::namedMembers() {
-    // Each form class bears the controls of its names; a form keeps its own sheet kind.
-    SheetSettings settings;
-    settings.sheet = Sheet::Informe3;
-    TForm_informe_1 one(settings);
+    // Each sheet bears the controls of its names.
+    const SheetForm one(settingsOf(Sheet::Informe1));
     QCOMPARE(one.settings().sheet, Sheet::Informe1);
     QCOMPARE(one.QRMemo_soluciones,
              one.QuickReport1.findControl(QStringLiteral("QRMemo_soluciones")));
 
-    TForm_informe_0 zero(SheetSettings{});
-    TForm_informe_2 two(SheetSettings{});
+    const SheetForm zero(settingsOf(Sheet::Informe0));
+    const SheetForm two(settingsOf(Sheet::Informe2));
     for (const SheetForm *f : std::initializer_list<const SheetForm *>{&zero, &one, &two}) {
         const Names names{
             {"QRLabel_c1_dividendo", Kind::Label},
@@ -305,7 +303,7 @@ void tst_SheetLayout::namedMembers() {
         compareNames(*f, names);
     }
 
-    TForm_informe_3 three(SheetSettings{});
+    const SheetForm three(settingsOf(Sheet::Informe3));
     const Names twoColumn{
         {"QRLabel_c1_dividendo", Kind::Label},
         {"QRLabel_c2_dividendo", Kind::Label},

@@ -1,7 +1,8 @@
 #include "Draws.h"
 #include "PageRenderer.h"
-#include "SheetFactory.h"
+#include "SheetForm.h"
 #include "WorksheetKinds.h"
+#include "WorksheetRequest.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,13 +14,9 @@ namespace {
 
 // Page 1 drawn at one pixel per tenth of a millimetre, so pixel (x, y) is page point (x, y).
 QImage firstPage(const char *kindId, int largo) {
-    const WorksheetKind *kind = findWorksheetKind(kindId);
-    SheetSettings settings{kind->sheet, {}, true, std::string(kind->id)};
-    storeBounds(*kind, settings.parametros);
-    settings.parametros.n_paginas = 1;
-    settings.parametros.largo_zona = largo;
-    sembrar_aleatorio(7);
-    const Document document = createSheetForm(settings)->generate();
+    const SheetSettings settings =
+        sheetSettings({.kind = kindId, .hojas = 1, .largo_zona = largo, .semilla = {}});
+    const Document document = createSheetForm(settings)->generate(7);
 
     QImage image(2100, 2970, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -3,7 +3,6 @@
 #include "Forms.h"
 #include "GradientButton.h"
 #include "Message.h"
-#include "Parameters.h"
 #include "TForm_paginas.h"
 
 #include <QApplication>
@@ -26,16 +25,18 @@ DialogDriver::~DialogDriver() {
 }
 
 bool DialogDriver::done() const {
-    return m_state == State::Done || (m_state == State::Acted && !Form_paginas->isVisible());
+    return m_state == State::Done ||
+           (m_state == State::Acted && (!m_dialog || !m_dialog->isVisible()));
 }
 
 void DialogDriver::tick() {
     if (m_state == State::Waiting) {
-        if (Form_paginas && Form_paginas->isVisible() &&
-            QApplication::activeModalWidget() == Form_paginas) {
+        auto *dialog = qobject_cast<TForm_paginas *>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            m_dialog = dialog;
             m_state = State::Acted;
             m_clock.restart();
-            m_action(*Form_paginas);
+            m_action(*dialog);
         } else if (m_clock.elapsed() > 5000) {
             m_state = State::Done;
             m_timer.stop();
@@ -43,12 +44,12 @@ void DialogDriver::tick() {
         return;
     }
     if (m_state == State::Acted) {
-        if (!Form_paginas->isVisible()) {
+        if (!m_dialog || !m_dialog->isVisible()) {
             m_state = State::Done;
             m_timer.stop();
         } else if (m_clock.elapsed() > 1000) {
             m_closedByDriver = true;
-            Form_paginas->reject();
+            m_dialog->reject();
             m_state = State::Done;
             m_timer.stop();
         }
@@ -70,9 +71,17 @@ DialogDriver::Action confirmDialog(const QString &count, const QString &length) 
     };
 }
 
+const WorksheetKind &kindOfItem(std::string_view item) {
+    for (const WorksheetKind &kind : worksheetKinds()) {
+        if (kind.item == item)
+            return kind;
+    }
+    qFatal("no worksheet kind for the menu item %.*s", int(item.size()), item.data());
+}
+
 PreviewRunner PreviewRecorder::runner() {
-    return [this](const SheetSettings &settings, PreviewMode mode) {
-        calls.append({settings, mode});
+    return [this](const WorksheetRequest &request, PreviewMode mode) {
+        calls.append({request, sheetSettings(request), mode});
         if (fails)
             throw std::runtime_error("no printer");
     };
@@ -96,12 +105,27 @@ FormsFixture::FormsFixture()
 FormsFixture::~FormsFixture() = default;
 
 void FormsFixture::reset() {
-    parametros() = Parameters{};
-    control<QRadioButton>(*Form_paginas, "RadioButton_soluciones")->setChecked(true);
+    control<QRadioButton>(*paginas(), "RadioButton_soluciones")->setChecked(true);
     preview.calls.clear();
     preview.fails = false;
-    Form_menu->setPreviewRunner(preview.runner());
-    Form_menu->setPageOptions(Form_paginas);
+    menu()->setPreviewRunner(preview.runner());
+    menu()->setPageOptions(paginas());
+}
+
+TForm_impresion *FormsFixture::impresion() const {
+    return &m_forms->impresion();
+}
+
+TForm_menu *FormsFixture::menu() const {
+    return &m_forms->menu();
+}
+
+TForm_paginas *FormsFixture::paginas() const {
+    return &m_forms->paginas();
+}
+
+QAction *FormsFixture::item(const char *name) const {
+    return control<QAction>(*menu(), name);
 }
 
 } // namespace cuentas::testing

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +16,7 @@
 namespace cuentas {
 
 class Forms;
+class TForm_impresion;
 class TForm_paginas;
 
 namespace testing {
@@ -58,18 +60,24 @@ private:
     void tick();
 
     Action m_action;
+    QPointer<TForm_paginas> m_dialog;
     State m_state = State::Waiting;
     bool m_closedByDriver = false;
     QTimer m_timer;
     QElapsedTimer m_clock;
 };
 
+// The kind a menu item runs ("m_dividir1cifra"); the test stops for any other name.
+const WorksheetKind &kindOfItem(std::string_view item);
+
 // What the dialog is to do.
 DialogDriver::Action cancelDialog();
 DialogDriver::Action confirmDialog(const QString &count, const QString &length = QString());
 
-// The preview seam's fake: records every call; throws while `fails` is set.
+// The preview seam's fake: records every call, with the settings the request makes; throws
+// while `fails` is set.
 struct PreviewCall {
+    WorksheetRequest request;
     SheetSettings settings;
     PreviewMode mode;
 };
@@ -92,14 +100,19 @@ public:
     QList<Message> messages;
 };
 
-// The three forms, the parameter block at its start values and the dialog's choice as at start,
-// with a recording preview.
+// The three forms, the dialog's choice as at start, with a recording preview.
 class FormsFixture {
 public:
     FormsFixture();
     ~FormsFixture();
     void reset();
     PreviewRecorder preview;
+
+    TForm_impresion *impresion() const;
+    TForm_menu *menu() const;
+    TForm_paginas *paginas() const;
+    // The command holder's item of a kind ("m_dividir1cifra").
+    QAction *item(const char *name) const;
 
 private:
     std::unique_ptr<Forms> m_forms;

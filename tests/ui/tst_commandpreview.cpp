@@ -1,5 +1,4 @@
 #include "Forms.h"
-#include "Parameters.h"
 #include "PreviewWindow.h"
 #include "SheetPreview.h"
 #include "TForm_menu.h"
@@ -43,10 +42,6 @@ private:
     QTimer m_timer;
 };
 
-QAction *itemOf(const WorksheetKind &kind) {
-    return Form_menu->findChild<QAction *>(QString::fromLatin1(kind.item.data(), kind.item.size()));
-}
-
 } // namespace
 
 // The commands with the real preview behind them: from the button to the shown pages.
@@ -56,8 +51,8 @@ private slots:
     void initTestCase() { m_fixture = std::make_unique<FormsFixture>(); }
     void init() {
         m_fixture->reset();
-        Form_menu->setPreviewRunner([](const SheetSettings &settings, PreviewMode mode) {
-            SheetPreview::run(settings, mode);
+        m_fixture->menu()->setPreviewRunner([](const WorksheetRequest &request, PreviewMode mode) {
+            SheetPreview::run(request, mode);
         });
     }
     void cleanupTestCase() { m_fixture.reset(); }
@@ -81,7 +76,8 @@ private slots:
         const WorksheetKind &k = *findWorksheetKind(kind.toStdString());
         PreviewCloser closer;
         DialogDriver driver(confirmDialog(QString::number(count)));
-        itemOf(k)->trigger(); // returns only once the preview has closed, modal or not
+        m_fixture->item(std::string(k.item).c_str())
+            ->trigger(); // returns only once the preview has closed, modal or not
         QVERIFY(driver.done() && !driver.closedByDriver());
         QCOMPARE(closer.pages, pages);
         QCOMPARE(closer.modal, k.preview == PreviewMode::Modal);

@@ -71,13 +71,13 @@ private:
 
 void TestMessages::authorMessage() {
     MessageRecorder recorder;
-    click(Form_impresion->LMDLabel1);
+    click(m_fixture->impresion()->LMDLabel1);
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.messages.first().text, kAuthor);
     QCOMPARE(recorder.messages.first().icon, QMessageBox::NoIcon);
     // A press that ends outside the label is no click.
-    QTest::mousePress(Form_impresion->LMDLabel1, Qt::LeftButton, {}, QPoint(10, 100));
-    QTest::mouseRelease(Form_impresion->LMDLabel1, Qt::LeftButton, {}, QPoint(60, 100));
+    QTest::mousePress(m_fixture->impresion()->LMDLabel1, Qt::LeftButton, {}, QPoint(10, 100));
+    QTest::mouseRelease(m_fixture->impresion()->LMDLabel1, Qt::LeftButton, {}, QPoint(60, 100));
     QCOMPARE(recorder.messages.size(), 1);
 }
 
@@ -104,13 +104,13 @@ void TestMessages::versionMessage() {
     }
     const CurrentFolder inFolder(folder.path());
     QStringList opened;
-    Form_menu->setPageOpener([&](const QString &name) {
+    m_fixture->menu()->setPageOpener([&](const QString &name) {
         opened << name;
         return opens;
     });
     MessageRecorder recorder;
 
-    click(Form_impresion->LMDLabel2);
+    click(m_fixture->impresion()->LMDLabel2);
 
     QVERIFY(!recorder.messages.isEmpty());
     const QString note = recorder.messages.first().text;
@@ -177,7 +177,7 @@ void TestMessages::escapedErrorIsShownAndTheProgramGoesOn() {
     QCOMPARE(recorder.messages.first().text, QStringLiteral("Algo salió mal"));
     QCOMPARE(recorder.messages.first().icon, QMessageBox::Critical);
     // Events are still delivered.
-    click(Form_impresion->LMDLabel1);
+    click(m_fixture->impresion()->LMDLabel1);
     QCOMPARE(recorder.messages.size(), 2);
 }
 

@@ -2,7 +2,6 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "GradientButton.h"
-#include "Parameters.h"
 #include "TForm_paginas.h"
 #include "UiTestSupport.h"
 
@@ -18,12 +17,30 @@ using namespace cuentas::testing;
 namespace {
 
 // Asks the dialog, as a command does, with `action` run on it; the answer goes to `answer`.
-DialogDriver *showDialog(DialogDriver::Action action, std::optional<PageAnswer> *answer = nullptr) {
+DialogDriver *showDialog(TForm_paginas &dialog, DialogDriver::Action action,
+                         std::optional<PageAnswer> *answer = nullptr) {
     auto *driver = new DialogDriver(std::move(action));
-    const std::optional<PageAnswer> given = Form_paginas->ask(PageExample{});
+    const std::optional<PageAnswer> given = dialog.ask(PageExample{});
     if (answer)
         *answer = given;
     return driver;
+}
+
+// Confirms one sheet with this length, which the dialog then remembers.
+void remember(TForm_paginas &dialog, const QString &mm) {
+    std::unique_ptr<DialogDriver> driver(
+        showDialog(dialog, confirmDialog(QStringLiteral("1"), mm)));
+    QVERIFY(driver->done() && !driver->closedByDriver());
+}
+
+// The length the dialog shows when it is asked next.
+QString shownLength(TForm_paginas &dialog) {
+    QString shown;
+    std::unique_ptr<DialogDriver> driver(showDialog(dialog, [&](TForm_paginas &asked) {
+        shown = control<QLineEdit>(asked, "Edit_long")->text();
+        control<GradientButton>(asked, "xpButton2")->click();
+    }));
+    return shown;
 }
 
 QColor textColour(const QWidget *widget) {
@@ -60,17 +77,17 @@ private:
 };
 
 void TestPageDialog::window() {
-    QCOMPARE(Form_paginas->windowTitle(), QStringLiteral("Número de páginas a imprimir"));
-    QCOMPARE(Form_paginas->size(), QSize(472, 364));
-    QCOMPARE(Form_paginas->minimumSize(), Form_paginas->maximumSize());
-    const Qt::WindowFlags flags = Form_paginas->windowFlags();
+    QCOMPARE(m_fixture->paginas()->windowTitle(), QStringLiteral("Número de páginas a imprimir"));
+    QCOMPARE(m_fixture->paginas()->size(), QSize(472, 364));
+    QCOMPARE(m_fixture->paginas()->minimumSize(), m_fixture->paginas()->maximumSize());
+    const Qt::WindowFlags flags = m_fixture->paginas()->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(Form_paginas->palette().color(QPalette::Window), QColor(210, 255, 210));
-    QCOMPARE(Form_paginas->font().pointSize(), 8);
-    QCOMPARE(Form_paginas->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
-    QVERIFY(!Form_paginas->isVisible());
-    QCOMPARE(QColor(Form_paginas->grab().toImage().pixel(5, 5)), QColor(210, 255, 210));
+    QCOMPARE(m_fixture->paginas()->palette().color(QPalette::Window), QColor(210, 255, 210));
+    QCOMPARE(m_fixture->paginas()->font().pointSize(), 8);
+    QCOMPARE(m_fixture->paginas()->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    QVERIFY(!m_fixture->paginas()->isVisible());
+    QCOMPARE(QColor(m_fixture->paginas()->grab().toImage().pixel(5, 5)), QColor(210, 255, 210));
 }
 
 void TestPageDialog::childGeometry_data() {
@@ -107,7 +124,7 @@ void TestPageDialog::childGeometry() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
-    auto *child = Form_paginas->findChild<QWidget *>(name);
+    auto *child = m_fixture->paginas()->findChild<QWidget *>(name);
     QVERIFY(child);
     QCOMPARE(child->parentWidget()->objectName(), parent);
     if (geometry.isEmpty()) {
@@ -119,20 +136,20 @@ void TestPageDialog::childGeometry() {
 }
 
 void TestPageDialog::examplePanelStacking() {
-    const QObjectList children = Form_paginas->children();
-    const qsizetype shadow = children.indexOf(control<QLabel>(*Form_paginas, "Label8"));
-    const qsizetype example = children.indexOf(control<QLabel>(*Form_paginas, "Label_ej"));
-    const qsizetype outline = children.indexOf(control<QFrame>(*Form_paginas, "Shape2"));
+    const QObjectList children = m_fixture->paginas()->children();
+    const qsizetype shadow = children.indexOf(control<QLabel>(*m_fixture->paginas(), "Label8"));
+    const qsizetype example = children.indexOf(control<QLabel>(*m_fixture->paginas(), "Label_ej"));
+    const qsizetype outline = children.indexOf(control<QFrame>(*m_fixture->paginas(), "Shape2"));
     QVERIFY(shadow >= 0 && shadow < example && example < outline);
     // On screen: the shadow five pixels right of and below the example, the outline over both.
-    const QImage image = Form_paginas->grab().toImage();
+    const QImage image = m_fixture->paginas()->grab().toImage();
     QCOMPARE(QColor(image.pixel(180, 200)), QColor(Qt::black)); // shadow beside the example
     QCOMPARE(QColor(image.pixel(100, 243)), QColor(Qt::black)); // shadow below it
     QCOMPARE(QColor(image.pixel(20, 100)), QColor(Qt::black));  // outline, left
     QCOMPARE(QColor(image.pixel(176, 45)), QColor(Qt::black));  // outline over the white label
     QCOMPARE(QColor(image.pixel(30, 50)), QColor(Qt::white));   // the example's background
-    QVERIFY(
-        control<QFrame>(*Form_paginas, "Shape2")->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(control<QFrame>(*m_fixture->paginas(), "Shape2")
+                ->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 void TestPageDialog::fontsAndColours_data() {
@@ -165,7 +182,7 @@ void TestPageDialog::fontsAndColours() {
     QFETCH(int, points);
     QFETCH(bool, bold);
     QFETCH(QColor, colour);
-    auto *widget = Form_paginas->findChild<QWidget *>(name);
+    auto *widget = m_fixture->paginas()->findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->font().family(), Fonts::family(family));
     QCOMPARE(widget->font().pointSize(), points);
@@ -180,78 +197,86 @@ void TestPageDialog::fontsAndColours() {
 }
 
 void TestPageDialog::fixedTexts() {
-    QCOMPARE(control<QLabel>(*Form_paginas, "Label2")->text(), QStringLiteral("Ejemplo:"));
-    QCOMPARE(control<QLabel>(*Form_paginas, "Label1")->text(),
+    QCOMPARE(control<QLabel>(*m_fixture->paginas(), "Label2")->text(), QStringLiteral("Ejemplo:"));
+    QCOMPARE(control<QLabel>(*m_fixture->paginas(), "Label1")->text(),
              QStringLiteral("¿ Cuántas hojas o páginas de cuentas deseas imprimir ?"));
-    QVERIFY(control<QLabel>(*Form_paginas, "Label1")->wordWrap());
-    QCOMPARE(control<GradientButton>(*Form_paginas, "xpButton2")->text(),
+    QVERIFY(control<QLabel>(*m_fixture->paginas(), "Label1")->wordWrap());
+    QCOMPARE(control<GradientButton>(*m_fixture->paginas(), "xpButton2")->text(),
              QStringLiteral("&Cancelar"));
-    QCOMPARE(control<GradientButton>(*Form_paginas, "xpButton1")->text(),
+    QCOMPARE(control<GradientButton>(*m_fixture->paginas(), "xpButton1")->text(),
              QStringLiteral("&Ver - Imprimir"));
-    QCOMPARE(control<FlatGroupBox>(*Form_paginas, "GroupBox1")->title(),
+    QCOMPARE(control<FlatGroupBox>(*m_fixture->paginas(), "GroupBox1")->title(),
              QStringLiteral(" Tamaño zona de impresión  "));
-    QCOMPARE(control<QLabel>(*Form_paginas, "Label4")->text(), QStringLiteral("Ancho :"));
-    QCOMPARE(control<QLabel>(*Form_paginas, "Label5")->text(), QStringLiteral("Longitud : "));
-    QCOMPARE(control<QLabel>(*Form_paginas, "Label6")->text(), QStringLiteral("mm"));
-    QCOMPARE(control<QLabel>(*Form_paginas, "Label7")->text(), QStringLiteral("mm"));
-    QCOMPARE(control<FlatGroupBox>(*Form_paginas, "GroupBox2")->title(),
+    QCOMPARE(control<QLabel>(*m_fixture->paginas(), "Label4")->text(), QStringLiteral("Ancho :"));
+    QCOMPARE(control<QLabel>(*m_fixture->paginas(), "Label5")->text(),
+             QStringLiteral("Longitud : "));
+    QCOMPARE(control<QLabel>(*m_fixture->paginas(), "Label6")->text(), QStringLiteral("mm"));
+    QCOMPARE(control<QLabel>(*m_fixture->paginas(), "Label7")->text(), QStringLiteral("mm"));
+    QCOMPARE(control<FlatGroupBox>(*m_fixture->paginas(), "GroupBox2")->title(),
              QStringLiteral(" Impresión de soluciones para facilitar la corrección  "));
     // The solutions box is blue all over, above its line too; its line is flat and black.
-    const QImage box = control<FlatGroupBox>(*Form_paginas, "GroupBox2")->grab().toImage();
-    const int line = control<FlatGroupBox>(*Form_paginas, "GroupBox2")->fontMetrics().height() / 2;
+    const QImage box = control<FlatGroupBox>(*m_fixture->paginas(), "GroupBox2")->grab().toImage();
+    const int line =
+        control<FlatGroupBox>(*m_fixture->paginas(), "GroupBox2")->fontMetrics().height() / 2;
     for (const QPoint &inside : {QPoint(420, 2), QPoint(200, 70), QPoint(2, line + 10)})
         QCOMPARE(QColor(box.pixel(inside)), QColor(168, 226, 255));
     for (const QPoint &edge : {QPoint(0, 40), QPoint(425, 40), QPoint(415, line), QPoint(200, 80)})
         QCOMPARE(QColor(box.pixel(edge)), QColor(Qt::black));
-    QCOMPARE(control<QRadioButton>(*Form_paginas, "RadioButton_soluciones")->text(),
+    QCOMPARE(control<QRadioButton>(*m_fixture->paginas(), "RadioButton_soluciones")->text(),
              QStringLiteral("Imprimir soluciones \"cociente(resto)\" en pie de página"));
-    QCOMPARE(control<QRadioButton>(*Form_paginas, "RadioButton_no_soluciones")->text(),
+    QCOMPARE(control<QRadioButton>(*m_fixture->paginas(), "RadioButton_no_soluciones")->text(),
              QStringLiteral("No imprimir soluciones"));
-    QCOMPARE(control<QLabel>(*Form_paginas, "Label_ej")->palette().color(QPalette::Window),
+    QCOMPARE(control<QLabel>(*m_fixture->paginas(), "Label_ej")->palette().color(QPalette::Window),
              QColor(Qt::white));
-    QVERIFY(control<QLabel>(*Form_paginas, "Label_ej")->wordWrap());
-    QCOMPARE(control<QLabel>(*Form_paginas, "Label_ej")->alignment() & Qt::AlignHorizontal_Mask,
+    QVERIFY(control<QLabel>(*m_fixture->paginas(), "Label_ej")->wordWrap());
+    QCOMPARE(control<QLabel>(*m_fixture->paginas(), "Label_ej")->alignment() &
+                 Qt::AlignHorizontal_Mask,
              Qt::AlignLeft);
 }
 
 void TestPageDialog::fieldsAndFocusOrder() {
-    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit1")->maxLength(), 2);
-    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit_long")->maxLength(), 3);
-    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit_ancho")->maxLength(), 3);
-    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit_ancho")->text(), QStringLiteral("210"));
-    QVERIFY(!control<QLineEdit>(*Form_paginas, "Edit_ancho")->isEnabled());
-    QCOMPARE(control<GradientButton>(*Form_paginas, "xpButton1")->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(control<GradientButton>(*Form_paginas, "xpButton2")->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit1")->nextInFocusChain(),
-             control<QLineEdit>(*Form_paginas, "Edit_long"));
-    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit_long")->nextInFocusChain(),
-             control<QRadioButton>(*Form_paginas, "RadioButton_soluciones"));
+    QCOMPARE(control<QLineEdit>(*m_fixture->paginas(), "Edit1")->maxLength(), 2);
+    QCOMPARE(control<QLineEdit>(*m_fixture->paginas(), "Edit_long")->maxLength(), 3);
+    QCOMPARE(control<QLineEdit>(*m_fixture->paginas(), "Edit_ancho")->maxLength(), 3);
+    QCOMPARE(control<QLineEdit>(*m_fixture->paginas(), "Edit_ancho")->text(),
+             QStringLiteral("210"));
+    QVERIFY(!control<QLineEdit>(*m_fixture->paginas(), "Edit_ancho")->isEnabled());
+    QCOMPARE(control<GradientButton>(*m_fixture->paginas(), "xpButton1")->focusPolicy(),
+             Qt::NoFocus);
+    QCOMPARE(control<GradientButton>(*m_fixture->paginas(), "xpButton2")->focusPolicy(),
+             Qt::NoFocus);
+    QCOMPARE(control<QLineEdit>(*m_fixture->paginas(), "Edit1")->nextInFocusChain(),
+             control<QLineEdit>(*m_fixture->paginas(), "Edit_long"));
+    QCOMPARE(control<QLineEdit>(*m_fixture->paginas(), "Edit_long")->nextInFocusChain(),
+             control<QRadioButton>(*m_fixture->paginas(), "RadioButton_soluciones"));
     // Before the first showing the length field holds the default.
-    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit_long")->text(), QStringLiteral("297"));
-    const QImage image = control<QLineEdit>(*Form_paginas, "Edit_ancho")->grab().toImage();
+    QCOMPARE(control<QLineEdit>(*m_fixture->paginas(), "Edit_long")->text(), QStringLiteral("297"));
+    const QImage image = control<QLineEdit>(*m_fixture->paginas(), "Edit_ancho")->grab().toImage();
     QCOMPARE(QColor(image.pixel(3, 3)), QColor(170, 255, 255));
 }
 
 void TestPageDialog::everyShowingRenewsItsFields() {
-    parametros().largo_zona = 3109; // shown in whole millimetres
-    control<QLabel>(*Form_paginas, "Label3")->setText(QStringLiteral("old"));
-    control<QLineEdit>(*Form_paginas, "Edit1")->setText(QStringLiteral("12"));
-    control<QLineEdit>(*Form_paginas, "Edit_long")->setText(QStringLiteral("100"));
+    remember(*m_fixture->paginas(), QStringLiteral("310"));
+    control<QLabel>(*m_fixture->paginas(), "Label3")->setText(QStringLiteral("old"));
+    control<QLineEdit>(*m_fixture->paginas(), "Edit1")->setText(QStringLiteral("12"));
+    control<QLineEdit>(*m_fixture->paginas(), "Edit_long")->setText(QStringLiteral("100"));
     QString paper, length, count;
     bool countHasFocus = false;
-    std::unique_ptr<DialogDriver> driver(showDialog([&](TForm_paginas &dialog) {
-        paper = control<QLabel>(dialog, "Label3")->text();
-        length = control<QLineEdit>(dialog, "Edit_long")->text();
-        count = control<QLineEdit>(dialog, "Edit1")->text();
-        countHasFocus = dialog.focusWidget() == control<QLineEdit>(dialog, "Edit1");
-        control<GradientButton>(dialog, "xpButton2")->click();
-    }));
+    std::unique_ptr<DialogDriver> driver(
+        showDialog(*m_fixture->paginas(), [&](TForm_paginas &dialog) {
+            paper = control<QLabel>(dialog, "Label3")->text();
+            length = control<QLineEdit>(dialog, "Edit_long")->text();
+            count = control<QLineEdit>(dialog, "Edit1")->text();
+            countHasFocus = dialog.focusWidget() == control<QLineEdit>(dialog, "Edit1");
+            control<GradientButton>(dialog, "xpButton2")->click();
+        }));
     QVERIFY(driver->done() && !driver->closedByDriver());
     QCOMPARE(paper, QStringLiteral("Papel A4\n210 mm\nx\n297 mm"));
     QCOMPARE(length, QStringLiteral("310"));
     QCOMPARE(count, QString());
     QVERIFY(countHasFocus);
-    QCOMPARE(control<QLineEdit>(*Form_paginas, "Edit_ancho")->text(), QStringLiteral("210"));
+    QCOMPARE(control<QLineEdit>(*m_fixture->paginas(), "Edit_ancho")->text(),
+             QStringLiteral("210"));
 }
 
 void TestPageDialog::confirm_data() {
@@ -260,7 +285,7 @@ void TestPageDialog::confirm_data() {
     QTest::addColumn<int>("sheets");
     QTest::addColumn<int>("largo");
 
-    // largo_zona is 2500 before each row.
+    // The dialog remembers 250 mm before each row.
     QTest::newRow("count and length") << QStringLiteral("3") << QStringLiteral("310") << 3 << 3100;
     QTest::newRow("largest count") << QStringLiteral("99") << QStringLiteral("297") << 99 << 2970;
     QTest::newRow("negative count") << QStringLiteral("-5") << QStringLiteral("200") << -5 << 2000;
@@ -287,66 +312,69 @@ void TestPageDialog::confirm() {
     QFETCH(QString, length);
     QFETCH(int, sheets);
     QFETCH(int, largo);
-    parametros().largo_zona = 2500;
-    parametros().n_paginas = 123;
+    TForm_paginas &dialog = *m_fixture->paginas();
+    remember(dialog, QStringLiteral("250"));
     std::optional<PageAnswer> answer;
-    std::unique_ptr<DialogDriver> driver(showDialog(confirmDialog(count, length), &answer));
+    std::unique_ptr<DialogDriver> driver(showDialog(dialog, confirmDialog(count, length), &answer));
     QVERIFY(driver->done() && !driver->closedByDriver());
-    QCOMPARE(parametros().n_paginas, sheets);
-    QCOMPARE(parametros().largo_zona, largo);
-    // The answer says what the block says; no count, no answer.
+    // No count, no answer; the length shown next is the one remembered.
     QCOMPARE(answer.has_value(), sheets != 0);
     if (answer) {
         QCOMPARE(answer->n_paginas, sheets);
         QCOMPARE(answer->largo_zona, largo);
         QVERIFY(answer->soluciones);
     }
+    QCOMPARE(shownLength(dialog), QString::number(largo / 10));
 }
 
 void TestPageDialog::cancelKeepsTheLength() {
-    parametros().largo_zona = 3100;
-    parametros().n_paginas = 5;
-    std::unique_ptr<DialogDriver> first(showDialog([](TForm_paginas &dialog) {
-        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("4"));
-        control<QLineEdit>(dialog, "Edit_long")->setText(QStringLiteral("150"));
-        control<GradientButton>(dialog, "xpButton2")->click();
-    }));
-    QVERIFY(first->done());
-    QCOMPARE(parametros().n_paginas, 0);
-    QCOMPARE(parametros().largo_zona, 3100);
-    QString shown;
-    parametros().n_paginas = 5;
+    TForm_paginas &dialog = *m_fixture->paginas();
+    remember(dialog, QStringLiteral("310"));
     std::optional<PageAnswer> answer = PageAnswer{};
+    std::unique_ptr<DialogDriver> first(showDialog(
+        dialog,
+        [](TForm_paginas &asked) {
+            control<QLineEdit>(asked, "Edit1")->setText(QStringLiteral("4"));
+            control<QLineEdit>(asked, "Edit_long")->setText(QStringLiteral("150"));
+            control<GradientButton>(asked, "xpButton2")->click();
+        },
+        &answer));
+    QVERIFY(first->done());
+    QVERIFY(!answer);
+    QString shown;
+    answer = PageAnswer{};
     std::unique_ptr<DialogDriver> second(showDialog(
-        [&](TForm_paginas &dialog) {
-            shown = control<QLineEdit>(dialog, "Edit_long")->text();
-            dialog.close(); // the close box
+        dialog,
+        [&](TForm_paginas &asked) {
+            shown = control<QLineEdit>(asked, "Edit_long")->text();
+            control<QLineEdit>(asked, "Edit1")->setText(QStringLiteral("4"));
+            asked.close(); // the close box
         },
         &answer));
     QVERIFY(second->done() && !second->closedByDriver());
     QCOMPARE(shown, QStringLiteral("310"));
-    QCOMPARE(parametros().largo_zona, 3100);
-    // The close box writes nothing and answers nothing, whatever the block held.
-    QCOMPARE(parametros().n_paginas, 5);
+    // The close box answers nothing, whatever the count field holds.
     QVERIFY(!answer);
+    QCOMPARE(shownLength(dialog), QStringLiteral("310"));
 }
 
 void TestPageDialog::enterAndEscapeDoNothing() {
     QStringList closedBy;
-    std::unique_ptr<DialogDriver> driver(showDialog([&](TForm_paginas &dialog) {
-        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("3"));
-        for (QWidget *focus :
-             {static_cast<QWidget *>(control<QLineEdit>(dialog, "Edit1")),
-              static_cast<QWidget *>(control<QLineEdit>(dialog, "Edit_long")),
-              static_cast<QWidget *>(control<QRadioButton>(dialog, "RadioButton_soluciones"))}) {
-            focus->setFocus();
-            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-                QTest::keyClick(static_cast<QWidget *>(nullptr), key);
-                if (!dialog.isVisible())
-                    closedBy << focus->objectName() + u' ' + QString::number(key);
+    std::unique_ptr<DialogDriver> driver(
+        showDialog(*m_fixture->paginas(), [&](TForm_paginas &dialog) {
+            control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("3"));
+            for (QWidget *focus : {static_cast<QWidget *>(control<QLineEdit>(dialog, "Edit1")),
+                                   static_cast<QWidget *>(control<QLineEdit>(dialog, "Edit_long")),
+                                   static_cast<QWidget *>(
+                                       control<QRadioButton>(dialog, "RadioButton_soluciones"))}) {
+                focus->setFocus();
+                for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                    QTest::keyClick(static_cast<QWidget *>(nullptr), key);
+                    if (!dialog.isVisible())
+                        closedBy << focus->objectName() + u' ' + QString::number(key);
+                }
             }
-        }
-    }));
+        }));
     QTRY_VERIFY(driver->done());
     QCOMPARE(closedBy, QStringList());
     QVERIFY(driver->closedByDriver());
@@ -382,19 +410,24 @@ void TestPageDialog::accessLetters() {
     QFETCH(bool, alt);
     QFETCH(int, outcome);
     QFETCH(QString, count);
-    parametros().n_paginas = 77;
     QString countAfter;
-    std::unique_ptr<DialogDriver> driver(showDialog([&](TForm_paginas &dialog) {
-        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("4"));
-        dialog.findChild<QWidget *>(focus)->setFocus();
-        QTest::keyClick(static_cast<QWidget *>(nullptr), letter,
-                        alt ? Qt::AltModifier : Qt::NoModifier);
-        countAfter = control<QLineEdit>(dialog, "Edit1")->text();
-    }));
+    std::optional<PageAnswer> answer;
+    std::unique_ptr<DialogDriver> driver(showDialog(
+        *m_fixture->paginas(),
+        [&](TForm_paginas &dialog) {
+            control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("4"));
+            dialog.findChild<QWidget *>(focus)->setFocus();
+            QTest::keyClick(static_cast<QWidget *>(nullptr), letter,
+                            alt ? Qt::AltModifier : Qt::NoModifier);
+            countAfter = control<QLineEdit>(dialog, "Edit1")->text();
+        },
+        &answer));
     QTRY_VERIFY(driver->done());
     QCOMPARE(driver->closedByDriver(), outcome < 0);
     QCOMPARE(countAfter, count);
-    QCOMPARE(parametros().n_paginas, outcome < 0 ? 77 : outcome);
+    QCOMPARE(answer.has_value(), outcome > 0);
+    if (answer)
+        QCOMPARE(answer->n_paginas, outcome);
 }
 
 CUENTAS_UI_TEST_MAIN(TestPageDialog)

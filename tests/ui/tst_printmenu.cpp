@@ -2,7 +2,6 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "GradientButton.h"
-#include "Parameters.h"
 #include "TForm_impresion.h"
 #include "TForm_menu.h"
 #include "TForm_paginas.h"
@@ -64,39 +63,41 @@ private:
 
 void TestPrintMenu::initTestCase() {
     m_fixture = std::make_unique<FormsFixture>();
-    Form_impresion->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form_impresion));
+    m_fixture->impresion()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->impresion()));
 }
 
 // Keys go to the active window; a closed dialog hands the activation back to it.
 void TestPrintMenu::init() {
     m_fixture->reset();
-    Form_impresion->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form_impresion));
+    m_fixture->impresion()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->impresion()));
 }
 
 void TestPrintMenu::window() {
-    QCOMPARE(Form_impresion->windowTitle(), QStringLiteral("   Divisiones. Menú de impresión    "));
-    QCOMPARE(Form_impresion->size(), QSize(797, 386));
-    QCOMPARE(Form_impresion->minimumSize(), QSize(797, 386));
-    QCOMPARE(Form_impresion->maximumSize(), QSize(797, 386));
-    const Qt::WindowFlags flags = Form_impresion->windowFlags();
+    QCOMPARE(m_fixture->impresion()->windowTitle(),
+             QStringLiteral("   Divisiones. Menú de impresión    "));
+    QCOMPARE(m_fixture->impresion()->size(), QSize(797, 386));
+    QCOMPARE(m_fixture->impresion()->minimumSize(), QSize(797, 386));
+    QCOMPARE(m_fixture->impresion()->maximumSize(), QSize(797, 386));
+    const Qt::WindowFlags flags = m_fixture->impresion()->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(Form_impresion->palette().color(QPalette::Window), QColor(0, 128, 0));
-    QCOMPARE(Form_impresion->font().pointSize(), 8);
-    QCOMPARE(Form_impresion->font().family(), Fonts::family(QStringLiteral("MS Sans Serif")));
+    QCOMPARE(m_fixture->impresion()->palette().color(QPalette::Window), QColor(0, 128, 0));
+    QCOMPARE(m_fixture->impresion()->font().pointSize(), 8);
+    QCOMPARE(m_fixture->impresion()->font().family(),
+             Fonts::family(QStringLiteral("MS Sans Serif")));
     // Qt would append a display name of its own to this caption ("... — Tavoleta"); without
     // one, it reports the application name.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     // The chalkboard covers the window: its green never shows.
-    const QImage image = Form_impresion->grab().toImage();
+    const QImage image = m_fixture->impresion()->grab().toImage();
     QCOMPARE(image.size(), QSize(797, 386));
     QVERIFY(QColor(image.pixel(400, 30)) != QColor(0, 128, 0));
     // The forms made hidden stay hidden.
-    QVERIFY(!Form_menu->isVisible());
-    QVERIFY(!Form_paginas->isVisible());
+    QVERIFY(!m_fixture->menu()->isVisible());
+    QVERIFY(!m_fixture->paginas()->isVisible());
 }
 
 void TestPrintMenu::childGeometry_data() {
@@ -119,17 +120,18 @@ void TestPrintMenu::childGeometry_data() {
 void TestPrintMenu::childGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    auto *child = Form_impresion->findChild<QWidget *>(name);
+    auto *child = m_fixture->impresion()->findChild<QWidget *>(name);
     QVERIFY(child);
-    QCOMPARE(child->parentWidget(), Form_impresion);
+    QCOMPARE(child->parentWidget(), m_fixture->impresion());
     QCOMPARE(child->geometry(), geometry);
 }
 
 void TestPrintMenu::buttonCaptionsAndFonts() {
     for (const ButtonOfKind &entry : kButtons) {
-        auto *button = Form_impresion->findChild<GradientButton *>(QLatin1String(entry.button));
+        auto *button =
+            m_fixture->impresion()->findChild<GradientButton *>(QLatin1String(entry.button));
         QVERIFY(button);
-        const WorksheetKind &kind = TForm_menu::kindOf(entry.item);
+        const WorksheetKind &kind = kindOfItem(entry.item);
         QCOMPARE(button->text(), QString::fromUtf8(kind.caption.data(), kind.caption.size()));
         QCOMPARE(button->font().pointSize(), 10);
         QVERIFY(button->font().bold());
@@ -140,12 +142,12 @@ void TestPrintMenu::buttonCaptionsAndFonts() {
 }
 
 void TestPrintMenu::noFocusNoTooltips() {
-    for (QWidget *child : Form_impresion->findChildren<QWidget *>()) {
+    for (QWidget *child : m_fixture->impresion()->findChildren<QWidget *>()) {
         QCOMPARE(child->focusPolicy(), Qt::NoFocus);
         QVERIFY(child->toolTip().isEmpty());
     }
     QVERIFY(QApplication::focusWidget() == nullptr ||
-            QApplication::focusWidget() == Form_impresion);
+            QApplication::focusWidget() == m_fixture->impresion());
 }
 
 void TestPrintMenu::buttonOpensDialogWithExample_data() {
@@ -180,8 +182,7 @@ void TestPrintMenu::buttonOpensDialogWithExample() {
     QFETCH(QString, item);
     QFETCH(int, press);
     QFETCH(QChar, letter);
-    const WorksheetKind &kind = TForm_menu::kindOf(item.toStdString());
-    parametros().dividendo_min = 4242;
+    const WorksheetKind &kind = kindOfItem(item.toStdString());
 
     QString shownExample;
     int shownPoints = 0;
@@ -196,7 +197,7 @@ void TestPrintMenu::buttonOpensDialogWithExample() {
     QWidget *const routed = nullptr;
     switch (Press(press)) {
     case Press::Click:
-        Form_impresion->findChild<GradientButton *>(button)->click();
+        m_fixture->impresion()->findChild<GradientButton *>(button)->click();
         break;
     case Press::Letter:
         QTest::keyClick(routed, ascii);
@@ -216,9 +217,7 @@ void TestPrintMenu::buttonOpensDialogWithExample() {
     QVERIFY(!driver.closedByDriver());
     QCOMPARE(shownExample, example(kind));
     QCOMPARE(shownPoints, 14 - kind.exampleFontReduction);
-    QCOMPARE(control<QLabel>(*Form_paginas, "Label_ej")->font().pointSize(), 14);
-    QCOMPARE(parametros().n_paginas, 0);
-    QCOMPARE(parametros().dividendo_min, 4242);
+    QCOMPARE(control<QLabel>(*m_fixture->paginas(), "Label_ej")->font().pointSize(), 14);
     QVERIFY(m_fixture->preview.calls.isEmpty());
 }
 
@@ -242,30 +241,31 @@ void TestPrintMenu::otherKeysPressNothing() {
 }
 
 // Showing the window seeds the generator from the clock in whole seconds.
+// The commands' series stream, seeded from the calendar time.
 void TestPrintMenu::showingSeedsTheDraws() {
-    Form_impresion->hide();
-    sembrar_aleatorio(12345);
+    m_fixture->impresion()->hide();
+    Draws &series = m_fixture->menu()->series();
+    series.sembrar_aleatorio(12345);
     const std::time_t before = std::time(nullptr);
-    Form_impresion->show();
+    m_fixture->impresion()->show();
     const std::time_t after = std::time(nullptr);
-    const int32_t drawn = aleatorio(1000000);
+    const uint32_t drawn = series.nueva_serie();
     bool matches = false;
-    for (std::time_t t = before; t <= after; ++t) {
-        sembrar_aleatorio(uint32_t(t));
-        matches = matches || aleatorio(1000000) == drawn;
-    }
+    for (std::time_t t = before; t <= after; ++t)
+        matches = matches || Draws(uint32_t(t)).nueva_serie() == drawn;
     QVERIFY(matches);
-    QVERIFY(QTest::qWaitForWindowActive(Form_impresion));
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->impresion()));
 }
 
 // Also while another window, such as a modeless preview, stays open.
 void TestPrintMenu::closingEndsTheProgram() {
     QWidget preview;
     preview.show();
-    QTimer::singleShot(0, Form_impresion, [] { Form_impresion->close(); });
+    TForm_impresion *menu = m_fixture->impresion();
+    QTimer::singleShot(0, menu, [menu] { menu->close(); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!Form_impresion->isVisible());
+    QVERIFY(!m_fixture->impresion()->isVisible());
 }
 
 CUENTAS_UI_TEST_MAIN(TestPrintMenu)

@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 #include "VerticalLabel.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -20,10 +21,11 @@ QColor at(const QImage &image, int x, int y) {
 }
 
 GradientButton *button(const QString &window, const QString &name) {
-    QWidget *form = window == QStringLiteral("Form_impresion")
-                        ? static_cast<QWidget *>(Form_impresion)
-                        : static_cast<QWidget *>(Form_paginas);
-    return form->findChild<GradientButton *>(name);
+    for (QWidget *form : QApplication::topLevelWidgets()) {
+        if (form->objectName() == window)
+            return form->findChild<GradientButton *>(name);
+    }
+    return nullptr;
 }
 
 // How much ink of a colour near `colour` lies in the upper and the lower half of an image.
@@ -154,7 +156,8 @@ void TestUiWidgets::verticalLabelDirection() {
 }
 
 void TestUiWidgets::sideLabelsLook() {
-    for (VerticalLabel *label : {Form_impresion->LMDLabel1, Form_impresion->LMDLabel2}) {
+    for (VerticalLabel *label :
+         {m_fixture->impresion()->LMDLabel1, m_fixture->impresion()->LMDLabel2}) {
         const QImage image = label->grab().toImage();
         QCOMPARE(at(image, 0, 100), QColor(Qt::black));  // border
         QCOMPARE(at(image, 1, 100), QColor(Qt::white));  // light edge, left
@@ -167,10 +170,10 @@ void TestUiWidgets::sideLabelsLook() {
         QCOMPARE(label->font().pointSize(), 12);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
-    QCOMPARE(Form_impresion->LMDLabel1->text(), QStringLiteral("velarmo"));
-    QCOMPARE(Form_impresion->LMDLabel1->direction(), VerticalLabel::Direction::BottomToTop);
-    QCOMPARE(Form_impresion->LMDLabel2->text(), QStringLiteral("Más información..."));
-    QCOMPARE(Form_impresion->LMDLabel2->direction(), VerticalLabel::Direction::TopToBottom);
+    QCOMPARE(m_fixture->impresion()->LMDLabel1->text(), QStringLiteral("velarmo"));
+    QCOMPARE(m_fixture->impresion()->LMDLabel1->direction(), VerticalLabel::Direction::BottomToTop);
+    QCOMPARE(m_fixture->impresion()->LMDLabel2->text(), QStringLiteral("Más información..."));
+    QCOMPARE(m_fixture->impresion()->LMDLabel2->direction(), VerticalLabel::Direction::TopToBottom);
 }
 
 void TestUiWidgets::animationsLoop_data() {
@@ -185,19 +188,19 @@ void TestUiWidgets::animationsLoop() {
     QFETCH(QString, name);
     QFETCH(QSize, frameSize);
     QFETCH(int, frames);
-    auto *picture = Form_impresion->findChild<AnimatedPicture *>(name);
+    auto *picture = m_fixture->impresion()->findChild<AnimatedPicture *>(name);
     QVERIFY(picture);
     QCOMPARE(picture->frameSize(), frameSize);
     QCOMPARE(picture->frameCount(), frames);
 
-    Form_impresion->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form_impresion));
+    m_fixture->impresion()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fixture->impresion()));
     QVERIFY(picture->isRunning());
     // Every frame comes round, then the first again.
     QSet<int> seen;
     QTRY_VERIFY_WITH_TIMEOUT((seen.insert(picture->currentFrame()), seen.size() == frames), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(picture->currentFrame(), 0, 3000);
-    Form_impresion->hide();
+    m_fixture->impresion()->hide();
     QVERIFY(!picture->isRunning());
 
     // The frame at its own size at the box's top-left corner, cut off at the box's edges, over

@@ -1,6 +1,5 @@
 #include "Forms.h"
 #include "GradientButton.h"
-#include "Parameters.h"
 #include "TForm_impresion.h"
 #include "TForm_menu.h"
 #include "TForm_paginas.h"
@@ -18,33 +17,14 @@ using namespace cuentas::testing;
 
 namespace {
 
-// Every bound set to a marker, so that what a command leaves alone shows.
-Parameters markedBlock() {
-    Parameters p;
-    p.dividendo_min = -11;
-    p.dividendo_max_1 = -12;
-    p.dividendo_max_2 = -13;
-    p.dividendo_max_3 = -14;
-    p.divisor_min = -15;
-    p.divisor_max_1 = -16;
-    p.divisor_max_2 = -17;
-    p.cociente_min = -18;
-    p.cociente_max = -19;
-    p.todas_exactas = -20;
-    p.largo_zona = 2500;
-    return p;
-}
-
 // Stands in for the dialog: records what a command asks and gives a set answer.
 class PageOptionsStub : public PageOptions {
 public:
     std::optional<PageAnswer> ask(const PageExample &example) override {
         asked.append(example);
-        sheetsWhenAsked = parametros().n_paginas;
         return answer;
     }
     QList<PageExample> asked;
-    int32_t sheetsWhenAsked = -1;
     std::optional<PageAnswer> answer;
 };
 
@@ -83,11 +63,11 @@ private:
 };
 
 void TestWorksheetCommands::menuItems() {
-    QCOMPARE(Form_menu->Impresin1->title(), QStringLiteral("&Impresión"));
-    QCOMPARE(Form_menu->Impresin1->objectName(), QStringLiteral("Impresin1"));
+    QCOMPARE(m_fixture->menu()->Impresin1->title(), QStringLiteral("&Impresión"));
+    QCOMPARE(m_fixture->menu()->Impresin1->objectName(), QStringLiteral("Impresin1"));
     QStringList names;
     int separators = 0;
-    for (QAction *action : Form_menu->Impresin1->actions()) {
+    for (QAction *action : m_fixture->menu()->Impresin1->actions()) {
         if (action->isSeparator()) {
             names << QStringLiteral("-");
             ++separators;
@@ -103,10 +83,10 @@ void TestWorksheetCommands::menuItems() {
                      QStringLiteral("N7"), QStringLiteral("m_dividir_2cifras"),
                      QStringLiteral("Divisionespor2cifrasdifcil1"), QStringLiteral("-"),
                      QStringLiteral("m_dividir_3cifras"), QStringLiteral("m_dividir_mas3cifras")}));
-    QCOMPARE(Form_menu->Ayuda1->title(), QStringLiteral("&Ayuda"));
-    QCOMPARE(Form_menu->Autor1->text(), QStringLiteral("&Autor..."));
-    QCOMPARE(Form_menu->Versin1->text(), QStringLiteral("&Versión y contacto..."));
-    QVERIFY(!Form_menu->isVisible());
+    QCOMPARE(m_fixture->menu()->Ayuda1->title(), QStringLiteral("&Ayuda"));
+    QCOMPARE(m_fixture->menu()->Autor1->text(), QStringLiteral("&Autor..."));
+    QCOMPARE(m_fixture->menu()->Versin1->text(), QStringLiteral("&Versión y contacto..."));
+    QVERIFY(!m_fixture->menu()->isVisible());
 }
 
 void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews_data() {
@@ -122,25 +102,25 @@ void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews_data() {
     }
 }
 
-// The kind's bounds go into the block, the others stay; the preview gets the kind's sheet, the
-// block as confirmed and the solutions choice, in the kind's mode.
+// The preview gets a request of the kind, the count and length as confirmed, the solutions
+// choice and a series, in the kind's mode; the request gives the kind's sheet and bounds.
 void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews() {
     QFETCH(QString, item);
     QFETCH(QString, button);
-    const WorksheetKind &kind = TForm_menu::kindOf(item.toStdString());
-    parametros() = markedBlock();
+    const WorksheetKind &kind = kindOfItem(item.toStdString());
 
     DialogDriver driver(confirmDialog(QStringLiteral("3"), QStringLiteral("280")));
-    Form_impresion->findChild<GradientButton *>(button)->click();
+    m_fixture->impresion()->findChild<GradientButton *>(button)->click();
     QVERIFY(driver.done() && !driver.closedByDriver());
 
-    Parameters expected = markedBlock();
+    Parameters expected;
     storeBounds(kind, expected);
     expected.n_paginas = 3;
     expected.largo_zona = 2800;
-    QCOMPARE(parametros(), expected);
     QCOMPARE(m_fixture->preview.calls.size(), 1);
     const PreviewCall &call = m_fixture->preview.calls.first();
+    QCOMPARE(call.request.kind, std::string(kind.id));
+    QVERIFY(call.request.semilla && *call.request.semilla < 100000);
     QCOMPARE(call.settings.sheet, kind.sheet);
     QCOMPARE(call.settings.kind, std::string(kind.id));
     QCOMPARE(call.settings.parametros, expected);
@@ -160,8 +140,6 @@ void TestWorksheetCommands::nothingRunsWithoutACount_data() {
 
 void TestWorksheetCommands::nothingRunsWithoutACount() {
     QFETCH(int, how);
-    parametros() = markedBlock();
-    parametros().n_paginas = 7;
     const DialogDriver::Action actions[] = {
         cancelDialog(),
         [](TForm_paginas &dialog) { dialog.close(); },
@@ -169,32 +147,29 @@ void TestWorksheetCommands::nothingRunsWithoutACount() {
         confirmDialog(QStringLiteral("x"), QStringLiteral("310")),
         confirmDialog(QStringLiteral("0"), QStringLiteral("310")),
     };
-    for (QAction *item : Form_menu->Impresin1->actions()) {
+    for (QAction *item : m_fixture->menu()->Impresin1->actions()) {
         if (item->isSeparator())
             continue;
         QVERIFY2(run(item, actions[how]), qPrintable(item->objectName()));
-        Parameters expected = markedBlock();
-        expected.n_paginas = 0;
-        QCOMPARE(parametros(), expected);
     }
     QVERIFY(m_fixture->preview.calls.isEmpty());
 }
 
 void TestWorksheetCommands::negativeCountRuns() {
-    QVERIFY(run(Form_menu->m_dividir1cifra, confirmDialog(QStringLiteral("-5"))));
+    QVERIFY(run(m_fixture->item("m_dividir1cifra"), confirmDialog(QStringLiteral("-5"))));
     QCOMPARE(m_fixture->preview.calls.size(), 1);
     QCOMPARE(m_fixture->preview.calls.first().settings.parametros.n_paginas, -5);
-    QCOMPARE(parametros().dividendo_max_2, 999);
+    QCOMPARE(m_fixture->preview.calls.first().settings.parametros.dividendo_max_2, 999);
 }
 
 void TestWorksheetCommands::solutionsChoiceGoesToTheSheetAndSurvivesACancel() {
-    QVERIFY(run(Form_menu->N7, [](TForm_paginas &dialog) {
+    QVERIFY(run(m_fixture->item("N7"), [](TForm_paginas &dialog) {
         control<QRadioButton>(dialog, "RadioButton_no_soluciones")->setChecked(true);
         control<GradientButton>(dialog, "xpButton2")->click();
     }));
-    QVERIFY(control<QRadioButton>(*Form_paginas, "RadioButton_no_soluciones")->isChecked());
+    QVERIFY(control<QRadioButton>(*m_fixture->paginas(), "RadioButton_no_soluciones")->isChecked());
     bool stillChosen = false;
-    QVERIFY(run(Form_menu->m_dividir_2cifras, [&](TForm_paginas &dialog) {
+    QVERIFY(run(m_fixture->item("m_dividir_2cifras"), [&](TForm_paginas &dialog) {
         stillChosen = control<QRadioButton>(dialog, "RadioButton_no_soluciones")->isChecked();
         confirmDialog(QStringLiteral("2"))(dialog);
     }));
@@ -202,7 +177,7 @@ void TestWorksheetCommands::solutionsChoiceGoesToTheSheetAndSurvivesACancel() {
     QCOMPARE(m_fixture->preview.calls.size(), 1);
     QVERIFY(!m_fixture->preview.calls.first().settings.soluciones);
 
-    QVERIFY(run(Form_menu->m_dividir_2cifras, [](TForm_paginas &dialog) {
+    QVERIFY(run(m_fixture->item("m_dividir_2cifras"), [](TForm_paginas &dialog) {
         control<QRadioButton>(dialog, "RadioButton_soluciones")->setChecked(true);
         confirmDialog(QStringLiteral("2"))(dialog);
     }));
@@ -223,7 +198,7 @@ void TestWorksheetCommands::exampleBackAtNormalSize() {
     m_fixture->preview.fails = previewFails;
     MessageRecorder messages;
     int pointsWhileShown = 0;
-    QVERIFY(run(Form_menu->m_dividir_mas3cifras, [&](TForm_paginas &dialog) {
+    QVERIFY(run(m_fixture->item("m_dividir_mas3cifras"), [&](TForm_paginas &dialog) {
         pointsWhileShown = control<QLabel>(dialog, "Label_ej")->font().pointSize();
         if (confirmed)
             confirmDialog(QStringLiteral("1"))(dialog);
@@ -231,24 +206,24 @@ void TestWorksheetCommands::exampleBackAtNormalSize() {
             cancelDialog()(dialog);
     }));
     QCOMPARE(pointsWhileShown, 10);
-    QCOMPARE(control<QLabel>(*Form_paginas, "Label_ej")->font().pointSize(), 14);
+    QCOMPARE(control<QLabel>(*m_fixture->paginas(), "Label_ej")->font().pointSize(), 14);
     QCOMPARE(m_fixture->preview.calls.size(), confirmed ? 1 : 0);
 
     // The next command shows its example at the normal size.
-    QVERIFY(run(Form_menu->m_dividir_3cifras, [&](TForm_paginas &dialog) {
+    QVERIFY(run(m_fixture->item("m_dividir_3cifras"), [&](TForm_paginas &dialog) {
         pointsWhileShown = control<QLabel>(dialog, "Label_ej")->font().pointSize();
         cancelDialog()(dialog);
     }));
     QCOMPARE(pointsWhileShown, 14);
 }
 
-// Whatever fails in the preview ends in one plain message; the bounds stay stored and every
-// button still works afterwards.
+// Whatever fails in the preview ends in one plain message, and every button still works
+// afterwards.
 void TestWorksheetCommands::failingPreviewGivesTheOneMessage() {
     MessageRecorder messages;
     m_fixture->preview.fails = true;
     DialogDriver first(confirmDialog(QStringLiteral("2")));
-    Form_impresion->AdvToolButton2->click();
+    control<GradientButton>(*m_fixture->impresion(), "AdvToolButton2")->click();
     QVERIFY(first.done());
     QCOMPARE(messages.messages.size(), 1);
     QCOMPARE(
@@ -256,11 +231,12 @@ void TestWorksheetCommands::failingPreviewGivesTheOneMessage() {
         QStringLiteral(
             "Debe haber alguna impresora instalada en el sistema, para poder usar esta opción"));
     QCOMPARE(messages.messages.first().icon, QMessageBox::NoIcon);
-    QCOMPARE(parametros().dividendo_max_2, 99999);
-    QCOMPARE(parametros().n_paginas, 2);
+    QCOMPARE(m_fixture->preview.calls.size(), 1);
+    QCOMPARE(m_fixture->preview.calls.first().settings.parametros.dividendo_max_2, 99999);
+    QCOMPARE(m_fixture->preview.calls.first().request.hojas, 2);
 
     m_fixture->preview.fails = false;
-    for (GradientButton *button : Form_impresion->findChildren<GradientButton *>()) {
+    for (GradientButton *button : m_fixture->impresion()->findChildren<GradientButton *>()) {
         DialogDriver driver(confirmDialog(QStringLiteral("1")));
         button->click();
         QVERIFY2(driver.done() && !driver.closedByDriver(), qPrintable(button->objectName()));
@@ -270,11 +246,15 @@ void TestWorksheetCommands::failingPreviewGivesTheOneMessage() {
 }
 
 void TestWorksheetCommands::sameCommandTwiceRunsTwice() {
-    QVERIFY(run(Form_menu->m_dividir_3cifras, confirmDialog(QStringLiteral("1"))));
-    QVERIFY(run(Form_menu->m_dividir_3cifras, confirmDialog(QStringLiteral("4"))));
+    m_fixture->menu()->series().sembrar_aleatorio(1);
+    QVERIFY(run(m_fixture->item("m_dividir_3cifras"), confirmDialog(QStringLiteral("1"))));
+    QVERIFY(run(m_fixture->item("m_dividir_3cifras"), confirmDialog(QStringLiteral("4"))));
     QCOMPARE(m_fixture->preview.calls.size(), 2);
     QCOMPARE(m_fixture->preview.calls[0].settings.parametros.n_paginas, 1);
     QCOMPARE(m_fixture->preview.calls[1].settings.parametros.n_paginas, 4);
+    // Each run has a series of its own, drawn from the commands' stream.
+    QVERIFY(m_fixture->preview.calls[0].request.semilla !=
+            m_fixture->preview.calls[1].request.semilla);
 }
 
 void TestWorksheetCommands::commandAsksWithItsExample_data() {
@@ -285,24 +265,22 @@ void TestWorksheetCommands::commandAsksWithItsExample_data() {
     }
 }
 
-// A command clears the count before it asks, asks with its kind's example, and runs the sheet
-// with the answer's solutions choice, whatever the dialog's radio buttons hold.
+// A command asks with its kind's example, and runs the sheet with the answer's solutions choice,
+// whatever the dialog's radio buttons hold.
 void TestWorksheetCommands::commandAsksWithItsExample() {
     QFETCH(QString, item);
-    const WorksheetKind &kind = TForm_menu::kindOf(item.toStdString());
+    const WorksheetKind &kind = kindOfItem(item.toStdString());
     PageOptionsStub stub;
     stub.answer = PageAnswer{2, 2970, false};
-    parametros().n_paginas = 9;
-    Form_menu->setPageOptions(&stub);
-    Form_menu->findChild<QAction *>(item)->trigger();
-    Form_menu->setPageOptions(Form_paginas);
+    m_fixture->menu()->setPageOptions(&stub);
+    m_fixture->menu()->findChild<QAction *>(item)->trigger();
+    m_fixture->menu()->setPageOptions(m_fixture->paginas());
 
     QCOMPARE(stub.asked.size(), 1);
     QCOMPARE(stub.asked.first().text,
              QString::fromUtf8(kind.example.data(), qsizetype(kind.example.size())));
     QCOMPARE(stub.asked.first().smallerBy, kind.exampleFontReduction);
-    QCOMPARE(stub.sheetsWhenAsked, 0);
-    QVERIFY(control<QRadioButton>(*Form_paginas, "RadioButton_soluciones")->isChecked());
+    QVERIFY(control<QRadioButton>(*m_fixture->paginas(), "RadioButton_soluciones")->isChecked());
     QCOMPARE(m_fixture->preview.calls.size(), 1);
     QCOMPARE(m_fixture->preview.calls.first().settings.sheet, kind.sheet);
     QVERIFY(!m_fixture->preview.calls.first().settings.soluciones);

@@ -384,6 +384,10 @@ QString CliOptions::versionText() {
     return QStringLiteral("cuentas-cli " CUENTAS_PACKAGE_VERSION "\n");
 }
 
+WorksheetRequest CliOptions::request() const {
+    return {kind ? std::string(kind->id) : std::string(), hojas, largoMm * 10, soluciones, semilla};
+}
+
 QString CliOptions::kindList() {
     QString list;
     for (const WorksheetKind &kind : worksheetKinds()) {

@@ -3,6 +3,7 @@
 #include "DocumentFiles.h"
 #include "LongDivision.h"
 #include "WorksheetKinds.h"
+#include "WorksheetRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,10 @@ public:
     DivisionStyle estilo = DivisionStyle::ConResta;
     QString alumnos;   // the class's list, "-" for standard input; empty for no class
     QString porAlumno; // the folder of each pupil's two files; empty for none
+
+    // The worksheets asked for, as the window's command asks for them; no series unless
+    // --semilla gives one. Only for Run without --entrada.
+    WorksheetRequest request() const;
 
     // arguments without the program's name. On a bad command line returns nothing and sets
     // error to one line in Spanish.

@@ -7,10 +7,9 @@
 #include "DocumentPrinter.h"
 #include "Draws.h"
 #include "FileName.h"
-#include "Parameters.h"
 #include "PrinterCheck.h"
-#include "SheetFactory.h"
-#include "WorksheetKinds.h"
+#include "SheetForm.h"
+#include "WorksheetRequest.h"
 
 #include <QGuiApplication>
 #include <QPrinter>
@@ -67,24 +66,19 @@ bool printDocument(const Document &document, const QPrinterInfo &info, QString *
 }
 
 // What the window's command for the kind runs, with the dialog's answers from the command line;
-// with a class, once for each pupil, the series being the class's.
+// with a class, once for each pupil, the series being the class's. Without --semilla the series
+// is a new one, drawn as the print menu draws it.
 Document generate(const CliOptions &options, const std::vector<Pupil> &pupils) {
-    Parameters parametros;
-    storeBounds(*options.kind, parametros);
-    parametros.n_paginas = options.hojas;
-    parametros.largo_zona = options.largoMm * 10;
-    std::uint32_t semilla = 0;
-    if (options.semilla) {
-        semilla = *options.semilla;
-    } else {
-        sembrar_aleatorio();
-        semilla = nueva_serie();
+    WorksheetRequest request = options.request();
+    if (!request.semilla) {
+        Draws series;
+        series.sembrar_aleatorio();
+        request.semilla = series.nueva_serie();
     }
-    const auto form = createSheetForm(
-        {options.kind->sheet, parametros, options.soluciones, std::string(options.kind->id)});
+    SheetForm form(sheetSettings(request));
     if (!pupils.empty())
-        return ClassSheets::generate(*form, pupils, semilla);
-    return form->generate(semilla);
+        return ClassSheets::generate(form, pupils, *request.semilla);
+    return form.generate(request.semilla);
 }
 
 int run(const CliOptions &options) {

@@ -59,11 +59,12 @@ int main(int argc, char *argv[]) {
     cuentas::Application app(argc, argv);
     try {
         const cuentas::Forms forms;
-        cuentas::Form_menu->setPreviewRunner(
-            [](const cuentas::SheetSettings &settings, cuentas::PreviewMode mode) {
-                cuentas::SheetPreview::run(settings, mode, cuentas::Form_impresion);
+        cuentas::TForm_impresion *mainWindow = &forms.impresion();
+        forms.menu().setPreviewRunner(
+            [mainWindow](const cuentas::WorksheetRequest &request, cuentas::PreviewMode mode) {
+                cuentas::SheetPreview::run(request, mode, mainWindow);
             });
-        cuentas::Form_impresion->show();
+        forms.impresion().show();
         app.exec();
     } catch (const std::exception &error) {
         cuentas::showMessage(QString::fromUtf8(error.what()), QMessageBox::Critical);

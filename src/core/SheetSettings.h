@@ -7,14 +7,16 @@
 
 namespace cuentas {
 
-// What a sheet prints from: a snapshot taken when its command runs, so that every later
-// generation of the same sheet (a new draw for printing or saving) uses the same settings,
+// What a sheet prints from, made from a request by sheetSettings(): the sheet's own copy, so that
+// every later generation of it (a new draw for printing or saving) uses the same settings,
 // whatever has run since. soluciones stands for the dialog's solutions option.
 struct SheetSettings {
     Sheet sheet = Sheet::Informe0;
     Parameters parametros;
     bool soluciones = true;
     std::string kind; // the worksheet kind's id, kept with the problems drawn
+
+    bool operator==(const SheetSettings &) const = default;
 };
 
 } // namespace cuentas

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "SheetSettings.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace cuentas {
+
+// One request for worksheets, the one value every front end fills and every generation runs
+// from: the window's command fills it from the kind and the page dialog's answer, the command
+// line from its options. It is plain data; nothing global carries it on the way.
+//
+// From the click to the pages:
+//   the command (or the command line) -> WorksheetRequest -> sheetSettings() -> the sheet
+//   -> SheetForm::generate(semilla), on a random stream of the sheet's own
+struct WorksheetRequest {
+    std::string kind;          // the kind's id, "1-cifra"
+    int32_t hojas = 0;         // sheets to make; 0 or fewer make none, as typed
+    int32_t largo_zona = 2970; // print-zone length, tenths of a millimetre
+    bool soluciones = true;
+    std::optional<std::uint32_t> semilla; // the series; none: the draw goes on from the stream
+
+    bool operator==(const WorksheetRequest &) const = default;
+};
+
+// What the request's sheet needs: the kind's sheet and bounds, the count and length, the
+// solutions choice. Throws std::invalid_argument for a kind that does not exist.
+SheetSettings sheetSettings(const WorksheetRequest &request);
+
+} // namespace cuentas
