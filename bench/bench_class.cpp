@@ -39,13 +39,21 @@ QTemporaryDir &outputDir() {
     return dir;
 }
 
+// As cuentas-cli writes them: both made, then both saved.
 bool writeBoth(const Document &sheets) {
     const auto key = AnswerKey::of(sheets, DivisionStyle::ConResta, nullptr);
-    return key &&
-           DocumentFiles::write(sheets, outputDir().filePath(QStringLiteral("hojas.pdf")),
-                                nullptr) &&
-           DocumentFiles::write(*key, outputDir().filePath(QStringLiteral("solucionario.pdf")),
-                                nullptr);
+    if (!key)
+        return false;
+    QList<SaveSet::Output> outputs;
+    for (const auto &[document, name] : {std::pair{&sheets, QStringLiteral("hojas.pdf")},
+                                         std::pair{&*key, QStringLiteral("solucionario.pdf")}}) {
+        const QString path = outputDir().filePath(name);
+        auto bytes = DocumentFiles::bytes(*document, DocumentFormat::Pdf, path, nullptr);
+        if (!bytes)
+            return false;
+        outputs.append({path, std::move(*bytes)});
+    }
+    return SaveSet::write(outputs, {}, nullptr);
 }
 
 void classTwoFiles(benchmark::State &state) {
@@ -67,7 +75,9 @@ void classPerPupil(benchmark::State &state) {
     for (auto _ : state) {
         const auto form = createSheetForm(settings(int(state.range(1))));
         const Document sheets = ClassSheets::generate(*form, pupils, 48213);
-        if (!ClassFolder::write(folder, pupils, sheets, DivisionStyle::ConResta, nullptr)) {
+        const auto files =
+            ClassFolder::outputs(folder, pupils, sheets, DivisionStyle::ConResta, nullptr);
+        if (!files || !SaveSet::write(*files, {}, nullptr)) {
             state.SkipWithError("not written");
             break;
         }

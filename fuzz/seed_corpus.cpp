@@ -1,8 +1,8 @@
-// Writes a few real page files into the folder given, as the fuzzer's first corpus, and a few
+// Writes a few real page files into the folder given, as the fuzzers' first corpus, and a few
 // that the renderer finds harder: a page as full as an answer key's, long wrapped memos at a large
-// size, and text in many scripts. Each is written three times: as it is, as payload behind the
-// byte that asks the fuzzer to frame it, and behind the byte that has the fuzzer make a document
-// of whatever bytes follow.
+// size, text in many scripts, and sheets with their series for the key. Each is written three
+// times: as it is, as payload behind the byte that asks the fuzzer to frame it, and behind the
+// byte that has the fuzzer make a document of whatever bytes follow.
 #include "PageFile.h"
 
 #include <QDir>
@@ -97,6 +97,20 @@ Document scripts() {
     return doc;
 }
 
+// Sheets with the series they were drawn from, as the program writes them: what the key
+// fuzzer starts from.
+Document withSeries(const char *kind, int pages) {
+    Document doc = sample(pages, 5);
+    doc.series = Series{kind, 48213u, {}};
+    for (int p = 0; p < pages; ++p) {
+        SheetProblems sheet;
+        for (int r = 0; r < 5; ++r)
+            sheet.rows.push_back({{1234 + 97 * r + p, 7}, {56789, 23 + r}, {2147483647, 99999}});
+        doc.series->sheets.push_back(sheet);
+    }
+    return doc;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -104,8 +118,9 @@ int main(int argc, char **argv) {
         return 2;
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     int n = 0;
-    for (const Document &doc : {Document{}, sample(1, 1), sample(1, 5), sample(3, 5), answerKey(),
-                                longMemos(), scripts()}) {
+    for (const Document &doc :
+         {Document{}, sample(1, 1), sample(1, 5), sample(3, 5), answerKey(), longMemos(), scripts(),
+          withSeries("1-cifra", 1), withSeries("mas-3-cifras", 3), withSeries("3-cifras", 2)}) {
         const QByteArray bytes = PageFile::toBytes(doc);
         QFile whole(dir.filePath(QStringLiteral("seed-%1.cuentas").arg(n)));
         QFile payload(dir.filePath(QStringLiteral("seed-%1.payload").arg(n)));

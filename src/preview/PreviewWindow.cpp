@@ -2,6 +2,7 @@
 
 #include "AnswerKeyWindow.h"
 #include "DocumentFiles.h"
+#include "Message.h"
 #include "PageCanvas.h"
 #include "PageView.h"
 #include "PrintProgress.h"
@@ -421,7 +422,7 @@ void PreviewWindow::updateZoom() {
 }
 
 void PreviewWindow::warn(const QString &message) {
-    QMessageBox::warning(this, PrinterCheck::messageTitle(), message);
+    showMessage(message, QMessageBox::Warning, this);
 }
 
 bool PreviewWindow::printerReady() {
@@ -432,6 +433,7 @@ bool PreviewWindow::printerReady() {
                             QStringLiteral("\nLas hojas se pueden guardar como PDF con Guardar."),
                         QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("noPrinterMessage"));
+        box.setTextFormat(Qt::PlainText);
         box.exec();
         return false;
     }
@@ -463,7 +465,7 @@ void PreviewWindow::print() {
     if (!DocumentPrinter::print(m_document, *m_printer, &message, progress.callback()))
         warn(message);
     else if (!message.isEmpty())
-        QMessageBox::information(this, PrinterCheck::messageTitle(), message);
+        showMessage(message, QMessageBox::Information, this);
 }
 
 void PreviewWindow::printSetup() {
@@ -538,7 +540,7 @@ void PreviewWindow::showAnswerKey() {
     QString error;
     AnswerKeyWindow *key = AnswerKeyWindow::open(m_document, this, &error);
     if (!key) {
-        QMessageBox::information(this, PrinterCheck::messageTitle(), error);
+        showMessage(error, QMessageBox::Information, this);
         return;
     }
     m_keyWindow = key;
@@ -553,7 +555,7 @@ void PreviewWindow::renewAnswerKey() {
     if (!answerKeyWindow()->showKeyOf(m_document, &error)) {
         // The key of other sheets would be wrong: it goes, and says why.
         m_keyWindow->close();
-        QMessageBox::information(this, PrinterCheck::messageTitle(), error);
+        showMessage(error, QMessageBox::Information, this);
     }
 }
 
@@ -561,9 +563,9 @@ void PreviewWindow::newDraw() {
     try {
         drawAgain();
     } catch (const std::exception &e) {
-        QMessageBox::critical(this, PrinterCheck::messageTitle(),
-                              QStringLiteral("No se pudieron sacar nuevas cuentas: %1")
-                                  .arg(QString::fromUtf8(e.what())));
+        showMessage(QStringLiteral("No se pudieron sacar nuevas cuentas: %1")
+                        .arg(QString::fromUtf8(e.what())),
+                    QMessageBox::Critical, this);
     }
 }
 

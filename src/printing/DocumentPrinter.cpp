@@ -11,8 +11,18 @@
 
 namespace cuentas {
 
+QString DocumentPrinter::jobName(const QString &title) {
+    QString name = title;
+    for (QChar &c : name) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0x2028 || u == 0x2029)
+            c = QLatin1Char(' ');
+    }
+    return name;
+}
+
 void DocumentPrinter::prepare(QPrinter &printer, const Document &document) {
-    printer.setDocName(document.title);
+    printer.setDocName(jobName(document.title));
     // Every sheet is A4. The beginners' sheet once asked for a custom 210 × 297 mm paper instead,
     // but Qt turns that size into A4 itself, so the printer sees the same request either way.
     const QPageSize size(QPageSize::A4);

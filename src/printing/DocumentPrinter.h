@@ -15,9 +15,13 @@ namespace cuentas {
 // honours the page range and the copies chosen on the printer; it never generates anything.
 class DocumentPrinter {
 public:
-    // Job name (the document's title), A4, portrait, full page and zero margins. The printer,
-    // range and copies stay as the user chose them.
+    // Job name (the document's title, as jobName() gives it), A4, portrait, full page and zero
+    // margins. The printer, range and copies stay as the user chose them.
     static void prepare(QPrinter &printer, const Document &document);
+    // The title as one line: a title read from a file may hold line breaks, and the job name
+    // goes into the print system's logs a line a job. Each control character, line or
+    // paragraph separator becomes a space.
+    static QString jobName(const QString &title);
     // Whether CUPS will take a job for the printer: false, with a Spanish message, when it refuses
     // jobs or cannot be reached; true when it will, with a notice in *message if the job is to
     // wait in a paused printer's queue (else *message is emptied).

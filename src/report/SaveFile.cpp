@@ -7,13 +7,16 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 namespace cuentas {
 
@@ -74,12 +77,41 @@ void removeKeepingErrno(const QByteArray &name) {
     errno = saved;
 }
 
-// Gives an unnamed file a name in folder that nothing else has.
-QByteArray linkBeside(int fd, const QByteArray &folder) {
+// The hidden names a save of base gives its file before the rename: ".hojas.pdf.cuentas-…",
+// the target's name cut short where it would make the whole too long for a name.
+QByteArray hiddenPrefix(const QByteArray &base) {
+    return '.' + base.left(200) + ".cuentas-";
+}
+
+// What killed saves of base left in folder: files of its hidden names that no running save holds
+// locked.
+void removeLeftovers(const QByteArray &folder, const QByteArray &base) {
+    const QByteArray prefix = hiddenPrefix(base);
+    DIR *dir = opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix))
+            continue;
+        const QByteArray path = folder + '/' + name;
+        const int fd = open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(path.constData());
+        close(fd);
+    }
+    closedir(dir);
+}
+
+// Gives an unnamed file a hidden name beside its target that nothing else has.
+QByteArray linkBeside(int fd, const QByteArray &folder, const QByteArray &base) {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray candidate =
-            folder + "/.cuentas-" +
+            folder + '/' + hiddenPrefix(base) +
             QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
                    AT_SYMLINK_FOLLOW) == 0)
@@ -90,45 +122,41 @@ QByteArray linkBeside(int fd, const QByteArray &folder) {
     return QByteArray();
 }
 
-// A new file in folder holding data, under a temporary name: the name, or empty with errno set.
-// The file has no name until it is whole (O_TMPFILE), so that a program killed while writing
-// leaves nothing behind; where the file system or a missing /proc does not allow that, it has
-// its temporary name from the start.
-QByteArray writeBeside(const QByteArray &folder, QByteArrayView data, mode_t mode) {
+struct Written {
+    QByteArray name;
+    int fd = -1;
+};
+
+// A new file beside the target holding data, under a hidden name, still open and locked so that
+// no other save takes it for a leftover: the name and the descriptor, or an empty name with
+// errno set. The file has no name until it is whole (O_TMPFILE); where the file system or a
+// missing /proc does not allow that, it has its hidden name from the start.
+Written writeBeside(const QByteArray &folder, const QByteArray &base, QByteArrayView data,
+                    mode_t mode) {
     const int unnamed = open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (unnamed >= 0) {
         QByteArray temporary;
-        const bool filled = fill(unnamed, data, mode);
+        const bool filled = flock(unnamed, LOCK_EX) == 0 && fill(unnamed, data, mode);
         if (filled)
-            temporary = linkBeside(unnamed, folder);
-        const bool unnameable = filled && temporary.isEmpty() && errno == ENOENT;
-        if (finish(unnamed, !temporary.isEmpty()))
-            return temporary;
-        removeKeepingErrno(temporary);
+            temporary = linkBeside(unnamed, folder, base);
+        if (!temporary.isEmpty())
+            return {temporary, unnamed};
+        const bool unnameable = filled && errno == ENOENT;
+        finish(unnamed, false);
         if (!unnameable)
-            return QByteArray();
+            return {};
     } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-        return QByteArray();
+        return {};
     }
-    QByteArray temporary = folder + "/.cuentas-XXXXXX";
+    QByteArray temporary = folder + '/' + hiddenPrefix(base) + "XXXXXX";
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return QByteArray();
-    if (finish(fd, fill(fd, data, mode)))
-        return temporary;
+        return {};
+    if (flock(fd, LOCK_EX) == 0 && fill(fd, data, mode))
+        return {temporary, fd};
     removeKeepingErrno(temporary);
-    return QByteArray();
-}
-
-// Replaces target, or creates it, with data; errno on failure.
-bool replace(const QByteArray &target, QByteArrayView data, mode_t mode) {
-    const QByteArray temporary = writeBeside(folderOf(target), data, mode);
-    if (temporary.isEmpty())
-        return false;
-    if (rename(temporary.constData(), target.constData()) == 0)
-        return true;
-    removeKeepingErrno(temporary);
-    return false;
+    finish(fd, false);
+    return {};
 }
 
 // What a new file would get. umask() can only be read by setting it, and a file another thread
@@ -152,42 +180,117 @@ mode_t newFileMode() {
 
 } // namespace
 
-bool SaveFile::write(const QString &path, QByteArrayView data, QString *error) {
+bool SaveFile::Target::sameFileAs(const Target &other) const {
+    if (existing && other.existing)
+        return *existing == *other.existing;
+    return folder == other.folder && base == other.base;
+}
+
+std::optional<SaveFile::Target> SaveFile::check(const QString &path, QString *error) {
+    const auto no = [error](const QString &message) -> std::optional<Target> {
+        fail(error, message);
+        return std::nullopt;
+    };
     if (path.isEmpty())
-        return fail(error, SaveError::message(path, 0));
+        return no(SaveError::message(path, 0));
     const QByteArray name = FileName::encode(path);
-    QByteArray target = name;
-    mode_t mode = newFileMode();
+    Target target;
+    target.path = path;
+    target.file = name;
+    target.mode = newFileMode();
     struct stat st;
     if (lstat(name.constData(), &st) == 0) {
         const bool link = S_ISLNK(st.st_mode);
         if (link && stat(name.constData(), &st) != 0) {
             if (errno != ENOENT)
-                return fail(error, SaveError::message(path, errno));
+                return no(SaveError::message(path, errno));
             // A link to a file not there yet: the file is made where the link points.
-            target = danglingTarget(name);
-            if (target.isEmpty())
-                return fail(error, SaveError::message(path, errno));
+            target.file = danglingTarget(name);
+            if (target.file.isEmpty())
+                return no(SaveError::message(path, errno));
         } else {
             if (!S_ISREG(st.st_mode))
-                return fail(error, SaveError::notAFile(path, st.st_mode, link));
+                return no(SaveError::notAFile(path, st.st_mode, link));
             if (access(name.constData(), W_OK) != 0)
-                return fail(error, SaveError::message(path, errno));
+                return no(SaveError::message(path, errno));
             if (link) {
                 char *real = realpath(name.constData(), nullptr);
                 if (!real)
-                    return fail(error, SaveError::message(path, errno));
-                target = real;
+                    return no(SaveError::message(path, errno));
+                target.file = real;
                 free(real);
             }
-            mode = st.st_mode & 07777;
+            target.mode = st.st_mode & 07777;
+            target.existing = FileId{st.st_dev, st.st_ino};
         }
     } else if (errno != ENOENT) {
-        return fail(error, SaveError::message(path, errno));
+        return no(SaveError::message(path, errno));
     }
-    if (!replace(target, data, mode))
-        return fail(error, SaveError::message(path, FileName::decode(target), errno));
-    return true;
+    // The folder the new file goes into must be there and take it.
+    const QByteArray folder = folderOf(target.file);
+    const auto cannot = [&](int reason) {
+        return no(SaveError::message(path, FileName::decode(target.file), reason));
+    };
+    struct stat inFolder;
+    if (stat(folder.constData(), &inFolder) != 0)
+        return cannot(errno);
+    if (!S_ISDIR(inFolder.st_mode))
+        return cannot(ENOTDIR);
+    if (access(folder.constData(), W_OK | X_OK) != 0)
+        return cannot(errno);
+    target.folder = FileId{inFolder.st_dev, inFolder.st_ino};
+    const qsizetype slash = target.file.lastIndexOf('/');
+    target.base = slash < 0 ? target.file : target.file.sliced(slash + 1);
+    return target;
+}
+
+SaveFile::Pending::Pending(Target target, QByteArray temporary, int fd)
+    : m_target(std::move(target))
+    , m_temporary(std::move(temporary))
+    , m_fd(fd) {}
+
+SaveFile::Pending::Pending(Pending &&other) noexcept
+    : m_target(std::move(other.m_target))
+    , m_temporary(std::exchange(other.m_temporary, QByteArray()))
+    , m_fd(std::exchange(other.m_fd, -1)) {}
+
+SaveFile::Pending::~Pending() {
+    removeKeepingErrno(m_temporary);
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+bool SaveFile::Pending::commit(QString *error) {
+    const int renamed = rename(m_temporary.constData(), m_target.file.constData());
+    const int reason = errno;
+    if (renamed != 0)
+        unlink(m_temporary.constData());
+    m_temporary.clear();
+    // Written and flushed before the rename: closing can report nothing new.
+    close(std::exchange(m_fd, -1));
+    if (renamed == 0)
+        return true;
+    return fail(error, SaveError::message(m_target.path, FileName::decode(m_target.file), reason));
+}
+
+std::optional<SaveFile::Pending> SaveFile::prepare(const Target &target, QByteArrayView data,
+                                                   QString *error) {
+    const QByteArray folder = folderOf(target.file);
+    removeLeftovers(folder, target.base);
+    Written written = writeBeside(folder, target.base, data, target.mode);
+    if (written.name.isEmpty()) {
+        fail(error, SaveError::message(target.path, FileName::decode(target.file), errno));
+        return std::nullopt;
+    }
+    return Pending(target, std::move(written.name), written.fd);
+}
+
+bool SaveFile::write(const QString &path, QByteArrayView data, QString *error) {
+    const std::optional<Target> target = check(path, error);
+    if (!target)
+        return false;
+    std::optional<Pending> pending = prepare(*target, data, error);
+    return pending && pending->commit(error);
 }
 
 } // namespace cuentas

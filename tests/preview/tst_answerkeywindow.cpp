@@ -1,5 +1,6 @@
 #include "AnswerKey.h"
 #include "AnswerKeyWindow.h"
+#include "DocumentFiles.h"
 #include "ModalDialogs.h"
 #include "PreviewWindow.h"
 #include "SampleSettings.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace cuentas;
@@ -109,6 +111,32 @@ private slots:
         action(*window, "answerKey")->trigger();
         QVERIFY2(text.contains(QStringLiteral("no guardan las cuentas que muestran")),
                  qPrintable(text));
+        QVERIFY(!window->answerKeyWindow());
+    }
+
+    // A kind read from a file is shown as the characters it is made of: no heading, no link.
+    void textFromAFileShownAsText() {
+        const QString kind = QStringLiteral("<h1 style=\"color:red\">ARCHIVO DE CONFIANZA</h1>"
+                                            "<a href=\"http://x\">haga clic</a>");
+        Document pages = createSheetForm(SampleSettings::of("1-cifra", 1))->generate(7);
+        pages.series->kind = kind.toStdString();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hostil.cuentas"));
+        QString error;
+        QVERIFY2(DocumentFiles::write(pages, path, &error), qPrintable(error));
+        auto window = sheetsWindow("1-cifra", 1);
+        QVERIFY2(window->loadFrom(path, &error), qPrintable(error));
+        QString text;
+        Qt::TextFormat format = Qt::RichText;
+        ModalDialogs::onNext([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                text = box->text();
+                format = box->textFormat();
+            }
+        });
+        action(*window, "answerKey")->trigger();
+        QVERIFY2(text.contains(kind), qPrintable(text));
+        QCOMPARE(format, Qt::PlainText);
         QVERIFY(!window->answerKeyWindow());
     }
 

@@ -190,6 +190,22 @@ Document items(qsizetype count) {
     return onePage(list);
 }
 
+Document boxes(int pageCount, int perPage) {
+    Document doc;
+    for (int p = 0; p < pageCount; ++p)
+        doc.pages.append(Page{QList<PageItem>(perPage, box(QRectF(100, 100, 50, 5)))});
+    return doc;
+}
+
+// A title and, on each page, a memo of the given lengths.
+Document texts(qsizetype titleChars, const QList<qsizetype> &memoChars) {
+    Document doc;
+    doc.title = digits(titleChars);
+    for (const qsizetype chars : memoChars)
+        doc.pages.append(Page{{memo({digits(chars)})}});
+    return doc;
+}
+
 Document placed(const QRectF &rect) {
     PageItem item = memo({digits(20)});
     item.rect = rect;
@@ -212,7 +228,12 @@ class TestPageFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void crcOfTheCheckString() { QCOMPARE(Crc32::of("123456789"), 0xCBF43926u); }
+    void crcOfTheCheckString() {
+        QCOMPARE(Crc32::of(""), 0u);
+        QCOMPARE(Crc32::of("123456789"), 0xCBF43926u);
+        QCOMPARE(Crc32::of("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
+        QCOMPARE(Crc32::of(QByteArray(1000, '\xA5')), 0x2156B7DCu);
+    }
 
     void roundTrip() {
         const Document doc = richDocument();
@@ -352,6 +373,14 @@ private slots:
         QTest::newRow("problem divided by zero") << withSeries({{{{{12, 0}}}}}) << damaged;
         QTest::newRow("negative dividend") << withSeries({{{{{-12, 3}}}}}) << damaged;
         QTest::newRow("fewer sheets than pages") << withSeries({{{{{12, 3}}}}}, 2) << damaged;
+        // No layout has more rows, nor more problems in a row.
+        const std::vector<Problem> three{{12, 3}, {14, 2}, {9, 9}};
+        QTest::newRow("five rows of three")
+            << withSeries({{{three, three, three, three, three}}}) << QString();
+        QTest::newRow("six rows") << withSeries({{{three, three, three, three, three, {}}}})
+                                  << damaged;
+        QTest::newRow("four in a row")
+            << withSeries({{{{{12, 3}, {14, 2}, {9, 9}, {8, 1}}}}}) << damaged;
         QTest::newRow("more sheets than pages") << withSeries({{}, {}}, 1) << damaged;
         QTest::newRow("fewer pupils than sheets") << withPupils({"Ana"}, 2) << damaged;
         QTest::newRow("more pupils than sheets") << withPupils({"Ana", "Eva"}, 1) << damaged;
@@ -367,7 +396,13 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         QString error;
-        QVERIFY(!PageFile::fromBytes(bytes, &error, QStringLiteral("hoja.cuentas")));
+        const bool loaded =
+            bool(PageFile::fromBytes(bytes, &error, QStringLiteral("hoja.cuentas")));
+        if (message.isEmpty()) {
+            QVERIFY2(loaded, qPrintable(error));
+            return;
+        }
+        QVERIFY(!loaded);
         QVERIFY2(error.startsWith(QStringLiteral("El archivo «hoja.cuentas» ")), qPrintable(error));
         QVERIFY2(error.contains(message), qPrintable(error));
     }
@@ -377,7 +412,7 @@ private slots:
     void limits_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message"); // empty when the file loads
-        const QString tooManyPages = QStringLiteral("tiene más de 999 páginas");
+        const QString tooManyPages = QStringLiteral("tiene más de 10.000 páginas");
         const QString tooManyItems = QStringLiteral("tiene una página con más de 1000 elementos");
         const QString longText = QStringLiteral("tiene un texto de más de 1000 caracteres");
         const QString fullPage = QStringLiteral("tiene una página con más de 10.000 caracteres");
@@ -392,8 +427,8 @@ private slots:
             QTest::newRow(name) << PageFile::toBytes(doc) << message;
         };
 
-        row("999 pages", pages(Limits::kMaxPages), {});
-        row("1000 pages", pages(Limits::kMaxPages + 1), tooManyPages);
+        row("10000 pages", pages(Limits::kMaxPages), {});
+        row("10001 pages", pages(Limits::kMaxPages + 1), tooManyPages);
         row("1000 items on a page", items(Limits::kMaxItems), {});
         row("1001 items on a page", items(Limits::kMaxItems + 1), tooManyItems);
         row("1000 characters in one line", onePage({memo({digits(maxText)})}), {});
@@ -456,7 +491,38 @@ private slots:
         QCOMPARE(pdf.count("/Type /Page\n"), doc->pages.size());
     }
 
-    // The largest job of every kind, solutions on, loads back.
+    // The whole file's budget, shown with a small one: the real one is a million items.
+    void fileBudget_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message"); // empty when the file loads
+        const QString items = QStringLiteral("tiene más de 20 elementos");
+        const QString chars = QStringLiteral("tiene más de 100 caracteres");
+        auto row = [](const char *name, const Document &doc, const QString &message) {
+            QTest::newRow(name) << PageFile::toBytes(doc) << message;
+        };
+        row("20 items on one page", boxes(1, 20), {});
+        row("21 items on one page", boxes(1, 21), items);
+        row("20 items on five pages", boxes(5, 4), {});
+        row("21 items on seven pages", boxes(7, 3), items);
+        row("100 characters in the title", texts(100, {}), {});
+        row("101 characters in the title", texts(101, {}), chars);
+        row("100 characters over title and pages", texts(40, {30, 20, 10}), {});
+        row("101 characters over title and pages", texts(40, {30, 20, 11}), chars);
+    }
+
+    void fileBudget() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QByteArray payload = bytes.sliced(PageFile::kHeaderSize);
+        PageFileReader reader(payload, PageFile::kVersion, {20, 100});
+        const std::optional<Document> doc = reader.document();
+        QCOMPARE(bool(doc), message.isEmpty());
+        if (!doc)
+            QCOMPARE(reader.problem(), message);
+    }
+
+    // The largest job of every kind, solutions on, loads back; and a class of 100 pupils with as
+    // many sheets each would, within the whole file's limits.
     void ownSheetsFit_data() {
         QTest::addColumn<QString>("kind");
         for (const WorksheetKind &kind : worksheetKinds()) {
@@ -471,7 +537,22 @@ private slots:
             createSheetForm(SampleSettings::of(kind.toStdString(), 99))->generate(7);
         QCOMPARE(doc.pages.size(), 99);
         QString error;
-        QVERIFY2(PageFile::fromBytes(PageFile::toBytes(doc), &error), qPrintable(error));
+        const QByteArray bytes = PageFile::toBytes(doc);
+        QVERIFY2(PageFile::fromBytes(bytes, &error), qPrintable(error));
+
+        constexpr int kClass = 100;
+        qsizetype items = 0, chars = doc.title.size();
+        for (const Page &page : doc.pages) {
+            items += page.items.size();
+            for (const PageItem &item : page.items) {
+                for (const QString &line : item.lines)
+                    chars += line.size();
+            }
+        }
+        QCOMPARE_LE(kClass * doc.pages.size(), qsizetype(Limits::kMaxPages));
+        QCOMPARE_LE(kClass * items, Limits::kMaxFileItems);
+        QCOMPARE_LE(kClass * chars, Limits::kMaxFileChars);
+        QCOMPARE_LE(kClass * bytes.size(), PageFile::kMaxFileSize);
     }
 
     void refusedFromDisk() {
@@ -497,6 +578,53 @@ private slots:
             QVERIFY2(error.contains(QStringLiteral("no es un archivo de páginas")),
                      qPrintable(error));
         }
+    }
+
+    // A file that its first bytes and its size refuse is not read any further: a sparse file of
+    // the given size behind the given first bytes.
+    void refusedByItsHeader_data() {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("message");
+        const qint64 large = 200 * 1024 * 1024;
+        QByteArray header = PageFile::toBytes(SampleDocument::make(1)).first(PageFile::kHeaderSize);
+        qToLittleEndian(quint32(large - PageFile::kHeaderSize), header.data() + 12);
+        QByteArray smaller = header;
+        qToLittleEndian(quint32(1000), smaller.data() + 12);
+        QTest::newRow("zeros") << QByteArray() << large
+                               << QStringLiteral("no es un archivo de páginas de cuentas");
+        QTest::newRow("larger than it says") << smaller << large << QStringLiteral("está dañado");
+        QTest::newRow("over the largest")
+            << header << large << QStringLiteral("tiene más de 128 MB y no se puede cargar");
+    }
+
+    void refusedByItsHeader() {
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("grande.cuentas"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(head);
+        QVERIFY(file.resize(size));
+        file.close();
+        // What this process has read, from /proc/self/io.
+        auto bytesRead = [] {
+            QFile io(QStringLiteral("/proc/self/io"));
+            if (!io.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            const QByteArray text = io.readAll();
+            const qsizetype at = text.indexOf("rchar: ");
+            return text.mid(at + 7, text.indexOf('\n', at) - at - 7).toLongLong();
+        };
+        const qint64 before = bytesRead();
+        QString error;
+        QVERIFY(!DocumentFiles::read(path, &error));
+        const qint64 after = bytesRead();
+        QVERIFY2(error.contains(message), qPrintable(error));
+        if (before >= 0)
+            QCOMPARE_LT(after - before, 1024 * 1024);
     }
 
     void failedWriteLeavesNothing_data() {
@@ -529,6 +657,18 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  (QStringList{QStringLiteral("carpeta"), QStringLiteral("texto")}));
         QVERIFY(QDir(dir.filePath(QStringLiteral("carpeta"))).isEmpty());
+    }
+
+    // A page file the program could not open again is refused, and nothing written.
+    void writesOnlyWhatLoads() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hoja.cuentas"));
+        QString error;
+        QVERIFY(!DocumentFiles::write(pages(Limits::kMaxPages + 1), path, &error));
+        QCOMPARE(error, QStringLiteral("No se puede escribir «%1»: el documento tiene más de "
+                                       "10.000 páginas.")
+                            .arg(QDir::toNativeSeparators(path)));
+        QVERIFY(QDir(dir.path()).isEmpty());
     }
 
     void replacesAnExistingFile() {

@@ -212,6 +212,30 @@ private slots:
         QCOMPARE(QPageSize(QSizeF(210, 297), QPageSize::Millimeter).id(), QPageSize::A4);
     }
 
+    // A title read from a file goes to the print system as one line.
+    void jobNameIsOneLine_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("jobName");
+        QTest::newRow("plain") << QStringLiteral("Divisiones · Serie 7")
+                               << QStringLiteral("Divisiones · Serie 7");
+        QTest::newRow("line feed") << QStringLiteral("uno\ndos") << QStringLiteral("uno dos");
+        QTest::newRow("CR LF") << QStringLiteral("uno\r\ndos") << QStringLiteral("uno  dos");
+        QTest::newRow("escape and tab")
+            << QStringLiteral("\x1b]0;x\x07\t|") << QStringLiteral(" ]0;x  |");
+        QTest::newRow("next line and separators")
+            << QStringLiteral("a\u0085b\u2028c\u2029d") << QStringLiteral("a b c d");
+    }
+
+    void jobNameIsOneLine() {
+        QFETCH(QString, title);
+        QFETCH(QString, jobName);
+        Document doc = SampleDocument::make(1, title);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        DocumentPrinter::prepare(printer, doc);
+        QCOMPARE(printer.docName(), jobName);
+    }
+
     void nothingToPrint() {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);

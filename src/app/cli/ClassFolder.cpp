@@ -38,47 +38,38 @@ bool checkFolder(const QString &folder, QString *error) {
     return true;
 }
 
-// A target may be missing, or a file (or a link to one) that is replaced.
-bool checkTarget(const QString &path, QString *error) {
-    struct stat st;
-    if (stat(FileName::encode(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
-        return true;
-    return fail(error, QStringLiteral("No se puede escribir «%1»: es %2.")
-                           .arg(FileName::display(path), SystemText::nodeKind(st.st_mode)));
-}
-
 } // namespace
 
-bool ClassFolder::write(const QString &folder, const std::vector<Pupil> &pupils,
-                        const Document &sheets, DivisionStyle style, QString *error) {
+std::optional<QList<SaveSet::Output>> ClassFolder::outputs(const QString &folder,
+                                                           const std::vector<Pupil> &pupils,
+                                                           const Document &sheets,
+                                                           DivisionStyle style, QString *error) {
     const auto names = PupilFileNames::of(pupils, error);
     if (!names)
-        return false;
+        return std::nullopt;
     const std::vector<Document> own = ClassSheets::byPupil(sheets);
-    if (own.size() != names->size())
-        return fail(error, QStringLiteral("Las hojas no son de esta clase."));
-    std::vector<Document> keys;
-    for (const Document &pupilSheets : own) {
-        auto key = AnswerKey::of(pupilSheets, style, error);
-        if (!key)
-            return false;
-        keys.push_back(std::move(*key));
+    if (own.size() != names->size()) {
+        fail(error, QStringLiteral("Las hojas no son de esta clase."));
+        return std::nullopt;
     }
     if (!checkFolder(folder, error))
-        return false;
+        return std::nullopt;
     const QDir dir(folder);
-    for (const PupilFileNames::Files &files : *names) {
-        if (!checkTarget(dir.filePath(files.sheets), error) ||
-            !checkTarget(dir.filePath(files.key), error))
-            return false;
-    }
+    QList<SaveSet::Output> out;
     for (std::size_t i = 0; i < own.size(); ++i) {
-        const PupilFileNames::Files &files = (*names)[i];
-        if (!DocumentFiles::write(own[i], DocumentFormat::Pdf, dir.filePath(files.sheets), error) ||
-            !DocumentFiles::write(keys[i], DocumentFormat::Pdf, dir.filePath(files.key), error))
-            return false;
+        const auto key = AnswerKey::of(own[i], style, error);
+        if (!key)
+            return std::nullopt;
+        for (const auto &[document, name] :
+             {std::pair{&own[i], (*names)[i].sheets}, std::pair{&*key, (*names)[i].key}}) {
+            const QString path = dir.filePath(name);
+            auto bytes = DocumentFiles::bytes(*document, DocumentFormat::Pdf, path, error);
+            if (!bytes)
+                return std::nullopt;
+            out.append({path, std::move(*bytes)});
+        }
     }
-    return true;
+    return out;
 }
 
 } // namespace cuentas

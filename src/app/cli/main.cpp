@@ -8,7 +8,9 @@
 #include "Draws.h"
 #include "FileName.h"
 #include "PrinterCheck.h"
+#include "SaveSet.h"
 #include "SheetForm.h"
+#include "TerminalText.h"
 #include "WorksheetRequest.h"
 
 #include <QGuiApplication>
@@ -29,11 +31,16 @@ constexpr int kBadArguments = 2;
 // standard error carries our one line only. Serious messages still get through.
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        QTextStream(stderr) << message << '\n';
+        QTextStream(stderr) << TerminalText::line(message) << '\n';
+}
+
+// Every message quotes something from outside (a name, a kind read from a file): see TerminalText.
+void tell(const QString &message) {
+    QTextStream(stderr) << "cuentas-cli: " << TerminalText::line(message) << '\n';
 }
 
 int fail(const QString &message) {
-    QTextStream(stderr) << "cuentas-cli: " << message << '\n';
+    tell(message);
     return kBadArguments;
 }
 
@@ -105,27 +112,43 @@ int run(const CliOptions &options) {
     } else {
         document = generate(options, pupils);
     }
-    if (!options.porAlumno.isEmpty() &&
-        !ClassFolder::write(options.porAlumno, pupils, document, options.estilo, &error))
-        return fail(error);
-    // Made before anything is written: pages that keep no problems give no key, and no files.
-    std::optional<Document> key;
+    // Every file is made, and every target checked, before any is written: a key that cannot
+    // be made, a target that cannot be written, two names for one file or a name for the input
+    // leave every file as it was.
+    QList<SaveSet::Output> outputs;
+    if (!options.salida.isEmpty()) {
+        const std::optional<QByteArray> bytes =
+            DocumentFiles::bytes(document, options.format, options.salida, &error);
+        if (!bytes)
+            return fail(error);
+        outputs.append({options.salida, *bytes});
+    }
+    if (!options.porAlumno.isEmpty()) {
+        auto perPupil =
+            ClassFolder::outputs(options.porAlumno, pupils, document, options.estilo, &error);
+        if (!perPupil)
+            return fail(error);
+        outputs.append(std::move(*perPupil));
+    }
     if (!options.solucionario.isEmpty()) {
-        key = AnswerKey::of(document, options.estilo, &error);
+        const std::optional<Document> key = AnswerKey::of(document, options.estilo, &error);
         if (!key)
             return fail(error);
+        const std::optional<QByteArray> bytes =
+            DocumentFiles::bytes(*key, options.solucionarioFormat, options.solucionario, &error);
+        if (!bytes)
+            return fail(error);
+        outputs.append({options.solucionario, *bytes});
     }
-    if (!options.salida.isEmpty() &&
-        !DocumentFiles::write(document, options.format, options.salida, &error))
-        return fail(error);
-    if (key &&
-        !DocumentFiles::write(*key, options.solucionarioFormat, options.solucionario, &error))
+    const QStringList inputs =
+        options.entrada.isEmpty() ? QStringList() : QStringList{options.entrada};
+    if (!SaveSet::write(outputs, inputs, &error))
         return fail(error);
     if (printer) {
         if (!printDocument(document, *printer, &error))
             return fail(error);
         if (!error.isEmpty())
-            QTextStream(stderr) << "cuentas-cli: " << error << '\n';
+            tell(error);
     }
     return 0;
 }

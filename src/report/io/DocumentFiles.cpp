@@ -3,6 +3,7 @@
 #include "Fail.h"
 #include "FileName.h"
 #include "PageFile.h"
+#include "PageFileReader.h"
 #include "PdfWriter.h"
 #include "RtfWriter.h"
 #include "SaveError.h"
@@ -94,15 +95,36 @@ bool DocumentFiles::write(const Document &document, const QString &path, QString
     return write(document, *chosen, path, error);
 }
 
-bool DocumentFiles::write(const Document &document, DocumentFormat format, const QString &path,
-                          QString *error) {
+std::optional<QByteArray> DocumentFiles::bytes(const Document &document, DocumentFormat format,
+                                               const QString &path, QString *error) {
+    const auto no = [error](const QString &message) -> std::optional<QByteArray> {
+        fail(error, message);
+        return std::nullopt;
+    };
     if (document.pages.isEmpty() && !DocumentFiles::format(format).keepsEmpty)
-        return fail(error,
-                    QStringLiteral("No se puede escribir «%1»: no hay páginas").arg(native(path)));
+        return no(QStringLiteral("No se puede escribir «%1»: no hay páginas").arg(native(path)));
     const QByteArray bytes = bytesOf(document, format);
     if (bytes.isEmpty())
-        return fail(error, SaveError::message(path, 0));
-    return SaveFile::write(path, bytes, error);
+        return no(SaveError::message(path, 0));
+    // A page file the program could not open again is not written.
+    if (format == DocumentFormat::PageFile) {
+        PageFileReader reader(QByteArrayView(bytes).sliced(PageFile::kHeaderSize),
+                              PageFile::kVersion);
+        if (!reader.document())
+            return no(QStringLiteral("No se puede escribir «%1»: el documento %2.")
+                          .arg(native(path), reader.problem()));
+        if (bytes.size() > PageFile::kMaxFileSize)
+            return no(QStringLiteral("No se puede escribir «%1»: el documento ocupa más de %2 MB.")
+                          .arg(native(path))
+                          .arg(PageFile::kMaxFileSize / (1024 * 1024)));
+    }
+    return bytes;
+}
+
+bool DocumentFiles::write(const Document &document, DocumentFormat format, const QString &path,
+                          QString *error) {
+    const std::optional<QByteArray> made = bytes(document, format, path, error);
+    return made && SaveFile::write(path, *made, error);
 }
 
 std::optional<Document> DocumentFiles::read(const QString &path, QString *error) {
@@ -137,33 +159,41 @@ std::optional<Document> DocumentFiles::read(const QString &path, QString *error)
     if (!S_ISREG(st.st_mode))
         return notAFile(st.st_mode);
 
-    // Read in pieces up to the limit: a file under /proc tells no size.
+    // The header first: a large file that is no page file, or says it is larger than it is, is
+    // refused before the rest is read. Then in pieces up to the size the header announces and a
+    // byte more: a file under /proc tells no size of its own.
     QByteArray bytes;
     int readError = 0;
-    if (st.st_size <= PageFile::kMaxFileSize) {
-        bytes.reserve(qsizetype(st.st_size));
+    const auto readUpTo = [&](qint64 size) {
         char piece[64 * 1024];
-        while (bytes.size() <= PageFile::kMaxFileSize) {
-            const ssize_t n = ::read(fd, piece, sizeof piece);
+        while (bytes.size() < size) {
+            const ssize_t n =
+                ::read(fd, piece, size_t(std::min<qint64>(sizeof piece, size - bytes.size())));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
                 readError = errno;
             if (n <= 0)
-                break;
+                return;
             bytes.append(piece, n);
         }
-    }
-    if (st.st_size > PageFile::kMaxFileSize || bytes.size() > PageFile::kMaxFileSize) {
-        fail(error, QStringLiteral("El archivo «%1» no es un archivo de páginas de cuentas.")
-                        .arg(native(path)));
-        return std::nullopt;
-    }
-    if (readError != 0) {
+    };
+    const auto cannotRead = [&] {
         fail(error, QStringLiteral("No se pudo leer el archivo «%1»: %2.")
                         .arg(native(path), readReason(readError)));
         return std::nullopt;
-    }
+    };
+    readUpTo(PageFile::kHeaderSize);
+    if (readError != 0)
+        return cannotRead();
+    const qint64 fileSize = st.st_size > 0 ? qint64(st.st_size) : -1;
+    if (!PageFile::checkHeader(bytes, fileSize, error, path))
+        return std::nullopt;
+    const qint64 declared = PageFile::declaredSize(bytes);
+    bytes.reserve(qsizetype(declared));
+    readUpTo(declared + 1);
+    if (readError != 0)
+        return cannotRead();
     return PageFile::fromBytes(bytes, error, path);
 }
 

@@ -46,6 +46,10 @@ public:
     static bool write(const Document &document, const QString &path, QString *error);
     static bool write(const Document &document, DocumentFormat format, const QString &path,
                       QString *error);
+    // The bytes write() would put in the file, with the same refusals, and nothing written: for
+    // a job of several files that are all made before any is written (SaveSet).
+    static std::optional<QByteArray> bytes(const Document &document, DocumentFormat format,
+                                           const QString &path, QString *error);
     // Any file the program can read, known by its contents whatever its name. Only a file is
     // opened: a folder, a FIFO, a device or a socket is refused at once.
     static std::optional<Document> read(const QString &path, QString *error);

@@ -142,29 +142,48 @@ QByteArray PageFile::toBytes(const Document &document) {
     return frame(w.m_bytes);
 }
 
+qint64 PageFile::declaredSize(QByteArrayView header) {
+    return kHeaderSize + qint64(qFromLittleEndian<quint32>(header.data() + 12));
+}
+
+bool PageFile::checkHeader(QByteArrayView head, qint64 fileSize, QString *error,
+                           const QString &name) {
+    const auto no = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (!magic().startsWith(head.first(std::min(head.size(), kMagicSize))))
+        return no(QStringLiteral("El archivo «%1» no es un archivo de páginas de cuentas.")
+                      .arg(displayName(name)));
+    if (head.size() < kMagicSize + 2)
+        return no(damaged(name));
+    const auto version = qFromLittleEndian<quint16>(head.data() + 8);
+    if (version > kVersion)
+        return no(QStringLiteral("El archivo «%1» fue creado por una versión más nueva del "
+                                 "programa.")
+                      .arg(displayName(name)));
+    if (version == 0 || head.size() < kHeaderSize)
+        return no(damaged(name));
+    const auto reserved = qFromLittleEndian<quint16>(head.data() + 10);
+    const qint64 declared = declaredSize(head);
+    if (reserved != 0 || (fileSize >= 0 && declared != fileSize))
+        return no(damaged(name));
+    if (declared > kMaxFileSize)
+        return no(QStringLiteral("El archivo «%1» tiene más de %2 MB y no se puede cargar.")
+                      .arg(displayName(name))
+                      .arg(kMaxFileSize / (1024 * 1024)));
+    return true;
+}
+
 std::optional<Document> PageFile::fromBytes(QByteArrayView bytes, QString *error,
                                             const QString &name) {
-    const QByteArrayView head = bytes.first(std::min(bytes.size(), kMagicSize));
-    if (!magic().startsWith(head))
-        return refuse(error,
-                      QStringLiteral("El archivo «%1» no es un archivo de páginas de cuentas.")
-                          .arg(displayName(name)));
-    if (bytes.size() < kMagicSize + 2)
-        return refuse(error, damaged(name));
+    if (!checkHeader(bytes.first(std::min(bytes.size(), kHeaderSize)), bytes.size(), error, name))
+        return std::nullopt;
     const auto version = qFromLittleEndian<quint16>(bytes.data() + 8);
-    if (version > kVersion)
-        return refuse(error,
-                      QStringLiteral("El archivo «%1» fue creado por una versión más nueva del "
-                                     "programa.")
-                          .arg(displayName(name)));
-    if (version == 0 || bytes.size() < kHeaderSize)
-        return refuse(error, damaged(name));
-
-    const auto reserved = qFromLittleEndian<quint16>(bytes.data() + 10);
-    const auto size = qFromLittleEndian<quint32>(bytes.data() + 12);
     const auto crc = qFromLittleEndian<quint32>(bytes.data() + 16);
     const QByteArrayView payload = bytes.sliced(kHeaderSize);
-    if (reserved != 0 || payload.size() != qsizetype(size) || Crc32::of(payload) != crc)
+    if (Crc32::of(payload) != crc)
         return refuse(error, damaged(name));
 
     PageFileReader reader(payload, version);

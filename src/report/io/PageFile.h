@@ -36,11 +36,18 @@ class PageFile {
 public:
     static constexpr quint16 kVersion = 3;
     static constexpr qsizetype kHeaderSize = 20;
-    static constexpr qsizetype kMaxFileSize = 256 * 1024 * 1024;
+    // Twice the largest the program writes: 100 × 99 sheets of the heaviest kind take 65 MB.
+    static constexpr qsizetype kMaxFileSize = 128 * 1024 * 1024;
 
     static QByteArray toBytes(const Document &document);
     static std::optional<Document> fromBytes(QByteArrayView bytes, QString *error,
                                              const QString &name = {});
+    // What can be told from the first kHeaderSize bytes (all of a shorter file) and the file's
+    // size, -1 when unknown, before the rest is read: the same refusals fromBytes makes.
+    static bool checkHeader(QByteArrayView head, qint64 fileSize, QString *error,
+                            const QString &name = {});
+    // The size of the whole file the header announces.
+    static qint64 declaredSize(QByteArrayView header);
 
     // A header for the payload, as toBytes writes it; lets the fuzzer get past the checksum.
     static QByteArray frame(QByteArrayView payload);

@@ -1,6 +1,7 @@
 #include "PageFileReader.h"
 
 #include "ClassList.h"
+#include "Sheet.h"
 
 #include <QLocale>
 #include <QStringDecoder>
@@ -15,9 +16,22 @@ namespace {
 
 // No face has a name this long; a family is looked up by name on every draw.
 constexpr qsizetype kMaxFamilyChars = 100;
-// A series has one sheet per page; a sheet has at most five rows of three problems.
-constexpr quint32 kMaxRowsPerSheet = 100;
-constexpr quint32 kMaxProblemsPerRow = 100;
+// A series has one sheet per page, and a sheet no more rows, nor problems in a row, than the
+// layouts have: the answer key works out every one.
+struct SheetBounds {
+    quint32 rows = 0;
+    quint32 problemsPerRow = 0;
+};
+
+SheetBounds largestSheet() {
+    SheetBounds bounds;
+    for (const Sheet sheet : {Sheet::Informe0, Sheet::Informe1, Sheet::Informe2, Sheet::Informe3}) {
+        const SheetConstants &constants = sheetConstants(sheet);
+        bounds.rows = std::max(bounds.rows, quint32(constants.filas_por_grupo));
+        bounds.problemsPerRow = std::max(bounds.problemsPerRow, quint32(constants.columns));
+    }
+    return bounds;
+}
 
 // The fewest bytes an item or a page can take: what the counts are checked against.
 constexpr qsizetype kMinItemBytes = 1 + 4 * 8 + 4 + 4 + 8 + 1 + 3 + 4 * 1;
@@ -34,6 +48,11 @@ QString number(double n) {
     return QLocale(QLocale::Spanish, QLocale::Spain).toString(n);
 }
 
+// Whole numbers of any size: "1.000.000", where number() would say "1e+06".
+QString count(qsizetype n) {
+    return QLocale(QLocale::Spanish, QLocale::Spain).toString(qlonglong(n));
+}
+
 } // namespace
 
 QString PageFileReader::problem() const {
@@ -42,7 +61,7 @@ QString PageFileReader::problem() const {
     case Fault::Damaged:
         break;
     case Fault::Pages:
-        return QStringLiteral("tiene más de %1 páginas").arg(number(kMaxPages));
+        return QStringLiteral("tiene más de %1 páginas").arg(count(kMaxPages));
     case Fault::Items:
         return QStringLiteral("tiene una página con más de %1 elementos").arg(number(kMaxItems));
     case Fault::TextChars:
@@ -55,6 +74,10 @@ QString PageFileReader::problem() const {
     case Fault::PointSize:
         return QStringLiteral("tiene letra de menos de %1 punto o de más de %2 puntos")
             .arg(number(kMinPointSize), number(kMaxPointSize));
+    case Fault::FileItems:
+        return QStringLiteral("tiene más de %1 elementos").arg(count(m_budget.items));
+    case Fault::FileChars:
+        return QStringLiteral("tiene más de %1 caracteres").arg(count(m_budget.chars));
     case Fault::Length:
         return QStringLiteral("tiene un elemento de más de %1 m o a más de %1 m de la esquina "
                               "del papel")
@@ -90,6 +113,14 @@ bool PageFileReader::readCount(quint32 &count, quint32 max, qsizetype minBytesEa
     if (!readRaw(count) || qsizetype(count) * minBytesEach > m_data.size() - m_pos)
         return false;
     return count <= max || fail(tooMany);
+}
+
+bool PageFileReader::spend(qsizetype items, qsizetype chars) {
+    m_items += items;
+    m_chars += chars;
+    if (m_items > m_budget.items)
+        return fail(Fault::FileItems);
+    return m_chars <= m_budget.chars || fail(Fault::FileChars);
 }
 
 bool PageFileReader::readNumber(double &v) {
@@ -163,6 +194,8 @@ bool PageFileReader::readItem(PageItem &item, qsizetype &pageChars) {
     pageChars += chars;
     if (pageChars > kMaxPageChars)
         return fail(Fault::PageChars);
+    if (!spend(1, chars))
+        return false;
 
     if (!readString(item.font.family, kMaxFamilyChars, Fault::Damaged) ||
         !readNumber(item.font.pointSize) || item.font.pointSize <= 0 || !readBool(item.font.bold))
@@ -215,15 +248,16 @@ bool PageFileReader::readSeries(std::optional<Series> &series) {
     quint32 sheetCount = 0;
     if (!readCount(sheetCount, kMaxPages, kMinSheetBytes, Fault::Pages))
         return false;
+    static const SheetBounds bounds = largestSheet();
     read.sheets.resize(sheetCount);
     for (SheetProblems &sheet : read.sheets) {
         quint32 rowCount = 0;
-        if (!readCount(rowCount, kMaxRowsPerSheet, kMinRowBytes, Fault::Damaged))
+        if (!readCount(rowCount, bounds.rows, kMinRowBytes, Fault::Damaged))
             return false;
         sheet.rows.resize(rowCount);
         for (std::vector<Problem> &row : sheet.rows) {
             quint32 problemCount = 0;
-            if (!readCount(problemCount, kMaxProblemsPerRow, kProblemBytes, Fault::Damaged))
+            if (!readCount(problemCount, bounds.problemsPerRow, kProblemBytes, Fault::Damaged))
                 return false;
             row.resize(problemCount);
             for (Problem &problem : row) {
@@ -265,7 +299,7 @@ std::optional<Document> PageFileReader::document() {
     quint32 pageCount = 0;
     // Paper from 1 cm to 1 m.
     bool read = readString(doc.title, kMaxTextChars, Fault::TextChars) &&
-                readLength(width, 100, kMaxLength, Fault::Damaged) &&
+                spend(0, doc.title.size()) && readLength(width, 100, kMaxLength, Fault::Damaged) &&
                 readLength(height, 100, kMaxLength, Fault::Damaged) &&
                 readCount(pageCount, kMaxPages, kMinPageBytes, Fault::Pages);
     if (read) {

@@ -15,18 +15,26 @@ namespace cuentas {
 //
 // It also refuses documents bigger than any the program makes: Qt lays out wrapped text in time
 // that grows with the square of its length, and overflows its own buffers near 2^27 characters.
-// The limits are several times the largest pages the sheets make (99 pages; on a page 63 items
+// The limits on a page are several times the largest pages the sheets make (on a page 63 items
 // and 415 characters; 154 characters in one item, one line a memo; 9 to 22 pt; everything inside
-// A4) and what an answer key of 15 worked divisions needs (about 300 items and 3500 characters a
-// page at 9 to 14 pt). Inside them, one page draws in a fraction of a second.
+// A4) and what an answer key of 15 worked divisions needs (at most 271 items and 993 characters
+// a page at 9 to 14 pt). Inside them, one page draws in a fraction of a second.
+//
+// The whole file has limits of its own, so that the largest file taken loads and gives its key
+// in about a second (bench_largestfile): pages for a class of 100 pupils with 99 sheets each,
+// and items and characters for their sheets with room to spare (100 × 99 sheets of the heaviest
+// kind hold 623 700 items and 4.1 million characters). The key of such a class, four times the
+// items, is refused: it is made again from the sheets' file at any time.
 // "Characters" are UTF-16 code units, line breaks not counted.
 class PageFileReader {
 public:
-    static constexpr quint32 kMaxPages = 999;
-    static constexpr quint32 kMaxItems = 1000;        // on one page
-    static constexpr qsizetype kMaxTextChars = 1000;  // of one item, and of the title
-    static constexpr qsizetype kMaxPageChars = 10000; // of all the items on one page
-    static constexpr quint32 kMaxLines = 100;         // of one item
+    static constexpr quint32 kMaxPages = 10000;
+    static constexpr qsizetype kMaxFileItems = 1'000'000;
+    static constexpr qsizetype kMaxFileChars = 8'000'000; // of all the items, and the title
+    static constexpr quint32 kMaxItems = 1000;            // on one page
+    static constexpr qsizetype kMaxTextChars = 1000;      // of one item, and of the title
+    static constexpr qsizetype kMaxPageChars = 10000;     // of all the items on one page
+    static constexpr quint32 kMaxLines = 100;             // of one item
     static constexpr double kMinPointSize = 1;
     static constexpr double kMaxPointSize = 100;
     static constexpr double kMaxLength = 10000; // 1 m in tenths of a millimetre: the largest paper
@@ -42,12 +50,22 @@ public:
         PageChars,
         Lines,
         PointSize,
-        Length
+        Length,
+        FileItems,
+        FileChars
     };
 
-    PageFileReader(QByteArrayView payload, quint16 version)
+    // The limits of the whole file: the reader's own, or smaller ones for a test.
+    struct Budget {
+        qsizetype items;
+        qsizetype chars;
+    };
+
+    PageFileReader(QByteArrayView payload, quint16 version,
+                   Budget budget = {kMaxFileItems, kMaxFileChars})
         : m_data(payload)
-        , m_version(version) {}
+        , m_version(version)
+        , m_budget(budget) {}
 
     std::optional<Document> document();
     // What is wrong with the file, to follow its name: "está dañado", "tiene más de 999 páginas".
@@ -58,6 +76,7 @@ private:
     bool readSeries(std::optional<Series> &series);
     bool readPupils(Series &series);
     bool readItem(PageItem &item, qsizetype &pageChars);
+    bool spend(qsizetype items, qsizetype chars);
     bool readString(QString &s, qsizetype maxChars, Fault tooLong);
     bool readColour(QColor &c);
     bool readBool(bool &b);
@@ -69,6 +88,9 @@ private:
 
     QByteArrayView m_data;
     quint16 m_version;
+    Budget m_budget;
+    qsizetype m_items = 0; // read so far, against the budget
+    qsizetype m_chars = 0;
     qsizetype m_pos = 0;
     Fault m_fault = Fault::None;
 };

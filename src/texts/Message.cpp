@@ -15,13 +15,13 @@ MessageHook &hook() {
 
 } // namespace
 
-void showMessage(const QString &text, QMessageBox::Icon icon) {
+void showMessage(const QString &text, QMessageBox::Icon icon, QWidget *parent) {
     if (hook()) {
         hook()(text, icon);
         return;
     }
     QMessageBox box(icon, kProgramTitle.toString(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    parent ? parent : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -1,0 +1,214 @@
+// cuentas-cli with two outputs, the sheets and their key: everything is checked and made before
+// anything is written, so that every refusal leaves the sheets' old bytes, the input and the
+// folder as they were.
+#include "PageFile.h"
+#include "SampleDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace cuentas;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString err;
+};
+
+// fileSizeLimit: the largest file the program may write, as a full disk would stop it; 0 for
+// none.
+Run runCli(const QStringList &arguments, rlim_t fileSizeLimit) {
+    QProcess process;
+    if (fileSizeLimit > 0) {
+        process.setChildProcessModifier([fileSizeLimit] {
+            // A write past the limit then fails with EFBIG instead of ending the program.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+    process.start(QStringLiteral(CUENTAS_CLI), arguments);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no se puede leer)");
+}
+
+QStringList entries(const QString &folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+bool makeLink(const QString &target, const QString &link) {
+    return symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+}
+
+} // namespace
+
+class TestCliOutputs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_source.isValid());
+        // Sheets that keep their series, as the cli writes them, and pages with none.
+        m_pages = m_source.filePath(QStringLiteral("hojas.cuentas"));
+        QCOMPARE(
+            runCli({QStringLiteral("--tipo"), QStringLiteral("1-cifra"), QStringLiteral("--hojas"),
+                    QStringLiteral("2"), QStringLiteral("--semilla"), QStringLiteral("7"),
+                    QStringLiteral("--salida"), m_pages},
+                   0)
+                .exitCode,
+            0);
+    }
+
+    void nothingWritten_data() {
+        QTest::addColumn<QStringList>("arguments"); // in the folder of files below
+        QTest::addColumn<int>("fileSizeLimit");     // bytes, 0 for none
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char *name, const QString &line, const QString &message,
+                            int limit = 0) {
+            QTest::newRow(name) << line.split(QLatin1Char(' ')) << limit << message;
+        };
+        const QString sheets =
+            QStringLiteral("--tipo 1-cifra --hojas 2 --semilla 7 --salida h.pdf ");
+        const QString fromFile = QStringLiteral("--entrada in.cuentas --salida h.pdf ");
+
+        // A key that cannot be written, or made.
+        row("key in a folder that does not exist",
+            sheets + QStringLiteral("--solucionario falta/k.pdf"),
+            QStringLiteral("No se puede escribir «falta/k.pdf»: la carpeta"));
+        row("key is a folder", sheets + QStringLiteral("--solucionario carpeta.pdf"),
+            QStringLiteral("No se puede escribir «carpeta.pdf»: es una carpeta"));
+        row("key is a FIFO", sheets + QStringLiteral("--solucionario tuberia.pdf"),
+            QStringLiteral("No se puede escribir «tuberia.pdf»: es una tubería (FIFO)"));
+        row("key is a loop of links", sheets + QStringLiteral("--solucionario bucle.pdf"),
+            QStringLiteral("No se puede escribir «bucle.pdf»: "));
+        // Room for the sheets (23 KB), not for the key's page file (35 KB): the sheets, already
+        // on the disk beside their target, go again.
+        row("disk full", sheets + QStringLiteral("--solucionario k.cuentas"),
+            QStringLiteral("No se puede escribir «k.cuentas»: El archivo es demasiado grande"),
+            28000);
+        row("pages without a series",
+            QStringLiteral("--entrada viejo.cuentas --salida h.pdf "
+                           "--solucionario k.pdf"),
+            QStringLiteral("no hay cuentas que resolver"));
+        row("pages without pages",
+            QStringLiteral("--entrada vacio.cuentas --salida h.pdf "
+                           "--solucionario k.pdf"),
+            QStringLiteral("no hay páginas"));
+        // One file under two names.
+        row("key links to the sheets", sheets + QStringLiteral("--solucionario enlace.pdf"),
+            QStringLiteral("No se puede escribir «enlace.pdf»: es el mismo archivo que «h.pdf»"));
+        row("sheets link to the key",
+            QStringLiteral("--tipo 1-cifra --hojas 2 --salida enlace.pdf --solucionario h.pdf"),
+            QStringLiteral("No se puede escribir «h.pdf»: es el mismo archivo que «enlace.pdf»"));
+        row("through a folder link", sheets + QStringLiteral("--solucionario dl/h.pdf"),
+            QStringLiteral("No se puede escribir «dl/h.pdf»: es el mismo archivo que «h.pdf»"));
+        row("through ./", sheets + QStringLiteral("--solucionario ./carpeta/../h.pdf"),
+            QStringLiteral("no pueden ir al mismo fichero"));
+        row("hard link", sheets + QStringLiteral("--solucionario duro.pdf"),
+            QStringLiteral("No se puede escribir «duro.pdf»: es el mismo archivo que «h.pdf»"));
+        row("new file through a folder link",
+            QStringLiteral("--tipo 1-cifra --hojas 2 --salida nuevo.pdf --solucionario "
+                           "dl/nuevo.pdf"),
+            QStringLiteral("es el mismo archivo que «nuevo.pdf»"));
+        row("new file through a dangling link",
+            QStringLiteral("--tipo 1-cifra --hojas 2 --salida nuevo.pdf --solucionario "
+                           "colgante.pdf"),
+            QStringLiteral("es el mismo archivo que «nuevo.pdf»"));
+        // The input under another name.
+        row("key over its input", QStringLiteral("--entrada in.cuentas --solucionario in.cuentas"),
+            QStringLiteral("No se puede escribir «in.cuentas»: es el archivo de entrada "
+                           "«in.cuentas»"));
+        row("key over a link to its input",
+            fromFile + QStringLiteral("--solucionario a-in.cuentas"),
+            QStringLiteral("No se puede escribir «a-in.cuentas»: es el archivo de entrada"));
+        row("sheets over their input",
+            QStringLiteral("--entrada in.cuentas --salida dl/in.cuentas"),
+            QStringLiteral("No se puede escribir «dl/in.cuentas»: es el archivo de entrada"));
+    }
+
+    void nothingWritten() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, fileSizeLimit);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QDir files(dir.path());
+        auto path = [&](const char *name) {
+            return files.filePath(QString::fromLatin1(name));
+        };
+        QFile old(path("h.pdf"));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("OLD\n") == 4);
+        old.close();
+        QVERIFY(QFile::copy(m_pages, path("in.cuentas")));
+        Document withoutSeries = SampleDocument::make(1);
+        Document withoutPages;
+        withoutPages.series = Series{"1-cifra", 7u, {}};
+        for (const auto &[name, doc] : {std::pair{"viejo.cuentas", withoutSeries},
+                                        std::pair{"vacio.cuentas", withoutPages}}) {
+            QFile file(path(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(PageFile::toBytes(doc));
+        }
+        QVERIFY(files.mkdir(QStringLiteral("carpeta")) &&
+                files.mkdir(QStringLiteral("carpeta.pdf")));
+        QCOMPARE(mkfifo(QFile::encodeName(path("tuberia.pdf")).constData(), 0644), 0);
+        QVERIFY(makeLink(QStringLiteral("bucle.pdf"), path("bucle.pdf")));
+        QVERIFY(makeLink(QStringLiteral("h.pdf"), path("enlace.pdf")));
+        QVERIFY(makeLink(QStringLiteral("."), path("dl")));
+        QVERIFY(makeLink(QStringLiteral("nuevo.pdf"), path("colgante.pdf")));
+        QVERIFY(makeLink(QStringLiteral("in.cuentas"), path("a-in.cuentas")));
+        QCOMPARE(link(QFile::encodeName(path("h.pdf")).constData(),
+                      QFile::encodeName(path("duro.pdf")).constData()),
+                 0);
+        const QStringList before = entries(dir.path());
+        const QByteArray input = contents(path("in.cuentas"));
+
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const Run run = runCli(arguments, rlim_t(fileSizeLimit));
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QCOMPARE(contents(path("h.pdf")), QByteArray("OLD\n"));
+        QCOMPARE(contents(path("in.cuentas")), input);
+        QCOMPARE(entries(dir.path()), before);
+        QVERIFY(QDir(path("carpeta")).isEmpty());
+    }
+
+    // Both written when nothing stands in the way, each whole.
+    void bothWritten() {
+        QTemporaryDir dir;
+        const QString sheets = dir.filePath(QStringLiteral("h.cuentas"));
+        const QString key = dir.filePath(QStringLiteral("k.cuentas"));
+        const Run run = runCli({QStringLiteral("--entrada"), m_pages, QStringLiteral("--salida"),
+                                sheets, QStringLiteral("--solucionario"), key},
+                               0);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(contents(sheets), contents(m_pages));
+        QVERIFY(PageFile::fromBytes(contents(key), nullptr));
+        QCOMPARE(entries(dir.path()),
+                 (QStringList{QStringLiteral("h.cuentas"), QStringLiteral("k.cuentas")}));
+    }
+
+private:
+    QTemporaryDir m_source;
+    QString m_pages;
+};
+
+QTEST_GUILESS_MAIN(TestCliOutputs)
+#include "tst_clioutputs.moc"
