@@ -65,27 +65,44 @@ std::vector<DivisionLine> LongDivision::lines(DivisionStyle style) const {
     const int last = static_cast<int>(m_dividendoText.size()) - 1;
     out.push_back({LineRole::Dividend, m_dividendoText, last, last + 1, 0});
 
+    // A dividend smaller than the divisor is its own remainder.
+    if (m_steps.front().digit == 0) {
+        out.push_back({LineRole::Remainder, m_dividendoText, last, last + 1, 1});
+        return out;
+    }
+
     int row = 0;
-    int partialWidth = firstPartialDigits();
-    for (const DivisionStep &step : m_steps) {
-        if (style == DivisionStyle::ConResta) {
-            ++row;
-            const std::string product = std::to_string(step.product);
-            out.push_back(
-                {LineRole::Product, product, step.column, static_cast<int>(product.size()), row});
-            out.push_back({LineRole::Rule, {}, step.column, partialWidth, row});
+    int partialWidth = firstPartialDigits(); // the line the next product is taken from
+    std::string line;                        // the working line being written
+    auto write = [&](LineRole role, int column) {
+        out.push_back({role, line, column, static_cast<int>(line.size()), ++row});
+        partialWidth = static_cast<int>(line.size());
+    };
+    for (std::size_t i = 0; i < m_steps.size(); ++i) {
+        const DivisionStep &step = m_steps[i];
+        if (step.digit != 0) {
+            if (style == DivisionStyle::ConResta) {
+                ++row;
+                const std::string product = std::to_string(step.product);
+                out.push_back({LineRole::Product, product, step.column,
+                               static_cast<int>(product.size()), row});
+                out.push_back({LineRole::Rule, {}, step.column, partialWidth, row});
+            }
+            line = std::to_string(step.difference);
+            if (step.column == last) {
+                write(LineRole::Remainder, last);
+                break;
+            }
         }
-        ++row;
-        std::string difference = std::to_string(step.difference);
-        if (step.column == last) {
-            out.push_back(
-                {LineRole::Remainder, difference, last, static_cast<int>(difference.size()), row});
+        // A zero quotient digit brings the next figure down onto the same line.
+        line += m_dividendoText[static_cast<std::size_t>(step.column) + 1];
+        const DivisionStep &next = m_steps[i + 1];
+        if (next.digit != 0) {
+            write(LineRole::PartialDividend, next.column);
+        } else if (next.column == last) {
+            write(LineRole::Remainder, last);
             break;
         }
-        difference += m_dividendoText[static_cast<std::size_t>(step.column) + 1];
-        partialWidth = static_cast<int>(difference.size());
-        out.push_back(
-            {LineRole::PartialDividend, std::move(difference), step.column + 1, partialWidth, row});
     }
     return out;
 }

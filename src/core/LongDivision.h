@@ -18,8 +18,8 @@ enum class LineRole : std::uint8_t {
     Dividend,        // the whole dividend, on top; its leftmost digits are the first partial one
     Product,         // quotient digit × divisor, to be written with a minus sign before it
     Rule,            // the line drawn under a product
-    PartialDividend, // a difference with the next digit of the dividend brought down beside it
-    Remainder,       // the last difference: the remainder of the division, to stand out
+    PartialDividend, // a difference with the next digits of the dividend brought down beside it
+    Remainder,       // the last line: the remainder of the division, to stand out
 };
 
 // One line of the working, placed on the grid of the dividend's digits: column 0 is the
@@ -62,17 +62,23 @@ struct Prueba {
 // smaller number, or the whole dividend when it has no more; then each step gives one quotient
 // digit, zeros included (1236 : 12 = 103), and brings the next digit down beside its difference.
 //
-// Leading zeros, the same everywhere: a difference is written as its own number, so a zero one
-// is a single 0, and the digit brought down goes beside it: 12 − 12 with 3 brought down is "03",
-// never "3" or "003". The product of a zero quotient digit is written "0".
+// A zero is written the Spanish way: when the line, the figure just brought down included, is
+// still smaller than the divisor, the quotient takes a 0 and the next figure comes down onto the
+// same line, as often as needed, so a line is written once with all its figures and a zero digit
+// has no product. When the last figure leaves the line smaller than the divisor, that line is the
+// remainder. A dividend smaller than the divisor is written again below as its remainder.
 //
-// Worked example, 8243 : 5, con resta (columns 0 to 3 under 8, 2, 4, 3):
-//   8243 | 5            row 0  Dividend "8243" column 3
-//  −5      1648         row 1  Product "5" column 0, Rule width 1 column 0
-//   32                  row 2  PartialDividend "32" column 1
-//  −30                  row 3  Product "30" column 1, Rule width 2 column 1
-//    24                 row 4  ...
-// and sin resta the rows are 8243, 32, 24, 43 and the remainder 3.
+// Leading zeros, the same everywhere: a line starts with its difference written as its own number,
+// so a zero one is a single 0, then the figures brought down: 12 − 12 with 3 and 6 brought down is
+// "036", and 1200 : 12 ends on the remainder "000".
+//
+// Worked example, 2749 : 9 (columns 0 to 3 under 2, 7, 4, 9), con resta:
+//   2749 | 9            row 0  Dividend "2749" column 3
+//  −27     305          row 1  Product "27" column 1, Rule width 2 column 1
+//   049                 row 2  PartialDividend "049" column 3: 04 is smaller, so 0 and the 9
+//  −45                  row 3  Product "45" column 3, Rule width 3 column 3
+//     4                 row 4  Remainder "4" column 3
+// and sin resta the rows are 2749, 049 and the remainder 4.
 //
 // The arithmetic is 64-bit: a partial dividend reaches ten times the divisor and a product nine
 // times it. It draws nothing and knows no fonts.
@@ -91,7 +97,8 @@ public:
     // The digits of the dividend the first partial dividend takes.
     int firstPartialDigits() const { return m_steps.front().column + 1; }
 
-    // The working, top to bottom; the first line is the dividend, the last the remainder.
+    // The working, top to bottom; the first line is the dividend, the last the remainder, which
+    // keeps its leading zeros ("000") and so may read differently from resto().
     std::vector<DivisionLine> lines(DivisionStyle style) const;
     Prueba prueba() const { return {m_divisor, m_cociente, m_resto, m_dividendo}; }
 

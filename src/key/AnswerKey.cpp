@@ -43,15 +43,23 @@ std::vector<std::vector<Placed>> placed(const std::vector<SheetProblems> &sheets
     return out;
 }
 
-// The largest size in half points at which every problem fits, within the key's limits.
+// The largest size in half points at which every problem fits, within the key's limits: with
+// every prueba under its working where that keeps to the smallest size, else with pruebas beside
+// the working where the cell is short.
 double commonSize(const std::vector<std::vector<Placed>> &pages) {
-    double size = AnswerKey::kMaxPoints;
+    double under = AnswerKey::kMaxPoints;
+    double beside = AnswerKey::kMaxPoints;
     for (const auto &page : pages) {
-        for (const Placed &problem : page)
-            size = std::min(size, problem.layout.largestFit(problem.place));
+        for (const Placed &problem : page) {
+            under = std::min(under, problem.layout.largestFitUnder(problem.place));
+            beside = std::min(beside, problem.layout.largestFit(problem.place));
+        }
     }
     // Half points, so that keys of one kind mostly share a size.
-    return std::max(AnswerKey::kMinPoints, std::floor(size * 2) / 2);
+    const double size = std::floor(under * 2) / 2;
+    if (size >= AnswerKey::kMinPoints)
+        return size;
+    return std::max(AnswerKey::kMinPoints, std::floor(beside * 2) / 2);
 }
 
 // The box a text item gets: wider than the text, so that it keeps to one line everywhere.
@@ -87,8 +95,6 @@ double inkWidth(const FontSpec &font, const QString &caption) {
 std::pair<QString, FontSpec> fitted(const QString &start, const QString &name, double room) {
     FontSpec font{QStringLiteral("Arial"), 12, true};
     const QString separator = QStringLiteral(" \u00B7 ");
-    if (name.isEmpty())
-        return {start, font};
     for (; font.pointSize > 8; font.pointSize -= 0.5) {
         if (inkWidth(font, start + separator + name) <= room)
             return {start + separator + name, font};
@@ -99,34 +105,62 @@ std::pair<QString, FontSpec> fitted(const QString &start, const QString &name, d
     return {start + separator + cut + QChar(0x2026), font};
 }
 
-// The heading, in the sheet's page header band, where the sheet has the pupil's line: for a
-// class's sheet, the pupil's name beside the title, the pupil's series, and the class's.
-void addHeading(Page &page, const QRectF &band, const KeySettings &settings, const QString &caption,
-                const SheetHeading &heading) {
-    const FontSpec title{QStringLiteral("Arial"), 12, true};
+QString title(int sheet, int sheets) {
+    return QStringLiteral("Solucionario \u00B7 hoja %1 de %2").arg(sheet).arg(sheets);
+}
+
+PageItem rule(double left, double right, double top) {
+    PageItem item;
+    item.kind = ItemKind::Rect;
+    item.pen = Qt::transparent;
+    item.rect = QRectF(left, top, right - left, 3);
+    return item;
+}
+
+// The heading, in the sheet's page header band, where the sheet has the pupil's line; its first
+// item is the title. Measured once for all pages: the title's box is made for the last sheet,
+// whose number is the widest, as the face's digits share one width, and each page then puts its
+// own number in.
+QList<PageItem> heading(const QRectF &band, int sheets, const KeySettings &settings,
+                        const QString &caption) {
+    const FontSpec bold{QStringLiteral("Arial"), 12, true};
     const FontSpec plain{QStringLiteral("Arial"), 10, false};
     const double left = band.left() + pupilLineBox().left();
     const double right = band.left() + pupilLineBox().right();
-    const std::optional<std::uint32_t> serie =
-        heading.pupil ? heading.pupil->semilla : settings.serie;
-    const QString serieText = serie ? QStringLiteral("Serie %1").arg(*serie) : QString();
+    QList<PageItem> items;
+    items.append(text(title(sheets, sheets), bold, left, band.top() + 25, HAlign::Left));
+    if (settings.serie)
+        items.append(text(QStringLiteral("Serie %1").arg(*settings.serie), bold, right,
+                          band.top() + 25, HAlign::Right));
+    items.append(text(caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style),
+                      plain, left, band.top() + 82, HAlign::Left));
+    items.append(rule(left, right, band.top() + 132));
+    return items;
+}
+
+// The heading of a class's sheet, made for each page: the pupil's name beside the title, the
+// pupil's series on the right, the class's beside the caption.
+QList<PageItem> pupilHeading(const QRectF &band, const KeySettings &settings,
+                             const QString &caption, const SheetHeading &sheet) {
+    const FontSpec bold{QStringLiteral("Arial"), 12, true};
+    const FontSpec plain{QStringLiteral("Arial"), 10, false};
+    const double left = band.left() + pupilLineBox().left();
+    const double right = band.left() + pupilLineBox().right();
+    const QString serie = QStringLiteral("Serie %1").arg(sheet.pupil->semilla);
     // Room for the title up to the series, less two figures' space between them.
-    const double room = right - left - (serie ? inkWidth(title, serieText) : 0) -
-                        2 * TextMetrics::kDigit * Length::pt(title.pointSize).toTenths();
-    const auto [heading1, font] = fitted(
-        QStringLiteral("Solucionario \u00B7 hoja %1 de %2").arg(heading.sheet).arg(heading.sheets),
-        heading.pupil ? QString::fromStdString(heading.pupil->name) : QString(), room);
-    page.items.append(text(heading1, font, left, band.top() + 25, HAlign::Left));
-    if (serie)
-        page.items.append(text(serieText, title, right, band.top() + 25, HAlign::Right));
+    const double room = right - left - inkWidth(bold, serie) -
+                        2 * TextMetrics::kDigit * Length::pt(bold.pointSize).toTenths();
+    const auto [named, font] =
+        fitted(title(sheet.sheet, sheet.sheets), QString::fromStdString(sheet.pupil->name), room);
+    QList<PageItem> items;
+    items.append(text(named, font, left, band.top() + 25, HAlign::Left));
+    items.append(text(serie, bold, right, band.top() + 25, HAlign::Right));
     QString second = caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style);
-    if (heading.pupil && settings.serie)
+    if (settings.serie)
         second += QStringLiteral(" \u00B7 clase de la serie %1").arg(*settings.serie);
-    page.items.append(text(second, plain, left, band.top() + 82, HAlign::Left));
-    PageItem rule;
-    rule.kind = ItemKind::Rect;
-    rule.rect = QRectF(left, band.top() + 132, right - left, 3);
-    page.items.append(rule);
+    items.append(text(second, plain, left, band.top() + 82, HAlign::Left));
+    items.append(rule(left, right, band.top() + 132));
+    return items;
 }
 
 } // namespace
@@ -194,9 +228,16 @@ Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySet
     if (!heads.empty() && heads.front().pupil)
         document.title += QStringLiteral(" \u00B7 clase");
     const int count = static_cast<int>(pages.size());
+    const QList<PageItem> top = heading(header, count, settings, caption);
     for (int k = 0; k < count; ++k) {
         Page page;
-        addHeading(page, header, settings, caption, heads[static_cast<std::size_t>(k)]);
+        const SheetHeading &head = heads[static_cast<std::size_t>(k)];
+        if (head.pupil) {
+            page.items = pupilHeading(header, settings, caption, head);
+        } else {
+            page.items = top;
+            page.items.first().lines = QStringList{title(k + 1, count)};
+        }
         for (const Placed &problem : pages[static_cast<std::size_t>(k)])
             page.items.append(problem.layout.items(problem.place, size));
         document.pages.append(page);

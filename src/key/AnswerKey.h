@@ -19,7 +19,8 @@ namespace cuentas {
 // they preview, print and save through the same doors.
 //
 // All problems of a key share one size, the largest that lets every one of them fit its cell,
-// between kMinPoints and kMaxPoints; the largest problems of every kind fit at kMinPoints. A
+// between kMinPoints and kMaxPoints; the largest problems of every kind fit at kMinPoints, some
+// with the prueba beside the working instead of under it. A
 // problem beyond the sheet's rows or columns has no place and is left out.
 // What heads one page of a key: "hoja sheet de sheets", and for a class's sheet the pupil, whose
 // sheets the numbers count.
@@ -31,7 +32,7 @@ struct SheetHeading {
 
 class AnswerKey {
 public:
-    static constexpr double kMinPoints = 9;
+    static constexpr double kMinPoints = 10;
     static constexpr double kMaxPoints = 14;
 
     // pupils: a class's, one a sheet, or none.

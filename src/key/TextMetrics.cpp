@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 
+#include <array>
+
 namespace cuentas {
 
 namespace {
@@ -37,11 +39,20 @@ double TextMetrics::advance(const FontSpec &font, const QString &text) {
     if (font.family != figuresFamily())
         return metrics(font).horizontalAdvance(text) / kPixels;
     // Unkerned, a line is as wide as its characters, and shaping every line of a key afresh
-    // would take most of the time of making it.
+    // would take most of the time of making it. Latin-1 is kept in a table, the rest hashed.
+    static auto &latin = *new std::array<double, 2 * 256>{};
     static auto &widths = *new QHash<char32_t, double>;
     double width = 0;
     for (const QChar c : text) {
-        const char32_t key = c.unicode() | (font.bold ? 0x10000u : 0u);
+        const char16_t u = c.unicode();
+        if (u < 256) {
+            double &known = latin[(font.bold ? 256 : 0) + u];
+            if (known == 0)
+                known = metrics(font).horizontalAdvance(c) / kPixels;
+            width += known;
+            continue;
+        }
+        const char32_t key = u | (font.bold ? 0x10000u : 0u);
         auto known = widths.constFind(key);
         if (known == widths.cend())
             known = widths.insert(key, metrics(font).horizontalAdvance(c) / kPixels);

@@ -27,6 +27,9 @@ constexpr double kBracketTop = 0.1;     // where the vertical line starts below 
 constexpr double kBracketLine = 1.05;   // the horizontal line's top, under the divisor
 constexpr double kBracketTail = 0.35;   // the horizontal line beyond the longer number
 constexpr double kUnderBracketLine = 0.08;
+constexpr double kQuotientTop = kBracketLine + kBracket + kUnderBracketLine;
+constexpr double kBesideTop = kQuotientTop + kFootPitch; // the prueba beside, under the quotient
+constexpr double kNumbersLeft = kBracket + kAfterBracket;
 
 // Page room kept free, tenths of a millimetre: above the dividend, as the sheet keeps some, and
 // inside every edge of the cell.
@@ -51,11 +54,18 @@ WorkedDivisionLayout::WorkedDivisionLayout(const Problem &problem, DivisionStyle
         layOutWorking(style);
     else
         layOutUnsolved(problem);
-    m_footAdvance = TextMetrics::advance(figures(1, false), m_foot);
-    m_footWidth = m_footAdvance + TextMetrics::kRounding;
     m_extent = QRectF();
     for (const Piece &piece : m_pieces)
         m_extent = m_extent.united(piece.em);
+}
+
+void WorkedDivisionLayout::addFoot(const QStringList &lines, double left, double top, double height,
+                                   bool under) {
+    Foot foot{lines, left, top, 0, 0, height + (lines.size() - 1) * kPitch, under};
+    for (const QString &line : lines)
+        foot.advance = std::max(foot.advance, TextMetrics::advance(figures(1, false), line));
+    foot.width = foot.advance + TextMetrics::kRounding;
+    m_feet.append(foot);
 }
 
 // A box holds its text with room for a screen's rounding; the room for a wider face is added
@@ -82,13 +92,15 @@ void WorkedDivisionLayout::layOutWorking(DivisionStyle style) {
         return dividendRight - (last - column) * kDigit;
     };
     const double minus = TextMetrics::advance(figures(1, false), kMinus);
+    const std::vector<DivisionLine> lines = division.lines(style);
+    m_pieces.reserve(static_cast<qsizetype>(lines.size()) + 4);
 
     double top = 0;
     double lastTop = 0;
     double productLeft = 0; // where the ink of the last product, minus sign included, starts
     bool underRule = false;
     m_workingLeft = dividendRight;
-    for (const DivisionLine &line : division.lines(style)) {
+    for (const DivisionLine &line : lines) {
         const QString digits = QString::fromStdString(line.text);
         const double right = columnRight(line.column);
         double left = right - digits.size() * kDigit;
@@ -126,15 +138,24 @@ void WorkedDivisionLayout::layOutWorking(DivisionStyle style) {
         }
         m_workingLeft = std::min(m_workingLeft, left);
     }
-    m_footTop = lastTop + kFootPitch;
-    m_foot = QStringLiteral("Prueba: ") + QString::fromStdString(division.prueba().text());
-    m_footHeight = kLine;
+    const Prueba prueba = division.prueba();
+    const QString label = QStringLiteral("Prueba:");
+    const QString sum = QStringLiteral("%1 \u00D7 %2 + %3")
+                            .arg(prueba.divisor)
+                            .arg(prueba.cociente)
+                            .arg(prueba.resto);
+    const QString result = QStringLiteral("= %1").arg(prueba.dividendo);
+    addFoot({label + QLatin1Char(' ') + sum + QLatin1Char(' ') + result}, m_workingLeft,
+            lastTop + kFootPitch, kLine, true);
+    addFoot({label + QLatin1Char(' ') + sum + QLatin1Char(' ') + result}, kNumbersLeft, kBesideTop,
+            kLine, false);
+    addFoot({label, sum + QLatin1Char(' ') + result}, kNumbersLeft, kBesideTop, kLine, false);
+    addFoot({label, sum, result}, kNumbersLeft, kBesideTop, kLine, false);
 
     const QString divisor = QString::number(division.divisor());
     const QString cociente = QString::fromStdString(division.cocienteText());
-    const double numbersLeft = kBracket + kAfterBracket;
-    addAfter(divisor, numbersLeft, 0, false);
-    addAfter(cociente, numbersLeft, kBracketLine + kBracket + kUnderBracketLine, true);
+    addAfter(divisor, kNumbersLeft, 0, false);
+    addAfter(cociente, kNumbersLeft, kQuotientTop, true);
     layOutBracket(std::max(divisor.size(), cociente.size()) * kDigit);
 }
 
@@ -145,9 +166,8 @@ void WorkedDivisionLayout::layOutUnsolved(const Problem &problem) {
     addAfter(divisor, kBracket + kAfterBracket, 0, false);
     layOutBracket(TextMetrics::advance(figures(1, false), divisor));
     m_workingLeft = -kBeforeBracket - TextMetrics::advance(figures(1, false), dividend);
-    m_footTop = kFootPitch;
-    m_foot = QStringLiteral("No se puede resolver");
-    m_footHeight = kLine + kDescent;
+    addFoot({QStringLiteral("No se puede resolver")}, m_workingLeft, kFootPitch, kLine + kDescent,
+            true);
 }
 
 void WorkedDivisionLayout::layOutBracket(double numbersWidth) {
@@ -161,14 +181,25 @@ void WorkedDivisionLayout::layOutBracket(double numbersWidth) {
         {ItemKind::Rect, QRectF(0, kBracketLine, reach, kBracket), {}, false, HAlign::Left});
 }
 
-double WorkedDivisionLayout::largestFit(const CellPlace &place) const {
+double WorkedDivisionLayout::fit(const CellPlace &place, const Foot &foot) const {
     const QRectF room = place.cell.adjusted(kEdgeRoom, kTopRoom, -kEdgeRoom, -kEdgeRoom);
-    const double left = std::min(m_extent.left(), m_workingLeft);
+    const double left = foot.under ? std::min(m_extent.left(), foot.left) : m_extent.left();
+    const double right =
+        foot.under ? m_extent.right() : std::max(m_extent.right(), foot.left + foot.width);
+    const double bottom = std::max(m_extent.bottom(), foot.top + foot.height);
     double em = (place.bracketX - room.left()) / -left;
-    em = std::min(em, (room.right() - place.bracketX) / m_extent.right());
-    em = std::min(em, room.height() / (m_footTop + m_footHeight));
-    em = std::min(em, room.width() / m_footWidth);
+    em = std::min(em, (room.right() - place.bracketX) / right);
+    em = std::min(em, room.height() / bottom);
+    if (foot.under)
+        em = std::min(em, room.width() / foot.width);
     return em / emOf(1);
+}
+
+double WorkedDivisionLayout::largestFit(const CellPlace &place) const {
+    double best = 0;
+    for (const Foot &foot : m_feet)
+        best = std::max(best, fit(place, foot));
+    return best;
 }
 
 QList<PageItem> WorkedDivisionLayout::items(const CellPlace &place, double pointSize) const {
@@ -181,11 +212,13 @@ QList<PageItem> WorkedDivisionLayout::items(const CellPlace &place, double point
     };
 
     QList<PageItem> items;
-    items.reserve(m_pieces.size() + 1);
+    items.reserve(m_pieces.size() + 3);
     for (const Piece &piece : m_pieces) {
         PageItem item;
         item.kind = piece.kind;
         item.rect = onPage(piece.em);
+        if (piece.kind == ItemKind::Rect)
+            item.pen = Qt::transparent; // filled, with no outline to stroke
         if (piece.kind == ItemKind::Text) {
             if (piece.alignment == HAlign::Right)
                 item.rect.setLeft(std::max(room.left(), item.rect.left() - piece.widerFace * em));
@@ -200,18 +233,30 @@ QList<PageItem> WorkedDivisionLayout::items(const CellPlace &place, double point
         items.append(item);
     }
 
-    // The prueba starts under the working, moved left where the cell would cut it.
-    const double width = m_footWidth * em;
-    const double left =
-        std::max(room.left(), std::min(origin.x() + m_workingLeft * em, room.right() - width));
+    // The first way of writing the prueba that fits, under the working if it can.
+    const Foot *foot = &m_feet.front();
+    for (const Foot &candidate : m_feet) {
+        if (fit(place, candidate) >= pointSize) {
+            foot = &candidate;
+            break;
+        }
+    }
+    const double width = foot->width * em;
+    double left = origin.x() + foot->left * em;
+    if (foot->under)
+        left = std::max(room.left(), std::min(left, room.right() - width));
     const double right =
-        std::min(room.right(), left + width + m_footAdvance * TextMetrics::kWiderFace * em);
-    PageItem foot;
-    foot.rect = QRectF(left, origin.y() + m_footTop * em, right - left, m_footHeight * em);
-    foot.lines = QStringList{m_foot};
-    foot.font = figures(pointSize, false);
-    foot.wordWrap = false;
-    items.append(foot);
+        std::min(room.right(), left + width + foot->advance * TextMetrics::kWiderFace * em);
+    const double lineHeight = foot->height - (foot->lines.size() - 1) * kPitch;
+    for (qsizetype i = 0; i < foot->lines.size(); ++i) {
+        PageItem line;
+        line.rect =
+            QRectF(left, origin.y() + (foot->top + i * kPitch) * em, right - left, lineHeight * em);
+        line.lines = QStringList{foot->lines[i]};
+        line.font = figures(pointSize, false);
+        line.wordWrap = false;
+        items.append(line);
+    }
     return items;
 }
 

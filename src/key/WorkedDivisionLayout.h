@@ -22,7 +22,9 @@ struct CellPlace {
 // One problem worked out as page items, in the layout taught in class: the dividend left of the
 // bracket and the divisor right of it, as on the sheet; the quotient under the divisor's line;
 // the working under the dividend, every line ending under the digit it brought down, digits in
-// columns; the quotient and the remainder in bold; the prueba under it all.
+// columns; the quotient and the remainder in bold; the prueba under it all, or, where the cell is
+// too short for that, beside the working under the quotient, in as few lines as the cell's width
+// allows.
 //
 // Everything is laid out in ems of one font size and scaled, so the size that fits a cell is
 // worked out once. Each number is one Text item, so a search finds it whole. A problem that
@@ -31,11 +33,25 @@ class WorkedDivisionLayout {
 public:
     WorkedDivisionLayout(const Problem &problem, DivisionStyle style);
 
-    // The largest size, in points, at which everything keeps inside the cell.
+    // The largest size, in points, at which everything keeps inside the cell: with the prueba
+    // where it fits best, or under the working.
     double largestFit(const CellPlace &place) const;
+    double largestFitUnder(const CellPlace &place) const { return fit(place, m_feet.front()); }
+    // The prueba goes under the working when it fits there at that size, else beside it.
     QList<PageItem> items(const CellPlace &place, double pointSize) const;
 
 private:
+    // Where the prueba goes: under the working, or beside it in one, two or three lines.
+    struct Foot {
+        QStringList lines;
+        double left = 0; // in ems; under the working, moved left where the cell would cut it
+        double top = 0;
+        double width = 0; // of the widest line, with a screen's rounding
+        double advance = 0;
+        double height = 0;
+        bool under = false;
+    };
+
     struct Piece {
         ItemKind kind = ItemKind::Text;
         QRectF em; // relative to the bracket's left edge and the dividend's top
@@ -51,16 +67,16 @@ private:
     void layOutWorking(DivisionStyle style);
     void layOutUnsolved(const Problem &problem);
     void layOutBracket(double numbersWidth);
+    void addFoot(const QStringList &lines, double left, double top, double height, bool under);
+    double fit(const CellPlace &place, const Foot &foot) const;
 
     std::optional<LongDivision> m_division;
     QList<Piece> m_pieces;
     QRectF m_extent;          // of the pieces, in ems
     double m_workingLeft = 0; // where the working's ink starts, and the prueba, in ems
-    double m_footTop = 0;     // the prueba's or the note's line, in ems
-    QString m_foot;           // "Prueba: 5 × 1648 + 3 = 8243", or why there is none
-    double m_footAdvance = 0; // in ems
-    double m_footWidth = 0;   // the advance and a screen's rounding, in ems
-    double m_footHeight = 0;  // in ems
+    // "Prueba: 5 × 1648 + 3 = 8243" under the working first, or why there is none; then the
+    // prueba beside the working.
+    QList<Foot> m_feet;
 };
 
 } // namespace cuentas

@@ -1,11 +1,18 @@
 #include "ToolIcon.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace cuentas {
 
+// Kept once found: every preview window, the key's at each opening, asks for the same few.
+// Never freed, so that none outlives the application at exit.
 QIcon ToolIcon::get(const QString &name) {
-    return QIcon::fromTheme(name, own(name));
+    static auto &icons = *new QHash<QString, QIcon>;
+    auto known = icons.constFind(name);
+    if (known == icons.cend())
+        known = icons.insert(name, QIcon::fromTheme(name, own(name)));
+    return *known;
 }
 
 QIcon ToolIcon::own(const QString &name) {

@@ -1,5 +1,6 @@
 #include "PageRenderer.h"
 
+#include "FigureRuns.h"
 #include "Fonts.h"
 #include "Length.h"
 
@@ -7,6 +8,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace cuentas {
 
@@ -37,6 +42,43 @@ QFont deviceFont(const FontSpec &laidOut, const QPaintDevice &device) {
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
+
+// Rectangles without an outline, filled together per colour: a key page has a hundred rules,
+// and one fill of them all costs a device far less than a hundred. Each is filled half a device
+// pixel beyond its edges, as wide as an outlined one, so that a thin rule looks alike either way.
+class Fills {
+public:
+    bool add(const QPainter &painter, const PageItem &item) {
+        if (item.kind != ItemKind::Rect || item.pen.alpha() != 0)
+            return false;
+        const QTransform &transform = painter.worldTransform();
+        const double dx = 0.5 / std::max(std::abs(transform.m11()), 1e-9);
+        const double dy = 0.5 / std::max(std::abs(transform.m22()), 1e-9);
+        const QRgb colour = item.brush.rgba();
+        auto fill = std::ranges::find(m_fills, colour, &Fill::colour);
+        if (fill == m_fills.end())
+            fill = m_fills.insert(m_fills.end(), Fill{colour, {}});
+        fill->rects.append(item.rect.adjusted(-dx, -dy, dx, dy));
+        return true;
+    }
+    void draw(QPainter &painter) {
+        if (m_fills.empty())
+            return;
+        painter.setPen(Qt::NoPen);
+        for (const Fill &fill : m_fills) {
+            painter.setBrush(QColor::fromRgba(fill.colour));
+            painter.drawRects(fill.rects);
+        }
+        m_fills.clear();
+    }
+
+private:
+    struct Fill {
+        QRgb colour = 0;
+        QList<QRectF> rects;
+    };
+    std::vector<Fill> m_fills;
+};
 
 void drawRect(QPainter &painter, const PageItem &item) {
     QPen pen(item.pen);
@@ -82,17 +124,25 @@ void PageRenderer::drawPage(QPainter &painter, const Page &page) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // Fills and figures wait, to be drawn together, until an item comes that they might lie
+    // under or over: so everything keeps its order but among themselves, which a page the
+    // program makes never overlaps.
+    Fills fills;
+    FigureRuns figures;
+    auto drawWaiting = [&] {
+        fills.draw(painter);
+        figures.draw(painter);
+    };
     for (const PageItem &item : page.items) {
-        switch (item.kind) {
-        case ItemKind::Rect:
+        if (fills.add(painter, item) || figures.add(item))
+            continue;
+        drawWaiting();
+        if (item.kind == ItemKind::Rect)
             drawRect(painter, item);
-            break;
-        case ItemKind::Text:
-        case ItemKind::Memo:
+        else
             drawText(painter, item);
-            break;
-        }
     }
+    drawWaiting();
     painter.restore();
 }
 

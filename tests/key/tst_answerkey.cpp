@@ -85,6 +85,18 @@ bool hasText(const QList<PageItem> &items, const QString &text, bool bold) {
     });
 }
 
+// The prueba in one line, or beside the working in lines read one after the other.
+bool hasPrueba(const QList<PageItem> &items, const QString &prueba) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QString read = items[i].text();
+        for (qsizetype j = i + 1; j < items.size() && read.size() < prueba.size(); ++j)
+            read += QLatin1Char(' ') + items[j].text();
+        if (read == prueba && !items[i].font.bold)
+            return true;
+    }
+    return false;
+}
+
 // Checks one page of a key against its sheet's problems: every item in the heading or inside
 // one cell, ink inside its box, no text over anything else, no figure under the smallest size,
 // digits in the dividend's columns, and each problem's numbers whole in its cell.
@@ -103,8 +115,8 @@ QString checkPage(const Page &page, const SheetProblems &sheet, const KeySetting
             return QStringLiteral("outside every cell: ") + describe(item);
         if (item.kind != ItemKind::Text)
             continue;
-        if (item.font.pointSize < AnswerKey::kMinPoints)
-            return QStringLiteral("smaller than 9 pt: ") + describe(item);
+        if (item.font.pointSize < 10)
+            return QStringLiteral("smaller than 10 pt: ") + describe(item);
         if (!inside(inkOf(item), item.rect))
             return QStringLiteral("ink outside its box: ") + describe(item);
     }
@@ -134,11 +146,13 @@ QString checkPage(const Page &page, const SheetProblems &sheet, const KeySetting
                 return QStringLiteral("problem missing") + where;
             if (!hasText(items, QString::fromStdString(division->cocienteText()), true))
                 return QStringLiteral("quotient missing") + where;
-            if (!hasText(items, QString::number(division->resto()), true))
+            const QString remainder =
+                QString::fromStdString(division->lines(settings.style).back().text);
+            if (!hasText(items, remainder, true))
                 return QStringLiteral("remainder missing") + where;
             const QString prueba =
                 QStringLiteral("Prueba: ") + QString::fromStdString(division->prueba().text());
-            if (!hasText(items, prueba, false))
+            if (!hasPrueba(items, prueba))
                 return QStringLiteral("prueba missing") + where;
 
             // The working: right edges on the dividend's digit columns, left of the bracket.
@@ -174,6 +188,7 @@ private slots:
     void drawnSheets();
     void heading();
     void workingOfOneProblem();
+    void pruebaBesideWhereShort();
     void blankRowsAndBadProblems();
     void inkStaysInItsBoxes_data();
     void inkStaysInItsBoxes();
@@ -220,15 +235,23 @@ void tst_AnswerKey::largestProblemsFit() {
     const std::vector<SheetProblems> sheets = ProblemSamples::largest(worksheet);
 
     // Each largest problem alone must fit at the smallest size, so no key of the kind shrinks
-    // below it.
+    // below it, and at the key's size every item and its ink keep to the problem's own cell.
+    QVERIFY(AnswerKey::kMinPoints >= 10);
+    const double size = AnswerKey::pointSize(sheets, settings);
     const KeyCells cells(worksheet.sheet);
     for (const SheetProblems &sheet : sheets) {
         for (int c = 0; c < cells.columns(); ++c) {
             const Problem problem = sheet.rows.front()[std::size_t(c)];
+            const QString name =
+                QStringLiteral("%1 : %2").arg(problem.dividendo).arg(problem.divisor);
             const CellPlace place{cells.cell(0, c), cells.bracketX(c)};
-            QVERIFY2(
-                WorkedDivisionLayout(problem, style).largestFit(place) >= AnswerKey::kMinPoints,
-                qPrintable(QStringLiteral("%1 : %2").arg(problem.dividendo).arg(problem.divisor)));
+            const WorkedDivisionLayout layout(problem, style);
+            QVERIFY2(layout.largestFit(place) >= AnswerKey::kMinPoints, qPrintable(name));
+            for (const PageItem &item : layout.items(place, size)) {
+                QVERIFY2(inside(item.rect, place.cell), qPrintable(name + describe(item)));
+                if (item.kind == ItemKind::Text)
+                    QVERIFY2(inside(inkOf(item), place.cell), qPrintable(name + describe(item)));
+            }
         }
     }
 
@@ -289,17 +312,18 @@ void tst_AnswerKey::workingOfOneProblem() {
 
     QStringList conResta;
     QStringList bold;
-    for (const PageItem &item :
-         itemsIn(AnswerKey::build(sheets, settingsFor(kind, DivisionStyle::ConResta)).pages[0],
-                 cells.cell(0, 0))) {
-        if (item.kind == ItemKind::Text && item.rect.left() < cells.bracketX(0))
+    const QList<PageItem> items =
+        itemsIn(AnswerKey::build(sheets, settingsFor(kind, DivisionStyle::ConResta)).pages[0],
+                cells.cell(0, 0));
+    for (const PageItem &item : items) {
+        if (item.kind == ItemKind::Text && item.rect.right() < cells.bracketX(0))
             conResta << item.text();
         if (item.font.bold)
             bold << item.text();
     }
-    QCOMPARE(conResta.join(QLatin1Char(' ')),
-             QStringLiteral("1236 −12 03 −0 36 −36 0 Prueba: 12 × 103 + 0 = 1236"));
+    QCOMPARE(conResta.join(QLatin1Char(' ')), QStringLiteral("1236 −12 036 −36 0"));
     QCOMPARE(bold, (QStringList{QStringLiteral("0"), QStringLiteral("103")}));
+    QVERIFY(hasPrueba(items, QStringLiteral("Prueba: 12 × 103 + 0 = 1236")));
 
     QStringList sinResta;
     for (const PageItem &item :
@@ -309,7 +333,28 @@ void tst_AnswerKey::workingOfOneProblem() {
             sinResta << item.text();
     }
     QCOMPARE(sinResta.join(QLatin1Char(' ')),
-             QStringLiteral("1236 03 36 0 12 103 Prueba: 12 × 103 + 0 = 1236"));
+             QStringLiteral("1236 036 0 12 103 Prueba: 12 × 103 + 0 = 1236"));
+}
+
+// The longest working con resta leaves no room under it at 10 pt: its prueba goes beside it,
+// under the quotient, while a shorter one keeps it under.
+void tst_AnswerKey::pruebaBesideWhereShort() {
+    const WorksheetKind &kind = *findWorksheetKind("1-cifra-dificil");
+    const KeySettings settings = settingsFor(kind, DivisionStyle::ConResta);
+    const std::vector<SheetProblems> sheets{{{{{8982, 9}, {4321, 4}, {99999, 1}}}}};
+    QCOMPARE(AnswerKey::pointSize(sheets, settings), 10.0);
+    const Page page = AnswerKey::build(sheets, settings).pages[0];
+    QVERIFY2(checkPage(page, sheets[0], settings).isEmpty(),
+             qPrintable(checkPage(page, sheets[0], settings)));
+    const KeyCells cells(kind.sheet);
+    auto label = [&](int column) {
+        const QList<PageItem> items = itemsIn(page, cells.cell(0, column));
+        return *std::ranges::find(items, QStringLiteral("Prueba:"),
+                                  [](const PageItem &item) { return item.text().left(7); });
+    };
+    QVERIFY(label(0).rect.left() < cells.bracketX(0));
+    QVERIFY(label(2).rect.left() > cells.bracketX(2));
+    QCOMPARE(label(2).text(), QStringLiteral("Prueba:"));
 }
 
 void tst_AnswerKey::blankRowsAndBadProblems() {
@@ -385,13 +430,16 @@ void tst_AnswerKey::textComesBackFromThePdf() {
     const QStringList words =
         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     QVERIFY(text.contains(QStringLiteral("Solucionario · hoja 2 de 2")));
+    for (const Page &page : key.pages) {
+        for (const PageItem &item : page.items)
+            QVERIFY2(text.contains(item.text()), qPrintable(item.text()));
+    }
     for (const SheetProblems &sheet : sheets) {
         for (const auto &row : sheet.rows) {
             for (const Problem &problem : row) {
                 const auto division = LongDivision::work(problem.dividendo, problem.divisor);
                 QVERIFY(words.contains(QString::number(problem.dividendo)));
                 QVERIFY(words.contains(QString::fromStdString(division->cocienteText())));
-                QVERIFY(text.contains(QString::fromStdString(division->prueba().text())));
             }
         }
     }

@@ -58,7 +58,8 @@ QList<QList<Shown>> sheetProblems(const Document &sheets) {
     return out;
 }
 
-// "Prueba: d × q + r = D" on a key page, with where it stands.
+// "Prueba: d × q + r = D" on a key page, with where it stands: under the working in one line, or
+// beside it in lines whose words a reader takes in turn with the working's, left of them.
 struct Check {
     QRectF box;
     qint64 divisor, cociente, resto, dividendo;
@@ -66,13 +67,19 @@ struct Check {
 
 QList<QList<Check>> keyChecks(const QList<PdfText::Word> &words, int pages) {
     QList<QList<Check>> out(pages);
-    for (qsizetype i = 0; i + 7 < words.size(); ++i) {
-        if (words[i].text != QLatin1String("Prueba:"))
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const PdfText::Word &label = words[i];
+        if (label.text != QLatin1String("Prueba:"))
             continue;
-        auto n = [&](int k) {
-            return words[i + k].text.toLongLong();
-        };
-        out[words[i].page].append({words[i].box, n(1), n(3), n(5), n(7)});
+        QList<qint64> numbers;
+        for (qsizetype j = i + 1; j < words.size() && numbers.size() < 7; ++j) {
+            const PdfText::Word &w = words[j];
+            if (w.page == label.page && w.box.left() >= label.box.left() - 1 &&
+                w.box.top() >= label.box.top() - 1)
+                numbers.append(w.text.toLongLong());
+        }
+        if (numbers.size() == 7)
+            out[label.page].append({label.box, numbers[0], numbers[2], numbers[4], numbers[6]});
     }
     return out;
 }
