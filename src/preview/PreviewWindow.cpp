@@ -8,6 +8,7 @@
 #include "PrintProgress.h"
 #include "PrinterCheck.h"
 #include "PrinterSetupDialog.h"
+#include "PupilStatus.h"
 #include "SearchPanel.h"
 #include "ThumbnailModel.h"
 #include "ToolIcon.h"
@@ -330,7 +331,12 @@ void PreviewWindow::buildStatus() {
     m_series->setObjectName(QStringLiteral("series"));
     m_series->setToolTip(
         QStringLiteral("Con esta serie, el mismo tipo y los mismos datos salen las mismas hojas"));
+    m_pupil = new QLabel;
+    m_pupil->setObjectName(QStringLiteral("pupil"));
+    m_pupil->setToolTip(QStringLiteral("De quién es la hoja que se ve"));
+    m_pupil->hide(); // until a class's sheet is shown
     statusBar()->setObjectName(QStringLiteral("previewStatus"));
+    statusBar()->addPermanentWidget(m_pupil);
     statusBar()->addPermanentWidget(m_series);
     statusBar()->addPermanentWidget(m_pageStatus);
     statusBar()->addPermanentWidget(m_zoomLevel);
@@ -371,8 +377,11 @@ void PreviewWindow::replaceDocument(Document document, int page) {
 
 void PreviewWindow::showSeries(const Document &sheets) {
     const bool known = sheets.series && sheets.series->semilla;
-    m_series->setText(known ? QStringLiteral("Serie %1").arg(*sheets.series->semilla) : QString());
-    m_series->setVisible(known);
+    const QString ofClass = PupilStatus::ofClass(sheets);
+    m_series->setText(!ofClass.isEmpty() ? ofClass
+                      : known            ? QStringLiteral("Serie %1").arg(*sheets.series->semilla)
+                                         : QString());
+    m_series->setVisible(known || !ofClass.isEmpty());
 }
 
 int PreviewWindow::currentPage() const {
@@ -400,6 +409,9 @@ void PreviewWindow::updateNavigation() {
     }
     m_pageStatus->setText(count > 0 ? QStringLiteral("Página %1 de %2").arg(index + 1).arg(count)
                                     : QStringLiteral("Sin páginas"));
+    const QString pupil = PupilStatus::ofPage(m_document, index);
+    m_pupil->setText(pupil);
+    m_pupil->setVisible(!pupil.isEmpty());
     // Not behind a signal blocker: the view repaints the old and new marks only on the signals.
     // The page is already shown, so the thumbnail's answer to becoming current changes nothing.
     const QModelIndex thumbnail = m_thumbnails->index(index);

@@ -119,6 +119,7 @@ private:
     QLabel *m_pageStatus = nullptr;
     QLabel *m_zoomLevel = nullptr;
     QLabel *m_series = nullptr;
+    QLabel *m_pupil = nullptr; // whose sheet is shown, for a class
     QToolBar *m_tools = nullptr;
     QAction *m_first = nullptr;
     QAction *m_previous = nullptr;
