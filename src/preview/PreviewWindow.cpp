@@ -1,6 +1,8 @@
 #include "PreviewWindow.h"
 
 #include "AnswerKeyWindow.h"
+#include "ClassListDialog.h"
+#include "ClassSheets.h"
 #include "DocumentFiles.h"
 #include "Message.h"
 #include "PageCanvas.h"
@@ -215,10 +217,14 @@ void PreviewWindow::buildTools() {
     m_answerKey = add(addTool(QStringLiteral("answerKey"), QStringLiteral("Solucionario"),
                               QStringLiteral("Ver cada cuenta resuelta paso a paso, en su sitio"),
                               QStringLiteral("cuentas-answer-key"), {Qt::CTRL | Qt::Key_R}));
+    m_forClass =
+        add(addTool(QStringLiteral("forClass"), QStringLiteral("Para la clase…"),
+                    QStringLiteral("Hojas propias, con su nombre, para cada alumno de una clase"),
+                    QStringLiteral("cuentas-class"), {Qt::CTRL | Qt::Key_L}));
     bar->addSeparator();
     // A key is made from sheets: it has none of its own to load, draw again or work out.
     if (m_role == Role::AnswerKey) {
-        for (QAction *sheetsOnly : {load, m_newDraw, m_answerKey})
+        for (QAction *sheetsOnly : {load, m_newDraw, m_answerKey, m_forClass})
             sheetsOnly->setVisible(false);
     }
 
@@ -271,6 +277,7 @@ void PreviewWindow::buildTools() {
     connect(load, &QAction::triggered, this, &PreviewWindow::load);
     connect(m_newDraw, &QAction::triggered, this, &PreviewWindow::newDraw);
     connect(m_answerKey, &QAction::triggered, this, &PreviewWindow::showAnswerKey);
+    connect(m_forClass, &QAction::triggered, this, &PreviewWindow::forClass);
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(find, &QAction::triggered, this, &PreviewWindow::openSearch);
     connect(m_showSearch, &QAction::triggered, this, [this](bool on) {
@@ -366,6 +373,7 @@ void PreviewWindow::setDocument(Document document) {
     m_pageNumber->setEnabled(count > 0);
     m_pageCount->setText(QStringLiteral("de %1").arg(count));
     m_newDraw->setEnabled(m_sheet != nullptr);
+    m_forClass->setEnabled(m_sheet != nullptr);
     showPage(0);
     updateZoom();
 }
@@ -513,8 +521,10 @@ bool PreviewWindow::loadFrom(const QString &path, QString *error) {
     std::optional<Document> loaded = DocumentFiles::read(path, error);
     if (!loaded)
         return false;
-    // Pages from a file were drawn elsewhere: there is no sheet to draw them again.
+    // Pages from a file were drawn elsewhere: there is no sheet to draw them again. A class's
+    // file keeps its pupils on its pages.
     m_sheet.reset();
+    m_pupils.clear();
     setDocument(std::move(*loaded));
     renewAnswerKey();
     return true;
@@ -534,9 +544,37 @@ void PreviewWindow::load() {
 void PreviewWindow::drawAgain() {
     if (!m_sheet)
         return;
-    Document fresh = m_sheet->generate(m_sheet->nueva_serie());
+    const std::uint32_t serie = m_sheet->nueva_serie();
+    Document fresh = m_pupils.empty() ? m_sheet->generate(serie)
+                                      : ClassSheets::generate(*m_sheet, m_pupils, serie);
     setDocument(std::move(fresh));
     renewAnswerKey();
+}
+
+void PreviewWindow::showClass(std::vector<Pupil> pupils) {
+    if (!m_sheet || pupils.empty())
+        return;
+    // The class takes the series of the sheets shown, so that it is made again from it.
+    const std::optional<std::uint32_t> shown =
+        m_document.series ? m_document.series->semilla : std::nullopt;
+    const std::uint32_t serie = shown ? *shown : m_sheet->nueva_serie();
+    Document fresh = ClassSheets::generate(*m_sheet, pupils, serie);
+    m_pupils = std::move(pupils);
+    setDocument(std::move(fresh));
+    renewAnswerKey();
+}
+
+void PreviewWindow::forClass() {
+    ClassListDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    try {
+        showClass(dialog.pupils());
+    } catch (const std::exception &e) {
+        showMessage(QStringLiteral("No se pudieron sacar las cuentas de la clase: %1")
+                        .arg(QString::fromUtf8(e.what())),
+                    QMessageBox::Critical, this);
+    }
 }
 
 AnswerKeyWindow *PreviewWindow::answerKeyWindow() const {

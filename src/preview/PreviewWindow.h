@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClassList.h"
 #include "Document.h"
 #include "DocumentPrinter.h"
 #include "SheetForm.h"
@@ -29,7 +30,9 @@ struct SearchHit;
 // The preview of a document: its pages with navigation, zoom, thumbnails and search, and the
 // commands to print, set up the printer, save (PDF, RTF, page file), load a page file and draw
 // new problems ("Nuevas cuentas"), and to open the solucionario of the sheets shown in a preview of
-// its own, which "Nuevas cuentas" and "Abrir" renew. What is printed and saved is always the
+// its own, which "Nuevas cuentas" and "Abrir" renew; and "Para la clase…", which asks for a
+// class's list and shows each pupil's own sheets, with the name, one pupil after another: print,
+// save, the solucionario and "Nuevas cuentas" then act on the whole class. What is printed and saved is always the
 // document shown; only "Nuevas cuentas" draws again, with the sheet's own settings. The window owns
 // the sheet that made its document and deletes itself when closed. It keeps nothing on disk: every
 // preview opens the same way, with both panels and the whole page.
@@ -57,8 +60,12 @@ public:
     bool saveTo(const QString &path, QString *error);
     // Shows the page file in place of the document; on failure nothing changes.
     bool loadFrom(const QString &path, QString *error);
-    // Replaces the document with a new draw of the same sheet; throws what the sheet throws.
+    // Replaces the document with a new draw of the same sheet, of the whole class when one is
+    // shown; throws what the sheet throws.
     void drawAgain();
+    // Shows the sheets made for each pupil of the class, from the series shown; nothing
+    // changes without a sheet to draw them. Throws what the sheet throws.
+    void showClass(std::vector<Pupil> pupils);
 
     // The user's commands, as the tool bar runs them; errors end in a message box.
     void print();
@@ -67,6 +74,8 @@ public:
     void load();
     void newDraw();
     void showAnswerKey();
+    // "Para la clase…": asks for the class's list, then shows the class.
+    void forClass();
     // The solucionario's window while it is open; null otherwise.
     AnswerKeyWindow *answerKeyWindow() const;
 
@@ -102,6 +111,7 @@ private:
     void renewAnswerKey();
 
     std::unique_ptr<SheetForm> m_sheet;
+    std::vector<Pupil> m_pupils; // the class shown; none for sheets of no class
     Document m_document;
     Role m_role;
     QPointer<PreviewWindow> m_keyWindow; // an AnswerKeyWindow
@@ -129,6 +139,7 @@ private:
     QAction *m_zoomOut = nullptr;
     QAction *m_newDraw = nullptr;
     QAction *m_answerKey = nullptr;
+    QAction *m_forClass = nullptr;
     QAction *m_showThumbnails = nullptr;
     QAction *m_showSearch = nullptr;
 };
