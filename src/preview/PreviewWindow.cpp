@@ -221,6 +221,10 @@ void PreviewWindow::buildTools() {
         add(addTool(QStringLiteral("forClass"), QStringLiteral("Para la clase…"),
                     QStringLiteral("Hojas propias, con su nombre, para cada alumno de una clase"),
                     QStringLiteral("cuentas-class"), {Qt::CTRL | Qt::Key_L}));
+    // The two longest captions on two lines under their icons, so that every command stays in
+    // sight on a screen 1024 pixels wide, as classrooms' projectors are.
+    m_newDraw->setIconText(QStringLiteral("Nuevas\ncuentas"));
+    m_forClass->setIconText(QStringLiteral("Para la\nclase…"));
     bar->addSeparator();
     // A key is made from sheets: it has none of its own to load, draw again or work out.
     if (m_role == Role::AnswerKey) {
