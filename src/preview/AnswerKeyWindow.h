@@ -22,6 +22,9 @@ public:
     // The key of other sheets, in the style chosen; false, with a message, if they have none.
     bool showKeyOf(const Document &sheets, QString *error);
 
+protected:
+    const Document &pupilPages() const override { return m_sheets; }
+
 private:
     AnswerKeyWindow(Document key, Document sheets, QWidget *parent);
     void rebuild();

@@ -394,6 +394,13 @@ void PreviewWindow::showSeries(const Document &sheets) {
                       : known            ? QStringLiteral("Serie %1").arg(*sheets.series->semilla)
                                          : QString());
     m_series->setVisible(known || !ofClass.isEmpty());
+    showPupil();
+}
+
+void PreviewWindow::showPupil() {
+    const QString pupil = PupilStatus::ofPage(pupilPages(), currentPage());
+    m_pupil->setText(pupil);
+    m_pupil->setVisible(!pupil.isEmpty());
 }
 
 int PreviewWindow::currentPage() const {
@@ -421,9 +428,7 @@ void PreviewWindow::updateNavigation() {
     }
     m_pageStatus->setText(count > 0 ? QStringLiteral("Página %1 de %2").arg(index + 1).arg(count)
                                     : QStringLiteral("Sin páginas"));
-    const QString pupil = PupilStatus::ofPage(m_document, index);
-    m_pupil->setText(pupil);
-    m_pupil->setVisible(!pupil.isEmpty());
+    showPupil();
     // Not behind a signal blocker: the view repaints the old and new marks only on the signals.
     // The page is already shown, so the thumbnail's answer to becoming current changes nothing.
     const QModelIndex thumbnail = m_thumbnails->index(index);

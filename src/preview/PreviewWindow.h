@@ -32,10 +32,10 @@ struct SearchHit;
 // new problems ("Nuevas cuentas"), and to open the solucionario of the sheets shown in a preview of
 // its own, which "Nuevas cuentas" and "Abrir" renew; and "Para la clase…", which asks for a
 // class's list and shows each pupil's own sheets, with the name, one pupil after another: print,
-// save, the solucionario and "Nuevas cuentas" then act on the whole class. What is printed and saved is always the
-// document shown; only "Nuevas cuentas" draws again, with the sheet's own settings. The window owns
-// the sheet that made its document and deletes itself when closed. It keeps nothing on disk: every
-// preview opens the same way, with both panels and the whole page.
+// save, the solucionario and "Nuevas cuentas" then act on the whole class. What is printed and
+// saved is always the document shown; only "Nuevas cuentas" draws again, with the sheet's own
+// settings. The window owns the sheet that made its document and deletes itself when closed. It
+// keeps nothing on disk: every preview opens the same way, with both panels and the whole page.
 class PreviewWindow : public QMainWindow {
     Q_OBJECT
 
@@ -92,6 +92,9 @@ protected:
     void replaceDocument(Document document, int page);
     // "Serie N" in the status bar, for the sheets' series; nothing for pages without one.
     void showSeries(const Document &sheets);
+    // The sheets whose pupils the status bar names, page for page: the document's own; a key's
+    // are the sheets it works out.
+    virtual const Document &pupilPages() const { return m_document; }
 
 private:
     QAction *addTool(const QString &name, const QString &text, const QString &tip,
@@ -109,6 +112,7 @@ private:
     bool printerReady();
     void warn(const QString &message);
     void renewAnswerKey();
+    void showPupil();
 
     std::unique_ptr<SheetForm> m_sheet;
     std::vector<Pupil> m_pupils; // the class shown; none for sheets of no class

@@ -116,6 +116,8 @@ void tst_ClassPreview::showsTheWholeClass() {
     QVERIFY(key);
     QCOMPARE(key->document().pages.size(), 6);
     QVERIFY(key->document().title.endsWith(QStringLiteral("clase")));
+    key->showPage(5);
+    QCOMPARE(label(*key, "pupil"), QStringLiteral("Ana · hoja 2 de 2"));
 
     // Nuevas cuentas: a new class series, the same class; the key follows.
     window->findChild<QAction *>(QStringLiteral("newDraw"))->trigger();
