@@ -234,6 +234,8 @@ void tst_ClassCli::perPupilRefused_data() {
         << QByteArray("Ana\n...\n") << QStringLiteral("4B") << QStringLiteral("línea 2");
     QTest::newRow("a bad list") << QByteArray("Ana\nLu\x07is\n") << QStringLiteral("4B")
                                 << QStringLiteral("línea 2");
+    QTest::newRow("a pupil's file over the list")
+        << QByteArray("lista\n") << QStringLiteral(".") << QStringLiteral("lista.pdf");
 }
 
 void tst_ClassCli::perPupilRefused() {
@@ -241,8 +243,12 @@ void tst_ClassCli::perPupilRefused() {
     QFETCH(QString, folder);
     QFETCH(QString, because);
     QTemporaryDir dir;
-    const QString listFile = write(dir, QStringLiteral("lista.txt"), list);
+    // In the last row the list is named as its one pupil's sheets would be.
+    const bool overList = folder == QLatin1String(".");
+    const QString listFile =
+        write(dir, overList ? QStringLiteral("lista.pdf") : QStringLiteral("lista.txt"), list);
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("4B/Ana.pdf")));
+    const QStringList around = entries(dir.path());
     const QStringList before = entries(dir.filePath(QStringLiteral("4B")));
     const CliRun run = CliRun::of(kCli, classArgs(listFile) << QStringLiteral("--por-alumno")
                                                             << dir.filePath(folder));
@@ -250,6 +256,8 @@ void tst_ClassCli::perPupilRefused() {
     QVERIFY2(run.err.contains(because), qPrintable(run.err));
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     QCOMPARE(entries(dir.filePath(QStringLiteral("4B"))), before);
+    QCOMPARE(entries(dir.path()), around);
+    QCOMPARE(contents(listFile), list);
 }
 
 QTEST_GUILESS_MAIN(tst_ClassCli)

@@ -140,8 +140,12 @@ int run(const CliOptions &options) {
             return fail(error);
         outputs.append({options.solucionario, *bytes});
     }
-    const QStringList inputs =
-        options.entrada.isEmpty() ? QStringList() : QStringList{options.entrada};
+    // The class's list is read too: no pupil's file may take its place.
+    QStringList inputs;
+    for (const QString &input : {options.entrada, options.alumnos}) {
+        if (!input.isEmpty() && input != QLatin1String("-"))
+            inputs << input;
+    }
     if (!SaveSet::write(outputs, inputs, &error))
         return fail(error);
     if (printer) {
