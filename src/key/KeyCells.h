@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandGeometry.h"
 #include "Sheet.h"
 
 #include <QRectF>
@@ -7,9 +8,9 @@
 namespace cuentas {
 
 // Where each problem of a sheet stands on the page, so that a key page puts its worked division
-// in the same place. A cell is the height of the row's band and reaches halfway to the next
-// problem's bracket (to the band's edges for the outer ones); the bracket is the sheet's own.
-// Page coordinates, tenths of a millimetre.
+// in the same place. A cell is the height of the row's band, where the report engine stacks it
+// (BandGeometry), and reaches halfway to the next problem's bracket (to the band's edges for the
+// outer ones); the bracket is the sheet's own. Page coordinates, tenths of a millimetre.
 class KeyCells {
 public:
     explicit KeyCells(Sheet sheet);
@@ -24,11 +25,9 @@ public:
 
 private:
     Sheet m_sheet;
+    BandGeometry m_bands;
     int m_rows = 0;
     int m_columns = 0;
-    double m_headerTop = 0;
-    double m_bandsTop = 0;
-    double m_bandHeight = 0;
 };
 
 } // namespace cuentas

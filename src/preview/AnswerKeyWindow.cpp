@@ -16,7 +16,7 @@ AnswerKeyWindow *AnswerKeyWindow::open(const Document &sheets, QWidget *parent, 
 }
 
 AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets, QWidget *parent)
-    : PreviewWindow(nullptr, std::move(key), parent, Role::AnswerKey)
+    : PreviewWindow(std::move(key), parent)
     , m_sheets(std::move(sheets))
     , m_style(new QComboBox) {
     setObjectName(QStringLiteral("answerKeyWindow"));
@@ -35,6 +35,8 @@ AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets, QWidget *parent)
     bar->insertWidget(before, m_style);
     connect(m_style, &QComboBox::currentIndexChanged, this, &AnswerKeyWindow::rebuild);
     showSeries(m_sheets);
+    // A key's title is its own: "Solucionario · …".
+    setWindowTitle(document().title);
 }
 
 DivisionStyle AnswerKeyWindow::style() const {
@@ -52,14 +54,17 @@ bool AnswerKeyWindow::showKeyOf(const Document &sheets, QString *error) {
     m_sheets = sheets;
     showSeries(m_sheets);
     replaceDocument(std::move(*key), 0);
+    setWindowTitle(document().title);
     return true;
 }
 
 void AnswerKeyWindow::rebuild() {
     // The same sheets: the one who corrects stays on the page being read.
     std::optional<Document> key = AnswerKey::of(m_sheets, style(), nullptr);
-    if (key)
+    if (key) {
         replaceDocument(std::move(*key), currentPage());
+        setWindowTitle(document().title);
+    }
 }
 
 } // namespace cuentas

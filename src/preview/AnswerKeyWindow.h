@@ -8,8 +8,9 @@ class QComboBox;
 namespace cuentas {
 
 // The preview of a solucionario: the key of the sheets shown in another preview, with a choice
-// of style (con resta first) and the preview's own print and save. It keeps the sheets it was
-// made from, so that the style can change, and is renewed when those sheets are drawn again.
+// of style (con resta first) and the preview's own print and save; a key is made from sheets, so
+// it has none of its own to load, draw again or work out. It keeps the sheets it was made from,
+// so that the style can change, and is renewed when those sheets are drawn again.
 class AnswerKeyWindow : public PreviewWindow {
     Q_OBJECT
 

@@ -1,8 +1,5 @@
 #include "PreviewWindow.h"
 
-#include "AnswerKeyWindow.h"
-#include "ClassListDialog.h"
-#include "ClassSheets.h"
 #include "DocumentFiles.h"
 #include "Message.h"
 #include "PageCanvas.h"
@@ -10,6 +7,7 @@
 #include "PrintProgress.h"
 #include "PrinterCheck.h"
 #include "PrinterSetupDialog.h"
+#include "ProgramTexts.h"
 #include "PupilStatus.h"
 #include "SearchPanel.h"
 #include "ThumbnailModel.h"
@@ -31,7 +29,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <exception>
+#include <algorithm>
 
 namespace cuentas {
 
@@ -45,24 +43,25 @@ QStringList saveFilters() {
     return list;
 }
 
-QString openFilters() {
-    QStringList list;
-    for (const DocumentFiles::Format &format : DocumentFiles::formats()) {
-        if (format.readable)
-            list << DocumentFiles::filter(format.format);
-    }
-    list << QStringLiteral("Todos los archivos (*)");
-    return list.join(QStringLiteral(";;"));
+// The caption of the box that offers what to do without a printer, as of every message box of the
+// program.
+QString messageTitle() {
+    return kProgramTitle.toString();
+}
+
+QString titleFor(const Document &document) {
+    const QString prefix = QStringLiteral("Vista previa");
+    return document.title.isEmpty() ? prefix : prefix + QStringLiteral(" - ") + document.title;
 }
 
 } // namespace
 
-PreviewWindow::PreviewWindow(std::unique_ptr<SheetForm> sheet, Document document, QWidget *parent,
-                             Role role)
+PreviewWindow::PreviewWindow(Document document, QWidget *parent)
+    : PreviewWindow(std::move(document), {}, parent) {}
+
+PreviewWindow::PreviewWindow(Document document, QList<Command> commands, QWidget *parent)
     : QMainWindow(parent, Qt::Window)
-    , m_sheet(std::move(sheet))
     , m_document(std::move(document))
-    , m_role(role)
     , m_folder(QDir::homePath())
     , m_view(new PageView)
     , m_thumbnails(new ThumbnailModel(this)) {
@@ -70,7 +69,7 @@ PreviewWindow::PreviewWindow(std::unique_ptr<SheetForm> sheet, Document document
     setAttribute(Qt::WA_DeleteOnClose);
     setCentralWidget(m_view);
     buildPanels();
-    buildTools();
+    buildTools(std::move(commands));
     buildStatus();
     connect(m_view, &PageView::zoomChanged, this, &PreviewWindow::updateZoom);
     setDocument(std::move(m_document));
@@ -86,16 +85,6 @@ void PreviewWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     // Only now is the screen known, and with it the ratio the thumbnails are painted at.
     m_thumbnails->setDevicePixelRatio(devicePixelRatioF());
-}
-
-QString PreviewWindow::titleFor(const Document &document) {
-    const QString prefix = QStringLiteral("Vista previa");
-    return document.title.isEmpty() ? prefix : prefix + QStringLiteral(" - ") + document.title;
-}
-
-QAction *PreviewWindow::addTool(const QString &name, const QString &text, const QString &tip,
-                                const QString &icon, const QList<QKeySequence> &keys) {
-    return describe(new QAction(text, this), name, tip, icon, keys);
 }
 
 QAction *PreviewWindow::describe(QAction *action, const QString &name, const QString &tip,
@@ -121,7 +110,90 @@ QMenu *PreviewWindow::createPopupMenu() {
     return menu;
 }
 
-void PreviewWindow::buildTools() {
+QAction *PreviewWindow::command(const QString &name) const {
+    return findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+}
+
+QList<PreviewWindow::Command> PreviewWindow::commands() {
+    using Keys = QList<QKeySequence>;
+    auto standard = [](QKeySequence::StandardKey key) {
+        return QKeySequence::keyBindings(key);
+    };
+    // Page and zoom commands are icons alone, as in every viewer: with their words the commands
+    // would not fit a window 1024 pixels wide.
+    const auto iconOnly = Qt::ToolButtonIconOnly;
+    const auto words = Qt::ToolButtonTextUnderIcon;
+    Keys zoomInKeys = standard(QKeySequence::ZoomIn);
+    zoomInKeys << QKeySequence(Qt::CTRL | Qt::Key_Equal); // "+" is Shift+"=" on many keyboards
+    Keys closeKeys{Qt::Key_Escape};
+    closeKeys << standard(QKeySequence::Close);
+    const auto pages = ToolGroup::Pages, zoom = ToolGroup::Zoom, files = ToolGroup::Files,
+               panels = ToolGroup::Panels;
+    const QString searchTip =
+        QStringLiteral("Mostrar u ocultar el panel de búsqueda; %1 lo abre")
+            .arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText));
+    // clang-format off
+    return {
+        {QStringLiteral("firstPage"), QStringLiteral("Primera"), QStringLiteral("Primera página"),
+         QStringLiteral("go-first"), {Qt::Key_Home, Qt::CTRL | Qt::Key_Home}, pages, iconOnly,
+         [this] { showPage(0); }},
+        {QStringLiteral("previousPage"), QStringLiteral("Anterior"),
+         QStringLiteral("Página anterior"), QStringLiteral("go-previous"),
+         standard(QKeySequence::MoveToPreviousPage), pages, iconOnly,
+         [this] { showPage(currentPage() - 1); }},
+        {QStringLiteral("nextPage"), QStringLiteral("Siguiente"),
+         QStringLiteral("Página siguiente"), QStringLiteral("go-next"),
+         standard(QKeySequence::MoveToNextPage), pages, iconOnly,
+         [this] { showPage(currentPage() + 1); }},
+        {QStringLiteral("lastPage"), QStringLiteral("Última"), QStringLiteral("Última página"),
+         QStringLiteral("go-last"), {Qt::Key_End, Qt::CTRL | Qt::Key_End}, pages, iconOnly,
+         [this] { showPage(int(m_document.pages.size()) - 1); }},
+
+        {QStringLiteral("zoomWholePage"), QStringLiteral("Página entera"),
+         QStringLiteral("Ver la página entera"), QStringLiteral("zoom-fit-best"), {}, zoom,
+         iconOnly, [this] { m_view->setZoom(PageView::Zoom::WholePage); }},
+        {QStringLiteral("zoomPageWidth"), QStringLiteral("Ancho"),
+         QStringLiteral("Ajustar al ancho de la página"), QStringLiteral("zoom-fit-width"), {},
+         zoom, iconOnly, [this] { m_view->setZoom(PageView::Zoom::PageWidth); }},
+        {QStringLiteral("zoomRealSize"), QStringLiteral("100 %"),
+         QStringLiteral("Tamaño real, 100 %"), QStringLiteral("zoom-original"),
+         {Qt::CTRL | Qt::Key_0}, zoom, iconOnly, [this] { m_view->setZoomFactor(1.0); }},
+        {QStringLiteral("zoomIn"), QStringLiteral("Acercar"), QStringLiteral("Acercar"),
+         QStringLiteral("zoom-in"), zoomInKeys, zoom, iconOnly, [this] { m_view->zoomIn(); }},
+        {QStringLiteral("zoomOut"), QStringLiteral("Alejar"), QStringLiteral("Alejar"),
+         QStringLiteral("zoom-out"), standard(QKeySequence::ZoomOut), zoom, iconOnly,
+         [this] { m_view->zoomOut(); }},
+
+        {QStringLiteral("print"), QStringLiteral("Imprimir"),
+         QStringLiteral("Imprimir las páginas"), QStringLiteral("document-print"),
+         standard(QKeySequence::Print), files, words, [this] { print(); }},
+        {QStringLiteral("printSetup"), QStringLiteral("Impresora"),
+         QStringLiteral("Elegir la impresora y sus ajustes"), QStringLiteral("printer"), {},
+         files, words, [this] { printSetup(); }},
+        {QStringLiteral("save"), QStringLiteral("Guardar"),
+         QStringLiteral("Guardar como PDF, RTF o páginas de cuentas"),
+         QStringLiteral("document-save"), standard(QKeySequence::Save), files, words,
+         [this] { save(); }},
+
+        // The docks' own actions: they follow the docks' close buttons.
+        {QStringLiteral("showThumbnails"), {}, QStringLiteral("Mostrar u ocultar las miniaturas"),
+         QStringLiteral("sidebar-show"), {Qt::Key_F9}, panels, iconOnly, nullptr,
+         m_thumbnailsDock->toggleViewAction()},
+        {QStringLiteral("showSearch"), {}, searchTip, QStringLiteral("edit-find"), {}, panels,
+         iconOnly, [this] { if (m_showSearch->isChecked()) m_search->focusField(); },
+         m_searchDock->toggleViewAction()},
+
+        {QStringLiteral("close"), QStringLiteral("Cerrar"),
+         QStringLiteral("Cerrar la vista previa"), QStringLiteral("window-close"), closeKeys,
+         ToolGroup::End, words, [this] { close(); }},
+        {QStringLiteral("find"), QStringLiteral("Buscar un texto"),
+         QStringLiteral("Buscar un texto"), QStringLiteral("edit-find"),
+         standard(QKeySequence::Find), ToolGroup::Keys, words, [this] { openSearch(); }},
+    };
+    // clang-format on
+}
+
+void PreviewWindow::buildTools(QList<Command> extra) {
     QToolBar *bar = addToolBar(QStringLiteral("Vista previa"));
     m_tools = bar;
     bar->setObjectName(QStringLiteral("previewTools"));
@@ -129,26 +201,49 @@ void PreviewWindow::buildTools() {
     bar->setFloatable(false);
     bar->setIconSize(QSize(24, 24));
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    // Page and zoom commands are icons alone, as in every viewer: with their words the commands
-    // would not fit a window 1024 pixels wide.
-    auto add = [&](QAction *action, Qt::ToolButtonStyle style = Qt::ToolButtonTextUnderIcon) {
+
+    QList<Command> table = commands() + std::move(extra);
+    std::stable_sort(table.begin(), table.end(),
+                     [](const Command &a, const Command &b) { return a.group < b.group; });
+    std::optional<ToolGroup> group;
+    for (const Command &entry : table) {
+        QAction *action = entry.existing ? entry.existing : new QAction(entry.text, this);
+        describe(action, entry.name, entry.tip, entry.icon, entry.keys);
+        if (entry.run)
+            connect(action, &QAction::triggered, this, entry.run);
+        if (entry.group == ToolGroup::Keys) {
+            addAction(action);
+            continue;
+        }
+        if (entry.group == ToolGroup::End && group != ToolGroup::End) {
+            // Cerrar at the far end, away from the others.
+            auto *gap = new QWidget;
+            gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            bar->addWidget(gap)->setObjectName(QStringLiteral("toolGap"));
+        } else if (group) {
+            // A separator closes every group up to this one's, an empty one too: the
+            // solucionario's bar, which has no sheets' commands, keeps the room Qt leaves for
+            // the second of two lines in a row, as it always had.
+            for (int g = int(*group); g < int(entry.group); ++g)
+                bar->addSeparator();
+        }
+        group = entry.group;
         bar->addAction(action);
         if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action))) {
             button->setObjectName(action->objectName() + QStringLiteral("Button"));
-            button->setToolButtonStyle(style);
+            button->setToolButtonStyle(entry.style);
         }
-        return action;
-    };
-    const auto iconOnly = Qt::ToolButtonIconOnly;
+    }
+    m_first = command(QStringLiteral("firstPage"));
+    m_previous = command(QStringLiteral("previousPage"));
+    m_next = command(QStringLiteral("nextPage"));
+    m_last = command(QStringLiteral("lastPage"));
+    m_zoomIn = command(QStringLiteral("zoomIn"));
+    m_zoomOut = command(QStringLiteral("zoomOut"));
+    m_showThumbnails = m_thumbnailsDock->toggleViewAction();
+    m_showSearch = m_searchDock->toggleViewAction();
 
-    m_first = add(addTool(QStringLiteral("firstPage"), QStringLiteral("Primera"),
-                          QStringLiteral("Primera página"), QStringLiteral("go-first"),
-                          {Qt::Key_Home, Qt::CTRL | Qt::Key_Home}),
-                  iconOnly);
-    m_previous = add(addTool(QStringLiteral("previousPage"), QStringLiteral("Anterior"),
-                             QStringLiteral("Página anterior"), QStringLiteral("go-previous"),
-                             QKeySequence::keyBindings(QKeySequence::MoveToPreviousPage)),
-                     iconOnly);
+    // The page shown, between the steps back and forth.
     m_pageNumber = new QSpinBox;
     m_pageNumber->setObjectName(QStringLiteral("pageNumber"));
     m_pageNumber->setAccessibleName(QStringLiteral("Página"));
@@ -157,137 +252,14 @@ void PreviewWindow::buildTools() {
     m_pageNumber->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_pageNumber->setAlignment(Qt::AlignRight);
     m_pageNumber->setMinimumWidth(44);
-    bar->addWidget(m_pageNumber);
+    bar->insertWidget(m_next, m_pageNumber);
     m_pageCount = new QLabel;
     m_pageCount->setObjectName(QStringLiteral("pageCount"));
     m_pageCount->setContentsMargins(4, 0, 4, 0);
-    bar->addWidget(m_pageCount);
-    m_next = add(addTool(QStringLiteral("nextPage"), QStringLiteral("Siguiente"),
-                         QStringLiteral("Página siguiente"), QStringLiteral("go-next"),
-                         QKeySequence::keyBindings(QKeySequence::MoveToNextPage)),
-                 iconOnly);
-    m_last = add(addTool(QStringLiteral("lastPage"), QStringLiteral("Última"),
-                         QStringLiteral("Última página"), QStringLiteral("go-last"),
-                         {Qt::Key_End, Qt::CTRL | Qt::Key_End}),
-                 iconOnly);
-    bar->addSeparator();
-
-    QAction *whole =
-        add(addTool(QStringLiteral("zoomWholePage"), QStringLiteral("Página entera"),
-                    QStringLiteral("Ver la página entera"), QStringLiteral("zoom-fit-best")),
-            iconOnly);
-    QAction *width = add(addTool(QStringLiteral("zoomPageWidth"), QStringLiteral("Ancho"),
-                                 QStringLiteral("Ajustar al ancho de la página"),
-                                 QStringLiteral("zoom-fit-width")),
-                         iconOnly);
-    QAction *real = add(addTool(QStringLiteral("zoomRealSize"), QStringLiteral("100 %"),
-                                QStringLiteral("Tamaño real, 100 %"),
-                                QStringLiteral("zoom-original"), {Qt::CTRL | Qt::Key_0}),
-                        iconOnly);
-    QList<QKeySequence> zoomInKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
-    zoomInKeys << QKeySequence(Qt::CTRL | Qt::Key_Equal); // "+" is Shift+"=" on many keyboards
-    m_zoomIn = add(addTool(QStringLiteral("zoomIn"), QStringLiteral("Acercar"),
-                           QStringLiteral("Acercar"), QStringLiteral("zoom-in"), zoomInKeys),
-                   iconOnly);
-    m_zoomOut =
-        add(addTool(QStringLiteral("zoomOut"), QStringLiteral("Alejar"), QStringLiteral("Alejar"),
-                    QStringLiteral("zoom-out"), QKeySequence::keyBindings(QKeySequence::ZoomOut)),
-            iconOnly);
-    bar->addSeparator();
-
-    QAction *print = add(addTool(
-        QStringLiteral("print"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir las páginas"),
-        QStringLiteral("document-print"), QKeySequence::keyBindings(QKeySequence::Print)));
-    QAction *setup = add(addTool(QStringLiteral("printSetup"), QStringLiteral("Impresora"),
-                                 QStringLiteral("Elegir la impresora y sus ajustes"),
-                                 QStringLiteral("printer")));
-    QAction *save = add(addTool(QStringLiteral("save"), QStringLiteral("Guardar"),
-                                QStringLiteral("Guardar como PDF, RTF o páginas de cuentas"),
-                                QStringLiteral("document-save"),
-                                QKeySequence::keyBindings(QKeySequence::Save)));
-    QAction *load = add(addTool(QStringLiteral("load"), QStringLiteral("Abrir"),
-                                QStringLiteral("Abrir un archivo de páginas de cuentas"),
-                                QStringLiteral("document-open"),
-                                QKeySequence::keyBindings(QKeySequence::Open)));
-    bar->addSeparator();
-    m_newDraw =
-        add(addTool(QStringLiteral("newDraw"), QStringLiteral("Nuevas cuentas"),
-                    QStringLiteral("Sacar otras cuentas con los mismos datos"),
-                    QStringLiteral("view-refresh"), QKeySequence::keyBindings(QKeySequence::New)));
-    m_answerKey = add(addTool(QStringLiteral("answerKey"), QStringLiteral("Solucionario"),
-                              QStringLiteral("Ver cada cuenta resuelta paso a paso, en su sitio"),
-                              QStringLiteral("cuentas-answer-key"), {Qt::CTRL | Qt::Key_R}));
-    m_forClass =
-        add(addTool(QStringLiteral("forClass"), QStringLiteral("Para la clase…"),
-                    QStringLiteral("Hojas propias, con su nombre, para cada alumno de una clase"),
-                    QStringLiteral("cuentas-class"), {Qt::CTRL | Qt::Key_L}));
-    // The two longest captions on two lines under their icons, so that every command stays in
-    // sight on a screen 1024 pixels wide, as classrooms' projectors are.
-    m_newDraw->setIconText(QStringLiteral("Nuevas\ncuentas"));
-    m_forClass->setIconText(QStringLiteral("Para la\nclase…"));
-    bar->addSeparator();
-    // A key is made from sheets: it has none of its own to load, draw again or work out.
-    if (m_role == Role::AnswerKey) {
-        for (QAction *sheetsOnly : {load, m_newDraw, m_answerKey, m_forClass})
-            sheetsOnly->setVisible(false);
-    }
-
-    // The docks' own actions: they follow the docks' close buttons.
-    m_showThumbnails =
-        describe(m_thumbnailsDock->toggleViewAction(), QStringLiteral("showThumbnails"),
-                 QStringLiteral("Mostrar u ocultar las miniaturas"), QStringLiteral("sidebar-show"),
-                 {Qt::Key_F9});
-    m_showSearch =
-        describe(m_searchDock->toggleViewAction(), QStringLiteral("showSearch"),
-                 QStringLiteral("Mostrar u ocultar el panel de búsqueda; %1 lo abre")
-                     .arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)),
-                 QStringLiteral("edit-find"));
-    add(m_showThumbnails, iconOnly);
-    add(m_showSearch, iconOnly);
-
-    // Cerrar at the far end, away from the others.
-    auto *gap = new QWidget;
-    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar->addWidget(gap)->setObjectName(QStringLiteral("toolGap"));
-    QList<QKeySequence> closeKeys{Qt::Key_Escape};
-    closeKeys << QKeySequence::keyBindings(QKeySequence::Close);
-    QAction *close = add(addTool(QStringLiteral("close"), QStringLiteral("Cerrar"),
-                                 QStringLiteral("Cerrar la vista previa"),
-                                 QStringLiteral("window-close"), closeKeys));
-
-    QAction *find = addTool(QStringLiteral("find"), QStringLiteral("Buscar un texto"),
-                            QStringLiteral("Buscar un texto"), QStringLiteral("edit-find"),
-                            QKeySequence::keyBindings(QKeySequence::Find));
-    addAction(find);
-
-    connect(m_first, &QAction::triggered, this, [this] { showPage(0); });
-    connect(m_previous, &QAction::triggered, this, [this] { showPage(currentPage() - 1); });
-    connect(m_next, &QAction::triggered, this, [this] { showPage(currentPage() + 1); });
-    connect(m_last, &QAction::triggered, this,
-            [this] { showPage(int(m_document.pages.size()) - 1); });
+    bar->insertWidget(m_next, m_pageCount);
     connect(m_pageNumber, &QSpinBox::valueChanged, this, [this](int n) { showPage(n - 1); });
     connect(m_view, &PageView::pageTurnWanted, this,
             [this](int by) { showPage(currentPage() + by); });
-    connect(whole, &QAction::triggered, this,
-            [this] { m_view->setZoom(PageView::Zoom::WholePage); });
-    connect(width, &QAction::triggered, this,
-            [this] { m_view->setZoom(PageView::Zoom::PageWidth); });
-    connect(real, &QAction::triggered, this, [this] { m_view->setZoomFactor(1.0); });
-    connect(m_zoomIn, &QAction::triggered, m_view, &PageView::zoomIn);
-    connect(m_zoomOut, &QAction::triggered, m_view, &PageView::zoomOut);
-    connect(print, &QAction::triggered, this, &PreviewWindow::print);
-    connect(setup, &QAction::triggered, this, &PreviewWindow::printSetup);
-    connect(save, &QAction::triggered, this, &PreviewWindow::save);
-    connect(load, &QAction::triggered, this, &PreviewWindow::load);
-    connect(m_newDraw, &QAction::triggered, this, &PreviewWindow::newDraw);
-    connect(m_answerKey, &QAction::triggered, this, &PreviewWindow::showAnswerKey);
-    connect(m_forClass, &QAction::triggered, this, &PreviewWindow::forClass);
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    connect(find, &QAction::triggered, this, &PreviewWindow::openSearch);
-    connect(m_showSearch, &QAction::triggered, this, [this](bool on) {
-        if (on)
-            m_search->focusField();
-    });
 }
 
 void PreviewWindow::buildPanels() {
@@ -342,6 +314,7 @@ void PreviewWindow::buildStatus() {
     m_series->setObjectName(QStringLiteral("series"));
     m_series->setToolTip(
         QStringLiteral("Con esta serie, el mismo tipo y los mismos datos salen las mismas hojas"));
+    m_series->hide(); // until a window has a series to show
     m_pupil = new QLabel;
     m_pupil->setObjectName(QStringLiteral("pupil"));
     m_pupil->setToolTip(QStringLiteral("De quién es la hoja que se ve"));
@@ -361,10 +334,7 @@ void PreviewWindow::openSearch() {
 
 void PreviewWindow::setDocument(Document document) {
     m_document = std::move(document);
-    // A key's title is its own: "Solucionario · …".
-    setWindowTitle(m_role == Role::Sheets ? titleFor(m_document) : m_document.title);
-    if (m_role == Role::Sheets)
-        showSeries(m_document);
+    setWindowTitle(titleFor(m_document));
     m_thumbnails->setDocument(&m_document);
     m_thumbnailList->setIconSize(m_thumbnails->thumbnailSize());
     m_search->setDocument(&m_document);
@@ -376,8 +346,6 @@ void PreviewWindow::setDocument(Document document) {
     }
     m_pageNumber->setEnabled(count > 0);
     m_pageCount->setText(QStringLiteral("de %1").arg(count));
-    m_newDraw->setEnabled(m_sheet != nullptr);
-    m_forClass->setEnabled(m_sheet != nullptr);
     showPage(0);
     updateZoom();
 }
@@ -457,7 +425,7 @@ void PreviewWindow::warn(const QString &message) {
 bool PreviewWindow::printerReady() {
     if (!PrinterCheck::anyPrinter()) {
         // This window can offer what to do instead.
-        QMessageBox box(QMessageBox::NoIcon, PrinterCheck::messageTitle(),
+        QMessageBox box(QMessageBox::NoIcon, messageTitle(),
                         PrinterCheck::noPrinterMessage() +
                             QStringLiteral("\nLas hojas se pueden guardar como PDF con Guardar."),
                         QMessageBox::Ok, this);
@@ -526,106 +494,12 @@ void PreviewWindow::save() {
         warn(error);
 }
 
-bool PreviewWindow::loadFrom(const QString &path, QString *error) {
-    std::optional<Document> loaded = DocumentFiles::read(path, error);
-    if (!loaded)
-        return false;
-    // Pages from a file were drawn elsewhere: there is no sheet to draw them again. A class's
-    // file keeps its pupils on its pages.
-    m_sheet.reset();
-    m_pupils.clear();
-    setDocument(std::move(*loaded));
-    renewAnswerKey();
-    return true;
+void PreviewWindow::inform(const QString &message) {
+    showMessage(message, QMessageBox::Information, this);
 }
 
-void PreviewWindow::load() {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir páginas"),
-                                                      m_folder, openFilters());
-    if (path.isEmpty())
-        return;
-    m_folder = QFileInfo(path).absolutePath();
-    QString error;
-    if (!loadFrom(path, &error))
-        warn(error);
-}
-
-void PreviewWindow::drawAgain() {
-    if (!m_sheet)
-        return;
-    const std::uint32_t serie = m_sheet->nueva_serie();
-    Document fresh = m_pupils.empty() ? m_sheet->generate(serie)
-                                      : ClassSheets::generate(*m_sheet, m_pupils, serie);
-    setDocument(std::move(fresh));
-    renewAnswerKey();
-}
-
-void PreviewWindow::showClass(std::vector<Pupil> pupils) {
-    if (!m_sheet || pupils.empty())
-        return;
-    // The class takes the series of the sheets shown, so that it is made again from it.
-    const std::optional<std::uint32_t> shown =
-        m_document.series ? m_document.series->semilla : std::nullopt;
-    const std::uint32_t serie = shown ? *shown : m_sheet->nueva_serie();
-    Document fresh = ClassSheets::generate(*m_sheet, pupils, serie);
-    m_pupils = std::move(pupils);
-    setDocument(std::move(fresh));
-    renewAnswerKey();
-}
-
-void PreviewWindow::forClass() {
-    ClassListDialog dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    try {
-        showClass(dialog.pupils());
-    } catch (const std::exception &e) {
-        showMessage(QStringLiteral("No se pudieron sacar las cuentas de la clase: %1")
-                        .arg(QString::fromUtf8(e.what())),
-                    QMessageBox::Critical, this);
-    }
-}
-
-AnswerKeyWindow *PreviewWindow::answerKeyWindow() const {
-    return static_cast<AnswerKeyWindow *>(m_keyWindow.data());
-}
-
-void PreviewWindow::showAnswerKey() {
-    if (m_keyWindow) {
-        m_keyWindow->raise();
-        m_keyWindow->activateWindow();
-        return;
-    }
-    QString error;
-    AnswerKeyWindow *key = AnswerKeyWindow::open(m_document, this, &error);
-    if (!key) {
-        showMessage(error, QMessageBox::Information, this);
-        return;
-    }
-    m_keyWindow = key;
-    key->resize(size());
-    key->show();
-}
-
-void PreviewWindow::renewAnswerKey() {
-    if (!m_keyWindow)
-        return;
-    QString error;
-    if (!answerKeyWindow()->showKeyOf(m_document, &error)) {
-        // The key of other sheets would be wrong: it goes, and says why.
-        m_keyWindow->close();
-        showMessage(error, QMessageBox::Information, this);
-    }
-}
-
-void PreviewWindow::newDraw() {
-    try {
-        drawAgain();
-    } catch (const std::exception &e) {
-        showMessage(QStringLiteral("No se pudieron sacar nuevas cuentas: %1")
-                        .arg(QString::fromUtf8(e.what())),
-                    QMessageBox::Critical, this);
-    }
+void PreviewWindow::fail(const QString &message) {
+    showMessage(message, QMessageBox::Critical, this);
 }
 
 } // namespace cuentas

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ClassList.h"
 #include "Document.h"
 #include "DocumentPrinter.h"
-#include "SheetForm.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
-#include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -21,63 +21,36 @@ class QToolBar;
 
 namespace cuentas {
 
-class AnswerKeyWindow;
 class PageView;
 class SearchPanel;
 class ThumbnailModel;
 struct SearchHit;
 
 // The preview of a document: its pages with navigation, zoom, thumbnails and search, and the
-// commands to print, set up the printer, save (PDF, RTF, page file), load a page file and draw
-// new problems ("Nuevas cuentas"), and to open the solucionario of the sheets shown in a preview of
-// its own, which "Nuevas cuentas" and "Abrir" renew; and "Para la clase…", which asks for a
-// class's list and shows each pupil's own sheets, with the name, one pupil after another: print,
-// save, the solucionario and "Nuevas cuentas" then act on the whole class. What is printed and
-// saved is always the document shown; only "Nuevas cuentas" draws again, with the sheet's own
-// settings. The window owns the sheet that made its document and deletes itself when closed. It
-// keeps nothing on disk: every preview opens the same way, with both panels and the whole page.
+// commands to print, set up the printer and save it (PDF, RTF, page file). What is printed and
+// saved is always the document shown. It knows no window built on it: one that shows more (the
+// sheets' preview, the solucionario's) hands its own commands to the constructor, each in its
+// group of the tool bar, and shows its own documents through replaceDocument(). The window deletes
+// itself when closed. It keeps nothing on disk: every preview opens the same way, with both panels
+// and the whole page.
 class PreviewWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // What the window shows: sheets, or the answer key of sheets (which has neither "Abrir",
-    // "Nuevas cuentas" nor "Solucionario").
-    enum class Role { Sheets, AnswerKey };
-
-    // sheet may be null (a document that was not generated here); "Nuevas cuentas" is then off.
-    PreviewWindow(std::unique_ptr<SheetForm> sheet, Document document, QWidget *parent = nullptr,
-                  Role role = Role::Sheets);
+    explicit PreviewWindow(Document document, QWidget *parent = nullptr);
     ~PreviewWindow() override;
 
-    static QString titleFor(const Document &document);
-
     const Document &document() const { return m_document; }
-    const SheetForm *sheet() const { return m_sheet.get(); }
     int currentPage() const;
     void showPage(int index);
 
     // The format follows the extension, as DocumentFiles tells them apart.
     bool saveTo(const QString &path, QString *error);
-    // Shows the page file in place of the document; on failure nothing changes.
-    bool loadFrom(const QString &path, QString *error);
-    // Replaces the document with a new draw of the same sheet, of the whole class when one is
-    // shown; throws what the sheet throws.
-    void drawAgain();
-    // Shows the sheets made for each pupil of the class, from the series shown; nothing
-    // changes without a sheet to draw them. Throws what the sheet throws.
-    void showClass(std::vector<Pupil> pupils);
 
     // The user's commands, as the tool bar runs them; errors end in a message box.
     void print();
     void printSetup();
     void save();
-    void load();
-    void newDraw();
-    void showAnswerKey();
-    // "Para la clase…": asks for the class's list, then shows the class.
-    void forClass();
-    // The solucionario's window while it is open; null otherwise.
-    AnswerKeyWindow *answerKeyWindow() const;
 
     PageView *pageView() const { return m_view; }
     ThumbnailModel *thumbnailModel() const { return m_thumbnails; }
@@ -86,39 +59,62 @@ public:
     QMenu *createPopupMenu() override;
 
 protected:
+    // The tool bar's groups, in their order, a separator after each; Cerrar stands apart at the
+    // far end. Keys are commands that have only their keys, not a button.
+    enum class ToolGroup { Pages, Zoom, Files, Sheets, Panels, End, Keys };
+    // One command: its action is named after it (which is also how tests find it), shows the
+    // text under its icon or the icon alone, and runs run when triggered.
+    struct Command {
+        QString name;
+        QString text;
+        QString tip; // the first key is added to it
+        QString icon;
+        QList<QKeySequence> keys;
+        ToolGroup group = ToolGroup::Files;
+        Qt::ToolButtonStyle style = Qt::ToolButtonTextUnderIcon;
+        std::function<void()> run;
+        QAction *existing = nullptr; // an action that is there already, a dock's own
+    };
+
+    // For a window built on this one: its commands join the table, each at the end of its group.
+    PreviewWindow(Document document, QList<Command> commands, QWidget *parent);
+
     void showEvent(QShowEvent *event) override;
     QToolBar *toolBar() const { return m_tools; }
+    // The command of that name; null when the window has none.
+    QAction *command(const QString &name) const;
     // Another document in place of this one, shown at the page given where it has it.
     void replaceDocument(Document document, int page);
-    // "Serie N" in the status bar, for the sheets' series; nothing for pages without one.
+    // "Serie N" in the status bar, for the sheets' series; nothing for pages without one. For
+    // a class, its series and its size.
     void showSeries(const Document &sheets);
     // The sheets whose pupils the status bar names, page for page: the document's own; a key's
     // are the sheets it works out.
     virtual const Document &pupilPages() const { return m_document; }
+    // The folder the file dialogs open in: the last one a file was saved to or opened from.
+    const QString &folder() const { return m_folder; }
+    void setFolder(const QString &folder) { m_folder = folder; }
+    // Where a message box goes: warnings, notes and failures, under the program's title.
+    void warn(const QString &message);
+    void inform(const QString &message);
+    void fail(const QString &message);
 
 private:
-    QAction *addTool(const QString &name, const QString &text, const QString &tip,
-                     const QString &icon, const QList<QKeySequence> &keys = {});
+    QList<Command> commands();
     QAction *describe(QAction *action, const QString &name, const QString &tip, const QString &icon,
                       const QList<QKeySequence> &keys = {});
-    void buildTools();
+    void buildTools(QList<Command> extra);
     void buildPanels();
     void buildStatus();
     void setDocument(Document document);
     void updateNavigation();
+    void showPupil();
     void showHit(const SearchHit &hit);
     void updateZoom();
     void openSearch();
     bool printerReady();
-    void warn(const QString &message);
-    void renewAnswerKey();
-    void showPupil();
 
-    std::unique_ptr<SheetForm> m_sheet;
-    std::vector<Pupil> m_pupils; // the class shown; none for sheets of no class
     Document m_document;
-    Role m_role;
-    QPointer<PreviewWindow> m_keyWindow; // an AnswerKeyWindow
     std::unique_ptr<QPrinter> m_printer;
     QString m_folder;
 
@@ -141,9 +137,6 @@ private:
     QAction *m_last = nullptr;
     QAction *m_zoomIn = nullptr;
     QAction *m_zoomOut = nullptr;
-    QAction *m_newDraw = nullptr;
-    QAction *m_answerKey = nullptr;
-    QAction *m_forClass = nullptr;
     QAction *m_showThumbnails = nullptr;
     QAction *m_showSearch = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "SheetPreview.h"
 
-#include "PreviewWindow.h"
+#include "SheetsPreviewWindow.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -12,8 +12,8 @@ namespace cuentas {
 void SheetPreview::run(const WorksheetRequest &request, PreviewMode mode, QWidget *parent) {
     std::unique_ptr<SheetForm> sheet = createSheetForm(sheetSettings(request));
     Document document = sheet->generate(request.semilla);
-    QPointer<PreviewWindow> window =
-        new PreviewWindow(std::move(sheet), std::move(document), parent);
+    QPointer<SheetsPreviewWindow> window =
+        new SheetsPreviewWindow(std::move(sheet), std::move(document), parent);
     if (mode == PreviewMode::Modal)
         window->setWindowModality(Qt::ApplicationModal);
 

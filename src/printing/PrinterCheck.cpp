@@ -34,10 +34,6 @@ bool PrinterCheck::anyPrinter() {
     return service() == Service::Ready;
 }
 
-QString PrinterCheck::messageTitle() {
-    return kProgramTitle.toString();
-}
-
 QString PrinterCheck::noPrinterMessage() {
     if (service() == Service::Unreachable)
         return serviceMessage(Service::Unreachable);

@@ -16,9 +16,8 @@ public:
 
     static Service service();
     static bool anyPrinter();
-    // The caption and text of the window's message when printing cannot start: the program's
-    // own words where there is no printer, the real cause where the service is down.
-    static QString messageTitle();
+    // The text of the window's message when printing cannot start: the program's own words where
+    // there is no printer, the real cause where the service is down.
     static QString noPrinterMessage();
     // One line for the command line, for a service that is not Ready.
     static QString serviceMessage(Service service);

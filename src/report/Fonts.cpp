@@ -69,10 +69,6 @@ QFont Fonts::font(const FontSpec &laidOut) {
     return font;
 }
 
-QString Fonts::uiFamily() {
-    return family(QStringLiteral("Arial"));
-}
-
 double Fonts::layoutAscent(const QString &laidOutFamily) {
     // Liberation Sans, like Arial: 1854 units of 2048 above the baseline.
     constexpr double kArialAscent = 1854.0 / 2048.0;

@@ -27,8 +27,6 @@ public:
     static QString family(const QString &laidOutFamily);
     // The embedded font for a laid-out one, its size in points.
     static QFont font(const FontSpec &laidOut);
-    // The family for the program's windows.
-    static QString uiFamily();
     // Where the first line's baseline belongs below the top of its box, in ems, for a family as
     // laid out; 0 when the drawn face's own ascent is right. Andika keeps 1.22 em above the
     // baseline for stacked accents, where Arial and the faces the layouts were made for keep

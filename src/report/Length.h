@@ -22,7 +22,6 @@ public:
 
     constexpr double toTenths() const { return m_tenths; }
     constexpr double toMm() const { return m_tenths / 10.0; }
-    constexpr double toPt() const { return m_tenths * kPointsPerInch / kTenthsPerInch; }
     constexpr double toTwips() const { return m_tenths * kTwipsPerInch / kTenthsPerInch; }
 
     constexpr bool operator==(const Length &) const = default;

@@ -1,16 +1,10 @@
 #include "Report.h"
 
-#include <cmath>
+#include "BandGeometry.h"
 
 namespace cuentas {
 
 namespace {
-
-// Page breaks count band heights and margins to the nearest tenth of a millimetre: the page
-// header's 156.104 counts as 156, the two-column detail band's 582.083 as 582.
-int wholeTenths(Length length) {
-    return static_cast<int>(std::lround(length.toTenths()));
-}
 
 // Resets the generation state however the generation ends, exceptions included.
 class GenerationScope {
@@ -60,29 +54,22 @@ Document Report::generate() {
 
     // Worked example, A4: the page header ends at 100 + 156 = 256; five 508 bands end at 2796,
     // within the 2970 − 100 = 2870 left by the bottom margin, and a sixth would end at 3304.
-    const double left = m_pageSetup.leftMargin.toTenths();
-    const int top = wholeTenths(m_pageSetup.topMargin);
-    const int bottom = wholeTenths(m_pageSetup.paperHeight) - wholeTenths(m_pageSetup.bottomMargin);
-    const int headerHeight = wholeTenths(m_pageHeader.height());
-    const int detailHeight = wholeTenths(m_detail.height());
-
-    int position = top;
+    const BandGeometry bands(m_pageSetup, m_pageHeader.height(), m_detail.height());
+    int position = bands.headerTop();
     bool pageHasDetail = false;
     do {
-        const bool fits = bottom - position >= detailHeight;
         // A band taller than a whole page prints where it stands rather than open pages for ever.
-        if (document.pages.isEmpty() || (!fits && pageHasDetail)) {
+        if (document.pages.isEmpty() || (!bands.fits(position) && pageHasDetail)) {
             document.pages.append(Page{});
             ++m_pageNumber;
-            position = top;
             pageHasDetail = false;
             if (m_startPage)
                 m_startPage();
-            m_pageHeader.print(QPointF(left, position), document.pages.last());
-            position += headerHeight;
+            m_pageHeader.print(QPointF(bands.left(), bands.headerTop()), document.pages.last());
+            position = bands.detailTop(0);
         }
-        m_detail.print(QPointF(left, position), document.pages.last());
-        position += detailHeight;
+        m_detail.print(QPointF(bands.left(), position), document.pages.last());
+        position += bands.detailHeight();
         pageHasDetail = true;
 
         moreData = false;

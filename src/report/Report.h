@@ -39,7 +39,6 @@ public:
     const QString &title() const { return m_title; }
     void setTitle(const QString &title) { m_title = title; }
     const PageSetup &pageSetup() const { return m_pageSetup; }
-    void setPageSetup(const PageSetup &setup) { m_pageSetup = setup; }
 
     ReportBand &pageHeader() { return m_pageHeader; }
     const ReportBand &pageHeader() const { return m_pageHeader; }
@@ -60,8 +59,8 @@ public:
 private:
     QString m_title;
     PageSetup m_pageSetup;
-    ReportBand m_pageHeader{BandKind::PageHeader};
-    ReportBand m_detail{BandKind::Detail};
+    ReportBand m_pageHeader;
+    ReportBand m_detail;
     NeedDataHandler m_needData;
     StartPageHandler m_startPage;
     bool m_generating = false;

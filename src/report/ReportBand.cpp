@@ -6,8 +6,7 @@
 
 namespace cuentas {
 
-ReportBand::ReportBand(BandKind kind)
-    : m_kind(kind) {}
+ReportBand::ReportBand() = default;
 
 ReportBand::~ReportBand() = default;
 

@@ -16,24 +16,20 @@ class ReportLabel;
 class ReportMemo;
 class ReportShape;
 
-enum class BandKind { PageHeader, Detail };
-
 // A band of a report: a strip of fixed height across the printable width that owns the controls
 // laid out on it. It never stretches and is never split across pages. The band is white and
 // opaque on white paper, so it adds no item of its own.
 class ReportBand {
 public:
-    explicit ReportBand(BandKind kind);
+    ReportBand();
     ~ReportBand();
     ReportBand(const ReportBand &) = delete;
     ReportBand &operator=(const ReportBand &) = delete;
 
-    BandKind kind() const { return m_kind; }
     Length height() const { return m_height; }
     void setHeight(Length height) { m_height = height; }
     Length width() const { return m_width; }
     void setWidth(Length width) { m_width = width; }
-    const QColor &colour() const { return m_colour; }
 
     // The band keeps the control; the pointer stays valid as long as the band.
     ReportLabel *addLabel(const QString &name, const QRectF &rect);
@@ -50,7 +46,6 @@ public:
 private:
     template <typename Control> Control *add(const QString &name, const QRectF &rect);
 
-    BandKind m_kind;
     Length m_height = Length::mm(10);
     Length m_width = Length::mm(190);
     QColor m_colour = Qt::white;

@@ -22,7 +22,6 @@ public:
     const QString &name() const { return m_name; }
     // Tenths of a millimetre from the band's top-left corner.
     const QRectF &rect() const { return m_rect; }
-    void setRect(const QRectF &rect) { m_rect = rect; }
 
     // Appends the items this control prints on a band whose top-left corner lies at bandOrigin
     // (page coordinates) and whose background is bandColour. A control that would paint only the

@@ -23,7 +23,6 @@ public:
     const QColor &backgroundColour() const { return m_backgroundColour; }
     void setBackgroundColour(const QColor &colour) { m_backgroundColour = colour; }
     const QColor &textColour() const { return m_textColour; }
-    void setTextColour(const QColor &colour) { m_textColour = colour; }
 
 protected:
     // Appends one item of the given kind with these lines, unless it would show nothing.

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Message.h"
+#include "Version.h"
 
 #include <QIcon>
 #include <QLibraryInfo>
@@ -14,7 +15,7 @@ namespace cuentas {
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("cuentas"));
-    setApplicationVersion(QStringLiteral(CUENTAS_VERSION));
+    setApplicationVersion(QLatin1String(version::kShown));
     // No display name: Qt would append it to every window's caption ("... — Tavoleta"). The
     // title goes on the message boxes instead.
     setDesktopFileName(QStringLiteral("cuentas"));

@@ -3,6 +3,7 @@
 #include "Files.h"
 #include "Message.h"
 #include "ProgramTexts.h"
+#include "Version.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -88,7 +89,7 @@ QString TForm_menu::authorText() {
 }
 
 QString TForm_menu::versionText() {
-    return QStringLiteral("\ncuentas ") + QStringLiteral(CUENTAS_VERSION) +
+    return QStringLiteral("\ncuentas ") + QLatin1String(version::kShown) +
            QStringLiteral(": hojas de divisiones para imprimir.\n\n\nPulsa el botón para ver más "
                           "información.\n");
 }

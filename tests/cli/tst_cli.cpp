@@ -1,3 +1,6 @@
+#include "CliRun.h"
+#include "Version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,7 +13,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,46 +20,17 @@
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using cuentas::CliRun;
+using Result = CliRun;
+using As = CliRun::As;
 
-constexpr int kCannotSwitchUser = 77;
-
-enum class As { Self, User };
-
-Result finish(QProcess &process) {
-    Result result;
-    if (!process.waitForFinished(120000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
-
-// Runs one of the programs as a user without a display would. As::User: as an ordinary user, so
-// that file modes apply; root, whom they do not stop, runs it as "nobody".
+// Runs one of the programs as a user without a display would.
 Result runProgram(const QString &program, const QStringList &arguments, As as = As::Self) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    if (as == As::User && geteuid() == 0) {
-        process.setChildProcessModifier([] {
-            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
-                _exit(kCannotSwitchUser);
-        });
-    }
-    process.start(program, arguments);
-    return finish(process);
+    return CliRun::of(program, arguments, {.cupsServer = {}, .as = as, .withoutDisplay = true});
 }
 
 Result runCli(const QStringList &arguments, As as = As::Self) {
-    return runProgram(QStringLiteral(CUENTAS_CLI), arguments, as);
+    return CliRun::cli(arguments, {.cupsServer = {}, .as = as, .withoutDisplay = true});
 }
 // Runs cuentas-cli with arguments that are bytes, not text: QProcess would send them as UTF-8,
 // so a shell turns octal escapes back into the bytes.
@@ -77,7 +50,7 @@ Result runCliWithBytes(const QList<QByteArray> &arguments) {
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral("/bin/sh"), words);
-    return finish(process);
+    return CliRun::finished(process);
 }
 
 // The bytes of a file whose name is bytes.
@@ -540,9 +513,11 @@ void tst_Cli::versions_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("line");
     QTest::newRow("cuentas-cli") << QStringLiteral(CUENTAS_CLI)
-                                 << QStringLiteral("cuentas-cli " CUENTAS_PACKAGE_VERSION "\n");
+                                 << QStringLiteral("cuentas-cli ") +
+                                        QLatin1String(cuentas::version::kFull) + u'\n';
     QTest::newRow("cuentas") << QStringLiteral(CUENTAS_GUI)
-                             << QStringLiteral("cuentas " CUENTAS_PACKAGE_VERSION "\n");
+                             << QStringLiteral("cuentas ") +
+                                    QLatin1String(cuentas::version::kFull) + u'\n';
 }
 
 // One line, name and version, as help2man and packagers read it; no window, no display.
@@ -602,7 +577,7 @@ void tst_Cli::fileProblems() {
     message.replace(QLatin1String("%D"), m_files.path());
 
     const Result result = runCli(arguments, As(as));
-    if (result.exitCode == kCannotSwitchUser)
+    if (result.exitCode == CliRun::kCannotSwitchUser)
         QSKIP("cannot run the program as another user here");
     QCOMPARE(result.exitCode, 2);
     QVERIFY(result.out.isEmpty());

@@ -1,16 +1,9 @@
 #include "CliOptions.h"
+#include "TestFiles.h"
 
 #include <QTest>
 
 using namespace cuentas;
-
-namespace {
-
-QStringList args(const char *line) {
-    return QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-} // namespace
 
 class tst_CliOptions : public QObject {
     Q_OBJECT

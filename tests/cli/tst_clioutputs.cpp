@@ -1,17 +1,15 @@
 // cuentas-cli with two outputs, the sheets and their key: everything is checked and made before
 // anything is written, so that every refusal leaves the sheets' old bytes, the input and the
 // folder as they were.
+#include "CliRun.h"
 #include "PageFile.h"
 #include "SampleDocument.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,27 +17,15 @@ using namespace cuentas;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString err;
-};
+using Run = CliRun;
 
 // fileSizeLimit: the largest file the program may write, as a full disk would stop it; 0 for
 // none.
-Run runCli(const QStringList &arguments, rlim_t fileSizeLimit) {
-    QProcess process;
-    if (fileSizeLimit > 0) {
-        process.setChildProcessModifier([fileSizeLimit] {
-            // A write past the limit then fails with EFBIG instead of ending the program.
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{fileSizeLimit, fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
-    }
-    process.start(QStringLiteral(CUENTAS_CLI), arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+Run runCli(const QStringList &arguments, qint64 fileSizeLimit) {
+    return CliRun::cli(arguments, {.cupsServer = {},
+                                   .as = CliRun::As::Self,
+                                   .withoutDisplay = false,
+                                   .fileSizeLimit = fileSizeLimit});
 }
 
 QByteArray contents(const QString &path) {
@@ -179,7 +165,7 @@ private slots:
         const QByteArray input = contents(path("in.cuentas"));
 
         QVERIFY(QDir::setCurrent(dir.path()));
-        const Run run = runCli(arguments, rlim_t(fileSizeLimit));
+        const Run run = runCli(arguments, fileSizeLimit);
         QVERIFY(QDir::setCurrent(QDir::tempPath()));
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));

@@ -61,7 +61,7 @@ private slots:
         for (QString &argument : arguments)
             argument.replace(QLatin1String("%D"), dir.path());
 
-        const CliRun run = CliRun::of(QStringLiteral(CUENTAS_CLI), arguments);
+        const CliRun run = CliRun::cli(arguments);
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY2(run.err.startsWith(QStringLiteral("cuentas-cli: ")), qPrintable(run.err));

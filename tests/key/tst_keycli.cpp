@@ -1,6 +1,7 @@
 #include "CliRun.h"
 #include "DocumentFiles.h"
 #include "PdfText.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,15 +15,6 @@ using namespace cuentas;
 namespace {
 
 using Result = CliRun;
-
-Result runCli(const QStringList &arguments) {
-    return CliRun::of(QStringLiteral(CUENTAS_CLI), arguments);
-}
-
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A problem as a sheet shows it: its dividend's box, and its numbers.
 struct Shown {
@@ -110,11 +102,11 @@ private slots:
         const QString sheets = dir.filePath(QStringLiteral("hojas.cuentas"));
         const QString key = dir.filePath(QStringLiteral("solucionario.pdf"));
         // A print zone of 250 mm leaves the last row of each sheet blank.
-        const Result r =
-            runCli({QStringLiteral("--tipo"), kind, QStringLiteral("--hojas"), QStringLiteral("2"),
-                    QStringLiteral("--largo"), QStringLiteral("250"), QStringLiteral("--semilla"),
-                    QStringLiteral("48213"), QStringLiteral("--salida"), sheets,
-                    QStringLiteral("--solucionario"), key, QStringLiteral("--estilo"), estilo});
+        const Result r = CliRun::cli(
+            {QStringLiteral("--tipo"), kind, QStringLiteral("--hojas"), QStringLiteral("2"),
+             QStringLiteral("--largo"), QStringLiteral("250"), QStringLiteral("--semilla"),
+             QStringLiteral("48213"), QStringLiteral("--salida"), sheets,
+             QStringLiteral("--solucionario"), key, QStringLiteral("--estilo"), estilo});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(PdfText::pageCount(key), 2);
         bool ok = false;
@@ -161,13 +153,13 @@ private slots:
         const QString pages = dir.filePath(QStringLiteral("hojas.cuentas"));
         const QString direct = dir.filePath(QStringLiteral("a.cuentas"));
         const QString fromFile = dir.filePath(QStringLiteral("b.cuentas"));
-        Result r = runCli({QStringLiteral("--tipo"), QStringLiteral("2-cifras-dificil"),
-                           QStringLiteral("--hojas"), QStringLiteral("3"),
-                           QStringLiteral("--salida"), pages, QStringLiteral("--solucionario"),
-                           direct, QStringLiteral("--estilo"), QStringLiteral("sin-resta")});
+        Result r = CliRun::cli({QStringLiteral("--tipo"), QStringLiteral("2-cifras-dificil"),
+                                QStringLiteral("--hojas"), QStringLiteral("3"),
+                                QStringLiteral("--salida"), pages, QStringLiteral("--solucionario"),
+                                direct, QStringLiteral("--estilo"), QStringLiteral("sin-resta")});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        r = runCli({QStringLiteral("--entrada"), pages, QStringLiteral("--solucionario"), fromFile,
-                    QStringLiteral("--estilo"), QStringLiteral("sin-resta")});
+        r = CliRun::cli({QStringLiteral("--entrada"), pages, QStringLiteral("--solucionario"),
+                         fromFile, QStringLiteral("--estilo"), QStringLiteral("sin-resta")});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QVERIFY(!contents(direct).isEmpty());
         QCOMPARE(contents(fromFile), contents(direct));
@@ -178,7 +170,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("a file of the earlier version")
             << QStringList{QStringLiteral("--entrada"),
-                           QFINDTESTDATA("../preview/data/version1.cuentas"),
+                           QFINDTESTDATA("../report/data/version1.cuentas"),
                            QStringLiteral("--salida"),
                            QStringLiteral("%D/hojas.pdf"),
                            QStringLiteral("--solucionario"),
@@ -200,7 +192,7 @@ private slots:
         QTemporaryDir dir;
         for (QString &argument : arguments)
             argument.replace(QLatin1String("%D"), dir.path());
-        const Result r = runCli(arguments);
+        const Result r = CliRun::cli(arguments);
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));

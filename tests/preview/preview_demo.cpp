@@ -27,8 +27,8 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "tipo desconocido\n");
         return 2;
     }
-    const SheetSettings settings =
-        SampleSettings::of(kind->id, args.value(2, QStringLiteral("3")).toInt());
+    const WorksheetRequest request =
+        SampleSettings::request(kind->id, args.value(2, QStringLiteral("3")).toInt());
     const QString search = args.value(3);
     if (!search.isEmpty()) {
         QTimer::singleShot(500, &app, [search] {
@@ -37,6 +37,6 @@ int main(int argc, char **argv) {
                     preview->searchPanel()->search(search);
         });
     }
-    SheetPreview::run(settings, kind->preview);
+    SheetPreview::run(request, kind->preview);
     return 0;
 }

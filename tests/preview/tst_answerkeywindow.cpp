@@ -5,6 +5,7 @@
 #include "PreviewWindow.h"
 #include "SampleSettings.h"
 #include "SheetForm.h"
+#include "SheetsPreviewWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,11 +18,11 @@ using namespace cuentas;
 
 namespace {
 
-std::unique_ptr<PreviewWindow> sheetsWindow(std::string_view id, int sheets,
-                                            std::uint32_t semilla = 48213) {
+std::unique_ptr<SheetsPreviewWindow> sheetsWindow(std::string_view id, int sheets,
+                                                  std::uint32_t semilla = 48213) {
     std::unique_ptr<SheetForm> sheet = createSheetForm(SampleSettings::of(id, sheets));
     Document document = sheet->generate(semilla);
-    auto window = std::make_unique<PreviewWindow>(std::move(sheet), std::move(document));
+    auto window = std::make_unique<SheetsPreviewWindow>(std::move(sheet), std::move(document));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     return window;
@@ -65,7 +66,7 @@ private slots:
         for (const char *own : {"print", "printSetup", "save"})
             QVERIFY2(action(*key, own)->isVisible(), own);
         for (const char *sheetsOnly : {"load", "newDraw", "answerKey"})
-            QVERIFY2(!action(*key, sheetsOnly)->isVisible(), sheetsOnly);
+            QVERIFY2(!action(*key, sheetsOnly), sheetsOnly);
         QCOMPARE(key->findChild<QLabel *>(QStringLiteral("series"))->text(),
                  QStringLiteral("Serie 48213"));
 
@@ -100,7 +101,7 @@ private slots:
     void pagesWithoutProblemsSaySo() {
         auto window = sheetsWindow("1-cifra", 1);
         QString error;
-        QVERIFY2(window->loadFrom(QFINDTESTDATA("data/version1.cuentas"), &error),
+        QVERIFY2(window->loadFrom(QFINDTESTDATA("../report/data/version1.cuentas"), &error),
                  qPrintable(error));
         QVERIFY(window->findChild<QLabel *>(QStringLiteral("series"))->isHidden());
         QString text;
@@ -151,7 +152,7 @@ private slots:
                 text = box->text();
         });
         QString error;
-        QVERIFY(window->loadFrom(QFINDTESTDATA("data/version1.cuentas"), &error));
+        QVERIFY(window->loadFrom(QFINDTESTDATA("../report/data/version1.cuentas"), &error));
         QVERIFY(text.contains(QStringLiteral("no hay cuentas que resolver")));
         QTRY_VERIFY(!window->answerKeyWindow());
     }

@@ -3,11 +3,11 @@
 #include "AnswerKeyWindow.h"
 #include "ClassListDialog.h"
 #include "ModalDialogs.h"
-#include "PreviewWindow.h"
 #include "PupilSeries.h"
 #include "SampleSettings.h"
 #include "SearchPanel.h"
 #include "SheetForm.h"
+#include "SheetsPreviewWindow.h"
 #include "ThumbnailModel.h"
 
 #include <QAction>
@@ -37,10 +37,10 @@ private:
 
 namespace {
 
-std::unique_ptr<PreviewWindow> preview(int sheets) {
+std::unique_ptr<SheetsPreviewWindow> preview(int sheets) {
     auto form = createSheetForm(SampleSettings::of("2-cifras-dificil", sheets));
     Document document = form->generate(48213);
-    auto window = std::make_unique<PreviewWindow>(std::move(form), std::move(document));
+    auto window = std::make_unique<SheetsPreviewWindow>(std::move(form), std::move(document));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->resize(1000, 800);
     window->show();

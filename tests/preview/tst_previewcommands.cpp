@@ -13,6 +13,7 @@
 #include "SampleSettings.h"
 #include "SearchPanel.h"
 #include "SheetForm.h"
+#include "SheetsPreviewWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,8 +44,8 @@ using namespace cuentas;
 
 namespace {
 
-std::unique_ptr<PreviewWindow> shownWindow(int pages, QSize size = {1000, 800}) {
-    auto window = std::make_unique<PreviewWindow>(nullptr, SampleDocument::make(pages));
+std::unique_ptr<SheetsPreviewWindow> shownWindow(int pages, QSize size = {1000, 800}) {
+    auto window = std::make_unique<SheetsPreviewWindow>(nullptr, SampleDocument::make(pages));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->resize(size);
     window->show();
@@ -138,7 +139,7 @@ private slots:
     void everyCommandHasIconTipAndKeys() {
         QFETCH(QString, name);
         QFETCH(QList<QKeySequence>, keys);
-        PreviewWindow window(nullptr, SampleDocument::make(2));
+        SheetsPreviewWindow window(nullptr, SampleDocument::make(2));
         QAction *command = action(window, name);
         QVERIFY(command);
         QVERIFY(window.findChild<QToolBar *>(QStringLiteral("previewTools"))
@@ -302,7 +303,7 @@ private slots:
     }
 
     void emptyDocumentHasNoPageToType() {
-        PreviewWindow window(nullptr, Document{});
+        SheetsPreviewWindow window(nullptr, Document{});
         QVERIFY(!window.findChild<QSpinBox *>(QStringLiteral("pageNumber"))->isEnabled());
         QCOMPARE(label(window, "pageStatus"), QStringLiteral("Sin páginas"));
     }

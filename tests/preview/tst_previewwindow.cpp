@@ -9,6 +9,7 @@
 #include "SampleSettings.h"
 #include "SearchPanel.h"
 #include "SheetForm.h"
+#include "SheetsPreviewWindow.h"
 #include "TestPrinter.h"
 #include "ThumbnailModel.h"
 #include "WorksheetKinds.h"
@@ -35,10 +36,10 @@ using namespace cuentas;
 
 namespace {
 
-std::unique_ptr<PreviewWindow> generatedWindow(std::string_view id, int sheets) {
+std::unique_ptr<SheetsPreviewWindow> generatedWindow(std::string_view id, int sheets) {
     std::unique_ptr<SheetForm> sheet = createSheetForm(SampleSettings::of(id, sheets));
     Document document = sheet->generate();
-    auto window = std::make_unique<PreviewWindow>(std::move(sheet), std::move(document));
+    auto window = std::make_unique<SheetsPreviewWindow>(std::move(sheet), std::move(document));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     return window;
 }
@@ -237,7 +238,7 @@ private slots:
         QVERIFY(window->saveTo(path, &error));
         const Document saved = window->document();
 
-        PreviewWindow other(nullptr, SampleDocument::make(1, QString()));
+        SheetsPreviewWindow other(nullptr, SampleDocument::make(1, QString()));
         other.setAttribute(Qt::WA_DeleteOnClose, false);
         QVERIFY2(other.loadFrom(path, &error), qPrintable(error));
         QCOMPARE(other.document(), saved);
@@ -390,7 +391,7 @@ private slots:
     }
 
     void navigation() {
-        PreviewWindow window(nullptr, SampleDocument::make(5));
+        SheetsPreviewWindow window(nullptr, SampleDocument::make(5));
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.show();
         auto trigger = [&](const char *name) {
@@ -428,7 +429,7 @@ private slots:
 
     void oneThumbnailMarkedWhateverTurnsThePage() {
         QFETCH(QString, how);
-        PreviewWindow window(nullptr, SampleDocument::make(3));
+        SheetsPreviewWindow window(nullptr, SampleDocument::make(3));
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.resize(1000, 800);
         window.show();
@@ -478,7 +479,7 @@ private slots:
     // However the page changes, its thumbnail comes into sight, even after the list was scrolled
     // away by hand.
     void shownThumbnailComesIntoSight() {
-        PreviewWindow window(nullptr, SampleDocument::make(30));
+        SheetsPreviewWindow window(nullptr, SampleDocument::make(30));
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.resize(1000, 700);
         window.show();
@@ -505,7 +506,7 @@ private slots:
     }
 
     void zoom() {
-        PreviewWindow window(nullptr, SampleDocument::make(2));
+        SheetsPreviewWindow window(nullptr, SampleDocument::make(2));
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.resize(1200, 900);
         window.show();
@@ -538,7 +539,7 @@ private slots:
     }
 
     void searchGoesToTheHit() {
-        PreviewWindow window(nullptr, SampleDocument::make(4));
+        SheetsPreviewWindow window(nullptr, SampleDocument::make(4));
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.show();
         const QString wanted = SampleDocument::dividend(2, 7);
@@ -627,7 +628,7 @@ private slots:
             QVERIFY2(error.endsWith(QStringLiteral(": no hay páginas")), qPrintable(error));
             return;
         }
-        PreviewWindow loaded(nullptr, SampleDocument::make(2));
+        SheetsPreviewWindow loaded(nullptr, SampleDocument::make(2));
         loaded.setAttribute(Qt::WA_DeleteOnClose, false);
         QVERIFY2(loaded.loadFrom(path, &error), qPrintable(error));
         QVERIFY(loaded.document().pages.isEmpty());
@@ -653,7 +654,7 @@ private slots:
         QFETCH(bool, kept);
         Document doc = SampleDocument::make(1);
         doc.paper = paper;
-        PreviewWindow window(nullptr, doc);
+        SheetsPreviewWindow window(nullptr, doc);
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.resize(1000, 800);
         window.show();
@@ -707,7 +708,7 @@ private slots:
     }
 
     void manyPagesPaintOnlyWhatIsSeen() {
-        PreviewWindow window(nullptr, SampleDocument::make(99));
+        SheetsPreviewWindow window(nullptr, SampleDocument::make(99));
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

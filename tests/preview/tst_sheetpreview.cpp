@@ -1,6 +1,6 @@
-#include "PreviewWindow.h"
 #include "SampleSettings.h"
 #include "SheetPreview.h"
+#include "SheetsPreviewWindow.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -12,18 +12,18 @@ using namespace cuentas;
 
 namespace {
 
-QList<PreviewWindow *> openPreviews() {
-    QList<PreviewWindow *> found;
+QList<SheetsPreviewWindow *> openPreviews() {
+    QList<SheetsPreviewWindow *> found;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *preview = qobject_cast<PreviewWindow *>(w); preview && preview->isVisible())
+        if (auto *preview = qobject_cast<SheetsPreviewWindow *>(w); preview && preview->isVisible())
             found << preview;
     return found;
 }
 
 // Calls f once a preview window is showing; gives up after a few seconds.
-void whenPreviewShows(std::function<void(PreviewWindow *)> f, int tries = 500) {
+void whenPreviewShows(std::function<void(SheetsPreviewWindow *)> f, int tries = 500) {
     QTimer::singleShot(10, qApp, [f, tries] {
-        const QList<PreviewWindow *> open = openPreviews();
+        const QList<SheetsPreviewWindow *> open = openPreviews();
         if (!open.isEmpty())
             f(open.first());
         else if (tries > 0)
@@ -41,8 +41,8 @@ private slots:
         QWidget main;
         main.show();
         bool closed = false;
-        QPointer<PreviewWindow> seen;
-        whenPreviewShows([&](PreviewWindow *preview) {
+        QPointer<SheetsPreviewWindow> seen;
+        whenPreviewShows([&](SheetsPreviewWindow *preview) {
             seen = preview;
             QCOMPARE(QApplication::activeModalWidget(), preview);
             QVERIFY(preview->windowState() & Qt::WindowMaximized);
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&main));
 
         bool closed = false;
-        whenPreviewShows([&](PreviewWindow *preview) {
+        whenPreviewShows([&](SheetsPreviewWindow *preview) {
             QVERIFY(!preview->isModal());
             QVERIFY(!QApplication::activeModalWidget());
             QCOMPARE(preview->document().pages.size(), 3);
@@ -86,7 +86,7 @@ private slots:
 
     void modelessEndsWhenTheApplicationQuits() {
         bool quitting = false;
-        whenPreviewShows([&](PreviewWindow *) {
+        whenPreviewShows([&](SheetsPreviewWindow *) {
             quitting = true;
             QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
         });
@@ -98,16 +98,16 @@ private slots:
     void twoModelessPreviewsAtOnce() {
         // The second starts from inside the first one's loop, as a click on the main window would.
         int inner = 0;
-        whenPreviewShows([&](PreviewWindow *first) {
-            whenPreviewShows([&, first](PreviewWindow *) {
+        whenPreviewShows([&](SheetsPreviewWindow *first) {
+            whenPreviewShows([&, first](SheetsPreviewWindow *) {
                 QTRY_COMPARE(openPreviews().size(), 2);
-                for (PreviewWindow *w : openPreviews())
+                for (SheetsPreviewWindow *w : openPreviews())
                     if (w != first)
                         w->close();
             });
             SheetPreview::run(SampleSettings::request("3-cifras", 1), PreviewMode::Modeless);
             ++inner;
-            QCOMPARE(openPreviews(), QList<PreviewWindow *>{first});
+            QCOMPARE(openPreviews(), QList<SheetsPreviewWindow *>{first});
             first->close();
         });
         SheetPreview::run(SampleSettings::request("3-cifras", 2), PreviewMode::Modeless);

@@ -1,3 +1,4 @@
+#include "CliRun.h"
 #include "DocumentFiles.h"
 #include "DocumentPrinter.h"
 #include "PdfText.h"
@@ -14,7 +15,6 @@
 #include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,10 +35,7 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString &path, const Document &docume
 }
 
 QString run(const QString &program, const QStringList &arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return CliRun::of(program, arguments).out;
 }
 
 // One page rendered in grey at 50 dpi (a pixel is about 0.5 mm).

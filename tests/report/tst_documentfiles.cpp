@@ -1,6 +1,7 @@
 #include "DocumentFiles.h"
 #include "FileName.h"
 #include "PageFile.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,11 +31,6 @@ Document onePage() {
 QStringList entries(const QString &folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot |
                                   QDir::Hidden);
-}
-
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The kind of node lstat() finds, to see that a refused save left it as it was.

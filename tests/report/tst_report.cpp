@@ -1,3 +1,4 @@
+#include "BandGeometry.h"
 #include "Report.h"
 #include "ReportLabel.h"
 #include "ReportMemo.h"
@@ -132,6 +133,9 @@ void tst_Report::rowsPerPage() {
     const Document document = f.report.generate();
     QCOMPARE(document.pages.size(), 4);
     const int band = int(std::lround(detail));
+    // Where the solucionario looks for the bands.
+    const BandGeometry bands(f.report.pageSetup(), f.report.pageHeader().height(),
+                             f.report.detail().height());
     int expectedRow = 1;
     for (const Page &page : document.pages) {
         const auto shown = rowsOn(page);
@@ -139,6 +143,7 @@ void tst_Report::rowsPerPage() {
         for (int k = 0; k < shown.size(); ++k) {
             QCOMPARE(shown[k].first, expectedRow++);
             QCOMPARE(shown[k].second, 100.0 + 156 + k * band + 40);
+            QCOMPARE(shown[k].second, bands.detailTop(k) + 40);
         }
     }
 }

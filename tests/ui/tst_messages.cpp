@@ -4,6 +4,7 @@
 #include "TForm_impresion.h"
 #include "TForm_menu.h"
 #include "UiTestSupport.h"
+#include "Version.h"
 #include "VerticalLabel.h"
 
 #include <QAbstractButton>
@@ -117,7 +118,7 @@ void TestMessages::versionMessage() {
     QVERIFY(note.startsWith(u'\n'));
     QVERIFY(note.endsWith(QStringLiteral("\n\n\nPulsa el botón para ver más información.\n")));
     QCOMPARE(note.count(u'\n'), 5); // one line of note
-    QVERIFY(note.contains(QStringLiteral("cuentas 1.0")));
+    QVERIFY(note.contains(QStringLiteral("cuentas ") + QLatin1String(version::kShown)));
     if (page == 1) {
         QCOMPARE(opened, QStringList{QStringLiteral("cuentas.htm")});
         QCOMPARE(recorder.messages.size(), opens ? 1 : 2);

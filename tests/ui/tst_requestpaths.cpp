@@ -3,11 +3,11 @@
 #include "DocumentFiles.h"
 #include "SheetForm.h"
 #include "TForm_menu.h"
+#include "TestFiles.h"
 #include "UiTestSupport.h"
 #include "WorksheetKinds.h"
 
 #include <QAction>
-#include <QFile>
 #include <QTemporaryDir>
 
 using namespace cuentas;
@@ -25,11 +25,6 @@ public:
 private:
     PageAnswer m_answer;
 };
-
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -100,7 +95,7 @@ private slots:
         // The sheets the window's preview would show, and those cuentas-cli writes.
         const Document shown = createSheetForm(sheetSettings(windows))->generate(windows.semilla);
         QCOMPARE(shown.pages.size(), sheets);
-        const CliRun run = CliRun::of(QStringLiteral(CUENTAS_CLI), arguments);
+        const CliRun run = CliRun::cli(arguments);
         QCOMPARE(run.exitCode, 0);
         QVERIFY(DocumentFiles::write(shown, windowFile, &error));
         const std::optional<Document> written = DocumentFiles::read(cliFile, &error);

@@ -2,7 +2,9 @@
 #include "CliOptions.h"
 #include "PreviewWindow.h"
 #include "ProgramTexts.h"
+#include "SheetsPreviewWindow.h"
 #include "UiTestSupport.h"
+#include "Version.h"
 #include "WorksheetKinds.h"
 
 #include <QAction>
@@ -106,7 +108,7 @@ void TestShippedFiles::pageNamesEveryPreviewCommand_data() {
 // In bold, as the page names the buttons and panels the preview shows.
 void TestShippedFiles::pageNamesEveryPreviewCommand() {
     QFETCH(QString, name);
-    PreviewWindow window(nullptr, Document{});
+    SheetsPreviewWindow window(nullptr, Document{});
     QString text;
     if (const auto *action = window.findChild<QAction *>(name))
         text = action->text();
@@ -143,9 +145,10 @@ void TestShippedFiles::menuEntryCarriesTheTitle() {
 // A new version needs its release in the metainfo and an entry atop the changelog; no packaging
 // tool compares them with the package's version.
 void TestShippedFiles::packageNotesCarryTheVersion() {
-    QCOMPARE(readMetainfo().release, QStringLiteral(CUENTAS_PACKAGE_VERSION));
+    QCOMPARE(readMetainfo().release, QLatin1String(version::kFull));
     const QString changelog = readAsset(QStringLiteral("debian/changelog"));
-    QVERIFY(changelog.startsWith(QStringLiteral("cuentas (" CUENTAS_PACKAGE_VERSION ") ")));
+    QVERIFY(changelog.startsWith(QStringLiteral("cuentas (") + QLatin1String(version::kFull) +
+                                 QStringLiteral(") ")));
 }
 
 void TestShippedFiles::metainfoPointsAtTheShippedFiles() {

@@ -1,6 +1,7 @@
 #include "CliOptions.h"
 
 #include "FileName.h"
+#include "Version.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -385,7 +386,7 @@ QString CliOptions::helpText() {
 }
 
 QString CliOptions::versionText() {
-    return QStringLiteral("cuentas-cli " CUENTAS_PACKAGE_VERSION "\n");
+    return QStringLiteral("cuentas-cli ") + QLatin1String(version::kFull) + u'\n';
 }
 
 WorksheetRequest CliOptions::request() const {

@@ -7,6 +7,7 @@
 #include "SheetPreview.h"
 #include "TForm_impresion.h"
 #include "TForm_menu.h"
+#include "Version.h"
 
 #include <QTextStream>
 
@@ -40,7 +41,8 @@ std::optional<int> answerInformationOption(int argc, char *argv[]) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
         if (argument == "--version") {
-            QTextStream(stdout) << QStringLiteral("cuentas " CUENTAS_PACKAGE_VERSION "\n");
+            QTextStream(stdout) << QStringLiteral("cuentas ") +
+                                       QLatin1String(cuentas::version::kFull) + u'\n';
             return 0;
         }
         if (argument == "--help" || argument == "-h") {

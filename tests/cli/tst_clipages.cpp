@@ -3,6 +3,7 @@
 #include "DocumentFiles.h"
 #include "PageFile.h"
 #include "PrinterCheck.h"
+#include "TestFiles.h"
 #include "TestPrinter.h"
 
 #include <QDir>
@@ -18,19 +19,6 @@ using namespace cuentas;
 namespace {
 
 using Result = CliRun;
-
-Result runCli(const QStringList &arguments, const QString &cupsServer = QString()) {
-    return CliRun::of(QStringLiteral(CUENTAS_CLI), arguments, cupsServer);
-}
-
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList args(const char *line) {
-    return QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
 
 } // namespace
 
@@ -110,10 +98,10 @@ private slots:
     void writesAndReadsPageFiles() {
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("a.cuentas"));
-        Result r =
-            runCli({QStringLiteral("--tipo"), QStringLiteral("2-cifras"), QStringLiteral("--hojas"),
-                    QStringLiteral("3"), QStringLiteral("--semilla"), QStringLiteral("7"),
-                    QStringLiteral("--salida"), first});
+        Result r = CliRun::cli({QStringLiteral("--tipo"), QStringLiteral("2-cifras"),
+                                QStringLiteral("--hojas"), QStringLiteral("3"),
+                                QStringLiteral("--semilla"), QStringLiteral("7"),
+                                QStringLiteral("--salida"), first});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QString error;
         const std::optional<Document> doc = DocumentFiles::read(first, &error);
@@ -123,10 +111,10 @@ private slots:
         // From the file, not a new draw: the same pages come out again, whatever the format.
         const QString second = dir.filePath(QStringLiteral("b.cuentas"));
         const QString rtf = dir.filePath(QStringLiteral("b.rtf"));
-        r = runCli({QStringLiteral("--entrada"), first, QStringLiteral("--salida"), second});
+        r = CliRun::cli({QStringLiteral("--entrada"), first, QStringLiteral("--salida"), second});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(contents(second), contents(first));
-        r = runCli({QStringLiteral("--entrada"), first, QStringLiteral("--salida"), rtf});
+        r = CliRun::cli({QStringLiteral("--entrada"), first, QStringLiteral("--salida"), rtf});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QVERIFY(contents(rtf).startsWith("{\\rtf1\\ansi\\ansicpg1252"));
         QVERIFY(contents(rtf).contains(doc->pages[2].items.last().text().toLatin1().right(12)));
@@ -141,7 +129,7 @@ private slots:
         file.close();
         const QString out = dir.filePath(QStringLiteral("x.pdf"));
         const Result r =
-            runCli({QStringLiteral("--entrada"), bad, QStringLiteral("--salida"), out});
+            CliRun::cli({QStringLiteral("--entrada"), bad, QStringLiteral("--salida"), out});
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains(QStringLiteral("está dañado")), qPrintable(r.err));
         QVERIFY(!QFile::exists(out));
@@ -171,9 +159,9 @@ private slots:
         const QString pages = dir.filePath(QStringLiteral("a.cuentas"));
         QVERIFY(DocumentFiles::write(Document{QStringLiteral("x"), {2100, 2970}, {Page{}}, {}},
                                      pages, nullptr));
-        const Result r = runCli({QStringLiteral("--entrada"), pages, QStringLiteral("--imprimir"),
-                                 QStringLiteral("NoExiste")},
-                                cupsServer);
+        const Result r = CliRun::cli({QStringLiteral("--entrada"), pages,
+                                      QStringLiteral("--imprimir"), QStringLiteral("NoExiste")},
+                                     {cupsServer});
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
     }
@@ -189,12 +177,13 @@ private slots:
         CUENTAS_NEED_TEST_PRINTERS();
         QTemporaryDir dir;
         const QString pages = dir.filePath(QStringLiteral("a.cuentas"));
-        Result r =
-            runCli({QStringLiteral("--tipo"), QStringLiteral("inicio-1"), QStringLiteral("--hojas"),
-                    QStringLiteral("1"), QStringLiteral("--salida"), pages});
+        Result r = CliRun::cli({QStringLiteral("--tipo"), QStringLiteral("inicio-1"),
+                                QStringLiteral("--hojas"), QStringLiteral("1"),
+                                QStringLiteral("--salida"), pages});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         const QList<TestPrinter::Job> before = TestPrinter::jobs();
-        r = runCli({QStringLiteral("--entrada"), pages, QStringLiteral("--imprimir"), printer});
+        r = CliRun::cli(
+            {QStringLiteral("--entrada"), pages, QStringLiteral("--imprimir"), printer});
         QCOMPARE(r.exitCode, printed ? 0 : 2);
         QCOMPARE(r.err,
                  message.isEmpty() ? QString() : QStringLiteral("cuentas-cli: %1\n").arg(message));
@@ -211,9 +200,9 @@ private slots:
         CUENTAS_NEED_TEST_PRINTERS();
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("x.pdf"));
-        const Result r =
-            runCli({QStringLiteral("--tipo"), QStringLiteral("1-cifra"), QStringLiteral("--salida"),
-                    out, QStringLiteral("--imprimir"), QStringLiteral("Rechaza")});
+        const Result r = CliRun::cli({QStringLiteral("--tipo"), QStringLiteral("1-cifra"),
+                                      QStringLiteral("--salida"), out, QStringLiteral("--imprimir"),
+                                      QStringLiteral("Rechaza")});
         QCOMPARE(r.exitCode, 2);
         QVERIFY(!QFile::exists(out));
     }

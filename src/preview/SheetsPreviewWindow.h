@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ClassList.h"
+#include "PreviewWindow.h"
+#include "SheetForm.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace cuentas {
+
+class AnswerKeyWindow;
+
+// The preview of worksheets: a document's preview with the sheets' own commands, to load a page
+// file ("Abrir"), to draw new problems ("Nuevas cuentas", with the sheet's own settings) and to
+// open the solucionario of the sheets shown in a preview of its own, which "Nuevas cuentas" and
+// "Abrir" renew; and "Para la clase…", which asks for a class's list and shows each pupil's own
+// sheets, with the name, one pupil after another: print, save, the solucionario and "Nuevas
+// cuentas" then act on the whole class. It shows the sheets' series. The window owns the sheet that
+// made its document.
+class SheetsPreviewWindow : public PreviewWindow {
+    Q_OBJECT
+
+public:
+    // sheet may be null (a document that was not generated here); "Nuevas cuentas" is then off.
+    SheetsPreviewWindow(std::unique_ptr<SheetForm> sheet, Document document,
+                        QWidget *parent = nullptr);
+    ~SheetsPreviewWindow() override;
+
+    const SheetForm *sheet() const { return m_sheet.get(); }
+
+    // Shows the page file in place of the document; on failure nothing changes.
+    bool loadFrom(const QString &path, QString *error);
+    // Replaces the document with a new draw of the same sheet, of the whole class when one is
+    // shown; throws what the sheet throws.
+    void drawAgain();
+    // Shows the sheets made for each pupil of the class, from the series shown; nothing
+    // changes without a sheet to draw them. Throws what the sheet throws.
+    void showClass(std::vector<Pupil> pupils);
+
+    // The user's commands, as the tool bar runs them; errors end in a message box.
+    void load();
+    void newDraw();
+    void showAnswerKey();
+    // "Para la clase…": asks for the class's list, then shows the class.
+    void forClass();
+    // The solucionario's window while it is open; null otherwise.
+    AnswerKeyWindow *answerKeyWindow() const;
+
+private:
+    static QList<Command> sheetCommands(SheetsPreviewWindow *window);
+    void showSheets(Document document);
+    void renewAnswerKey();
+
+    void enableDrawing();
+
+    std::unique_ptr<SheetForm> m_sheet;
+    std::vector<Pupil> m_pupils; // the class shown; none for sheets of no class
+    QPointer<AnswerKeyWindow> m_keyWindow;
+};
+
+} // namespace cuentas

@@ -1,0 +1,54 @@
+#include "CliRun.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <csignal>
+#include <grp.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace cuentas {
+
+CliRun CliRun::of(const QString &program, const QStringList &arguments, const How &how) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!how.cupsServer.isEmpty())
+        environment.insert(QStringLiteral("CUPS_SERVER"), how.cupsServer);
+    if (how.withoutDisplay) {
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+    }
+    process.setProcessEnvironment(environment);
+    const bool asUser = how.as == As::User && geteuid() == 0;
+    const rlim_t fileSize = rlim_t(how.fileSizeLimit);
+    if (asUser || fileSize > 0) {
+        process.setChildProcessModifier([asUser, fileSize] {
+            if (fileSize > 0) {
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{fileSize, fileSize};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            if (asUser && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(kCannotSwitchUser);
+        });
+    }
+    process.start(program, arguments);
+    return finished(process);
+}
+
+CliRun CliRun::cli(const QStringList &arguments, const How &how) {
+    return of(QStringLiteral(CUENTAS_CLI), arguments, how);
+}
+
+CliRun CliRun::finished(QProcess &process) {
+    CliRun run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace cuentas
