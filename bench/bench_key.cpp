@@ -1,12 +1,16 @@
 // The key of the largest job, 99 sheets, per worksheet kind and style: the problems drawn with
 // the sheets' row cycle from a fixed seed, the key laid out, and both written to a PDF file; and
-// the layout alone.
+// the layout alone; and, apart, the check that the stored problems are the ones the 99 sheets
+// show, within their kind's bounds, which AnswerKey::of runs before it lays out a key.
 
 #include "AnswerKey.h"
 #include "DocumentFiles.h"
 #include "Fonts.h"
+#include "KeyCheck.h"
 #include "ProblemSamples.h"
+#include "SheetForm.h"
 #include "WorksheetKinds.h"
+#include "WorksheetRequest.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -62,6 +66,22 @@ void drawBuildAndWritePdf(benchmark::State &state, Job job) {
     countItems(state, key);
 }
 
+void checkSheets(benchmark::State &state, const WorksheetKind *kind) {
+    const Document sheets =
+        createSheetForm(
+            sheetSettings({.kind = std::string(kind->id), .hojas = kSheets, .semilla = {}}))
+            ->generate(kSeed);
+    const ProblemBounds bounds = ProblemBounds::of(*kind);
+    for (auto _ : state) {
+        const QString fault = KeyCheck::fault(sheets, kind->sheet, bounds, QString());
+        if (!fault.isEmpty()) {
+            state.SkipWithError(qPrintable(fault));
+            break;
+        }
+    }
+    countItems(state, sheets);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -71,6 +91,9 @@ int main(int argc, char *argv[]) {
     Fonts::load();
 
     for (const WorksheetKind &kind : worksheetKinds()) {
+        benchmark::RegisterBenchmark(("CheckSheets/" + std::string(kind.id)).c_str(), checkSheets,
+                                     &kind)
+            ->Unit(benchmark::kMillisecond);
         for (DivisionStyle style : {DivisionStyle::ConResta, DivisionStyle::SinResta}) {
             const std::string name = std::string(kind.id) + "/" +
                                      (style == DivisionStyle::ConResta ? "con-resta" : "sin-resta");

@@ -2,8 +2,8 @@
 // 100 %, and their key made, con resta; what the reader's whole-file limits allow. Two files:
 // a class of 100 pupils × 99 sheets of the kind with the heaviest key, as the program writes it,
 // and the largest file the reader takes at all (every whole-file limit reached, 128 MB, 15
-// problems on every sheet with ten-figure quotients). Each case says the file's size and the
-// peak memory of one run.
+// problems on every sheet with ten-figure quotients), whose key is refused: its pages show
+// none of the problems it stores. Each case says the file's size and the peak memory of one run.
 
 #include "AnswerKey.h"
 #include "DocumentFiles.h"
@@ -120,7 +120,10 @@ double peakMegabytes() {
     return 0;
 }
 
-void loadDrawAndKey(benchmark::State &state, const QString &path) {
+// Whether the file's key is made; a refused one measures the check that refuses it.
+enum class Key { Made, Refused };
+
+void loadDrawAndKey(benchmark::State &state, const QString &path, Key expected) {
     QImage image(794, 1123, QImage::Format_ARGB32_Premultiplied);
     double peak = 0;
     qsizetype keyPages = 0;
@@ -144,11 +147,11 @@ void loadDrawAndKey(benchmark::State &state, const QString &path) {
         drawMs += timer.restart();
         const std::optional<Document> key = AnswerKey::of(*doc, DivisionStyle::ConResta, &error);
         keyMs += timer.elapsed();
-        if (!key) {
-            state.SkipWithError(qPrintable(error));
+        if (key.has_value() != (expected == Key::Made)) {
+            state.SkipWithError(key ? "a key was made" : qPrintable(error));
             break;
         }
-        keyPages = key->pages.size();
+        keyPages = key ? key->pages.size() : 0;
         peak = std::max(peak, peakMegabytes());
     }
     state.counters["file_MB"] = double(QFile(path).size()) / (1024 * 1024);
@@ -170,10 +173,12 @@ int main(int argc, char *argv[]) {
 
     const QString classFile = written(classOfSheets(100, 99), "clase.cuentas");
     const QString largestFile = written(largestAccepted(), "mayor.cuentas");
-    benchmark::RegisterBenchmark("LoadDrawAndKey/class-100x99", loadDrawAndKey, classFile)
+    benchmark::RegisterBenchmark("LoadDrawAndKey/class-100x99", loadDrawAndKey, classFile,
+                                 Key::Made)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
-    benchmark::RegisterBenchmark("LoadDrawAndKey/largest-accepted", loadDrawAndKey, largestFile)
+    benchmark::RegisterBenchmark("LoadDrawAndKey/largest-accepted", loadDrawAndKey, largestFile,
+                                 Key::Refused)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
 

@@ -5,9 +5,12 @@
 // sheets and their series (1x), written and read back first, so that most inputs reach the key.
 #include "AnswerKey.h"
 #include "Fonts.h"
+#include "KeyCells.h"
 #include "PageFile.h"
 #include "PdfWriter.h"
+#include "ProblemBounds.h"
 #include "RtfWriter.h"
+#include "SheetDescription.h"
 #include "WorksheetKinds.h"
 
 #include <QGuiApplication>
@@ -31,7 +34,9 @@ void onlyFatal(QtMsgType type, const QMessageLogContext &, const QString &messag
 // Reads the fuzzer's bytes as up to four sheets of a kind: its id (a known one, or text of the
 // fuzzer's), a seed, and rows of problems as a page file may hold them (no more rows and
 // problems than a layout has, dividends from 0, divisors from 1), each sheet on a page of its
-// own with one line of text.
+// own with one line of text. With the flag "shown" the problems of a known kind are brought
+// within its bounds and written where its sheet shows them, so that the key is made; without
+// it, most keys are refused as the pages show none of them.
 class SheetsMaker {
 public:
     explicit SheetsMaker(QByteArrayView bytes)
@@ -48,9 +53,17 @@ public:
         if (flags & 0x40)
             semilla = number();
         doc.series = Series{kind, semilla, {}};
+        const WorksheetKind *known = findWorksheetKind(kind);
+        const bool shown = known && (flags & 0x20);
         const int sheets = 1 + (flags >> 3) % 4;
         for (int s = 0; s < sheets; ++s) {
             SheetProblems sheet;
+            PageItem line;
+            line.rect = QRectF(100, 100, 1000, 50);
+            line.lines = {QStringLiteral("hoja %1").arg(s + 1)};
+            line.font = {QStringLiteral("Arial"), 10, false};
+            Page page{{line}};
+            const KeyCells cells(known ? known->sheet : Sheet::Informe0);
             for (int r = byte() % 6; r > 0; --r) {
                 std::vector<Problem> row;
                 for (int p = byte() % 4; p > 0; --p) {
@@ -58,19 +71,56 @@ public:
                     const std::uint32_t divisor = std::max<std::uint32_t>(number() & 0x7FFFFFFF, 1);
                     row.push_back({std::int32_t(dividendo), std::int32_t(divisor)});
                 }
+                if (shown) {
+                    const int at = int(sheet.rows.size());
+                    if (at >= cells.rows())
+                        break;
+                    row.resize(std::min(row.size(), std::size_t(cells.columns())));
+                    for (std::size_t c = 0; c < row.size(); ++c) {
+                        row[c] = within(ProblemBounds::of(*known).column(int(c)), row[c]);
+                        show(page, *known, cells, at, int(c), row[c]);
+                    }
+                }
                 sheet.rows.push_back(row);
             }
             doc.series->sheets.push_back(sheet);
-            PageItem line;
-            line.rect = QRectF(100, 100, 1000, 50);
-            line.lines = {QStringLiteral("hoja %1").arg(s + 1)};
-            line.font = {QStringLiteral("Arial"), 10, false};
-            doc.pages.append(Page{{line}});
+            doc.pages.append(page);
         }
         return doc;
     }
 
 private:
+    // The fuzzer's numbers brought into a column's bounds: a free dividend or an exact one.
+    static Problem within(const ProblemBounds::Column &column, const Problem &raw) {
+        auto into = [](const ProblemBounds::Range &range, std::int64_t n) {
+            return range.min + n % std::max<std::int64_t>(range.max - range.min + 1, 1);
+        };
+        const std::int64_t divisor = into(column.divisor, raw.divisor);
+        if (column.dividendo && (!column.cociente || raw.dividendo % 2)) {
+            const ProblemBounds::Range from{std::max(column.dividendo->min, divisor),
+                                            column.dividendo->max};
+            return {std::int32_t(into(from, raw.dividendo)), std::int32_t(divisor)};
+        }
+        return {std::int32_t(divisor * into(*column.cociente, raw.dividendo)),
+                std::int32_t(divisor)};
+    }
+
+    // The problem's figures where its sheet has them, as the sheet's captions.
+    static void show(Page &page, const WorksheetKind &kind, const KeyCells &cells, int row,
+                     int column, const Problem &problem) {
+        const ColumnLayout &layout =
+            sheetDescription(kind.sheet).detail.columns.at(std::size_t(column));
+        const QPointF origin = cells.cell(row, 0).topLeft();
+        for (const auto &[box, value] : {std::pair{layout.dividendo, problem.dividendo},
+                                         std::pair{layout.divisor, problem.divisor}}) {
+            PageItem caption;
+            caption.rect = box.translated(origin);
+            caption.lines = {QString::number(value)};
+            caption.font = {QStringLiteral("Trazolin"), 22, true};
+            page.items.append(caption);
+        }
+    }
+
     quint8 byte() { return m_pos < m_bytes.size() ? quint8(m_bytes[m_pos++]) : 0; }
     // Small numbers most of the time, as the sheets have; the largest now and then.
     std::uint32_t number() {

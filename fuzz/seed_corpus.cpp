@@ -4,6 +4,8 @@
 // times: as it is, as payload behind the byte that asks the fuzzer to frame it, and behind the
 // byte that has the fuzzer make a document of whatever bytes follow.
 #include "PageFile.h"
+#include "SheetForm.h"
+#include "WorksheetRequest.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,17 +100,10 @@ Document scripts() {
 }
 
 // Sheets with the series they were drawn from, as the program writes them: what the key
-// fuzzer starts from.
+// fuzzer starts from, and whose key is made.
 Document withSeries(const char *kind, int pages) {
-    Document doc = sample(pages, 5);
-    doc.series = Series{kind, 48213u, {}};
-    for (int p = 0; p < pages; ++p) {
-        SheetProblems sheet;
-        for (int r = 0; r < 5; ++r)
-            sheet.rows.push_back({{1234 + 97 * r + p, 7}, {56789, 23 + r}, {2147483647, 99999}});
-        doc.series->sheets.push_back(sheet);
-    }
-    return doc;
+    return createSheetForm(sheetSettings({.kind = kind, .hojas = pages, .semilla = 48213u}))
+        ->generate(48213u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "AnswerKey.h"
 
 #include "KeyCells.h"
+#include "KeyCheck.h"
 #include "Length.h"
 #include "SheetLayout.h"
 #include "TextMetrics.h"
@@ -206,8 +207,17 @@ std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle styl
         return refuse(QStringLiteral("Las páginas son de un tipo de hoja que este programa no "
                                      "conoce («%1»): no se puede hacer su solucionario.")
                           .arg(QString::fromStdString(sheets.series->kind)));
-    return build(sheets.series->sheets, KeySettings::of(*kind, sheets.series->semilla, style),
-                 sheets.series->pupils);
+    const KeySettings settings = KeySettings::of(*kind, sheets.series->semilla, style);
+    const std::optional<ProblemBounds> bounds = ProblemBounds::of(*sheets.series);
+    if (!bounds)
+        return refuse(QStringLiteral("Las páginas no dicen dentro de qué límites se sacaron sus "
+                                     "cuentas: no se puede hacer su solucionario."));
+    const QString fault =
+        KeyCheck::fault(sheets, settings.sheet, *bounds,
+                        QString::fromStdString(plainCaption(settings.caption.toStdString())));
+    if (!fault.isEmpty())
+        return refuse(fault);
+    return build(sheets.series->sheets, settings, sheets.series->pupils);
 }
 
 double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {

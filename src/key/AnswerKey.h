@@ -43,7 +43,8 @@ public:
                                               const std::vector<SheetPupil> &pupils);
     // The key of worksheet pages, from the series they keep. Nothing, with a Spanish message,
     // for pages that keep none (a file of an earlier version, or a key itself) or whose kind
-    // this program does not know.
+    // this program does not know; nothing either, and the message says why, unless every stored
+    // problem is the one its page shows in that place and within its kind's bounds (KeyCheck).
     static std::optional<Document> of(const Document &sheets, DivisionStyle style, QString *error);
     // The size the figures of the key of these sheets are set in.
     static double pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings);

@@ -8,17 +8,21 @@
 
 namespace cuentas {
 
-AnswerKeyWindow *AnswerKeyWindow::open(const Document &sheets, QWidget *parent, QString *error) {
+AnswerKeyWindow *AnswerKeyWindow::open(const Document &sheets,
+                                       std::shared_ptr<OutputChoices> choices, QWidget *parent,
+                                       QString *error) {
     std::optional<Document> key = AnswerKey::of(sheets, DivisionStyle::ConResta, error);
     if (!key)
         return nullptr;
-    return new AnswerKeyWindow(std::move(*key), sheets, parent);
+    return new AnswerKeyWindow(std::move(*key), sheets, std::move(choices), parent);
 }
 
-AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets, QWidget *parent)
+AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets,
+                                 std::shared_ptr<OutputChoices> choices, QWidget *parent)
     : PreviewWindow(std::move(key), parent)
     , m_sheets(std::move(sheets))
     , m_style(new QComboBox) {
+    shareChoices(std::move(choices));
     setObjectName(QStringLiteral("answerKeyWindow"));
     m_style->setObjectName(QStringLiteral("keyStyle"));
     m_style->setAccessibleName(QStringLiteral("Estilo"));
@@ -37,6 +41,10 @@ AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets, QWidget *parent)
     showSeries(m_sheets);
     // A key's title is its own: "Solucionario · …".
     setWindowTitle(document().title);
+}
+
+QString AnswerKeyWindow::suggestedName() const {
+    return choices()->keyName();
 }
 
 DivisionStyle AnswerKeyWindow::style() const {

@@ -15,8 +15,10 @@ class AnswerKeyWindow : public PreviewWindow {
     Q_OBJECT
 
 public:
-    // Nothing, with a Spanish message, when the sheets keep no problems to work out.
-    static AnswerKeyWindow *open(const Document &sheets, QWidget *parent, QString *error);
+    // Nothing, with a Spanish message, when the sheets keep no problems to work out. The window
+    // prints and saves with the sheets' preview's choices, which it shares.
+    static AnswerKeyWindow *open(const Document &sheets, std::shared_ptr<OutputChoices> choices,
+                                 QWidget *parent, QString *error);
 
     DivisionStyle style() const;
     void setStyle(DivisionStyle style);
@@ -25,9 +27,12 @@ public:
 
 protected:
     const Document &pupilPages() const override { return m_sheets; }
+    // "solucionario", or the sheets' name with " - solucionario": never the sheets' own.
+    QString suggestedName() const override;
 
 private:
-    AnswerKeyWindow(Document key, Document sheets, QWidget *parent);
+    AnswerKeyWindow(Document key, Document sheets, std::shared_ptr<OutputChoices> choices,
+                    QWidget *parent);
     void rebuild();
 
     Document m_sheets;

@@ -62,7 +62,7 @@ PreviewWindow::PreviewWindow(Document document, QWidget *parent)
 PreviewWindow::PreviewWindow(Document document, QList<Command> commands, QWidget *parent)
     : QMainWindow(parent, Qt::Window)
     , m_document(std::move(document))
-    , m_folder(QDir::homePath())
+    , m_choices(std::make_shared<OutputChoices>())
     , m_view(new PageView)
     , m_thumbnails(new ThumbnailModel(this)) {
     setObjectName(QStringLiteral("previewWindow"));
@@ -434,9 +434,7 @@ bool PreviewWindow::printerReady() {
         box.exec();
         return false;
     }
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    DocumentPrinter::prepare(*m_printer, m_document);
+    DocumentPrinter::prepare(m_choices->printer(), m_document);
     return true;
 }
 
@@ -447,7 +445,8 @@ void PreviewWindow::print() {
     }
     if (!printerReady())
         return;
-    QPrintDialog dialog(m_printer.get(), this);
+    QPrinter &printer = m_choices->printer();
+    QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Imprimir"));
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCollateCopies |
@@ -456,19 +455,40 @@ void PreviewWindow::print() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The dialog may have changed the paper; the sheets are laid out for theirs.
-    DocumentPrinter::prepare(*m_printer, m_document);
+    DocumentPrinter::prepare(printer, m_document);
     QString message;
     PrintProgress progress(this);
-    if (!DocumentPrinter::print(m_document, *m_printer, &message, progress.callback()))
+    int sent = 0;
+    int total = 0;
+    const DocumentPrinter::Progress shown = progress.callback();
+    const auto counted = [&](int done, int all) {
+        sent = done;
+        total = all;
+        return shown(done, all);
+    };
+    if (!DocumentPrinter::print(m_document, printer, &message, counted)) {
         warn(message);
-    else if (!message.isEmpty())
+        return;
+    }
+    // Said briefly where it stays in sight, as a job that went needs no answer.
+    const QString sheets =
+        sent == 1 ? QStringLiteral("1 hoja") : QStringLiteral("%1 hojas").arg(sent);
+    statusBar()->showMessage(
+        sent < total ? QStringLiteral("Impresión cancelada: enviadas %1 de %2 a «%3».")
+                           .arg(sheets)
+                           .arg(total)
+                           .arg(printer.printerName())
+                     : QStringLiteral("%1 %2 a «%3».")
+                           .arg(sent == 1 ? QStringLiteral("Enviada") : QStringLiteral("Enviadas"),
+                                sheets, printer.printerName()));
+    if (!message.isEmpty())
         showMessage(message, QMessageBox::Information, this);
 }
 
 void PreviewWindow::printSetup() {
     if (!printerReady())
         return;
-    PrinterSetupDialog dialog(m_printer.get(), this);
+    PrinterSetupDialog dialog(&m_choices->printer(), this);
     dialog.exec();
 }
 
@@ -482,17 +502,25 @@ void PreviewWindow::save() {
     QString filter = offered.first();
     QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Guardar"),
-        QDir(m_folder).filePath(QStringLiteral("cuentas.") + formats.first().suffix),
+        QDir(folder()).filePath(suggestedName() + QLatin1Char('.') + formats.first().suffix),
         offered.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty())
         return;
     if (!DocumentFiles::formatFor(path))
         path += QLatin1Char('.') + formats[std::max(qsizetype(0), offered.indexOf(filter))].suffix;
-    m_folder = QFileInfo(path).absolutePath();
+    setFolder(QFileInfo(path).absolutePath());
     QString error;
     if (!saveTo(path, &error))
         warn(error);
+    else
+        savedAs(path);
 }
+
+QString PreviewWindow::suggestedName() const {
+    return QStringLiteral("cuentas");
+}
+
+void PreviewWindow::savedAs(const QString &) {}
 
 void PreviewWindow::inform(const QString &message) {
     showMessage(message, QMessageBox::Information, this);

@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "DocumentPrinter.h"
+#include "OutputChoices.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -92,8 +93,15 @@ protected:
     // are the sheets it works out.
     virtual const Document &pupilPages() const { return m_document; }
     // The folder the file dialogs open in: the last one a file was saved to or opened from.
-    const QString &folder() const { return m_folder; }
-    void setFolder(const QString &folder) { m_folder = folder; }
+    QString folder() const { return m_choices->folder(); }
+    void setFolder(const QString &folder) { m_choices->setFolder(folder); }
+    // The printer, its setup and the folder last chosen; a window that belongs with another (the
+    // key with its sheets) shares the other's, so each starts where the other left off.
+    const std::shared_ptr<OutputChoices> &choices() const { return m_choices; }
+    void shareChoices(std::shared_ptr<OutputChoices> choices) { m_choices = std::move(choices); }
+    // The name Guardar suggests, without folder or extension, and what it is told once saved.
+    virtual QString suggestedName() const;
+    virtual void savedAs(const QString &path);
     // Where a message box goes: warnings, notes and failures, under the program's title.
     void warn(const QString &message);
     void inform(const QString &message);
@@ -115,8 +123,7 @@ private:
     bool printerReady();
 
     Document m_document;
-    std::unique_ptr<QPrinter> m_printer;
-    QString m_folder;
+    std::shared_ptr<OutputChoices> m_choices;
 
     PageView *m_view = nullptr;
     ThumbnailModel *m_thumbnails = nullptr;

@@ -1,5 +1,7 @@
 #include "PrinterSetupDialog.h"
 
+#include "PrinterStatus.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -15,18 +17,25 @@ namespace cuentas {
 
 namespace {
 
-QString stateText(QPrinter::PrinterState state) {
-    switch (state) {
-    case QPrinter::Idle:
-        return QStringLiteral("Preparada");
-    case QPrinter::Active:
-        return QStringLiteral("Imprimiendo");
-    case QPrinter::Aborted:
-        return QStringLiteral("Detenida");
-    case QPrinter::Error:
-        return QStringLiteral("Con errores");
+// Qt's own state calls a paused printer one with errors: CUPS tells them apart.
+QString stateText(const PrinterStatus &status) {
+    QString text;
+    switch (status.state) {
+    case PrinterStatus::State::Ready:
+        text = status.printing ? QStringLiteral("Imprimiendo") : QStringLiteral("Preparada");
+        break;
+    case PrinterStatus::State::Paused:
+        text = QStringLiteral("En pausa");
+        break;
+    case PrinterStatus::State::Refusing:
+        text = QStringLiteral("No acepta trabajos");
+        break;
+    case PrinterStatus::State::Unreachable:
+        return QStringLiteral("No se puede usar: %1").arg(status.cause);
     }
-    return {};
+    if (!status.details.isEmpty())
+        text += QStringLiteral(": ") + status.details.join(QStringLiteral("; "));
+    return text;
 }
 
 QString sidesText(QPrinter::DuplexMode mode) {
@@ -121,7 +130,7 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter *printer, QWidget *parent)
 
 void PrinterSetupDialog::showPrinter(int row, bool fromPrinter) {
     const QPrinterInfo info = m_printers.value(row);
-    m_state->setText(info.isNull() ? QString() : stateText(info.state()));
+    m_state->setText(info.isNull() ? QString() : stateText(PrinterStatus::of(info.printerName())));
     m_place->setText(orDash(info.location()));
     m_model->setText(orDash(info.makeAndModel()));
 

@@ -4,10 +4,14 @@
 #include "ClassListDialog.h"
 #include "ClassSheets.h"
 #include "DocumentFiles.h"
+#include "PupilStatus.h"
+#include "SeriesField.h"
+#include "WorksheetKinds.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStatusBar>
 
 #include <exception>
 
@@ -70,27 +74,54 @@ QList<PreviewWindow::Command> SheetsPreviewWindow::sheetCommands(SheetsPreviewWi
 SheetsPreviewWindow::SheetsPreviewWindow(std::unique_ptr<SheetForm> sheet, Document document,
                                          QWidget *parent)
     : PreviewWindow(std::move(document), sheetCommands(this), parent)
-    , m_sheet(std::move(sheet)) {
-    showSeries(this->document());
+    , m_sheet(std::move(sheet))
+    , m_seriesField(new SeriesField) {
+    statusBar()->insertPermanentWidget(0, m_seriesField);
+    connect(m_seriesField, &SeriesField::chosen, this, &SheetsPreviewWindow::redraw);
+    connect(m_seriesField, &SeriesField::refused, this, &SheetsPreviewWindow::warn);
     // The two longest captions on two lines under their icons, so that every command stays in
     // sight on a screen 1024 pixels wide, as classrooms' projectors are.
     command(QStringLiteral("newDraw"))->setIconText(QStringLiteral("Nuevas\ncuentas"));
     command(QStringLiteral("forClass"))->setIconText(QStringLiteral("Para la\nclase…"));
-    enableDrawing();
+    describeSheets();
 }
 
 SheetsPreviewWindow::~SheetsPreviewWindow() = default;
 
-void SheetsPreviewWindow::enableDrawing() {
+void SheetsPreviewWindow::showSheets(Document document) {
+    replaceDocument(std::move(document), 0);
+    describeSheets();
+    renewAnswerKey();
+}
+
+void SheetsPreviewWindow::describeSheets() {
+    const Document &shown = document();
+    m_seriesField->setSeries(shown.series ? shown.series->semilla : std::nullopt);
+    QString settings;
+    if (m_sheet) {
+        const SheetSettings &s = m_sheet->settings();
+        const WorksheetKind *kind = findWorksheetKind(s.kind);
+        settings = SeriesField::settingsText(
+            kind ? QString::fromStdString(plainCaption(kind->caption)) : QString(),
+            s.parametros.n_paginas, s.parametros.largo_zona, s.soluciones);
+    }
+    // A typed series makes the whole class again.
+    const int pupils = PupilStatus::pupilCount(shown);
+    if (!settings.isEmpty() && pupils > 0)
+        settings += pupils == 1 ? QStringLiteral(" \u00B7 clase de 1 alumno")
+                                : QStringLiteral(" \u00B7 clase de %1 alumnos").arg(pupils);
+    m_seriesField->setSettings(settings);
     command(QStringLiteral("newDraw"))->setEnabled(m_sheet != nullptr);
     command(QStringLiteral("forClass"))->setEnabled(m_sheet != nullptr);
 }
 
-void SheetsPreviewWindow::showSheets(Document document) {
-    replaceDocument(std::move(document), 0);
-    showSeries(this->document());
-    enableDrawing();
-    renewAnswerKey();
+QString SheetsPreviewWindow::suggestedName() const {
+    return choices()->sheetsName().isEmpty() ? PreviewWindow::suggestedName()
+                                             : choices()->sheetsName();
+}
+
+void SheetsPreviewWindow::savedAs(const QString &path) {
+    choices()->setSheetsName(QFileInfo(path).completeBaseName());
 }
 
 bool SheetsPreviewWindow::loadFrom(const QString &path, QString *error) {
@@ -101,6 +132,7 @@ bool SheetsPreviewWindow::loadFrom(const QString &path, QString *error) {
     m_sheet.reset();
     // A class's file keeps its pupils on its pages.
     m_pupils.clear();
+    choices()->setSheetsName(QFileInfo(path).completeBaseName());
     showSheets(std::move(*loaded));
     return true;
 }
@@ -117,9 +149,15 @@ void SheetsPreviewWindow::load() {
 }
 
 void SheetsPreviewWindow::drawAgain() {
+    if (m_sheet)
+        drawSeries(m_sheet->nueva_serie());
+}
+
+void SheetsPreviewWindow::drawSeries(std::uint32_t serie) {
     if (!m_sheet)
         return;
-    const std::uint32_t serie = m_sheet->nueva_serie();
+    // Sheets not saved yet: their name is not the last ones'.
+    choices()->setSheetsName(QString());
     showSheets(m_pupils.empty() ? m_sheet->generate(serie)
                                 : ClassSheets::generate(*m_sheet, m_pupils, serie));
 }
@@ -148,6 +186,16 @@ void SheetsPreviewWindow::forClass() {
     }
 }
 
+void SheetsPreviewWindow::redraw(std::uint32_t serie) {
+    try {
+        drawSeries(serie);
+    } catch (const std::exception &e) {
+        fail(QStringLiteral("No se pudieron sacar las hojas de la serie %1: %2")
+                 .arg(serie)
+                 .arg(QString::fromUtf8(e.what())));
+    }
+}
+
 AnswerKeyWindow *SheetsPreviewWindow::answerKeyWindow() const {
     return m_keyWindow.data();
 }
@@ -159,7 +207,7 @@ void SheetsPreviewWindow::showAnswerKey() {
         return;
     }
     QString error;
-    AnswerKeyWindow *key = AnswerKeyWindow::open(document(), this, &error);
+    AnswerKeyWindow *key = AnswerKeyWindow::open(document(), choices(), this, &error);
     if (!key) {
         inform(error);
         return;

@@ -11,14 +11,16 @@
 namespace cuentas {
 
 class AnswerKeyWindow;
+class SeriesField;
 
 // The preview of worksheets: a document's preview with the sheets' own commands, to load a page
 // file ("Abrir"), to draw new problems ("Nuevas cuentas", with the sheet's own settings) and to
 // open the solucionario of the sheets shown in a preview of its own, which "Nuevas cuentas" and
 // "Abrir" renew; and "Para la clase…", which asks for a class's list and shows each pupil's own
 // sheets, with the name, one pupil after another: print, save, the solucionario and "Nuevas
-// cuentas" then act on the whole class. It shows the sheets' series. The window owns the sheet that
-// made its document.
+// cuentas" then act on the whole class. It shows the sheets' series, where a series can be typed
+// to make that series' sheets again with the sheet's settings. The key's window shares its
+// printer, setup and folder. The window owns the sheet that made its document.
 class SheetsPreviewWindow : public PreviewWindow {
     Q_OBJECT
 
@@ -38,6 +40,8 @@ public:
     // Shows the sheets made for each pupil of the class, from the series shown; nothing
     // changes without a sheet to draw them. Throws what the sheet throws.
     void showClass(std::vector<Pupil> pupils);
+    // The same with the series given: the sheets that series gave with these settings.
+    void drawSeries(std::uint32_t serie);
 
     // The user's commands, as the tool bar runs them; errors end in a message box.
     void load();
@@ -48,16 +52,23 @@ public:
     // The solucionario's window while it is open; null otherwise.
     AnswerKeyWindow *answerKeyWindow() const;
 
+protected:
+    // The sheets' name once saved or opened, "cuentas" before.
+    QString suggestedName() const override;
+    void savedAs(const QString &path) override;
+
 private:
     static QList<Command> sheetCommands(SheetsPreviewWindow *window);
     void showSheets(Document document);
+    // The series of the sheets shown, and the settings a typed one is drawn with.
+    void describeSheets();
+    void redraw(std::uint32_t serie);
     void renewAnswerKey();
-
-    void enableDrawing();
 
     std::unique_ptr<SheetForm> m_sheet;
     std::vector<Pupil> m_pupils; // the class shown; none for sheets of no class
     QPointer<AnswerKeyWindow> m_keyWindow;
+    SeriesField *m_seriesField = nullptr;
 };
 
 } // namespace cuentas

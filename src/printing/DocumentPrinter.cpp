@@ -38,8 +38,12 @@ bool DocumentPrinter::check(const QString &printerName, QString *message) {
     case PrinterStatus::State::Ready:
         break;
     case PrinterStatus::State::Paused:
-        text = QStringLiteral("La impresora «%1» está en pausa: el trabajo espera en su cola.")
-                   .arg(printerName);
+        text =
+            QStringLiteral("La impresora «%1» está en pausa%2: el trabajo espera en su cola.")
+                .arg(printerName,
+                     status.details.isEmpty()
+                         ? QString()
+                         : QStringLiteral(" (%1)").arg(status.details.join(QStringLiteral("; "))));
         break;
     case PrinterStatus::State::Refusing:
         text = QStringLiteral("La impresora «%1» no acepta trabajos: no se ha impreso nada.")

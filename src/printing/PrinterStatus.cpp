@@ -1,5 +1,7 @@
 #include "PrinterStatus.h"
 
+#include "CupsWords.h"
+
 #include <cups/cups.h>
 
 #include <memory>
@@ -29,13 +31,41 @@ QString causeOf(ipp_status_t status, const QString &printer) {
         return QStringLiteral("CUPS pide una autorización para usarla");
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
         return QStringLiteral("el servicio de impresión no responde");
-    default: {
-        QString text = QString::fromUtf8(cupsLastErrorString()).trimmed();
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-        return QStringLiteral("CUPS respondió «%1»").arg(text);
+    default:
+        return CupsWords::said(QString::fromUtf8(cupsLastErrorString()));
     }
-    }
+}
+
+// The printer's state message ("Paused", or what the one who paused it wrote), which the
+// list of destinations does not carry. Empty when there is none or CUPS does not say.
+QString stateMessage(const char *uri) {
+    if (!uri || !*uri)
+        return QString();
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-state-message");
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_attribute_t *message =
+        response ? ippFindAttribute(response, "printer-state-message", IPP_TAG_ZERO) : nullptr;
+    const QString text = message ? QString::fromUtf8(ippGetString(message, 0, nullptr)) : QString();
+    ippDelete(response);
+    return text.trimmed();
+}
+
+// The reasons and the message in Spanish, each once, leaving out what the state already says.
+QStringList detailsOf(const QByteArray &reasons, const QString &message, const QString &state) {
+    QStringList details;
+    auto add = [&](const QString &text) {
+        if (!text.isEmpty() && text != state && !details.contains(text))
+            details.append(text);
+    };
+    for (const QByteArray &keyword : reasons.split(','))
+        add(CupsWords::reason(QString::fromUtf8(keyword)));
+    if (!message.isEmpty())
+        add(CupsWords::sentence(message).isEmpty() ? QStringLiteral("«%1»").arg(message)
+                                                   : CupsWords::sentence(message));
+    return details;
 }
 
 struct DestDeleter {
@@ -71,10 +101,20 @@ PrinterStatus PrinterStatus::of(const QString &printer) {
     auto option = [&](const char *key) {
         return QByteArray(cupsGetOption(key, dest->num_options, dest->options));
     };
-    if (option("printer-is-accepting-jobs") == "false")
+    const int state = option("printer-state").toInt();
+    QString said;
+    if (option("printer-is-accepting-jobs") == "false") {
         status.state = State::Refusing;
-    else if (option("printer-state").toInt() == IPP_PSTATE_STOPPED)
+        said = QStringLiteral("no acepta trabajos");
+    } else if (state == IPP_PSTATE_STOPPED) {
         status.state = State::Paused;
+        said = QStringLiteral("en pausa");
+    }
+    status.printing = status.state == State::Ready && state == IPP_PSTATE_PROCESSING;
+    status.details = detailsOf(
+        option("printer-state-reasons"),
+        stateMessage(cupsGetOption("printer-uri-supported", dest->num_options, dest->options)),
+        said);
     return status;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace cuentas {
 
@@ -24,7 +25,11 @@ public:
     static QString lastRequestError(const QString &printer);
 
     State state = State::Ready;
-    QString cause; // in Spanish, for Unreachable: "CUPS no la encuentra"
+    bool printing = false; // Ready, and busy with a job now
+    QString cause;         // in Spanish, for Unreachable: "CUPS no la encuentra"
+    // What CUPS says besides the state, in Spanish where the words are known (CupsWords): its
+    // reasons ("sin papel") and its message for the printer, without repeating the state.
+    QStringList details;
 };
 
 } // namespace cuentas

@@ -1,6 +1,7 @@
 #include "SheetForm.h"
 
 #include "PupilLine.h"
+#include "SheetFoot.h"
 
 namespace cuentas {
 
@@ -84,6 +85,10 @@ Document SheetForm::generate(std::optional<std::uint32_t> semilla) {
         m_draws.sembrar_aleatorio(*semilla);
     m_cycle.startRun();
     Document document = QuickReport1.generate();
+    // Each sheet names its key page; the count is known only now.
+    const int sheets = int(document.pages.size());
+    for (int k = 0; k < sheets; ++k)
+        document.pages[k].items.append(SheetFoot::item(k + 1, sheets, semilla));
     document.series = Series{m_settings.kind, semilla, m_cycle.problemas()};
     return document;
 }

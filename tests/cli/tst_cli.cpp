@@ -126,6 +126,7 @@ struct Sheet {
     QList<QList<Problem>> rows;
     QList<int> memoRows; // rows that carry words of a solutions line
     QStringList solutions;
+    QStringList foot; // the line that names the sheet's key page, under the last row
 };
 
 Sheet readSheet(const PageWords &words, int rowCount, double band) {
@@ -135,6 +136,10 @@ Sheet readSheet(const PageWords &words, int rowCount, double band) {
     QList<Word> memo;
     for (const Word &word : words) {
         const double y = word.box.top();
+        if (y > 2810) {
+            sheet.foot << word.text;
+            continue;
+        }
         if (y < 256) {
             sheet.header << word.text;
             if (word.text == QLatin1String("velarmo"))
@@ -374,6 +379,8 @@ void tst_Cli::sheets() {
         }
         QCOMPARE(sheet.memoRows, QList<int>{rowCount - 1});
         QCOMPARE(sheet.solutions, solutionsOf(sheet.rows));
+        QCOMPARE(sheet.foot.join(QLatin1Char(' ')),
+                 QStringLiteral("Hoja %1 de 99 \u00B7 Serie 7").arg(p + 1));
     }
 }
 

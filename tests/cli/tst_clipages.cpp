@@ -117,7 +117,11 @@ private slots:
         r = CliRun::cli({QStringLiteral("--entrada"), first, QStringLiteral("--salida"), rtf});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QVERIFY(contents(rtf).startsWith("{\\rtf1\\ansi\\ansicpg1252"));
-        QVERIFY(contents(rtf).contains(doc->pages[2].items.last().text().toLatin1().right(12)));
+        const auto memo =
+            std::find_if(doc->pages[2].items.begin(), doc->pages[2].items.end(),
+                         [](const PageItem &item) { return item.kind == ItemKind::Memo; });
+        QVERIFY(memo != doc->pages[2].items.end());
+        QVERIFY(contents(rtf).contains(memo->text().toLatin1().right(12)));
     }
 
     void refusesABadPageFile() {

@@ -1,4 +1,5 @@
 #include "Draws.h"
+#include "ProblemBounds.h"
 #include "RowGenerators.h"
 #include "Sheet.h"
 #include "WorksheetKinds.h"
@@ -11,10 +12,6 @@
 using namespace cuentas;
 
 namespace {
-
-struct Problem {
-    int32_t dividendo, divisor;
-};
 
 // The bounds one column keeps to, for one kind.
 struct ColumnBounds {
@@ -123,6 +120,8 @@ void tst_RowGenerators::boundsPerKind() {
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const ColumnBounds &b = columns[c];
             const auto [D, d] = problems[c];
+            // What the key accepts of a stored problem is what the sheet draws.
+            QVERIFY(ProblemBounds::of(k).holds(int(c), {D, d}));
             QVERIFY(d >= b.divisorMin && d <= b.divisorMax);
             if (b.exact) {
                 QCOMPARE(D % d, 0);

@@ -1,6 +1,7 @@
 #include "CliRun.h"
 #include "DocumentFiles.h"
 #include "PdfText.h"
+#include "TamperedSheets.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QTest>
 
 using namespace cuentas;
+
+Q_DECLARE_METATYPE(Document)
 
 namespace {
 
@@ -197,6 +200,43 @@ private slots:
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void tamperedPageFiles_data() {
+        QTest::addColumn<Document>("pages");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a stored problem the page does not show")
+            << TamperedSheets::storedDiffers(TamperedSheets::sheets("2-cifras", 3), 1, 1, 2)
+            << QStringLiteral("No se hace el solucionario: en la hoja 2, fila 2, columna 3 se ve "
+                              "«1750 : 16», pero el archivo guarda la cuenta 1751 : 16.");
+        QTest::newRow("a problem outside its kind's bounds")
+            << TamperedSheets::bothChanged(TamperedSheets::sheets("2-cifras", 3), 1, 1, 2,
+                                           123456789)
+            << QStringLiteral("No se hace el solucionario: la cuenta 123456789 : 16 de la hoja 2, "
+                              "fila 2, columna 3 se sale de los límites de «Divisiones por 2 "
+                              "cifras».");
+    }
+
+    // Status 2, the one line, and neither the sheets nor the key written; the pages alone still
+    // convert.
+    void tamperedPageFiles() {
+        QFETCH(Document, pages);
+        QFETCH(QString, message);
+        QTemporaryDir in;
+        QTemporaryDir out;
+        const QString input = in.filePath(QStringLiteral("hojas.cuentas"));
+        QString error;
+        QVERIFY2(DocumentFiles::write(pages, input, &error), qPrintable(error));
+        Result r = CliRun::cli({QStringLiteral("--entrada"), input, QStringLiteral("--salida"),
+                                out.filePath(QStringLiteral("hojas.pdf")),
+                                QStringLiteral("--solucionario"),
+                                out.filePath(QStringLiteral("solucionario.pdf"))});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.err, QStringLiteral("cuentas-cli: ") + message + QLatin1Char('\n'));
+        QVERIFY(QDir(out.path()).isEmpty());
+        r = CliRun::cli({QStringLiteral("--entrada"), input, QStringLiteral("--salida"),
+                         out.filePath(QStringLiteral("hojas.pdf"))});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     }
 };
 

@@ -1,12 +1,17 @@
 // Opens the preview of a sheet, for looking at it by hand:
 //   preview_demo [KIND] [SHEETS] [SEARCH]      e.g. preview_demo 1-cifra 99 1234
+// With PREVIEW_DEMO_COMMAND=printSetup (a tool's name) the command runs once the window is up;
+// with PREVIEW_DEMO_SERIES=41518 that series is typed in the status bar, and Intro pressed.
 #include "PreviewWindow.h"
 #include "SampleSettings.h"
 #include "SearchPanel.h"
 #include "SheetPreview.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 
@@ -35,6 +40,27 @@ int main(int argc, char **argv) {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *preview = qobject_cast<PreviewWindow *>(w))
                     preview->searchPanel()->search(search);
+        });
+    }
+    const QString command = qEnvironmentVariable("PREVIEW_DEMO_COMMAND");
+    if (!command.isEmpty()) {
+        QTimer::singleShot(500, &app, [command] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *preview = qobject_cast<PreviewWindow *>(w))
+                    if (auto *action = preview->findChild<QAction *>(command))
+                        action->trigger();
+        });
+    }
+    const QString series = qEnvironmentVariable("PREVIEW_DEMO_SERIES");
+    if (!series.isEmpty()) {
+        QTimer::singleShot(500, &app, [series] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *field = w->findChild<QLineEdit *>(QStringLiteral("seriesField"))) {
+                    field->setFocus();
+                    field->selectAll();
+                    QTest::keyClicks(field, series);
+                    QTest::keyClick(field, Qt::Key_Return);
+                }
         });
     }
     SheetPreview::run(request, kind->preview);

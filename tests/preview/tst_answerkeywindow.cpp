@@ -3,18 +3,28 @@
 #include "DocumentFiles.h"
 #include "ModalDialogs.h"
 #include "PreviewWindow.h"
+#include "PrinterSetupDialog.h"
 #include "SampleSettings.h"
 #include "SheetForm.h"
 #include "SheetsPreviewWindow.h"
+#include "TamperedSheets.h"
+#include "TestPrinter.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace cuentas;
+
+Q_DECLARE_METATYPE(Document)
 
 namespace {
 
@@ -77,9 +87,43 @@ private slots:
 
     void seriesInTheStatusBar() {
         auto window = sheetsWindow("1-cifra", 1, 777);
-        auto *series = window->findChild<QLabel *>(QStringLiteral("series"));
-        QCOMPARE(series->text(), QStringLiteral("Serie 777"));
+        auto *series = window->findChild<QLineEdit *>(QStringLiteral("seriesField"));
+        QCOMPARE(series->text(), QStringLiteral("777"));
         QVERIFY(series->isVisible());
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("seriesSettings"))->text(),
+                 QStringLiteral("Divisiones por 1 cifra · 1 hoja · zona de 297 mm · con "
+                                "soluciones"));
+    }
+
+    // A series typed in the status bar makes that series' sheets again, with the sheet's
+    // settings, and renews the key; bad input is said, and nothing changes.
+    void typedSeriesDrawsItsSheets() {
+        auto window = sheetsWindow("2-cifras-dificil", 3, 777);
+        action(*window, "answerKey")->trigger();
+        AnswerKeyWindow *key = window->answerKeyWindow();
+        auto *series = window->findChild<QLineEdit *>(QStringLiteral("seriesField"));
+        series->setFocus();
+        series->selectAll();
+        QTest::keyClicks(series, QStringLiteral("Serie 41518"));
+        QTest::keyClick(series, Qt::Key_Return);
+        const Document expected =
+            createSheetForm(SampleSettings::of("2-cifras-dificil", 3))->generate(41518);
+        QCOMPARE(window->document(), expected);
+        QCOMPARE(series->text(), QStringLiteral("41518"));
+        QCOMPARE(window->answerKeyWindow(), key);
+        QCOMPARE(key->document(), keyOf(expected, DivisionStyle::ConResta));
+
+        QString text;
+        ModalDialogs::onNext([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                text = box->text();
+        });
+        series->selectAll();
+        QTest::keyClicks(series, QStringLiteral("41.518"));
+        QTest::keyClick(series, Qt::Key_Return);
+        QCOMPARE(text, QStringLiteral("La serie es un número entero, como el que lleva cada hoja "
+                                      "al pie: «41.518» no lo es."));
+        QCOMPARE(window->document(), expected);
     }
 
     void newDrawRenewsTheKey() {
@@ -97,13 +141,89 @@ private slots:
         QVERIFY(key->windowTitle().endsWith(serie));
     }
 
+    // The key's Guardar opens where the sheets were saved, with a name of its own, so that one
+    // "Sí" never puts the key in place of the sheets; the sheets then start from the key's folder.
+    void keySavesUnderItsOwnName() {
+        QTemporaryDir sheetsDir, keyDir;
+        auto window = sheetsWindow("1-cifra", 2);
+        action(*window, "answerKey")->trigger();
+        AnswerKeyWindow *key = window->answerKeyWindow();
+        QString suggested;
+        auto save = [&](QWidget *on, const QString &folder, const QString &name) {
+            ModalDialogs::onNext([&, folder, name](QWidget *modal) {
+                auto *dialog = qobject_cast<QFileDialog *>(modal);
+                QVERIFY(dialog);
+                suggested = dialog->selectedFiles().value(0);
+                if (!name.isEmpty()) {
+                    dialog->setDirectory(folder);
+                    dialog->selectFile(QDir(folder).filePath(name));
+                    static_cast<QDialog *>(dialog)->accept();
+                }
+            });
+            action(*on, "save")->trigger();
+        };
+        save(key, QString(), QString());
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("solucionario.pdf"));
+
+        save(window.get(), sheetsDir.path(), QStringLiteral("semana 3.pdf"));
+        save(key, QString(), QString());
+        QCOMPARE(suggested,
+                 QDir(sheetsDir.path()).filePath(QStringLiteral("semana 3 - solucionario.pdf")));
+        save(key, keyDir.path(), QStringLiteral("clave.pdf"));
+        save(window.get(), QString(), QString());
+        QCOMPARE(suggested, QDir(keyDir.path()).filePath(QStringLiteral("semana 3.pdf")));
+        QCOMPARE(QDir(sheetsDir.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("semana 3.pdf")});
+
+        // New sheets have no name yet, nor their key.
+        action(*window, "newDraw")->trigger();
+        save(key, QString(), QString());
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("solucionario.pdf"));
+    }
+
+    // The key's printer setup starts from the sheets' and the other way round.
+    void keySharesThePrinter() {
+        CUENTAS_NEED_TEST_PRINTERS();
+        auto window = sheetsWindow("1-cifra", 1);
+        action(*window, "answerKey")->trigger();
+        AnswerKeyWindow *key = window->answerKeyWindow();
+        QString shown;
+        int copies = 0;
+        auto setup = [&](QWidget *on, const QString &printer, int count) {
+            ModalDialogs::onNext([&, printer, count](QWidget *modal) {
+                auto *dialog = qobject_cast<PrinterSetupDialog *>(modal);
+                QVERIFY(dialog);
+                auto *names = dialog->findChild<QComboBox *>(QStringLiteral("printerName"));
+                auto *spin = dialog->findChild<QSpinBox *>(QStringLiteral("copies"));
+                shown = names->currentData().toString();
+                copies = spin->value();
+                if (!printer.isEmpty()) {
+                    names->setCurrentIndex(names->findData(printer));
+                    spin->setValue(count);
+                    dialog->accept();
+                }
+            });
+            action(*on, "printSetup")->trigger();
+        };
+        setup(window.get(), QStringLiteral("Pausada"), 3);
+        setup(key, QString(), 0);
+        QCOMPARE(shown, QStringLiteral("Pausada"));
+        QCOMPARE(copies, 3);
+        setup(key, QStringLiteral("PDF"), 2);
+        setup(window.get(), QString(), 0);
+        QCOMPARE(shown, QStringLiteral("PDF"));
+        QCOMPARE(copies, 2);
+    }
+
     // Pages of the earlier page file keep no problems: the command says so and opens nothing.
     void pagesWithoutProblemsSaySo() {
         auto window = sheetsWindow("1-cifra", 1);
         QString error;
         QVERIFY2(window->loadFrom(QFINDTESTDATA("../report/data/version1.cuentas"), &error),
                  qPrintable(error));
-        QVERIFY(window->findChild<QLabel *>(QStringLiteral("series"))->isHidden());
+        // Pages from a file cannot be drawn again: their series is to be read only.
+        QVERIFY(window->findChild<QLineEdit *>(QStringLiteral("seriesField"))->text().isEmpty());
+        QVERIFY(window->findChild<QLineEdit *>(QStringLiteral("seriesField"))->isReadOnly());
         QString text;
         ModalDialogs::onNext([&](QWidget *modal) {
             if (auto *box = qobject_cast<QMessageBox *>(modal))
@@ -155,6 +275,52 @@ private slots:
         QVERIFY(window->loadFrom(QFINDTESTDATA("../report/data/version1.cuentas"), &error));
         QVERIFY(text.contains(QStringLiteral("no hay cuentas que resolver")));
         QTRY_VERIFY(!window->answerKeyWindow());
+    }
+
+    void tamperedPagesGiveNoKey_data() {
+        QTest::addColumn<Document>("pages");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a stored problem the page does not show")
+            << TamperedSheets::storedDiffers(TamperedSheets::sheets("2-cifras", 3), 1, 1, 2)
+            << QStringLiteral("se ve «1750 : 16», pero el archivo guarda la cuenta 1751 : 16");
+        QTest::newRow("a problem outside its kind's bounds")
+            << TamperedSheets::bothChanged(TamperedSheets::sheets("2-cifras", 3), 1, 1, 2,
+                                           123456789)
+            << QStringLiteral("se sale de los límites de «Divisiones por 2 cifras»");
+    }
+
+    // The pages load and show as they are; their key is refused, with why, and nothing opens.
+    // A key open for the sheets before goes, as it is no longer theirs.
+    void tamperedPagesGiveNoKey() {
+        QFETCH(Document, pages);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hojas.cuentas"));
+        QString error;
+        QVERIFY2(DocumentFiles::write(pages, path, &error), qPrintable(error));
+        auto window = sheetsWindow("2-cifras", 3);
+        action(*window, "answerKey")->trigger();
+        QVERIFY(window->answerKeyWindow());
+        QString text;
+        ModalDialogs::onNext([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                text = box->text();
+        });
+        QVERIFY2(window->loadFrom(path, &error), qPrintable(error));
+        QCOMPARE(window->document().pages, pages.pages);
+        QVERIFY2(text.contains(message), qPrintable(text));
+        QTRY_VERIFY(!window->answerKeyWindow());
+
+        text.clear();
+        ModalDialogs::onNext([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                text = box->text();
+        });
+        action(*window, "answerKey")->trigger();
+        QVERIFY2(text.startsWith(QStringLiteral("No se hace el solucionario: ")) &&
+                     text.contains(message),
+                 qPrintable(text));
+        QVERIFY(!window->answerKeyWindow());
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -50,6 +51,10 @@ std::unique_ptr<SheetsPreviewWindow> preview(int sheets) {
 QString label(const QWidget &window, const char *name) {
     const auto *found = window.findChild<QLabel *>(QLatin1String(name));
     return found && found->isVisibleTo(&window) ? found->text() : QString();
+}
+
+QString seriesShown(const QWidget &window) {
+    return window.findChild<QLineEdit *>(QStringLiteral("seriesField"))->text();
 }
 
 // Types the names into the next "Para la clase" and accepts it, or cancels it.
@@ -94,11 +99,13 @@ void tst_ClassPreview::showsTheWholeClass() {
     answerList(QStringLiteral("María José Núñez\n\nÍñigo O'Donnell\nAna\n"));
     window->findChild<QAction *>(QStringLiteral("forClass"))->trigger();
 
-    const Document &shown = window->document();
+    const Document shown = window->document();
     QCOMPARE(shown.pages.size(), 6);
     QCOMPARE(shown.series->pupils.size(), std::size_t(6));
     QCOMPARE(shown.series->pupils[2], (SheetPupil{"Íñigo O'Donnell", pupilSeries(48213, 1)}));
-    QCOMPARE(label(*window, "series"), QStringLiteral("Serie 48213 · clase de 3 alumnos"));
+    QCOMPARE(seriesShown(*window), QStringLiteral("48213"));
+    QVERIFY2(label(*window, "seriesSettings").endsWith(QStringLiteral(" · clase de 3 alumnos")),
+             qPrintable(label(*window, "seriesSettings")));
     QCOMPARE(label(*window, "pupil"), QStringLiteral("María José Núñez · hoja 1 de 2"));
     window->showPage(3);
     QCOMPARE(label(*window, "pupil"), QStringLiteral("Íñigo O'Donnell · hoja 2 de 2"));
@@ -127,6 +134,10 @@ void tst_ClassPreview::showsTheWholeClass() {
              pupilSeries(*window->document().series->semilla, 0));
     QCOMPARE(window->answerKeyWindow()->document().pages.size(), 6);
     key->close();
+
+    // A series typed in the status bar makes that class again.
+    window->drawSeries(48213);
+    QCOMPARE(window->document().series->pupils, shown.series->pupils);
 }
 
 void tst_ClassPreview::cancelledOrBadListChangesNothing_data() {
@@ -145,7 +156,8 @@ void tst_ClassPreview::cancelledOrBadListChangesNothing() {
     window->findChild<QAction *>(QStringLiteral("forClass"))->trigger();
     QCOMPARE(window->document(), before);
     QCOMPARE(label(*window, "pupil"), QString());
-    QCOMPARE(label(*window, "series"), QStringLiteral("Serie 48213"));
+    QCOMPARE(seriesShown(*window), QStringLiteral("48213"));
+    QVERIFY(!label(*window, "seriesSettings").contains(QStringLiteral("clase")));
 }
 
 QTEST_MAIN(tst_ClassPreview)

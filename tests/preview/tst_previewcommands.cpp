@@ -14,6 +14,7 @@
 #include "SearchPanel.h"
 #include "SheetForm.h"
 #include "SheetsPreviewWindow.h"
+#include "TestPrinter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -180,7 +181,8 @@ private slots:
         QVERIFY(allInSight(*window));
         QVERIFY(action(*window, QStringLiteral("answerKey"))->isVisible());
         const Document sheets = createSheetForm(SampleSettings::of("2-cifras", 3))->generate(1);
-        std::unique_ptr<AnswerKeyWindow> key(AnswerKeyWindow::open(sheets, nullptr, nullptr));
+        std::unique_ptr<AnswerKeyWindow> key(
+            AnswerKeyWindow::open(sheets, std::make_shared<OutputChoices>(), nullptr, nullptr));
         QVERIFY(key);
         key->setAttribute(Qt::WA_DeleteOnClose, false);
         key->resize(1024, 700);
@@ -491,6 +493,36 @@ private slots:
         QCOMPARE(offered, chosen);
         QCOMPARE(offeredInList, chosen);
         QCOMPARE(copies, 2);
+    }
+
+    // Each test printer's state as CUPS tells it, not as Qt does (Qt calls a paused printer one
+    // with errors), with CUPS's English words in Spanish.
+    void printerSetupSaysTheState_data() {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("ready") << QStringLiteral("PDF") << QStringLiteral("Preparada");
+        QTest::newRow("paused") << QStringLiteral("Pausada") << QStringLiteral("En pausa");
+        QTest::newRow("paused by CUPS")
+            << QStringLiteral("Parada") << QStringLiteral("En pausa: ha fallado un filtro de CUPS");
+        QTest::newRow("refusing jobs")
+            << QStringLiteral("Rechaza") << QStringLiteral("No acepta trabajos");
+        QTest::newRow("not addressable")
+            << QStringLiteral("a>b<c")
+            << QStringLiteral("No se puede usar: CUPS no admite «<» en la dirección de una "
+                              "impresora");
+    }
+
+    void printerSetupSaysTheState() {
+        QFETCH(QString, printer);
+        QFETCH(QString, state);
+        CUENTAS_NEED_TEST_PRINTERS();
+        qputenv("LC_ALL", "C.UTF-8");
+        QPrinter chosen;
+        chosen.setPrinterName(printer);
+        PrinterSetupDialog dialog(&chosen);
+        QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("printerName"))->currentData(),
+                 QVariant(printer));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("printerState"))->text(), state);
     }
 };
 

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -159,7 +160,8 @@ private slots:
         QCOMPARE(window->document(), shown); // no new draw
 
         const QList<QStringList> expected = numbersOf(shown);
-        QCOMPARE(expected[0].size(), 15 * 2 + 15); // dividends, divisors, solutions
+        // Dividends, divisors, solutions, and "Hoja 1 de 2" at the foot.
+        QCOMPARE(expected[0].size(), 15 * 2 + 15 + 2);
         QCOMPARE(numbersOfPdf(dir.filePath(QStringLiteral("hojas.pdf"))), numbersOfPdf(expected));
         QCOMPARE(numbersOfRtf(dir.filePath(QStringLiteral("hojas.rtf"))), expected);
         const std::optional<Document> pages =
@@ -380,6 +382,9 @@ private slots:
         QCOMPARE(icon, message.isEmpty() ? QMessageBox::NoIcon
                        : printed         ? QMessageBox::Information
                                          : QMessageBox::Warning);
+        // A job that went out is said in the status bar, one that did not only in the box.
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 printed ? QStringLiteral("Enviada 1 hoja a «%1».").arg(printer) : QString());
         const QString problem = TestPrinter::checkOutcome(before, printer, outcome);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }

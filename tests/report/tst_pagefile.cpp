@@ -256,8 +256,8 @@ private slots:
     }
 
     // Files saved by earlier versions still open, with the same pages that the same seed draws
-    // today: before the pages kept their problems without a series to make an answer key from,
-    // before classes with the series and no pupils.
+    // today but for the line at their foot: before the pages kept their problems without a
+    // series to make an answer key from, before classes with the series and no pupils.
     void earlierVersionLoads_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("hasSeries");
@@ -271,7 +271,9 @@ private slots:
         QString error;
         const std::optional<Document> old = DocumentFiles::read(QFINDTESTDATA(file), &error);
         QVERIFY2(old, qPrintable(error));
-        const Document now = createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213);
+        Document now = createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213);
+        for (Page &page : now.pages)
+            QVERIFY(page.items.takeLast().text().startsWith(QStringLiteral("Hoja ")));
         QCOMPARE(old->pages, now.pages);
         QCOMPARE(old->series.has_value(), hasSeries);
         if (hasSeries)

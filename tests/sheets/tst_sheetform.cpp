@@ -1,4 +1,5 @@
 #include "Draws.h"
+#include "SheetFoot.h"
 #include "SheetForm.h"
 #include "WorksheetKinds.h"
 #include "WorksheetRequest.h"
@@ -21,6 +22,7 @@ struct Row {
 struct SheetPage {
     QStringList header;
     QList<Row> rows;
+    QStringList foot; // under the last row: the line that names the key page
 };
 
 double detailHeight(Sheet sheet) {
@@ -37,6 +39,10 @@ SheetPage readPage(const Page &page, Sheet sheet) {
     for (const PageItem &item : page.items) {
         if (item.rect.top() < 256) {
             result.header << item.text();
+            continue;
+        }
+        if (item.rect.top() >= SheetFoot::box().top()) {
+            result.foot << item.text();
             continue;
         }
         const int k = int((item.rect.top() - 256) / detailHeight(sheet));
@@ -148,6 +154,8 @@ void tst_SheetForm::pages() {
         QCOMPARE(sheet.header.size(), 2);
         QVERIFY(sheet.header[0].startsWith(QLatin1String("Nombre:")));
         QCOMPARE(sheet.header[1], QStringLiteral("velarmo"));
+        QCOMPARE(sheet.foot,
+                 QStringList{QStringLiteral("Hoja %1 de %2").arg(index + 1).arg(hojas)});
 
         const int last = int(sheet.rows.size()) - 1;
         for (int k = 0; k <= last; ++k) {
@@ -209,6 +217,12 @@ void tst_SheetForm::sameSeedSamePages() {
     // A series is the seed kept beside its pages; a draw that went on has none.
     QCOMPARE(first.series->semilla, std::optional<std::uint32_t>(1234));
     QVERIFY(!goesOn.series->semilla);
+    // Each sheet's foot names its series, or only its place where there is none.
+    for (qsizetype k = 0; k < first.pages.size(); ++k) {
+        QCOMPARE(first.pages[k].items.last().text(),
+                 QStringLiteral("Hoja %1 de 2 \u00B7 Serie 1234").arg(k + 1));
+        QCOMPARE(goesOn.pages[k].items.last().text(), QStringLiteral("Hoja %1 de 2").arg(k + 1));
+    }
     // The sheet's stream is its own: another sheet drawing in between shifts nothing.
     const auto other = createSheetForm(settingsFor("2-cifras", 2));
     form->generate(1234);

@@ -15,9 +15,9 @@ namespace cuentas {
 
 namespace {
 
-const QStringList kPrinters = {QStringLiteral("PDF"), QStringLiteral("Pausada"),
-                               QStringLiteral("Rechaza"), QStringLiteral("Cupo"),
-                               QStringLiteral("a>b<c")};
+const QStringList kPrinters = {QStringLiteral("PDF"),    QStringLiteral("Pausada"),
+                               QStringLiteral("Parada"), QStringLiteral("Rechaza"),
+                               QStringLiteral("Cupo"),   QStringLiteral("a>b<c")};
 
 QString server() {
     return qEnvironmentVariable("CUPS_SERVER");
@@ -122,6 +122,11 @@ void TestPrinter::addPrinterCases() {
         << QStringLiteral("Pausada") << true
         << QStringLiteral("La impresora «Pausada» está en pausa: el trabajo espera en su cola.")
         << Outcome::Waiting;
+    QTest::newRow("paused by CUPS, in its words")
+        << QStringLiteral("Parada") << true
+        << QStringLiteral("La impresora «Parada» está en pausa (ha fallado un filtro de CUPS): el "
+                          "trabajo espera en su cola.")
+        << Outcome::Waiting;
     QTest::newRow("refusing jobs")
         << QStringLiteral("Rechaza") << false
         << QStringLiteral("La impresora «Rechaza» no acepta trabajos: no se ha impreso nada.")
@@ -129,8 +134,8 @@ void TestPrinter::addPrinterCases() {
     // Ready when asked; the job itself is turned away.
     QTest::newRow("quota used up") << QStringLiteral("Cupo") << false
                                    << QStringLiteral("La impresora «Cupo» no ha recibido el "
-                                                     "trabajo: CUPS respondió «Quota limit "
-                                                     "reached».")
+                                                     "trabajo: se ha agotado el cupo de trabajos "
+                                                     "de la impresora.")
                                    << Outcome::NoJob;
     QTest::newRow("name CUPS cannot address")
         << QStringLiteral("a>b<c") << false

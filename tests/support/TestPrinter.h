@@ -9,8 +9,9 @@ namespace cuentas {
 
 // The print tests' printers: the private scheduler that scripts/cups-start runs, reached through
 // CUPS_SERVER, its socket, with its log folder beside it. Its printers: PDF (prints), Pausada
-// (paused), Rechaza (refuses jobs), Cupo (refuses the job when it comes) and a>b<c (a name CUPS
-// cannot address). cups-pdf writes each job to the owner's ~/PDF, named with the job's number.
+// (paused), Parada (paused, with CUPS's English words "Filter failed"), Rechaza (refuses jobs),
+// Cupo (refuses the job when it comes) and a>b<c (a name CUPS cannot address). cups-pdf writes each
+// job to the owner's ~/PDF, named with the job's number.
 class TestPrinter {
 public:
     // Why the test printers cannot be used, or empty when they can.

@@ -1,0 +1,87 @@
+#include "KeyCheck.h"
+
+#include "ShownProblems.h"
+
+namespace cuentas {
+
+namespace {
+
+QString sheets(qsizetype count) {
+    return count == 1 ? QStringLiteral("una hoja") : QStringLiteral("%1 hojas").arg(count);
+}
+
+QString problem(const Problem &p) {
+    return QStringLiteral("%1 : %2").arg(p.dividendo).arg(p.divisor);
+}
+
+QString place(int sheet, int row, int column) {
+    return QStringLiteral("la hoja %1, fila %2, columna %3").arg(sheet).arg(row).arg(column);
+}
+
+QString refusal(const QString &why) {
+    return QStringLiteral("No se hace el solucionario: %1.").arg(why);
+}
+
+// The fault of one sheet's problems against its page, or empty.
+QString sheetFault(const SheetProblems &stored, const ShownProblems &shown, int number,
+                   const ProblemBounds &bounds, const QString &kindName) {
+    for (std::size_t r = 0; r < stored.rows.size(); ++r) {
+        const auto &row = stored.rows[r];
+        const int columns = static_cast<int>(row.size());
+        if (!row.empty() && (int(r) >= shown.rows() || columns > shown.columns()))
+            return refusal(QStringLiteral("la hoja %1 guarda la cuenta %2 fuera de sus filas y "
+                                          "columnas")
+                               .arg(number)
+                               .arg(problem(row.back())));
+    }
+    for (int r = 0; r < shown.rows(); ++r) {
+        const std::vector<Problem> none;
+        const auto &row = std::size_t(r) < stored.rows.size() ? stored.rows[std::size_t(r)] : none;
+        for (int c = 0; c < shown.columns(); ++c) {
+            const ShownProblems::Shown &seen = shown.at(r, c);
+            const QString where = place(number, r + 1, c + 1);
+            const QString seenText =
+                seen.empty() ? QStringLiteral("un hueco")
+                             : QStringLiteral("«%1 : %2»").arg(seen.dividendo, seen.divisor);
+            if (std::size_t(c) >= row.size()) {
+                if (!seen.empty())
+                    return refusal(QStringLiteral("en %1 se ve %2, pero el archivo no guarda "
+                                                  "ninguna cuenta allí")
+                                       .arg(where, seenText));
+                continue;
+            }
+            const Problem &p = row[std::size_t(c)];
+            if (seen.dividendo != QString::number(p.dividendo) ||
+                seen.divisor != QString::number(p.divisor))
+                return refusal(QStringLiteral("en %1 se ve %2, pero el archivo guarda la cuenta %3")
+                                   .arg(where, seenText, problem(p)));
+            if (!bounds.holds(c, p))
+                return refusal(QStringLiteral("la cuenta %1 de %2 se sale de los límites de «%3»")
+                                   .arg(problem(p), where, kindName));
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+QString KeyCheck::fault(const Document &sheetPages, Sheet sheet, const ProblemBounds &bounds,
+                        const QString &kindName) {
+    if (!sheetPages.series)
+        return refusal(QStringLiteral("las páginas no guardan sus cuentas"));
+    const std::vector<SheetProblems> &stored = sheetPages.series->sheets;
+    const qsizetype pages = sheetPages.pages.size();
+    if (qsizetype(stored.size()) != pages)
+        return refusal(QStringLiteral("las páginas muestran %1 y guardan las cuentas de %2")
+                           .arg(sheets(pages), sheets(qsizetype(stored.size()))));
+    for (qsizetype k = 0; k < pages; ++k) {
+        const QString fault =
+            sheetFault(stored[std::size_t(k)], ShownProblems(sheetPages.pages[k], sheet),
+                       int(k + 1), bounds, kindName);
+        if (!fault.isEmpty())
+            return fault;
+    }
+    return QString();
+}
+
+} // namespace cuentas

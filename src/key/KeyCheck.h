@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Document.h"
+#include "ProblemBounds.h"
+#include "Sheet.h"
+
+#include <QString>
+
+namespace cuentas {
+
+// Whether the problems a page file stores are the ones its sheets show, each where the sheet
+// shows it and each one its kind could have drawn: a key of other problems, or of one that runs
+// off its cell, would be worse than none. It reads and changes nothing else.
+class KeyCheck {
+public:
+    // Empty when the key may be made; else why not, in one Spanish sentence. The bounds are the
+    // series' own (ProblemBounds::of), named by kindName.
+    static QString fault(const Document &sheets, Sheet sheet, const ProblemBounds &bounds,
+                         const QString &kindName);
+};
+
+} // namespace cuentas

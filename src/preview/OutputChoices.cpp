@@ -1,0 +1,24 @@
+#include "OutputChoices.h"
+
+#include <QDir>
+#include <QPrinter>
+
+namespace cuentas {
+
+OutputChoices::OutputChoices()
+    : m_folder(QDir::homePath()) {}
+
+OutputChoices::~OutputChoices() = default;
+
+QPrinter &OutputChoices::printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+QString OutputChoices::keyName() const {
+    return m_sheetsName.isEmpty() ? QStringLiteral("solucionario")
+                                  : m_sheetsName + QStringLiteral(" - solucionario");
+}
+
+} // namespace cuentas
