@@ -1,5 +1,7 @@
-// The largest job, 99 sheets, per worksheet kind: generation alone, and generation written to a
-// PDF file; and, as the floor, a bare QPdfWriter drawing as many items per page.
+// The largest job, 99 sheets, per worksheet kind and for designed sheets of the hardest choice
+// (nine-figure dividends, five-figure divisors, exact, zeros in the quotient): generation alone,
+// and generation written to a PDF file; and, as the floor, a bare QPdfWriter drawing as many
+// items per page.
 
 #include "DocumentFiles.h"
 #include "Fonts.h"
@@ -25,8 +27,15 @@ QTemporaryDir &outputDir() {
     return dir;
 }
 
-SheetSettings largestJob(const WorksheetKind &kind) {
-    return sheetSettings({.kind = std::string(kind.id), .hojas = kSheets, .semilla = {}});
+WorksheetRequest largestJob(const WorksheetKind &kind) {
+    return {.kind = std::string(kind.id), .hojas = kSheets, .semilla = {}};
+}
+
+WorksheetRequest hardestDesignedJob() {
+    return {.kind = std::string(kDesignedKind),
+            .hojas = kSheets,
+            .semilla = {},
+            .choices = DivisionChoices{5, {}, {9, 9}, Restos::Exactas, true}};
 }
 
 void countItems(benchmark::State &state, const Document &document) {
@@ -37,8 +46,8 @@ void countItems(benchmark::State &state, const Document &document) {
     state.counters["items"] = double(items);
 }
 
-void generate(benchmark::State &state, const WorksheetKind *kind) {
-    const auto form = createSheetForm(largestJob(*kind));
+void generate(benchmark::State &state, const WorksheetRequest &job) {
+    const auto form = createSheetForm(sheetSettings(job));
     Document document;
     for (auto _ : state) {
         document = form->generate(7);
@@ -47,11 +56,12 @@ void generate(benchmark::State &state, const WorksheetKind *kind) {
     countItems(state, document);
 }
 
-void generateAndWrite(benchmark::State &state, const WorksheetKind *kind) {
+// The form is made anew each time, a designed sheet's plan of divisors with it.
+void generateAndWrite(benchmark::State &state, const WorksheetRequest &job) {
     const QString path = outputDir().filePath(QStringLiteral("job.pdf"));
     Document document;
     for (auto _ : state) {
-        const auto form = createSheetForm(largestJob(*kind));
+        const auto form = createSheetForm(sheetSettings(job));
         document = form->generate(7);
         if (!DocumentFiles::write(document, path, nullptr)) {
             state.SkipWithError("PDF not written");
@@ -64,7 +74,7 @@ void generateAndWrite(benchmark::State &state, const WorksheetKind *kind) {
 // A bare QPdfWriter loop with the items of a generated job drawn straight from a fixed font: what
 // writing costs with no report in between.
 void barePdfWriter(benchmark::State &state, const WorksheetKind *kind) {
-    const Document job = createSheetForm(largestJob(*kind))->generate(7);
+    const Document job = createSheetForm(sheetSettings(largestJob(*kind)))->generate(7);
     const QString path = outputDir().filePath(QStringLiteral("bare.pdf"));
     const QFont font = Fonts::font(FontSpec{QStringLiteral("Arial"), 22, true});
     for (auto _ : state) {
@@ -98,11 +108,17 @@ int main(int argc, char *argv[]) {
 
     for (const WorksheetKind &kind : worksheetKinds()) {
         const std::string id(kind.id);
-        benchmark::RegisterBenchmark(("Generate/" + id).c_str(), generate, &kind)
+        benchmark::RegisterBenchmark(("Generate/" + id).c_str(), generate, largestJob(kind))
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("GenerateAndWritePdf/" + id).c_str(), generateAndWrite, &kind)
+        benchmark::RegisterBenchmark(("GenerateAndWritePdf/" + id).c_str(), generateAndWrite,
+                                     largestJob(kind))
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("Generate/a-medida-dificil", generate, hardestDesignedJob())
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("GenerateAndWritePdf/a-medida-dificil", generateAndWrite,
+                                 hardestDesignedJob())
+        ->Unit(benchmark::kMillisecond);
     for (const char *id : {"1-cifra", "3-cifras"}) {
         benchmark::RegisterBenchmark((std::string("BarePdfWriter/") + id).c_str(), barePdfWriter,
                                      findWorksheetKind(id))

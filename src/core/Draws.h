@@ -42,6 +42,9 @@ public:
     // A quotient in [cociente_min, cociente_max - 1] and its dividend divisor × quotient.
     ProblemaExacto problema_exacto(int32_t divisor, const Parameters &p);
 
+    // The stream itself, for draws built on its raw values (designed sheets, DesignedDraw).
+    std::mt19937 &engine() { return m_engine; }
+
 private:
     int32_t nextRaw();
 

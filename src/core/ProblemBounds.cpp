@@ -1,5 +1,8 @@
 #include "ProblemBounds.h"
 
+#include "DesignedDraw.h"
+#include "DesignedLayout.h"
+
 namespace cuentas {
 
 namespace {
@@ -51,11 +54,28 @@ ProblemBounds ProblemBounds::of(const WorksheetKind &kind) {
                    Column{range(b.divisor_min, b.divisor_max_2),
                           range(b.dividendo_min, b.dividendo_max_2), quotients(b)}};
         break;
+    case Sheet::WideTwoColumn:
+    case Sheet::TallTwoColumn:
+        // Only designed sheets are laid out on these; a fixed kind there could hold nothing.
+        break;
     }
     return bounds;
 }
 
+ProblemBounds ProblemBounds::of(const DivisionChoices &choices) {
+    ProblemBounds bounds;
+    const DesignedDraw draw(choices);
+    bounds.m_choices = choices;
+    bounds.m_designedColumns = draw.possible() ? sheetConstants(designedSheet(draw)).columns : 0;
+    return bounds;
+}
+
 std::optional<ProblemBounds> ProblemBounds::of(const Series &series) {
+    if (series.choices) {
+        if (!DesignedDraw(*series.choices).possible())
+            return std::nullopt;
+        return of(*series.choices);
+    }
     const WorksheetKind *kind = findWorksheetKind(series.kind);
     if (!kind)
         return std::nullopt;
@@ -65,6 +85,8 @@ std::optional<ProblemBounds> ProblemBounds::of(const Series &series) {
 bool ProblemBounds::holds(int column, const Problem &problem) const {
     if (column < 0 || column >= columns())
         return false;
+    if (m_choices)
+        return obeys(*m_choices, problem);
     const Column &c = m_columns[static_cast<std::size_t>(column)];
     const std::int64_t dividendo = problem.dividendo;
     const std::int64_t divisor = problem.divisor;

@@ -1,6 +1,7 @@
 #include "RowCycle.h"
 
 #include "PageBudget.h"
+#include "RowGenerators.h"
 
 #include <charconv>
 
@@ -65,7 +66,10 @@ bool RowCycle::needData(RowControls &row, const Parameters &p, bool solucionesOn
     row.bracketPen = PenColour::White;
     if (m_fila_grupo < m_filas_por_pagina) {
         row.bracketPen = PenColour::Black;
-        m_constants.generateRow(p, draws, row, m_soluciones, m_problema_grupo);
+        if (m_designed)
+            generateRowDesigned(*m_designed, draws, row, m_soluciones);
+        else
+            m_constants.generateRow(p, draws, row, m_soluciones, m_problema_grupo);
     }
 
     const bool firstOfGroup = m_fila_grupo == 0;

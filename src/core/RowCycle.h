@@ -12,6 +12,8 @@
 
 namespace cuentas {
 
+class DesignedDraw;
+
 // The row cycle every sheet runs while the report engine asks it for rows. It turns n_paginas
 // sheets into n_paginas × filas_por_grupo rows, leaves the rows of a group beyond the page budget
 // blank, collects the group's solutions and puts them into the memo of the group's last row, and
@@ -22,6 +24,10 @@ namespace cuentas {
 class RowCycle {
 public:
     explicit RowCycle(Sheet sheet);
+
+    // A designed sheet's rows come from its draw, not from the sheet's row generator; the draw
+    // must outlive the cycle. nullptr goes back to the generator.
+    void setDesigned(const DesignedDraw *designed) { m_designed = designed; }
 
     void startRun();
     // The per-row call, before every detail band and once more after the last. Returns whether the
@@ -42,6 +48,7 @@ private:
     void computeBudget(const Parameters &p);
 
     const SheetConstants &m_constants;
+    const DesignedDraw *m_designed = nullptr;
     bool m_iniciado = false;
     int32_t m_filas_por_pagina = 1;
     int32_t m_total_filas = 0;

@@ -1,5 +1,6 @@
 #include "RowGenerators.h"
 
+#include "DesignedDraw.h"
 #include "Draws.h"
 #include "SolutionText.h"
 
@@ -68,6 +69,15 @@ void generateRowInforme3(const Parameters &p, Draws &draws, RowControls &row,
         show(row, column, D, d);
         anotar_solucion(soluciones, D, d, column == 0);
         ++problemaGrupo;
+    }
+}
+
+void generateRowDesigned(const DesignedDraw &designed, Draws &draws, RowControls &row,
+                         std::string &soluciones) {
+    for (int column = 0; column < row.columns(); ++column) {
+        const Problem p = designed.draw(draws.engine());
+        show(row, column, p.dividendo, p.divisor);
+        anotar_solucion(soluciones, p.dividendo, p.divisor, column == 0);
     }
 }
 

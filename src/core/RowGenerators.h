@@ -9,6 +9,8 @@
 
 namespace cuentas {
 
+class DesignedDraw;
+
 // The row generators of the four sheets. Each fills its columns left to right, each column whole
 // before the next, and the order of draws inside a column is part of the contract: the same seed
 // must give the same sheets.
@@ -26,5 +28,8 @@ void generateRowInforme2(const Parameters &p, Draws &draws, RowControls &row,
 // Two columns; a problem is exact when problemaGrupo holds 3 or 6 as its dividend is drawn.
 void generateRowInforme3(const Parameters &p, Draws &draws, RowControls &row,
                          std::string &soluciones, int32_t &problemaGrupo);
+// A designed sheet's row: every column one problem of the choice, left to right.
+void generateRowDesigned(const DesignedDraw &designed, Draws &draws, RowControls &row,
+                         std::string &soluciones);
 
 } // namespace cuentas

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DivisionChoices.h"
 #include "Problems.h"
 
 #include <cstdint>
@@ -20,12 +21,14 @@ struct SheetPupil {
 
 // What one generation drew: the kind of worksheet, the seed it started from (its "Serie"), and
 // every sheet's problems. The same kind and settings from the same seed draw the same sheets.
-// A class's generation keeps the class's series as its seed and each sheet's pupil; a pupil's
-// sheets follow one another in the list's order.
+// A designed sheet keeps the teacher's choice with it, which its problems obey. A class's
+// generation keeps the class's series as its seed and each sheet's pupil; a pupil's sheets follow
+// one another in the list's order.
 struct Series {
-    std::string kind;                     // the kind's id, "1-cifra-dificil"
+    std::string kind;                     // the kind's id, "1-cifra-dificil", or "a-medida"
     std::optional<std::uint32_t> semilla; // none when the draw went on from an earlier one
     std::vector<SheetProblems> sheets;
+    std::optional<DivisionChoices> choices = std::nullopt; // of a designed sheet, only
     std::vector<SheetPupil> pupils = {}; // one a sheet for a class; none otherwise
 
     bool operator==(const Series &) const = default;

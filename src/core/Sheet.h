@@ -10,7 +10,9 @@
 namespace cuentas {
 
 // The four sheet reports. Informe0 to Informe2 print rows of three problems, Informe3 of two.
-enum class Sheet { Informe0, Informe1, Informe2, Informe3 };
+// WideTwoColumn is Informe3 with dividends of up to nine figures, TallTwoColumn the same with two
+// rows a sheet of twice the room, both for designed sheets only.
+enum class Sheet { Informe0, Informe1, Informe2, Informe3, WideTwoColumn, TallTwoColumn };
 
 // Draws one row's problems from the stream into the controls and appends their solution items.
 // problemaGrupo is the running problem index of the two-column sheet; the other sheets leave it

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "DivisionChoices.h"
 #include "Parameters.h"
 #include "Sheet.h"
 
+#include <optional>
 #include <string>
 
 namespace cuentas {
@@ -15,6 +17,8 @@ struct SheetSettings {
     Parameters parametros;
     bool soluciones = true;
     std::string kind; // the worksheet kind's id, kept with the problems drawn
+    // A designed sheet's choice, which its problems are drawn from instead of the bounds.
+    std::optional<DivisionChoices> choices = std::nullopt;
 
     bool operator==(const SheetSettings &) const = default;
 };

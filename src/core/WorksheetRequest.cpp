@@ -1,5 +1,7 @@
 #include "WorksheetRequest.h"
 
+#include "DesignedDraw.h"
+#include "DesignedLayout.h"
 #include "WorksheetKinds.h"
 
 #include <stdexcept>
@@ -7,6 +9,20 @@
 namespace cuentas {
 
 SheetSettings sheetSettings(const WorksheetRequest &request) {
+    if (request.kind == kDesignedKind) {
+        if (!request.choices)
+            throw std::invalid_argument("a designed sheet without its choice");
+        const DesignedDraw draw(*request.choices);
+        if (!draw.possible())
+            throw std::invalid_argument(draw.reason());
+        SheetSettings settings{
+            designedSheet(draw), {}, request.soluciones, request.kind, request.choices};
+        settings.parametros.n_paginas = request.hojas;
+        settings.parametros.largo_zona = request.largo_zona;
+        return settings;
+    }
+    if (request.choices)
+        throw std::invalid_argument("a choice for the fixed kind " + request.kind);
     const WorksheetKind *kind = findWorksheetKind(request.kind);
     if (!kind)
         throw std::invalid_argument("no worksheet kind " + request.kind);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DivisionChoices.h"
 #include "SheetSettings.h"
 
 #include <cstdint>
@@ -21,12 +22,16 @@ struct WorksheetRequest {
     int32_t largo_zona = 2970; // print-zone length, tenths of a millimetre
     bool soluciones = true;
     std::optional<std::uint32_t> semilla; // the series; none: the draw goes on from the stream
+    // What a teacher chose, for the kind "a-medida" and only for it.
+    std::optional<DivisionChoices> choices = std::nullopt;
 
     bool operator==(const WorksheetRequest &) const = default;
 };
 
 // What the request's sheet needs: the kind's sheet and bounds, the count and length, the
-// solutions choice. Throws std::invalid_argument for a kind that does not exist.
+// solutions choice; for designed sheets the choice and the sheet that holds its largest
+// problems. Throws std::invalid_argument for a kind that does not exist, and for a designed
+// sheet without a choice or with one that gives no division.
 SheetSettings sheetSettings(const WorksheetRequest &request);
 
 } // namespace cuentas

@@ -202,12 +202,19 @@ std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle styl
         return refuse(QStringLiteral("Estas páginas no guardan las cuentas que muestran (son de "
                                      "una versión anterior del programa, o no son hojas de "
                                      "cuentas): no hay cuentas que resolver."));
+    const std::optional<DivisionChoices> &choices = sheets.series->choices;
+    // A page file's choice is checked against the format's limits, not for a division.
+    if (choices && !DesignedDraw(*choices).possible())
+        return refuse(QStringLiteral("Las páginas guardan una elección de divisiones a medida "
+                                     "que no da ninguna: no se puede hacer su solucionario."));
     const WorksheetKind *kind = findWorksheetKind(sheets.series->kind);
-    if (!kind)
+    if (!kind && !choices)
         return refuse(QStringLiteral("Las páginas son de un tipo de hoja que este programa no "
                                      "conoce («%1»): no se puede hacer su solucionario.")
                           .arg(QString::fromStdString(sheets.series->kind)));
-    const KeySettings settings = KeySettings::of(*kind, sheets.series->semilla, style);
+    // A designed sheet's problems are checked against the file's own choice.
+    const KeySettings settings = choices ? KeySettings::of(*choices, sheets.series->semilla, style)
+                                         : KeySettings::of(*kind, sheets.series->semilla, style);
     const std::optional<ProblemBounds> bounds = ProblemBounds::of(*sheets.series);
     if (!bounds)
         return refuse(QStringLiteral("Las páginas no dicen dentro de qué límites se sacaron sus "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesignedDraw.h"
+#include "DesignedLayout.h"
 #include "LongDivision.h"
 #include "Sheet.h"
 #include "WorksheetKinds.h"
@@ -24,6 +26,12 @@ struct KeySettings {
                           DivisionStyle style) {
         return {kind.sheet, QString::fromUtf8(kind.caption.data(), qsizetype(kind.caption.size())),
                 serie, style};
+    }
+    // A designed sheet's: its sheet as the choice lays it out, the choice in words.
+    static KeySettings of(const DivisionChoices &choices, std::optional<std::uint32_t> serie,
+                          DivisionStyle style) {
+        const DesignedDraw draw(choices);
+        return {designedSheet(draw), QString::fromStdString(choicesTitle(choices)), serie, style};
     }
 };
 

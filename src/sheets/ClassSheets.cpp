@@ -17,6 +17,7 @@ Document ClassSheets::generate(SheetForm &form, const std::vector<Pupil> &pupils
         whole.title = own.title;
         whole.paper = own.paper;
         whole.pages.append(own.pages);
+        series.choices = own.series->choices;
         for (SheetProblems &sheet : own.series->sheets) {
             series.sheets.push_back(std::move(sheet));
             series.pupils.push_back({pupil.name, semilla});
@@ -45,6 +46,7 @@ std::vector<Document> ClassSheets::byPupil(const Document &sheets) {
                             series.semilla,
                             {series.sheets.begin() + std::ptrdiff_t(first),
                              series.sheets.begin() + std::ptrdiff_t(end)},
+                            series.choices,
                             {series.pupils.begin() + std::ptrdiff_t(first),
                              series.pupils.begin() + std::ptrdiff_t(end)}};
         out.push_back(std::move(own));

@@ -57,7 +57,25 @@ const DetailLayout kTwoColumn{
     },
     rectMm(2.65, 42.60, 183.89, 12.70),
 };
+
+// Designed sheets of nine-figure dividends or five-figure divisors: the two-column sheet with its
+// dividend boxes reaching further left, towards the band's edge and the first problem's divisor,
+// and the first divisor's box as wide as the second's.
+const DetailLayout kWideTwoColumn{
+    {
+        {rectMm(0.53, 3.97, 42.07, 9.26), kArial,
+         2, rectMm(45.51, 4.50, 0.53, 8.73), 1, rectMm(45.51, 12.70, 26.46, 0.53),
+         rectMm(48.15, 3.97, 26.19, 9.26)},
+        {rectMm(85.99, 3.97, 44.45, 9.53), kTrazolin,
+         5, rectMm(132.82, 4.50, 0.53, 8.73), 4, rectMm(132.82, 12.70, 31.75, 0.53),
+         rectMm(135.47, 3.97, 26.19, 9.26)},
+    },
+    rectMm(2.65, 42.60, 183.89, 12.70),
+};
 // clang-format on
+
+// The widest two-column sheet in a band twice as tall, the memo at its foot as before.
+const DetailLayout kTallTwoColumn{kWideTwoColumn.columns, rectMm(2.65, 100.81, 183.89, 12.70)};
 
 // In the order of the Sheet enumeration. The author boxes all end 175.95 mm from the band's left
 // (175.94 on the two-column sheet), so the right-aligned text ends alike.
@@ -74,6 +92,12 @@ const SheetDescription kSheets[] = {
     // TForm_informe_3, two-column: two divisions by three and more digits per row, four rows a
     // sheet; which are exact follows the running problem index. There is no QRShape3.
     {sheetConstants(Sheet::Informe3), kTwoColumn, rectMm(105.83, 9.26, 70.11, 4.23), QString()},
+    // Designed sheets' widest: two problems a row, dividends of nine figures.
+    {sheetConstants(Sheet::WideTwoColumn), kWideTwoColumn, rectMm(105.83, 9.26, 70.11, 4.23),
+     QString()},
+    // Designed sheets of long workings: the widest, with two rows of twice the room.
+    {sheetConstants(Sheet::TallTwoColumn), kTallTwoColumn, rectMm(105.83, 9.26, 70.11, 4.23),
+     QString()},
 };
 
 } // namespace

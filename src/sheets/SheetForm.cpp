@@ -3,6 +3,8 @@
 #include "PupilLine.h"
 #include "SheetFoot.h"
 
+#include <stdexcept>
+
 namespace cuentas {
 
 namespace {
@@ -17,6 +19,7 @@ SheetForm::SheetForm(const SheetSettings &settings)
     : QRBand1(QuickReport1.pageHeader())
     , QRBand2(QuickReport1.detail())
     , m_settings(settings)
+    , m_designed(settings.choices ? std::optional<DesignedDraw>(*settings.choices) : std::nullopt)
     , m_cycle(settings.sheet)
     , m_row(sheetDescription(settings.sheet).cycle.columns) {
     const SheetDescription &description = sheetDescription(settings.sheet);
@@ -27,6 +30,12 @@ SheetForm::SheetForm(const SheetSettings &settings)
     QRBand2.setWidth(kBandWidth);
     addHeaderControls(description);
     addDetailControls(description.detail);
+    if (m_designed) {
+        if (!m_designed->possible())
+            throw std::invalid_argument(m_designed->reason());
+        m_cycle.setDesigned(&*m_designed);
+        addTitle(QString::fromStdString(choicesTitle(m_designed->choices())));
+    }
 
     QuickReport1.setNeedDataHandler([this](bool &MoreData) { QuickReport1NeedData(MoreData); });
     QuickReport1.setStartPageHandler([this] { QuickReport1StartPage(); });
@@ -46,6 +55,17 @@ void SheetForm::addHeaderControls(const SheetDescription &description) {
     QRLabel_autor = QRBand1.addLabel(QStringLiteral("QRLabel_autor"), description.autorBox);
     QRLabel_autor->setFont(FontSpec{QStringLiteral("Arial"), 9, false});
     QRLabel_autor->setAlignment(HAlign::Right);
+}
+
+void SheetForm::addTitle(const QString &title) {
+    QuickReport1.setTitle(title);
+    // Left of the author's name, which ends the same line on the right; transparent, so that
+    // the author's box, which spans the line, cannot cover it.
+    QRLabel_titulo = QRBand1.addLabel(QStringLiteral("QRLabel_titulo"), titleBox());
+    QRLabel_titulo->setFont(FontSpec{QStringLiteral("Arial"), 10, true});
+    QRLabel_titulo->setWordWrap(false);
+    QRLabel_titulo->setBackground(Background::Transparent);
+    QRLabel_titulo->setCaption(title);
 }
 
 void SheetForm::addDetailControls(const DetailLayout &layout) {
@@ -89,7 +109,7 @@ Document SheetForm::generate(std::optional<std::uint32_t> semilla) {
     const int sheets = int(document.pages.size());
     for (int k = 0; k < sheets; ++k)
         document.pages[k].items.append(SheetFoot::item(k + 1, sheets, semilla));
-    document.series = Series{m_settings.kind, semilla, m_cycle.problemas()};
+    document.series = Series{m_settings.kind, semilla, m_cycle.problemas(), m_settings.choices};
     return document;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignedDraw.h"
 #include "Document.h"
 #include "Draws.h"
 #include "Report.h"
@@ -23,7 +24,9 @@ namespace cuentas {
 // the two handlers that drive the row cycle from the report's events and copy each row onto the
 // band. What differs between the sheets comes from their row of the table (SheetDescription);
 // the detail band's controls keep their designer names (QRLabel_c1_dividendo, QRShape4). The
-// sheet owns its random stream: no other sheet or window draws from it.
+// sheet owns its random stream: no other sheet or window draws from it. A designed sheet draws
+// its problems from the teacher's choice on the sheet its settings name, and shows the choice
+// in words as its title.
 //
 // The flow of one generation:
 //   generate(semilla) -> the stream seeded -> RowCycle::startRun() -> QuickReport1.generate()
@@ -60,6 +63,8 @@ public:
     ReportLabel *QRLabel1 = nullptr;
     ReportLabel *QRLabel_autor = nullptr;
     ReportMemo *QRMemo_soluciones = nullptr;
+    // A designed sheet's title, the choice in words, left of the author; none on the others.
+    ReportLabel *QRLabel_titulo = nullptr;
 
 private:
     struct Column {
@@ -71,9 +76,11 @@ private:
 
     void addHeaderControls(const SheetDescription &description);
     void addDetailControls(const DetailLayout &layout);
+    void addTitle(const QString &title);
     void showRow();
 
     SheetSettings m_settings;
+    std::optional<DesignedDraw> m_designed;
     Draws m_draws;
     RowCycle m_cycle;
     RowControls m_row;

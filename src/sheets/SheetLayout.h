@@ -37,5 +37,8 @@ inline constexpr Length kBandWidth = Length::mm(189.97);
 // is in their descriptions (SheetDescription).
 QRectF pupilLineBox();
 QString pupilLine();
+// A designed sheet's title, under the pupil line from its left edge to short of the author's
+// name; long enough for the longest title, a list of divisors cut short.
+QRectF titleBox();
 
 } // namespace cuentas

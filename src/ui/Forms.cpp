@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "DesignedSheetDialog.h"
 #include "TForm_impresion.h"
 #include "TForm_menu.h"
 #include "TForm_paginas.h"
@@ -9,14 +10,17 @@ namespace cuentas {
 Forms::Forms()
     : m_impresion(std::make_unique<TForm_impresion>())
     , m_menu(std::make_unique<TForm_menu>())
-    , m_paginas(std::make_unique<TForm_paginas>()) {
+    , m_paginas(std::make_unique<TForm_paginas>())
+    , m_medida(std::make_unique<DesignedSheetDialog>()) {
     m_menu->setPageOptions(m_paginas.get());
+    m_menu->setDesignedOptions(m_medida.get());
     m_impresion->setCommands(m_menu->commands());
 }
 
 Forms::~Forms() {
     m_impresion->setCommands({});
     m_menu->setPageOptions(nullptr);
+    m_menu->setDesignedOptions(nullptr);
 }
 
 } // namespace cuentas

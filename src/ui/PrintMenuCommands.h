@@ -11,6 +11,7 @@ namespace cuentas {
 // seeding of the series that showing the window does. The window holds no command of its own.
 struct PrintMenuCommands {
     std::vector<QAction *> worksheets; // one per kind, in the order of the kinds
+    QAction *designed = nullptr;       // "Divisiones a medida…"
     QAction *autor = nullptr;
     QAction *version = nullptr;
     std::function<void()> sembrar_aleatorio;

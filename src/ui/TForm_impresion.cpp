@@ -20,6 +20,8 @@ namespace {
 const QColor kRowColours[] = {QColor(0, 198, 99), QColor(91, 173, 255), QColor(255, 182, 108)};
 
 constexpr int kButtonHeight = 50;
+// The designed sheets' button, apart from the three groups of kinds.
+const QColor kDesignedColour(204, 153, 255);
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -53,6 +55,16 @@ TForm_impresion::TForm_impresion(QWidget *parent)
         connect(button, &GradientButton::clicked, this, [this, i] { worksheetClick(i); });
         m_buttons.push_back(button);
     }
+    // In the strip of board left free between the last row and the boy at his desk, clear of
+    // the chalk sums on either side and of the bird's cage.
+    auto *designed =
+        new GradientButton(QStringLiteral("AdvToolButton8"),
+                           QStringLiteral("Divisiones a &medida\u2026"), {kDesignedColour}, this);
+    designed->setGeometry(212, 250, 300, 36);
+    designed->setFont(buttonFont);
+    designed->setShortcut(QKeySequence());
+    connect(designed, &GradientButton::clicked, this, &TForm_impresion::AdvToolButton8Click);
+    m_buttons.push_back(designed);
 
     const QFont labelFont = uiFont(u"Arial", 12);
     LMDLabel1 = new VerticalLabel(QStringLiteral("LMDLabel1"), QStringLiteral("velarmo"),
@@ -94,6 +106,9 @@ void trigger(QAction *command) {
 void TForm_impresion::worksheetClick(std::size_t kind) {
     if (kind < m_commands.worksheets.size())
         trigger(m_commands.worksheets[kind]);
+}
+void TForm_impresion::AdvToolButton8Click() {
+    trigger(m_commands.designed);
 }
 void TForm_impresion::LMDLabel1Click() {
     trigger(m_commands.autor);

@@ -16,11 +16,12 @@ class VerticalLabel;
 
 // The print menu, the main window: a gradient button for each kind of worksheet, made from the
 // table of kinds and named as it says (xpButton1, AdvToolButton4, ...), that presses the kind's
-// command; two vertical labels for the author and version messages, and two animations on a
-// chalkboard. The commands are the command holder's, handed over with setCommands(). No control
-// takes the focus, so the window gets the keys: an access letter, alone or with Alt, in either
-// case, presses its button. Showing the window seeds the series; closing it ends the program,
-// whatever other windows are open.
+// command, and under them a smaller one, AdvToolButton8, for the designed sheets' command; two
+// vertical labels for the author and version messages, and two animations on a chalkboard. The
+// commands are the command holder's, handed over with setCommands(). No control takes the focus, so
+// the window gets the keys: an access letter, alone or with Alt, in either case, presses its
+// button. Showing the window seeds the series; closing it ends the program, whatever other windows
+// are open.
 class TForm_impresion : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ public:
     void FormShow();
     // The click of the kind's button: its command (xpButton1Click, AdvToolButton4Click, ...).
     void worksheetClick(std::size_t kind);
+    void AdvToolButton8Click();
     void LMDLabel1Click();
     void LMDLabel2Click();
 
@@ -47,7 +49,7 @@ protected:
 
 private:
     QPixmap m_background;
-    std::vector<GradientButton *> m_buttons; // in the order of the kinds
+    std::vector<GradientButton *> m_buttons; // in the order of the kinds, then AdvToolButton8
     PrintMenuCommands m_commands;
 };
 

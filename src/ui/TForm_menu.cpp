@@ -47,6 +47,10 @@ TForm_menu::TForm_menu(QWidget *parent)
         connect(action, &QAction::triggered, this, [this, &kind] { runWorksheet(kind); });
         m_worksheets.push_back(action);
     }
+    Impresin1->addSeparator();
+    m_dividir_a_medida = Impresin1->addAction(QStringLiteral("Divisiones a &medida\u2026"));
+    m_dividir_a_medida->setObjectName(QStringLiteral("m_dividir_a_medida"));
+    connect(m_dividir_a_medida, &QAction::triggered, this, &TForm_menu::runDesigned);
 
     Ayuda1 = MainMenu1->addMenu(QStringLiteral("&Ayuda"));
     Ayuda1->setObjectName(QStringLiteral("Ayuda1"));
@@ -59,7 +63,7 @@ TForm_menu::TForm_menu(QWidget *parent)
 }
 
 PrintMenuCommands TForm_menu::commands() {
-    return {m_worksheets, Autor1, Versin1, [this] {
+    return {m_worksheets, m_dividir_a_medida, Autor1, Versin1, [this] {
                 m_series.sembrar_aleatorio();
             }};
 }
@@ -73,10 +77,27 @@ void TForm_menu::runWorksheet(const WorksheetKind &kind) {
         return;
     const WorksheetRequest request{std::string(kind.id), answer->n_paginas, answer->largo_zona,
                                    answer->soluciones, m_series.nueva_serie()};
+    preview(request, kind.preview);
+}
+
+void TForm_menu::runDesigned() {
+    if (!m_designedOptions)
+        throw std::logic_error("no designed sheets dialog");
+    const std::optional<DesignedAnswer> answer = m_designedOptions->ask();
+    if (!answer)
+        return;
+    const PageAnswer &page = answer->page;
+    const WorksheetRequest request{
+        std::string(kDesignedKind), page.n_paginas, page.largo_zona, page.soluciones,
+        m_series.nueva_serie(),     answer->choices};
+    preview(request, PreviewMode::Modal);
+}
+
+void TForm_menu::preview(const WorksheetRequest &request, PreviewMode mode) {
     try {
         if (!m_previewRunner)
             throw std::runtime_error("no preview");
-        m_previewRunner(request, kind.preview);
+        m_previewRunner(request, mode);
     } catch (...) {
         showMessage(kNoPrinterMessage.toString());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignedOptions.h"
 #include "Draws.h"
 #include "PageOptions.h"
 #include "PrintMenuCommands.h"
@@ -30,12 +31,14 @@ inline constexpr QStringView nombre_autor = u"Velarmo";
 inline constexpr QStringView kInformationPage = u"cuentas.htm";
 
 // The command holder, never shown. Its menu items carry the eight worksheet commands (submenu
-// "&Impresión"), one for each kind of the table and named as the kind says, and the author and
-// version messages (submenu "&Ayuda"); the print menu window presses them with
-// QAction::trigger(). A worksheet command, from click to preview:
+// "&Impresión"), one for each kind of the table and named as the kind says, then the designed
+// sheets' command, and the author and version messages (submenu "&Ayuda"); the print menu
+// window presses them with QAction::trigger(). A worksheet command, from click to preview:
 //   PageOptions::ask(the kind's example), modal -> no answer: stop
 //   -> a WorksheetRequest of the kind, the answer and a new series from the commands' own stream
 //   -> the preview runner, guarded: any error is the one printer message.
+// The designed sheets' command asks DesignedOptions instead, and its request carries the
+// teacher's choice.
 // Its only state is that stream; the dialog remembers its own.
 class TForm_menu : public QWidget {
     Q_OBJECT
@@ -46,6 +49,8 @@ public:
     void setPageOpener(PageOpener opener) { m_pageOpener = std::move(opener); }
     // The dialog the commands ask; not owned.
     void setPageOptions(PageOptions *options) { m_pageOptions = options; }
+    // The dialog the designed sheets' command asks; not owned.
+    void setDesignedOptions(DesignedOptions *options) { m_designedOptions = options; }
 
     // What the print menu window presses.
     PrintMenuCommands commands();
@@ -56,11 +61,14 @@ public:
     QMenuBar *MainMenu1 = nullptr;
     QMenu *Impresin1 = nullptr;
     QMenu *Ayuda1 = nullptr;
+    QAction *m_dividir_a_medida = nullptr;
     QAction *Autor1 = nullptr;
     QAction *Versin1 = nullptr;
 
     // A worksheet command, the handler of each of the kinds' items (m_dividir1cifraClick, ...).
     void runWorksheet(const WorksheetKind &kind);
+    // The designed sheets' command, m_dividir_a_medidaClick.
+    void runDesigned();
     void Autor1Click();
     void Versin1Click();
 
@@ -72,11 +80,14 @@ public:
     static QString unopenedPageText(const QString &path);
 
 private:
+    void preview(const WorksheetRequest &request, PreviewMode mode);
+
     std::vector<QAction *> m_worksheets; // in the order of the kinds
     Draws m_series;
     PreviewRunner m_previewRunner;
     PageOpener m_pageOpener;
     PageOptions *m_pageOptions = nullptr;
+    DesignedOptions *m_designedOptions = nullptr;
 };
 
 } // namespace cuentas

@@ -1,5 +1,6 @@
 #include "TForm_paginas.h"
 
+#include "DialogLook.h"
 #include "FlatGroupBox.h"
 #include "GradientButton.h"
 #include "IntegerText.h"
@@ -17,66 +18,7 @@ namespace cuentas {
 
 namespace {
 
-const QColor kBackground(210, 255, 210);
-const QColor kSolutionsBackground(168, 226, 255);
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
-const QColor kGreen(0, 198, 99);
-
-void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-void fill(QWidget *widget, const QColor &colour) {
-    setColour(widget, QPalette::Window, colour);
-    widget->setAutoFillBackground(true);
-}
-
-QLabel *label(const QString &name, const QString &text, QWidget *parent) {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-// A label sized to its text, as the dialog's small captions are.
-QLabel *caption(const QString &name, const QString &text, QPoint at, QWidget *parent) {
-    QLabel *caption = label(name, text, parent);
-    caption->move(at);
-    caption->adjustSize();
-    return caption;
-}
-
-// A flat text field: a one-pixel black line round it. A style sheet on a widget stops its
-// parent's font reaching it, so the font is handed over here.
-const QString kEditStyle = QStringLiteral(R"(
-QLineEdit { border: 1px solid black; background: white; padding: 0px 1px; }
-QLineEdit:disabled { background: rgb(170, 255, 255); color: rgb(109, 109, 109); }
-)");
-
-QLineEdit *edit(const QString &name, const QRect &geometry, int maxLength, QWidget *parent) {
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setFont(parent->font());
-    edit->setStyleSheet(kEditStyle);
-    edit->setGeometry(geometry);
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
-QFrame *shape(const QString &name, const QRect &geometry, QWidget *parent) {
-    auto *shape = new QFrame(parent);
-    shape->setObjectName(name);
-    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
-    shape->setLineWidth(1);
-    shape->setGeometry(geometry);
-    setColour(shape, QPalette::WindowText, Qt::black);
-    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return shape;
-}
+using namespace look;
 
 // Takes points off a label's font for as long as it lives, whatever way the scope is left.
 class SmallerFont {

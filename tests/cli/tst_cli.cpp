@@ -510,9 +510,10 @@ void tst_Cli::helpAndList() {
     const Result list = runCli({QStringLiteral("--listar")});
     QCOMPARE(list.exitCode, 0);
     const QStringList lines = list.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 8);
-    for (int i = 0; i < lines.size(); ++i)
+    QCOMPARE(lines.size(), 9);
+    for (int i = 0; i < 8; ++i)
         QVERIFY(lines[i].startsWith(QLatin1String(kinds()[i].id) + QLatin1Char('\t')));
+    QVERIFY(lines[8].startsWith(QLatin1String("a-medida\t")));
     QCOMPARE(lines[2], QStringLiteral("1-cifra-dificil\tDivisiones por 1 cifra, difícil"));
 }
 

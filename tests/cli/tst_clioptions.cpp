@@ -17,6 +17,8 @@ private slots:
     void classes();
     void answerKey_data();
     void answerKey();
+    void designed_data();
+    void designed();
     void kindList();
 };
 
@@ -256,6 +258,91 @@ void tst_CliOptions::answerKey() {
     QCOMPARE(int(options->estilo), style);
 }
 
+// Designed sheets: the choice is read, checked and kept whole; every fault is one line.
+void tst_CliOptions::designed_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("title"); // the choice's, or the error
+    QTest::addColumn<bool>("accepted");
+
+    const char *rest = " --hojas 2 --salida x.pdf";
+    auto line = [&](const char *choice) {
+        return args(choice) + args(rest);
+    };
+    QTest::newRow("list, exact")
+        << line("--tipo a-medida --divisores 7 --cifras-dividendo 4 --restos exactas")
+        << QStringLiteral("Divisiones entre 7 · dividendo de 4 cifras · exactas") << true;
+    QTest::newRow("figures, zeros, mixed by default")
+        << line("--tipo=a-medida --cifras-divisor=3 --cifras-dividendo 7 --ceros-en-cociente")
+        << QStringLiteral(
+               "Divisiones por 3 cifras · dividendo de 7 cifras · con ceros en el cociente")
+        << true;
+    QTest::newRow("list with blanks, range of figures")
+        << (args("--tipo a-medida --divisores")
+            << QStringLiteral("10-19, 25") << QStringLiteral("--cifras-dividendo=3-5")
+            << QStringLiteral("--restos=con-resto")) +
+               args(rest)
+        << QStringLiteral(
+               "Divisiones con divisor de 10 a 19 o 25 · dividendo de 3 a 5 cifras · con resto")
+        << true;
+
+    auto refused = [&](const char *name, const char *choice, const QString &error) {
+        QTest::newRow(name) << line(choice) << error << false;
+    };
+    refused("impossible", "--tipo a-medida --divisores 11 --cifras-dividendo 1",
+            QStringLiteral("Un dividendo de 1 cifra es menor que 11: el cociente sería 0."));
+    refused("open range", "--tipo a-medida --divisores 7- --cifras-dividendo 4",
+            QStringLiteral("«7-» no es un divisor ni un intervalo como 2-9."));
+    refused("zero", "--tipo a-medida --divisores 0 --cifras-dividendo 4",
+            QStringLiteral("0 no puede ser divisor: los divisores van de 1 a 99999."));
+    refused("backwards", "--tipo a-medida --divisores 9-2 --cifras-dividendo 4",
+            QStringLiteral("El intervalo 9-2 va hacia atrás: escríbelo 2-9."));
+    refused("letters", "--tipo a-medida --divisores abc --cifras-dividendo 4",
+            QStringLiteral("«abc» no es un divisor ni un intervalo como 2-9."));
+    refused("over 99999", "--tipo a-medida --divisores 100000 --cifras-dividendo 9",
+            QStringLiteral("100000 es demasiado grande: los divisores van de 1 a 99999."));
+    refused("both divisor options",
+            "--tipo a-medida --divisores 7 --cifras-divisor 1 --cifras-dividendo 4",
+            QStringLiteral("Las opciones --divisores y --cifras-divisor no van juntas."));
+    refused("no divisors", "--tipo a-medida --cifras-dividendo 4",
+            QStringLiteral("Falta la opción --divisores o --cifras-divisor."));
+    refused("no dividend", "--tipo a-medida --divisores 7",
+            QStringLiteral("Falta la opción --cifras-dividendo."));
+    refused("divisor of 6 figures", "--tipo a-medida --cifras-divisor 6 --cifras-dividendo 9",
+            QStringLiteral("El divisor tiene de 1 a 5 cifras."));
+    refused("dividend of 10 figures", "--tipo a-medida --divisores 7 --cifras-dividendo 10",
+            QStringLiteral("El dividendo tiene de 1 a 9 cifras."));
+    refused("unknown remainders", "--tipo a-medida --divisores 7 --cifras-dividendo 4 --restos si",
+            QStringLiteral("Los restos deben ser exactas, con-resto o mezcladas: «si»."));
+    refused("divisors with a fixed kind", "--tipo 1-cifra --divisores 7",
+            QStringLiteral("La opción --divisores solo se usa con --tipo a-medida."));
+    refused("zeros with a fixed kind", "--tipo 2-cifras --ceros-en-cociente",
+            QStringLiteral("La opción --ceros-en-cociente solo se usa con --tipo a-medida."));
+    QTest::newRow("remainders with a page file")
+        << args("--entrada h.cuentas --restos exactas --salida x.pdf")
+        << QStringLiteral("La opción --restos solo se usa con --tipo a-medida.") << false;
+    QTest::newRow("repeated list")
+        << line("--tipo a-medida --divisores 7 --divisores 8 --cifras-dividendo 4")
+        << QStringLiteral("La opción --divisores aparece más de una vez.") << false;
+}
+
+void tst_CliOptions::designed() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, title);
+    QFETCH(bool, accepted);
+    QString error;
+    const auto options = CliOptions::parse(arguments, &error);
+    if (!accepted) {
+        QVERIFY(!options);
+        QCOMPARE(error, title);
+        return;
+    }
+    QVERIFY2(options, qPrintable(error));
+    QVERIFY(!options->kind);
+    QVERIFY(options->choices);
+    QCOMPARE(QString::fromStdString(choicesTitle(*options->choices)), title);
+    QCOMPARE(options->hojas, 2);
+}
+
 void tst_CliOptions::rejects() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
@@ -266,10 +353,11 @@ void tst_CliOptions::rejects() {
 
 void tst_CliOptions::kindList() {
     const QStringList lines = CliOptions::kindList().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines.size(), 9);
     QCOMPARE(lines.first(), QStringLiteral("inicio-1\tInicio, dividir por 1 cifra (exacta)"));
     QCOMPARE(lines[5], QStringLiteral("2-cifras-dificil\tDivisiones por 2 cifras, difícil"));
-    QCOMPARE(lines.last(), QStringLiteral("mas-3-cifras\tDivisiones por más de 3 cifras"));
+    QCOMPARE(lines[7], QStringLiteral("mas-3-cifras\tDivisiones por más de 3 cifras"));
+    QVERIFY(lines.last().startsWith(QStringLiteral("a-medida\tDivisiones a medida")));
     QVERIFY(!CliOptions::kindList().contains(QLatin1Char('&')));
 }
 

@@ -98,6 +98,9 @@ void tst_WorksheetKinds::boundsKeepTheDrawsFinite() {
                      id);
             largestDivisor = std::max(p.divisor_max_1, p.divisor_max_2);
             break;
+        case Sheet::WideTwoColumn:
+        case Sheet::TallTwoColumn:
+            QFAIL("a fixed kind on the designed sheets' own layout");
         }
         QVERIFY2(largestDivisor * (p.cociente_max - 1) <= INT32_MAX, id);
     }

@@ -87,29 +87,50 @@ class TestKeyCli : public QObject {
 
 private slots:
     void sheetsAndKeyAgree_data() {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("kind"); // the arguments that choose the sheets
         QTest::addColumn<QString>("estilo");
+        QTest::addColumn<int>("room"); // the band's height: a check stands within it
+        QList<std::pair<QByteArray, QStringList>> kinds;
         for (const char *kind : {"inicio-1", "1-cifra", "1-cifra-dificil", "inicio-2", "2-cifras",
-                                 "2-cifras-dificil", "3-cifras", "mas-3-cifras"}) {
-            QTest::addRow("%s con resta", kind) << QString::fromLatin1(kind) << "con-resta";
-            QTest::addRow("%s sin resta", kind) << QString::fromLatin1(kind) << "sin-resta";
+                                 "2-cifras-dificil", "3-cifras", "mas-3-cifras"})
+            kinds.append({kind, {QStringLiteral("--tipo"), QString::fromLatin1(kind)}});
+        // Designed sheets, one of each layout.
+        auto designed = [](const char *choice) {
+            return QStringList{QStringLiteral("--tipo"), QStringLiteral("a-medida")} +
+                   QString::fromLatin1(choice).split(QLatin1Char(' '));
+        };
+        kinds.append({"entre 7", designed("--divisores 7 --cifras-dividendo 4 --restos exactas")});
+        kinds.append({"10-19 y 25", designed("--divisores 10-19,25 --cifras-dividendo 3-5 "
+                                             "--restos con-resto")});
+        kinds.append({"3 cifras, ceros",
+                      designed("--cifras-divisor 3 --cifras-dividendo 7 --ceros-en-cociente")});
+        kinds.append({"5 cifras, 9 cifras", designed("--cifras-divisor 5 --cifras-dividendo 9 "
+                                                     "--restos exactas --ceros-en-cociente")});
+        // Nine steps of working: the sheet of two rows of twice the room.
+        kinds.append({"entre 1, 9 cifras", designed("--divisores 1 --cifras-dividendo 9")});
+        for (const auto &[name, arguments] : kinds) {
+            const int room = name.startsWith("entre 1,") ? 1164 : 582;
+            QTest::addRow("%s con resta", name.constData()) << arguments << "con-resta" << room;
+            QTest::addRow("%s sin resta", name.constData()) << arguments << "sin-resta" << room;
         }
     }
 
     // Every problem of sheet k is worked out on key page k, where the sheet has it, with its
     // quotient and remainder; the key holds nothing else, and a blank row stays blank.
     void sheetsAndKeyAgree() {
-        QFETCH(QString, kind);
+        QFETCH(QStringList, kind);
         QFETCH(QString, estilo);
+        QFETCH(int, room);
         QTemporaryDir dir;
         const QString sheets = dir.filePath(QStringLiteral("hojas.cuentas"));
         const QString key = dir.filePath(QStringLiteral("solucionario.pdf"));
         // A print zone of 250 mm leaves the last row of each sheet blank.
         const Result r = CliRun::cli(
-            {QStringLiteral("--tipo"), kind, QStringLiteral("--hojas"), QStringLiteral("2"),
-             QStringLiteral("--largo"), QStringLiteral("250"), QStringLiteral("--semilla"),
-             QStringLiteral("48213"), QStringLiteral("--salida"), sheets,
-             QStringLiteral("--solucionario"), key, QStringLiteral("--estilo"), estilo});
+            kind + QStringList{QStringLiteral("--hojas"), QStringLiteral("2"),
+                               QStringLiteral("--largo"), QStringLiteral("250"),
+                               QStringLiteral("--semilla"), QStringLiteral("48213"),
+                               QStringLiteral("--salida"), sheets, QStringLiteral("--solucionario"),
+                               key, QStringLiteral("--estilo"), estilo});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(PdfText::pageCount(key), 2);
         bool ok = false;
@@ -123,7 +144,7 @@ private slots:
         const QList<QList<Check>> checks = keyChecks(keyWords, 2);
 
         for (int p = 0; p < 2; ++p) {
-            QVERIFY(shown[p].size() >= 8);
+            QVERIFY(shown[p].size() >= (room > 582 ? 2 : 8));
             QCOMPARE(checks[p].size(), shown[p].size());
             for (const Shown &problem : shown[p]) {
                 const QString where = QStringLiteral("page %1, %2 : %3")
@@ -144,22 +165,37 @@ private slots:
                 });
                 QVERIFY2(dividend != keyWords.end(), qPrintable(where));
                 QVERIFY2(match->box.top() > dividend->box.top() &&
-                             match->box.top() < problem.box.top() + 580,
+                             match->box.top() < problem.box.top() + room,
                          qPrintable(where));
             }
         }
     }
 
+    void keyOfAPageFile_data() {
+        QTest::addColumn<QStringList>("kind");
+        QTest::newRow("2-cifras-dificil")
+            << QStringList{QStringLiteral("--tipo"), QStringLiteral("2-cifras-dificil")};
+        // The file keeps the choice, which lays out and titles the key.
+        QTest::newRow("a medida") << QStringList{QStringLiteral("--tipo"),
+                                                 QStringLiteral("a-medida"),
+                                                 QStringLiteral("--divisores"),
+                                                 QStringLiteral("3, 6, 9"),
+                                                 QStringLiteral("--cifras-dividendo"),
+                                                 QStringLiteral("2-6"),
+                                                 QStringLiteral("--ceros-en-cociente")};
+    }
+
     // The key of a saved page file is the key of the sheets that were saved.
     void keyOfAPageFile() {
+        QFETCH(QStringList, kind);
         QTemporaryDir dir;
         const QString pages = dir.filePath(QStringLiteral("hojas.cuentas"));
         const QString direct = dir.filePath(QStringLiteral("a.cuentas"));
         const QString fromFile = dir.filePath(QStringLiteral("b.cuentas"));
-        Result r = CliRun::cli({QStringLiteral("--tipo"), QStringLiteral("2-cifras-dificil"),
-                                QStringLiteral("--hojas"), QStringLiteral("3"),
-                                QStringLiteral("--salida"), pages, QStringLiteral("--solucionario"),
-                                direct, QStringLiteral("--estilo"), QStringLiteral("sin-resta")});
+        Result r = CliRun::cli(
+            kind + QStringList{QStringLiteral("--hojas"), QStringLiteral("3"),
+                               QStringLiteral("--salida"), pages, QStringLiteral("--solucionario"),
+                               direct, QStringLiteral("--estilo"), QStringLiteral("sin-resta")});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         r = CliRun::cli({QStringLiteral("--entrada"), pages, QStringLiteral("--solucionario"),
                          fromFile, QStringLiteral("--estilo"), QStringLiteral("sin-resta")});
@@ -186,6 +222,33 @@ private slots:
                            QStringLiteral("--solucionario"), QStringLiteral("%D/s.pdf"),
                            QStringLiteral("--estilo"),       QStringLiteral("resta")}
             << QStringLiteral("El estilo debe ser con-resta o sin-resta: «resta».");
+        auto designed = [](const char *choice) {
+            return QStringList{QStringLiteral("--hojas"),        QStringLiteral("1"),
+                               QStringLiteral("--salida"),       QStringLiteral("%D/hojas.pdf"),
+                               QStringLiteral("--solucionario"), QStringLiteral("%D/s.pdf")} +
+                   QString::fromLatin1(choice).split(QLatin1Char(' '));
+        };
+        QTest::newRow("a choice without divisions")
+            << designed("--tipo a-medida --divisores 11 --cifras-dividendo 1")
+            << QStringLiteral("Un dividendo de 1 cifra es menor que 11: el cociente sería 0.");
+        const std::pair<const char *, const char *> lists[] = {
+            {"7-", "«7-» no es un divisor"},
+            {"0", "0 no puede ser divisor"},
+            {"9-2", "El intervalo 9-2 va hacia atrás"},
+            {"abc", "«abc» no es un divisor"},
+            {"100000", "100000 es demasiado grande"}};
+        for (const auto &[list, message] : lists) {
+            QTest::addRow("list %s", list)
+                << designed("--tipo a-medida --cifras-dividendo 4") +
+                       QStringList{QStringLiteral("--divisores"), QString::fromLatin1(list)}
+                << QString::fromUtf8(message);
+        }
+        QTest::newRow("both divisor options")
+            << designed("--tipo a-medida --divisores 7 --cifras-divisor 1 --cifras-dividendo 4")
+            << QStringLiteral("Las opciones --divisores y --cifras-divisor no van juntas.");
+        QTest::newRow("a choice for a fixed kind")
+            << designed("--tipo 2-cifras --restos exactas")
+            << QStringLiteral("La opción --restos solo se usa con --tipo a-medida.");
     }
 
     // One Spanish line, status 2, and neither the sheets nor the key written.

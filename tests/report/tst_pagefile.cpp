@@ -70,6 +70,17 @@ QByteArray withSeries(std::vector<SheetProblems> sheets, int pages = 1) {
     return PageFile::toBytes(doc);
 }
 
+// A designed sheet's choice, every field away from its default.
+const DivisionChoices kChoices{
+    0, {{3, 3}, {10, 19}, {99999, 99999}}, {2, 9}, Restos::ConResto, true};
+
+// A one-page document of the kind with that choice, right or wrong.
+QByteArray withChoices(const char *kind, std::optional<DivisionChoices> choices) {
+    Document doc = SampleDocument::make(1);
+    doc.series = Series{kind, 7u, {{{{{1203, 12}}}}}, std::move(choices)};
+    return PageFile::toBytes(doc);
+}
+
 // The payload of a one-page, one-item document with title "T", and where its fields lie.
 struct Layout {
     static constexpr qsizetype pageCount = 4 + 1 + 16;
@@ -256,29 +267,60 @@ private slots:
     }
 
     // Files saved by earlier versions still open, with the same pages that the same seed draws
-    // today but for the line at their foot: before the pages kept their problems without a
-    // series to make an answer key from, before classes with the series and no pupils.
+    // today (before the line at their foot, but for it): before the pages kept their problems
+    // without a series to make an answer key from, before classes with the series and no pupils.
     void earlierVersionLoads_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("hasSeries");
-        QTest::newRow("1") << QStringLiteral("data/version1.cuentas") << false;
-        QTest::newRow("2") << QStringLiteral("data/version2.cuentas") << true;
+        QTest::addColumn<bool>("footed");
+        QTest::newRow("1") << QStringLiteral("data/version1.cuentas") << false << false;
+        QTest::newRow("2") << QStringLiteral("data/version2.cuentas") << true << false;
+        QTest::newRow("3") << QStringLiteral("data/version3.cuentas") << true << true;
     }
 
     void earlierVersionLoads() {
         QFETCH(QString, file);
         QFETCH(bool, hasSeries);
+        QFETCH(bool, footed);
         QString error;
         const std::optional<Document> old = DocumentFiles::read(QFINDTESTDATA(file), &error);
         QVERIFY2(old, qPrintable(error));
         Document now = createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213);
-        for (Page &page : now.pages)
-            QVERIFY(page.items.takeLast().text().startsWith(QStringLiteral("Hoja ")));
+        for (Page &page : now.pages) {
+            if (!footed)
+                QVERIFY(page.items.takeLast().text().startsWith(QStringLiteral("Hoja ")));
+        }
         QCOMPARE(old->pages, now.pages);
         QCOMPARE(old->series.has_value(), hasSeries);
         if (hasSeries)
             QCOMPARE(*old->series, *now.series);
         QCOMPARE(now.series->semilla, std::optional<std::uint32_t>(48213));
+    }
+
+    // A designed sheet's choice comes back whole, from the newest version on.
+    void choicesRoundTrip() {
+        Document doc = SampleDocument::make(1);
+        doc.series = Series{"a-medida", 48213u, {{{{{1203, 12}, {306, 3}}}}}, kChoices};
+        QString error;
+        const std::optional<Document> back = PageFile::fromBytes(PageFile::toBytes(doc), &error);
+        QVERIFY2(back, qPrintable(error));
+        QCOMPARE(back->series->choices, std::optional<DivisionChoices>(kChoices));
+        QCOMPARE(*back, doc);
+        doc.series->choices = DivisionChoices{5, {}, {9, 9}, Restos::Exactas, false};
+        QCOMPARE(*PageFile::fromBytes(PageFile::toBytes(doc), &error), doc);
+    }
+
+    // A file of the version before, with its series but no choice, loads with the problems the
+    // same seed draws today.
+    void previousVersionLoads() {
+        QString error;
+        const std::optional<Document> old =
+            DocumentFiles::read(QFINDTESTDATA("data/version2.cuentas"), &error);
+        QVERIFY2(old, qPrintable(error));
+        QVERIFY(old->series);
+        QVERIFY(!old->series->choices);
+        const Document now = createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213);
+        QCOMPARE(old->series, now.series);
     }
 
     void emptyDocument() {
@@ -392,6 +434,32 @@ private slots:
         QTest::newRow("a name on two lines") << withPupils({"Ana\nEva"}, 1) << damaged;
         QTest::newRow("a name of 61 characters")
             << withPupils({std::string(61, 'x')}, 1) << damaged;
+        QTest::newRow("designed sheet without its choice")
+            << withChoices("a-medida", std::nullopt) << damaged;
+        QTest::newRow("fixed kind with a choice") << withChoices("1-cifra", kChoices) << damaged;
+        auto broken = [&](const char *name, auto change) {
+            DivisionChoices choices = kChoices;
+            change(choices);
+            QTest::newRow(name) << withChoices("a-medida", choices) << damaged;
+        };
+        broken("no divisors", [](DivisionChoices &c) { c.divisores.clear(); });
+        broken("divisor 0", [](DivisionChoices &c) { c.divisores.front().from = 0; });
+        broken("divisor of 6 figures", [](DivisionChoices &c) { c.divisores.back().to = 100000; });
+        broken("list out of order",
+               [](DivisionChoices &c) { std::swap(c.divisores[0], c.divisores[1]); });
+        broken("list and figures", [](DivisionChoices &c) { c.cifras_divisor = 2; });
+        broken("divisor figures 6", [](DivisionChoices &c) {
+            c.cifras_divisor = 6;
+            c.divisores.clear();
+        });
+        broken("dividend of 10 figures", [](DivisionChoices &c) { c.cifras_dividendo.to = 10; });
+        broken("dividend range backwards", [](DivisionChoices &c) { c.cifras_dividendo = {5, 3}; });
+        broken("unknown remainders", [](DivisionChoices &c) { c.restos = Restos(3); });
+        broken("51 list items", [](DivisionChoices &c) {
+            c.divisores.clear();
+            for (int i = 1; i <= 51; ++i)
+                c.divisores.push_back({2 * i, 2 * i});
+        });
     }
 
     void refused() {

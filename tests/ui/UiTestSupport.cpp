@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "DesignedSheetDialog.h"
 #include "Forms.h"
 #include "GradientButton.h"
 #include "Message.h"
@@ -110,6 +111,7 @@ void FormsFixture::reset() {
     preview.fails = false;
     menu()->setPreviewRunner(preview.runner());
     menu()->setPageOptions(paginas());
+    menu()->setDesignedOptions(&m_forms->medida());
 }
 
 TForm_impresion *FormsFixture::impresion() const {
@@ -122,6 +124,10 @@ TForm_menu *FormsFixture::menu() const {
 
 TForm_paginas *FormsFixture::paginas() const {
     return &m_forms->paginas();
+}
+
+DesignedSheetDialog &FormsFixture::medida() const {
+    return m_forms->medida();
 }
 
 QAction *FormsFixture::item(const char *name) const {

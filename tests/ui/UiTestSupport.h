@@ -15,6 +15,7 @@
 
 namespace cuentas {
 
+class DesignedSheetDialog;
 class Forms;
 class TForm_impresion;
 class TForm_paginas;
@@ -111,6 +112,7 @@ public:
     TForm_impresion *impresion() const;
     TForm_menu *menu() const;
     TForm_paginas *paginas() const;
+    DesignedSheetDialog &medida() const;
     // The command holder's item of a kind ("m_dividir1cifra").
     QAction *item(const char *name) const;
 

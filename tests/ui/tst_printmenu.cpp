@@ -48,6 +48,7 @@ private slots:
     void window();
     void childGeometry_data();
     void childGeometry();
+    void designedButtonFits();
     void buttonCaptionsAndFonts();
     void noFocusNoTooltips();
     void buttonOpensDialogWithExample_data();
@@ -111,10 +112,43 @@ void TestPrintMenu::childGeometry_data() {
     QTest::newRow("AdvToolButton4") << QStringLiteral("AdvToolButton4") << QRect(509, 120, 239, 50);
     QTest::newRow("AdvToolButton6") << QStringLiteral("AdvToolButton6") << QRect(47, 193, 350, 50);
     QTest::newRow("AdvToolButton7") << QStringLiteral("AdvToolButton7") << QRect(398, 193, 350, 50);
+    QTest::newRow("AdvToolButton8") << QStringLiteral("AdvToolButton8") << QRect(212, 250, 300, 36);
     QTest::newRow("LMDLabel1") << QStringLiteral("LMDLabel1") << QRect(3, 70, 20, 221);
     QTest::newRow("LMDLabel2") << QStringLiteral("LMDLabel2") << QRect(774, 70, 20, 221);
     QTest::newRow("AdvPicture1") << QStringLiteral("AdvPicture1") << QRect(314, 289, 249, 122);
     QTest::newRow("AdvPicture2") << QStringLiteral("AdvPicture2") << QRect(518, 275, 100, 100);
+}
+
+// The designed sheets' button takes room no other control has, inside the board's frame.
+void TestPrintMenu::designedButtonFits() {
+    auto *designed = control<GradientButton>(*m_fixture->impresion(), "AdvToolButton8");
+    QCOMPARE(designed->text(), QStringLiteral("Divisiones a &medida\u2026"));
+    QCOMPARE(designed->accessKey(), int(Qt::Key_M));
+    QCOMPARE(designed->font().pointSize(), 10);
+    QVERIFY(designed->font().bold());
+    QVERIFY(designed->fontMetrics().horizontalAdvance(QStringLiteral("Divisiones a medida\u2026")) <
+            designed->width() - 20);
+    for (QWidget *child :
+         m_fixture->impresion()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != designed)
+            QVERIFY2(!child->geometry().intersects(designed->geometry()),
+                     qPrintable(child->objectName()));
+    }
+    QVERIFY(QRect(30, 30, 737, 300).contains(designed->geometry()));
+
+    // Its letter presses it, as the others' press theirs.
+    struct Stub : DesignedOptions {
+        std::optional<DesignedAnswer> ask() override {
+            ++asked;
+            return std::nullopt;
+        }
+        int asked = 0;
+    } stub;
+    m_fixture->menu()->setDesignedOptions(&stub);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), 'm');
+    QTRY_COMPARE(stub.asked, 1);
+    m_fixture->menu()->setDesignedOptions(nullptr);
+    QVERIFY(m_fixture->preview.calls.isEmpty());
 }
 
 void TestPrintMenu::childGeometry() {

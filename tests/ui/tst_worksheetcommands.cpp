@@ -1,3 +1,4 @@
+#include "DesignedSheetDialog.h"
 #include "Forms.h"
 #include "GradientButton.h"
 #include "TForm_impresion.h"
@@ -15,7 +16,20 @@
 using namespace cuentas;
 using namespace cuentas::testing;
 
+Q_DECLARE_METATYPE(cuentas::DivisionChoices)
+
 namespace {
+
+// Stands in for the designed sheets' dialog.
+class DesignedOptionsStub : public DesignedOptions {
+public:
+    std::optional<DesignedAnswer> ask() override {
+        ++asked;
+        return answer;
+    }
+    int asked = 0;
+    std::optional<DesignedAnswer> answer;
+};
 
 // Stands in for the dialog: records what a command asks and gives a set answer.
 class PageOptionsStub : public PageOptions {
@@ -57,6 +71,8 @@ private slots:
     void sameCommandTwiceRunsTwice();
     void commandAsksWithItsExample_data();
     void commandAsksWithItsExample();
+    void designedCommand_data();
+    void designedCommand();
 
 private:
     std::unique_ptr<FormsFixture> m_fixture;
@@ -82,7 +98,10 @@ void TestWorksheetCommands::menuItems() {
                      QStringLiteral("m_dividir1cifra_dif"), QStringLiteral("-"),
                      QStringLiteral("N7"), QStringLiteral("m_dividir_2cifras"),
                      QStringLiteral("Divisionespor2cifrasdifcil1"), QStringLiteral("-"),
-                     QStringLiteral("m_dividir_3cifras"), QStringLiteral("m_dividir_mas3cifras")}));
+                     QStringLiteral("m_dividir_3cifras"), QStringLiteral("m_dividir_mas3cifras"),
+                     QStringLiteral("-"), QStringLiteral("m_dividir_a_medida")}));
+    QCOMPARE(m_fixture->item("m_dividir_a_medida")->text(),
+             QStringLiteral("Divisiones a &medida\u2026"));
     QCOMPARE(m_fixture->menu()->Ayuda1->title(), QStringLiteral("&Ayuda"));
     QCOMPARE(m_fixture->menu()->Autor1->text(), QStringLiteral("&Autor..."));
     QCOMPARE(m_fixture->menu()->Versin1->text(), QStringLiteral("&Versión y contacto..."));
@@ -148,7 +167,8 @@ void TestWorksheetCommands::nothingRunsWithoutACount() {
         confirmDialog(QStringLiteral("0"), QStringLiteral("310")),
     };
     for (QAction *item : m_fixture->menu()->Impresin1->actions()) {
-        if (item->isSeparator())
+        // The designed sheets' command asks a dialog of its own.
+        if (item->isSeparator() || item == m_fixture->item("m_dividir_a_medida"))
             continue;
         QVERIFY2(run(item, actions[how]), qPrintable(item->objectName()));
     }
@@ -237,6 +257,8 @@ void TestWorksheetCommands::failingPreviewGivesTheOneMessage() {
 
     m_fixture->preview.fails = false;
     for (GradientButton *button : m_fixture->impresion()->findChildren<GradientButton *>()) {
+        if (button->objectName() == QLatin1String("AdvToolButton8"))
+            continue;
         DialogDriver driver(confirmDialog(QStringLiteral("1")));
         button->click();
         QVERIFY2(driver.done() && !driver.closedByDriver(), qPrintable(button->objectName()));
@@ -286,6 +308,49 @@ void TestWorksheetCommands::commandAsksWithItsExample() {
     QVERIFY(!m_fixture->preview.calls.first().settings.soluciones);
     QCOMPARE(m_fixture->preview.calls.first().settings.parametros.n_paginas, 2);
     QCOMPARE(m_fixture->preview.calls.first().settings.parametros.largo_zona, 2970);
+}
+
+void TestWorksheetCommands::designedCommand_data() {
+    QTest::addColumn<DivisionChoices>("choices");
+    QTest::addColumn<int>("sheet");
+    QTest::newRow("entre 7, 4 cifras")
+        << DivisionChoices{0, {{7, 7}}, {4, 4}, Restos::Exactas} << int(Sheet::Informe1);
+    QTest::newRow("2 cifras, 5 cifras")
+        << DivisionChoices{2, {}, {5, 5}, Restos::Mezcladas} << int(Sheet::Informe2);
+    QTest::newRow("3 cifras, 7 cifras, ceros")
+        << DivisionChoices{3, {}, {7, 7}, Restos::Mezcladas, true} << int(Sheet::Informe3);
+    QTest::newRow("5 cifras, 9 cifras")
+        << DivisionChoices{5, {}, {9, 9}, Restos::Exactas, true} << int(Sheet::WideTwoColumn);
+    QTest::newRow("entre 2, 8 cifras")
+        << DivisionChoices{0, {{2, 2}}, {8, 8}, Restos::ConResto} << int(Sheet::TallTwoColumn);
+}
+
+// The ninth command, from its button or its item: the dialog's choice and page options go into
+// a request of designed sheets with a series, previewed modally; no answer, nothing runs.
+void TestWorksheetCommands::designedCommand() {
+    QFETCH(DivisionChoices, choices);
+    QFETCH(int, sheet);
+    DesignedOptionsStub stub;
+    m_fixture->menu()->setDesignedOptions(&stub);
+    control<GradientButton>(*m_fixture->impresion(), "AdvToolButton8")->click();
+    QCOMPARE(stub.asked, 1);
+    QVERIFY(m_fixture->preview.calls.isEmpty());
+
+    stub.answer = DesignedAnswer{choices, PageAnswer{3, 2800, false}};
+    m_fixture->item("m_dividir_a_medida")->trigger();
+    m_fixture->menu()->setDesignedOptions(&m_fixture->medida());
+    QCOMPARE(stub.asked, 2);
+    QCOMPARE(m_fixture->preview.calls.size(), 1);
+    const PreviewCall &call = m_fixture->preview.calls.first();
+    QCOMPARE(call.request.kind, std::string("a-medida"));
+    QCOMPARE(call.request.choices, std::optional<DivisionChoices>(choices));
+    QVERIFY(call.request.semilla && *call.request.semilla < 100000);
+    QCOMPARE(call.mode, PreviewMode::Modal);
+    QCOMPARE(int(call.settings.sheet), sheet);
+    QCOMPARE(call.settings.choices, std::optional<DivisionChoices>(choices));
+    QCOMPARE(call.settings.parametros.n_paginas, 3);
+    QCOMPARE(call.settings.parametros.largo_zona, 2800);
+    QVERIFY(!call.settings.soluciones);
 }
 
 CUENTAS_UI_TEST_MAIN(TestWorksheetCommands)

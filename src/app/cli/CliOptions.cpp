@@ -1,5 +1,7 @@
 #include "CliOptions.h"
 
+#include "ChoiceParsing.h"
+#include "DesignedDraw.h"
 #include "FileName.h"
 #include "Version.h"
 
@@ -65,26 +67,46 @@ std::optional<DocumentFormat> outputFormat(const QString &what, const QString &p
 // checked against each other.
 struct Words {
     CliOptions options;
-    QSet<QString> seen; // the options with a value that were given
+    QSet<QString> seen; // the options with a value that were given, and --ceros-en-cociente
     QString tipo;
+    TypedChoices typed;
     bool listar = false;
     bool help = false;
     bool version = false;
 };
 
 const QStringList &optionsWithValue() {
-    static const QStringList names{
-        QStringLiteral("--tipo"),         QStringLiteral("--hojas"),  QStringLiteral("--largo"),
-        QStringLiteral("--semilla"),      QStringLiteral("--salida"), QStringLiteral("--entrada"),
-        QStringLiteral("--solucionario"), QStringLiteral("--estilo"), QStringLiteral("--alumnos"),
-        QStringLiteral("--por-alumno")};
+    static const QStringList names{QStringLiteral("--tipo"),
+                                   QStringLiteral("--hojas"),
+                                   QStringLiteral("--largo"),
+                                   QStringLiteral("--semilla"),
+                                   QStringLiteral("--salida"),
+                                   QStringLiteral("--entrada"),
+                                   QStringLiteral("--solucionario"),
+                                   QStringLiteral("--estilo"),
+                                   QStringLiteral("--divisores"),
+                                   QStringLiteral("--cifras-divisor"),
+                                   QStringLiteral("--cifras-dividendo"),
+                                   QStringLiteral("--restos"),
+                                   QStringLiteral("--alumnos"),
+                                   QStringLiteral("--por-alumno")};
+    return names;
+}
+
+// The options that only designed sheets read.
+const QStringList &designOptions() {
+    static const QStringList names{QStringLiteral("--divisores"),
+                                   QStringLiteral("--cifras-divisor"),
+                                   QStringLiteral("--cifras-dividendo"), QStringLiteral("--restos"),
+                                   QStringLiteral("--ceros-en-cociente")};
     return names;
 }
 
 const QStringList &flags() {
-    static const QStringList names{QStringLiteral("--sin-soluciones"), QStringLiteral("--listar"),
-                                   QStringLiteral("--help"), QStringLiteral("-h"),
-                                   QStringLiteral("--version")};
+    static const QStringList names{
+        QStringLiteral("--sin-soluciones"), QStringLiteral("--listar"),
+        QStringLiteral("--help"),           QStringLiteral("-h"),
+        QStringLiteral("--version"),        QStringLiteral("--ceros-en-cociente")};
     return names;
 }
 
@@ -126,6 +148,21 @@ bool storeValue(const QString &name, const QString &value, Words &words, QString
             return false;
         }
         options.estilo = *style;
+    } else if (name == QLatin1String("--divisores")) {
+        words.typed.divisores = value.toStdString();
+        words.typed.porCifras = false;
+    } else if (name == QLatin1String("--cifras-divisor")) {
+        words.typed.cifrasDivisor = value.toStdString();
+    } else if (name == QLatin1String("--cifras-dividendo")) {
+        words.typed.cifrasDividendo = value.toStdString();
+    } else if (name == QLatin1String("--restos")) {
+        const std::optional<Restos> restos = parseRestos(value.toStdString());
+        if (!restos) {
+            *error = QStringLiteral("Los restos deben ser exactas, con-resto o mezcladas: %1.")
+                         .arg(quoted(value));
+            return false;
+        }
+        words.typed.restos = *restos;
     } else {
         options.salida = value;
     }
@@ -163,6 +200,8 @@ std::optional<Words> readWords(const QStringList &arguments, QString *error) {
             }
             if (name == QLatin1String("--sin-soluciones"))
                 words.options.soluciones = false;
+            else if (name == QLatin1String("--ceros-en-cociente"))
+                words.seen.insert(name);
             else if (name == QLatin1String("--listar"))
                 words.listar = true;
             else if (name == QLatin1String("--version"))
@@ -196,6 +235,39 @@ std::optional<Words> readWords(const QStringList &arguments, QString *error) {
             return std::nullopt;
     }
     return words;
+}
+
+// The choice of a designed sheet, into the options; false, with the error, when it is missing,
+// cannot be read or gives no division.
+bool designedChoices(Words &words, QString *error) {
+    const QSet<QString> &seen = words.seen;
+    const bool list = seen.contains(QStringLiteral("--divisores"));
+    const bool figures = seen.contains(QStringLiteral("--cifras-divisor"));
+    if (list && figures) {
+        *error = QStringLiteral("Las opciones --divisores y --cifras-divisor no van juntas.");
+        return false;
+    }
+    if (!list && !figures) {
+        *error = QStringLiteral("Falta la opción --divisores o --cifras-divisor.");
+        return false;
+    }
+    if (!seen.contains(QStringLiteral("--cifras-dividendo"))) {
+        *error = QStringLiteral("Falta la opción --cifras-dividendo.");
+        return false;
+    }
+    words.typed.cerosEnCociente = seen.contains(QStringLiteral("--ceros-en-cociente"));
+    const Parsed<DivisionChoices> parsed = parseChoices(words.typed);
+    if (!parsed.ok()) {
+        *error = QString::fromStdString(parsed.error);
+        return false;
+    }
+    const DesignedDraw draw(*parsed.value);
+    if (!draw.possible()) {
+        *error = QString::fromStdString(draw.reason());
+        return false;
+    }
+    words.options.choices = *parsed.value;
+    return true;
 }
 
 std::optional<CliOptions> checkCombination(Words words, QString *error) {
@@ -235,9 +307,21 @@ std::optional<CliOptions> checkCombination(Words words, QString *error) {
         *error = QStringLiteral("Falta la opción --tipo. Use --listar para ver los tipos.");
         return std::nullopt;
     }
-    if (options.entrada.isEmpty())
+    const bool designed = options.entrada.isEmpty() && words.tipo.toStdString() == kDesignedKind;
+    if (!designed) {
+        for (const QString &design : designOptions()) {
+            if (seen.contains(design)) {
+                *error =
+                    QStringLiteral("La opción %1 solo se usa con --tipo a-medida.").arg(design);
+                return std::nullopt;
+            }
+        }
+    } else if (!designedChoices(words, error)) {
+        return std::nullopt;
+    }
+    if (options.entrada.isEmpty() && !designed)
         options.kind = findWorksheetKind(words.tipo.toStdString());
-    if (options.entrada.isEmpty() && !options.kind) {
+    if (options.entrada.isEmpty() && !designed && !options.kind) {
         *error = QStringLiteral("Tipo de hoja desconocido: %1. Use --listar para ver los tipos.")
                      .arg(quoted(words.tipo));
         return std::nullopt;
@@ -318,6 +402,8 @@ QString CliOptions::helpText() {
     return QStringLiteral(
         "Modo de empleo: cuentas-cli --tipo TIPO --hojas N [opciones] --salida FICHERO\n"
         "  o:  cuentas-cli --tipo TIPO --hojas N --alumnos LISTA --por-alumno CARPETA\n"
+        "  o:  cuentas-cli --tipo a-medida (--divisores LISTA | --cifras-divisor N)\n"
+        "                  --cifras-dividendo N --hojas N [opciones] --salida FICHERO\n"
         "  o:  cuentas-cli --entrada FICHERO.cuentas [--salida FICHERO] [--imprimir]\n"
         "  o:  cuentas-cli --listar | --help | --version\n"
         "\n"
@@ -336,7 +422,21 @@ QString CliOptions::helpText() {
         "ficheros ya están escritos entonces.\n"
         "\n"
         "Opciones:\n"
-        "  --tipo TIPO        tipo de hoja (los tipos, con --listar)\n"
+        "  --tipo TIPO        tipo de hoja (los tipos, con --listar); a-medida para\n"
+        "                     elegir las divisiones con las cinco opciones siguientes\n"
+        "  --divisores LISTA  (a medida) los divisores, de 1 a 99999, separados por comas,\n"
+        "                     y sus intervalos: 7, 2-9, \"3, 6, 9\" o \"10-19, 25\"\n"
+        "  --cifras-divisor N (a medida) en vez de la lista, todos los divisores de N\n"
+        "                     cifras, de 1 a 5\n"
+        "  --cifras-dividendo N\n"
+        "                     (a medida) las cifras del dividendo, de 1 a 9, o un\n"
+        "                     intervalo como 3-5\n"
+        "  --restos RESTOS    (a medida) exactas (todas con resto 0), con-resto (ninguna\n"
+        "                     exacta) o mezcladas (como salgan; así si no se indica)\n"
+        "  --ceros-en-cociente\n"
+        "                     (a medida) cada cociente lleva algún 0 después de su\n"
+        "                     primera cifra. Si ninguna división cumple todo lo pedido,\n"
+        "                     dice por qué y termina con 2\n"
         "  --hojas N          número de hojas, de 1 a 99\n"
         "  --largo MM         largo de la zona de impresión en milímetros, de -99 a 999;\n"
         "                     297 si no se indica\n"
@@ -380,6 +480,10 @@ QString CliOptions::helpText() {
         "  $ cuentas-cli --tipo 1-cifra --hojas 5 --salida divisiones.pdf\n"
         "  $ cuentas-cli --tipo 2-cifras --hojas 3 --imprimir\n"
         "  $ cuentas-cli --tipo 3-cifras --hojas 2 --salida hojas.cuentas\n"
+        "  $ cuentas-cli --tipo a-medida --divisores 7 --cifras-dividendo 4 --restos exactas "
+        "--hojas 3 --salida entre7.pdf\n"
+        "  $ cuentas-cli --tipo a-medida --cifras-divisor 3 --cifras-dividendo 7 "
+        "--ceros-en-cociente --hojas 2 --salida ceros.pdf --solucionario clave.pdf\n"
         "  $ cuentas-cli --entrada hojas.cuentas --salida hojas.rtf\n"
         "  $ cuentas-cli --entrada hojas.cuentas --solucionario solucionario.pdf\n"
         "  $ cuentas-cli --tipo 2-cifras --hojas 3 --alumnos 4B.txt --por-alumno 4B\n");
@@ -390,6 +494,8 @@ QString CliOptions::versionText() {
 }
 
 WorksheetRequest CliOptions::request() const {
+    if (choices)
+        return {std::string(kDesignedKind), hojas, largoMm * 10, soluciones, semilla, choices};
     return {kind ? std::string(kind->id) : std::string(), hojas, largoMm * 10, soluciones, semilla};
 }
 
@@ -401,6 +507,9 @@ QString CliOptions::kindList() {
         list += QString::fromStdString(plainCaption(kind.caption));
         list += QLatin1Char('\n');
     }
+    list += QString::fromUtf8(kDesignedKind.data(), qsizetype(kDesignedKind.size()));
+    list += QStringLiteral("\tDivisiones a medida, con --divisores o --cifras-divisor y "
+                           "--cifras-dividendo\n");
     return list;
 }
 

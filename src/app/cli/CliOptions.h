@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DivisionChoices.h"
 #include "DocumentFiles.h"
 #include "LongDivision.h"
 #include "WorksheetKinds.h"
@@ -18,6 +19,8 @@ enum class CliAction { Run, List, Help, Version };
 // The command line of cuentas-cli, parsed and checked:
 //   cuentas-cli --tipo ID --hojas N [--largo MM] [--sin-soluciones] [--semilla S] --salida F.pdf
 //               [--solucionario F.pdf [--estilo con-resta|sin-resta]]
+//   cuentas-cli --tipo a-medida (--divisores LISTA | --cifras-divisor N) --cifras-dividendo N[-M]
+//               [--restos exactas|con-resto|mezcladas] [--ceros-en-cociente] --hojas N ...
 //   cuentas-cli --entrada F.cuentas [--salida F.pdf] [--imprimir [IMPRESORA]] [--solucionario F]
 //   cuentas-cli --tipo ID --hojas N --alumnos LISTA [...] --salida F | --por-alumno CARPETA
 //   cuentas-cli --listar
@@ -27,7 +30,8 @@ enum class CliAction { Run, List, Help, Version };
 class CliOptions {
 public:
     CliAction action = CliAction::Run;
-    const WorksheetKind *kind = nullptr;
+    const WorksheetKind *kind = nullptr;    // none for designed sheets
+    std::optional<DivisionChoices> choices; // set for designed sheets, always possible
     int32_t hojas = 0;
     int32_t largoMm = 297;
     bool soluciones = true;
@@ -52,7 +56,7 @@ public:
     static QString helpText();
     // The program's name and version, one line, as packagers' tools read it.
     static QString versionText();
-    // One line per kind: identifier, a tab, the caption without its "&".
+    // One line per kind: identifier, a tab, the caption without its "&"; designed sheets last.
     static QString kindList();
 };
 

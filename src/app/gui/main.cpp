@@ -1,4 +1,4 @@
-// The windowed program: the print menu with its eight worksheet commands.
+// The windowed program: the print menu with its eight worksheet commands and designed sheets.
 
 #include "Application.h"
 #include "Forms.h"

@@ -84,11 +84,28 @@ public:
                 }
             }
         }
+        choices(series->choices);
         raw(quint32(series->pupils.size()));
         for (const SheetPupil &pupil : series->pupils) {
             string(QString::fromStdString(pupil.name));
             raw(quint32(pupil.semilla));
         }
+    }
+
+    void choices(const std::optional<DivisionChoices> &choices) {
+        flag(choices.has_value());
+        if (!choices)
+            return;
+        raw(quint8(choices->cifras_divisor));
+        raw(quint32(choices->divisores.size()));
+        for (const NumberRange &range : choices->divisores) {
+            raw(qint32(range.from));
+            raw(qint32(range.to));
+        }
+        raw(quint8(choices->cifras_dividendo.from));
+        raw(quint8(choices->cifras_dividendo.to));
+        raw(quint8(choices->restos));
+        flag(choices->ceros_en_cociente);
     }
 
     QByteArray m_bytes;

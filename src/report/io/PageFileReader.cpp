@@ -43,6 +43,7 @@ constexpr qsizetype kProblemBytes = 8;
 constexpr qsizetype kMinPupilBytes = kMinStringBytes + 4;
 // A name of the class's list: 60 characters, each of them two UTF-16 units at most.
 constexpr qsizetype kMaxNameChars = 2 * ClassList::kMaxCharacters;
+constexpr qsizetype kRangeBytes = 8;
 
 QString number(double n) {
     return QLocale(QLocale::Spanish, QLocale::Spain).toString(n);
@@ -269,6 +270,11 @@ bool PageFileReader::readSeries(std::optional<Series> &series) {
             }
         }
     }
+    // A designed sheet cannot be worked without its choice, nor a fixed kind with one.
+    if (m_version >= 3 && !readChoices(read.choices))
+        return false;
+    if (read.choices.has_value() != (read.kind == kDesignedKind))
+        return false;
     series = std::move(read);
     return true;
 }
@@ -290,6 +296,36 @@ bool PageFileReader::readPupils(Series &series) {
         if (!pupils || pupils->size() != 1 || pupils->front().name != pupil.name)
             return false;
     }
+    return true;
+}
+
+bool PageFileReader::readChoices(std::optional<DivisionChoices> &choices) {
+    bool present = false;
+    if (!readBool(present))
+        return false;
+    if (!present)
+        return true;
+    DivisionChoices read;
+    quint8 cifras = 0;
+    quint32 count = 0;
+    if (!readRaw(cifras) ||
+        !readCount(count, quint32(kMaxDivisorItems), kRangeBytes, Fault::Damaged))
+        return false;
+    read.cifras_divisor = cifras;
+    read.divisores.resize(count);
+    for (NumberRange &range : read.divisores) {
+        if (!readRaw(range.from) || !readRaw(range.to))
+            return false;
+    }
+    quint8 from = 0, to = 0, restos = 0;
+    if (!readRaw(from) || !readRaw(to) || !readRaw(restos) || !readBool(read.ceros_en_cociente))
+        return false;
+    read.cifras_dividendo = {from, to};
+    read.restos = Restos(restos);
+    // Only what the dialog or the command line could have chosen.
+    if (!limitsBroken(read).empty())
+        return false;
+    choices = std::move(read);
     return true;
 }
 
@@ -315,7 +351,7 @@ std::optional<Document> PageFileReader::document() {
     if (read && m_version >= 2)
         read = readSeries(doc.series) &&
                (!doc.series || doc.series->sheets.size() == std::size_t(doc.pages.size()));
-    if (read && m_version >= 3 && doc.series)
+    if (read && m_version >= 4 && doc.series)
         read = readPupils(*doc.series);
     if (!read || m_pos != m_data.size())
         fail(Fault::Damaged);

@@ -75,6 +75,7 @@ private:
     bool readPage(Page &page);
     bool readSeries(std::optional<Series> &series);
     bool readPupils(Series &series);
+    bool readChoices(std::optional<DivisionChoices> &choices);
     bool readItem(PageItem &item, qsizetype &pageChars);
     bool spend(qsizetype items, qsizetype chars);
     bool readString(QString &s, qsizetype maxChars, Fault tooLong);

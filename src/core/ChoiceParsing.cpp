@@ -1,0 +1,192 @@
+#include "ChoiceParsing.h"
+
+#include <algorithm>
+
+namespace cuentas {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The value of a run of digits, stopping early once it is past any limit here, so that a long
+// run cannot overflow.
+std::int64_t digitsValue(std::string_view digits) {
+    std::int64_t value = 0;
+    for (char c : digits) {
+        value = value * 10 + (c - '0');
+        if (value > 999999999)
+            return value;
+    }
+    return value;
+}
+
+// An en dash, as word processors and some keyboards type it, counts as a dash.
+std::string plainDashes(std::string_view text) {
+    std::string out;
+    const std::string_view enDash = "\u2013";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, enDash.size()) == enDash) {
+            out += '-';
+            i += enDash.size() - 1;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// "a", or "a-b", of digits with blanks allowed around the dash.
+std::optional<std::pair<std::string_view, std::string_view>> rangeParts(std::string_view item) {
+    const std::size_t dash = item.find('-');
+    if (dash == std::string_view::npos) {
+        if (!allDigits(item))
+            return std::nullopt;
+        return std::pair{item, item};
+    }
+    const std::string_view from = trimmed(item.substr(0, dash));
+    const std::string_view to = trimmed(item.substr(dash + 1));
+    if (!allDigits(from) || !allDigits(to))
+        return std::nullopt;
+    return std::pair{from, to};
+}
+
+std::string quoted(std::string_view text) {
+    return "\u00AB" + std::string(text) + "\u00BB";
+}
+
+} // namespace
+
+Parsed<std::vector<NumberRange>> parseDivisorList(std::string_view typed) {
+    const std::string text = plainDashes(typed);
+    if (trimmed(text).empty())
+        return {std::nullopt, "Escribe al menos un divisor, como 7, 2-9 o 3, 6, 9."};
+
+    std::vector<NumberRange> list;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find_first_of(",;", start);
+        const std::string_view item = trimmed(
+            std::string_view(text).substr(start, end == std::string::npos ? end : end - start));
+        if (item.empty())
+            return {std::nullopt, "Sobra una coma en la lista de divisores."};
+        const auto parts = rangeParts(item);
+        if (!parts)
+            return {std::nullopt, quoted(item) + " no es un divisor ni un intervalo como 2-9."};
+        const std::int64_t from = digitsValue(parts->first);
+        const std::int64_t to = digitsValue(parts->second);
+        for (std::int64_t value : {from, to}) {
+            if (value == 0)
+                return {std::nullopt, "0 no puede ser divisor: los divisores van de 1 a 99999."};
+            if (value > kMaxDivisor)
+                return {std::nullopt, std::string(value == from ? parts->first : parts->second) +
+                                          " es demasiado grande: los divisores van de 1 a 99999."};
+        }
+        if (from > to)
+            return {std::nullopt, "El intervalo " + std::to_string(from) + "-" +
+                                      std::to_string(to) + " va hacia atr\u00E1s: escr\u00EDbelo " +
+                                      std::to_string(to) + "-" + std::to_string(from) + "."};
+        list.push_back({static_cast<std::int32_t>(from), static_cast<std::int32_t>(to)});
+        if (list.size() > static_cast<std::size_t>(kMaxDivisorItems))
+            return {std::nullopt, "La lista tiene m\u00E1s de 50 divisores o intervalos."};
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+
+    std::ranges::sort(list, {}, &NumberRange::from);
+    std::vector<NumberRange> merged;
+    for (const NumberRange &range : list) {
+        if (!merged.empty() && range.from <= merged.back().to)
+            merged.back().to = std::max(merged.back().to, range.to);
+        else
+            merged.push_back(range);
+    }
+    return {merged, {}};
+}
+
+Parsed<NumberRange> parseDividendFigures(std::string_view typed) {
+    const std::string text = plainDashes(typed);
+    const auto parts = rangeParts(trimmed(text));
+    if (!parts)
+        return {std::nullopt,
+                "Las cifras del dividendo son un n\u00FAmero como 4 o un intervalo como 3-5."};
+    const std::int64_t from = digitsValue(parts->first);
+    const std::int64_t to = digitsValue(parts->second);
+    if (from < 1 || to > kMaxDividendFigures || from > kMaxDividendFigures || to < 1)
+        return {std::nullopt, "El dividendo tiene de 1 a 9 cifras."};
+    if (from > to)
+        return {std::nullopt, "El intervalo " + std::to_string(from) + "-" + std::to_string(to) +
+                                  " va hacia atr\u00E1s: escr\u00EDbelo " + std::to_string(to) +
+                                  "-" + std::to_string(from) + "."};
+    return {NumberRange{static_cast<std::int32_t>(from), static_cast<std::int32_t>(to)}, {}};
+}
+
+Parsed<int> parseDivisorFigures(std::string_view typed) {
+    const std::string_view text = trimmed(typed);
+    if (!allDigits(text))
+        return {std::nullopt, "Las cifras del divisor son un n\u00FAmero de 1 a 5."};
+    const std::int64_t figures = digitsValue(text);
+    if (figures < 1 || figures > kMaxDivisorFigures)
+        return {std::nullopt, "El divisor tiene de 1 a 5 cifras."};
+    return {static_cast<int>(figures), {}};
+}
+
+std::optional<Restos> parseRestos(std::string_view text) {
+    for (Restos restos : {Restos::Exactas, Restos::ConResto, Restos::Mezcladas}) {
+        if (text == restosId(restos))
+            return restos;
+    }
+    return std::nullopt;
+}
+
+Parsed<DivisionChoices> parseChoices(const TypedChoices &typed) {
+    DivisionChoices choices;
+    if (typed.porCifras) {
+        const Parsed<int> figures = parseDivisorFigures(typed.cifrasDivisor);
+        if (!figures.ok())
+            return {std::nullopt, figures.error};
+        choices.cifras_divisor = *figures.value;
+    } else {
+        Parsed<std::vector<NumberRange>> list = parseDivisorList(typed.divisores);
+        if (!list.ok())
+            return {std::nullopt, list.error};
+        choices.cifras_divisor = 0;
+        choices.divisores = std::move(*list.value);
+    }
+    const Parsed<NumberRange> dividend = parseDividendFigures(typed.cifrasDividendo);
+    if (!dividend.ok())
+        return {std::nullopt, dividend.error};
+    choices.cifras_dividendo = *dividend.value;
+    choices.restos = typed.restos;
+    choices.ceros_en_cociente = typed.cerosEnCociente;
+    return {choices, {}};
+}
+
+TypedChoices typedChoices(const DivisionChoices &choices) {
+    TypedChoices typed;
+    typed.porCifras = !choices.listed();
+    if (typed.porCifras)
+        typed.cifrasDivisor = std::to_string(choices.cifras_divisor);
+    else
+        typed.divisores = divisorListText(choices.divisores);
+    typed.cifrasDividendo = figuresText(choices.cifras_dividendo);
+    typed.restos = choices.restos;
+    typed.cerosEnCociente = choices.ceros_en_cociente;
+    return typed;
+}
+
+} // namespace cuentas

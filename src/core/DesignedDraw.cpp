@@ -1,0 +1,249 @@
+#include "DesignedDraw.h"
+
+#include "ZeroFigures.h"
+
+#include <algorithm>
+
+namespace cuentas {
+
+namespace {
+
+// A value in [0, n − 1] from two raw values: the same on every standard library, which the
+// library's own distributions are not, and with a bias below 2^−30 for the largest n here.
+std::int64_t below(std::mt19937 &stream, std::int64_t n) {
+    const std::uint64_t high = stream();
+    const std::uint64_t low = stream();
+    return static_cast<std::int64_t>(((high << 32) | low) % static_cast<std::uint64_t>(n));
+}
+
+bool hasZero(std::int64_t value) {
+    return value >= 10 && countWithZero(value, value) == 1;
+}
+
+// What dividend = divisor × quotient + remainder can be for one divisor and figure count: every
+// quotient of [qFrom, qTo] has at least one remainder of [rFrom, rTo] that keeps the dividend
+// within [low, high], and a remainder is picked within the dividend's bounds for its quotient.
+struct Window {
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+    std::int64_t qFrom = 0;
+    std::int64_t qTo = -1;
+    std::int64_t rFrom = 0;
+    std::int64_t rTo = -1;
+};
+
+Window window(const DivisionChoices &c, int figures, std::int64_t divisor) {
+    Window w;
+    w.low = smallestOfFigures(figures);
+    w.high = largestOfFigures(figures);
+    w.rFrom = c.restos == Restos::ConResto ? 1 : 0;
+    w.rTo = c.restos == Restos::Exactas ? 0 : divisor - 1;
+    if (w.rFrom > w.rTo)
+        return w;
+    // The smallest quotient whose largest remainder reaches low, and at least 1; the largest
+    // whose smallest remainder stays within high.
+    const std::int64_t short_ = w.low - w.rTo;
+    w.qFrom = std::max<std::int64_t>(c.ceros_en_cociente ? 10 : 1,
+                                     short_ <= 0 ? 1 : (short_ + divisor - 1) / divisor);
+    w.qTo = (w.high - w.rFrom) / divisor;
+    return w;
+}
+
+std::int64_t quotientsIn(const DivisionChoices &c, const Window &w) {
+    if (w.rFrom > w.rTo || w.qFrom > w.qTo)
+        return 0;
+    if (!c.ceros_en_cociente)
+        return w.qTo - w.qFrom + 1;
+    return countWithZero(w.qFrom, w.qTo);
+}
+
+bool canDivide(const DivisionChoices &c, int figures, std::int64_t divisor) {
+    const Window w = window(c, figures, divisor);
+    if (w.rFrom > w.rTo || w.qFrom > w.qTo)
+        return false;
+    // Ten quotients in a row, all of two figures or more, hold a multiple of 10.
+    if (!c.ceros_en_cociente || w.qTo - w.qFrom >= 9)
+        return true;
+    return quotientsIn(c, w) > 0;
+}
+
+std::string figuresWord(std::int64_t figures) {
+    return std::to_string(figures) + (figures == 1 ? " cifra" : " cifras");
+}
+
+// "un dividendo de 2 cifras", "un dividendo de 2 cifras o menos", for the largest asked.
+std::string largestDividendWords(NumberRange figures) {
+    std::string text = "un dividendo de " + figuresWord(figures.to);
+    if (figures.from != figures.to)
+        text += " o menos";
+    return text;
+}
+
+// What the smallest divisor is, as it follows "menor que" or "entre".
+std::string smallestDivisorWords(const DivisionChoices &c) {
+    if (!c.listed())
+        return "un divisor de " + figuresWord(c.cifras_divisor);
+    const std::string smallest = std::to_string(c.smallestDivisor());
+    if (c.divisores.size() == 1 && c.divisores.front().from == c.divisores.front().to)
+        return smallest;
+    return smallest + ", el divisor m\u00E1s peque\u00F1o,";
+}
+
+bool anyDivision(const DivisionChoices &c) {
+    for (int figures = c.cifras_dividendo.from; figures <= c.cifras_dividendo.to; ++figures) {
+        for (const NumberRange &range : c.divisorRanges()) {
+            for (std::int64_t d = range.from; d <= range.to; ++d) {
+                if (d > largestOfFigures(figures))
+                    break;
+                if (canDivide(c, figures, d))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+DesignedDraw::DesignedDraw(const DivisionChoices &choices)
+    : m_choices(choices) {
+    m_reason = limitsBroken(choices);
+    if (m_reason.empty())
+        m_plans = plan(choices);
+    m_possible = !m_plans.empty();
+    if (!m_possible && m_reason.empty())
+        m_reason = whyImpossible(choices);
+}
+
+std::vector<DesignedDraw::FigurePlan> DesignedDraw::plan(const DivisionChoices &c) {
+    std::vector<FigurePlan> plans;
+    for (int figures = c.cifras_dividendo.from; figures <= c.cifras_dividendo.to; ++figures) {
+        FigurePlan plan;
+        plan.figures = figures;
+        const std::int64_t high = largestOfFigures(figures);
+        for (const NumberRange &range : c.divisorRanges()) {
+            std::int64_t runStart = -1;
+            auto closeRun = [&](std::int64_t end) {
+                if (runStart < 0)
+                    return;
+                plan.before.push_back(plan.count);
+                plan.divisors.push_back(
+                    {static_cast<std::int32_t>(runStart), static_cast<std::int32_t>(end)});
+                plan.count += end - runStart + 1;
+                runStart = -1;
+            };
+            std::int64_t d = range.from;
+            for (; d <= range.to && d <= high; ++d) {
+                if (canDivide(c, figures, d)) {
+                    if (runStart < 0)
+                        runStart = d;
+                } else {
+                    closeRun(d - 1);
+                }
+            }
+            closeRun(d - 1);
+        }
+        if (plan.count > 0)
+            plans.push_back(std::move(plan));
+    }
+    return plans;
+}
+
+Problem DesignedDraw::draw(std::mt19937 &stream) const {
+    const FigurePlan &plan =
+        m_plans[static_cast<std::size_t>(below(stream, static_cast<std::int64_t>(m_plans.size())))];
+
+    const std::int64_t k = below(stream, plan.count);
+    const auto at = std::ranges::upper_bound(plan.before, k) - plan.before.begin() - 1;
+    const NumberRange &range = plan.divisors[static_cast<std::size_t>(at)];
+    const std::int64_t divisor = range.from + (k - plan.before[static_cast<std::size_t>(at)]);
+
+    const Window w = window(m_choices, plan.figures, divisor);
+    const std::int64_t quotients = quotientsIn(m_choices, w);
+    const std::int64_t pick = below(stream, quotients);
+    const std::int64_t quotient =
+        m_choices.ceros_en_cociente ? nthWithZero(w.qFrom, w.qTo, pick) : w.qFrom + pick;
+
+    const std::int64_t product = divisor * quotient;
+    const std::int64_t rFrom = std::max(w.rFrom, w.low - product);
+    const std::int64_t rTo = std::min(w.rTo, w.high - product);
+    const std::int64_t remainder = rFrom + below(stream, rTo - rFrom + 1);
+    return {static_cast<std::int32_t>(product + remainder), static_cast<std::int32_t>(divisor)};
+}
+
+int DesignedDraw::dividendFigures() const {
+    return m_plans.empty() ? 0 : m_plans.back().figures;
+}
+
+int DesignedDraw::divisorFigures() const {
+    std::int32_t largest = 0;
+    for (const FigurePlan &plan : m_plans)
+        largest = std::max(largest, plan.divisors.back().to);
+    return largest == 0 ? 0 : figuresOf(largest);
+}
+
+int DesignedDraw::quotientFigures() const {
+    int figures = 0;
+    for (const FigurePlan &plan : m_plans) {
+        const std::int64_t quotient = largestOfFigures(plan.figures) / plan.divisors.front().from;
+        figures = std::max(figures, figuresOf(quotient));
+    }
+    return figures;
+}
+
+std::string DesignedDraw::whyImpossible(const DivisionChoices &c) {
+    if (c.restos == Restos::ConResto && c.largestDivisor() == 1)
+        return "Entre 1 todas las divisiones son exactas: con resto no sale ninguna.";
+    const std::int64_t highest = largestOfFigures(c.cifras_dividendo.to);
+    if (c.smallestDivisor() > highest) {
+        std::string text = largestDividendWords(c.cifras_dividendo);
+        text[0] = 'U';
+        std::string than = smallestDivisorWords(c);
+        if (!c.listed())
+            than = "cualquier divisor de " + figuresWord(c.cifras_divisor);
+        else if (than.back() == ',')
+            than.pop_back();
+        return text + " es menor que " + than + ": el cociente ser\u00EDa 0.";
+    }
+
+    DivisionChoices anyRemainder = c;
+    anyRemainder.restos = Restos::Mezcladas;
+    if (c.ceros_en_cociente && !anyDivision(anyRemainder)) {
+        if (highest / c.smallestDivisor() < 10)
+            return "Con ceros en el cociente hace falta un cociente de 2 cifras o m\u00E1s, y " +
+                   largestDividendWords(c.cifras_dividendo) + " entre " + smallestDivisorWords(c) +
+                   " da un cociente de 1 cifra.";
+        return "Con ceros en el cociente no sale ninguna divisi\u00F3n con estos divisores y "
+               "dividendos.";
+    }
+    const std::string ceros = c.ceros_en_cociente ? " y ceros en el cociente" : "";
+    if (c.restos == Restos::ConResto)
+        return "Con resto" + ceros + " no sale ninguna: con estos divisores y dividendos " +
+               dividendInWords(c.cifras_dividendo) + ", todas son exactas.";
+    return "Exactas" + ceros + " no sale ninguna con estos divisores y dividendos " +
+           dividendInWords(c.cifras_dividendo) + ".";
+}
+
+bool obeys(const DivisionChoices &c, const Problem &problem) {
+    const std::int64_t dividend = problem.dividendo;
+    const std::int64_t divisor = problem.divisor;
+    const bool allowed = std::ranges::any_of(c.divisorRanges(), [&](const NumberRange &range) {
+        return divisor >= range.from && divisor <= range.to;
+    });
+    if (!allowed || divisor < 1 || dividend < 1)
+        return false;
+    const int figures = figuresOf(dividend);
+    if (figures < c.cifras_dividendo.from || figures > c.cifras_dividendo.to)
+        return false;
+    const std::int64_t quotient = dividend / divisor;
+    const std::int64_t remainder = dividend % divisor;
+    if (quotient < 1)
+        return false;
+    if (c.restos == Restos::Exactas && remainder != 0)
+        return false;
+    if (c.restos == Restos::ConResto && remainder == 0)
+        return false;
+    return !c.ceros_en_cociente || hasZero(quotient);
+}
+
+} // namespace cuentas

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "DivisionChoices.h"
+#include "Problems.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace cuentas {
+
+// The divisions a teacher's choice allows, drawn without retrying: each problem is built from a
+// divisor, a quotient and a remainder picked straight from the values that obey every choice, so
+// a draw takes the same few values of the stream whatever the choice.
+//
+// The draw picks, each from the values left by the pick before it:
+//   1. the dividend's figures, each count the choice allows alike (3-5: as many of 3 as of 5);
+//   2. the divisor, every allowed divisor alike;
+//   3. the quotient, from 1 (10 with zeros) up, with a 0 among its figures when asked;
+//   4. the remainder, as asked, keeping the dividend within its figures.
+// Building it scans the allowed divisors once per figure count (at most 9 × 99999), so that
+// divisors that can give no division are never picked; it is made once per choice and reused.
+//
+// It does not know sheets or rows; a draw is one problem.
+class DesignedDraw {
+public:
+    explicit DesignedDraw(const DivisionChoices &choices);
+
+    const DivisionChoices &choices() const { return m_choices; }
+    bool possible() const { return m_possible; }
+    // Why no division obeys the choice, in Spanish, one sentence; empty when one does.
+    const std::string &reason() const { return m_reason; }
+
+    // One problem; possible() must hold. Takes eight values of the stream.
+    Problem draw(std::mt19937 &stream) const;
+
+    // The most figures a drawn dividend and divisor can have, for the layout; 0 when impossible.
+    int dividendFigures() const;
+    int divisorFigures() const;
+    // The most figures a quotient can have, one per step of the working.
+    int quotientFigures() const;
+
+private:
+    struct FigurePlan {
+        int figures = 0;
+        std::vector<NumberRange> divisors; // those that can give a division of these figures
+        std::vector<std::int64_t> before;  // how many divisors the earlier ranges hold
+        std::int64_t count = 0;
+    };
+
+    static std::vector<FigurePlan> plan(const DivisionChoices &choices);
+    static std::string whyImpossible(const DivisionChoices &choices);
+
+    DivisionChoices m_choices;
+    std::vector<FigurePlan> m_plans; // only figure counts that can give a division
+    bool m_possible = false;
+    std::string m_reason;
+};
+
+// Whether a problem obeys every choice: a divisor allowed, a dividend of the figures asked, a
+// quotient of at least 1, the remainder as asked, and a 0 in the quotient when asked.
+bool obeys(const DivisionChoices &choices, const Problem &problem);
+
+} // namespace cuentas

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Sheet.h"
+
+namespace cuentas {
+
+class DesignedDraw;
+
+// The sheet a designed sheet is laid out on: the first of the seed's sheets whose every number
+// box holds the largest dividend and divisor the choice can give, three problems a row while
+// they fit, two otherwise. The boxes' capacities, figures at 22 pt bold (Liberation Sans in the
+// first column, Andika in the others, as the sheets set them):
+//   Informe1 (one-digit)    dividends 4, divisors 3
+//   Informe2 (two-digit)    dividends 5, divisors 3
+//   Informe3 (two-column)   dividends 7, divisors 4
+//   WideTwoColumn           dividends 9, divisors 5: Informe3 with its dividend boxes widened
+//                           leftwards and its first divisor box as wide as the second, the
+//                           brackets where they are
+// each with the fifth of an em a screen may round a line wider; a test of the sheets measures
+// the boxes against these.
+//
+// A quotient of more than five figures is as many steps of working, more than the two-column
+// sheet's 58 mm hold, in a pupil's hand or in the key at its smallest size (six steps con resta
+// are thirteen lines): such choices get TallTwoColumn, two rows of twice the room.
+Sheet designedSheet(int dividendFigures, int divisorFigures, int quotientFigures);
+// The sheet of a possible choice.
+Sheet designedSheet(const DesignedDraw &draw);
+
+} // namespace cuentas

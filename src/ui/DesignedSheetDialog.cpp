@@ -1,0 +1,341 @@
+#include "DesignedSheetDialog.h"
+
+#include "ChoiceSettings.h"
+#include "DesignedDraw.h"
+#include "DialogLook.h"
+#include "DivisionExample.h"
+#include "FlatGroupBox.h"
+#include "GradientButton.h"
+#include "IntegerText.h"
+#include "UiFont.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <chrono>
+
+namespace cuentas {
+
+namespace {
+
+using namespace look;
+
+constexpr int kExampleProblems = 3;
+
+QRadioButton *radio(const QString &name, const QString &text, const QRect &geometry,
+                    QWidget *parent) {
+    auto *button = new QRadioButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+// Radio buttons of one parent exclude one another: each question gets a plain holder of its own.
+QWidget *holder(const QString &name, const QRect &geometry, QWidget *parent) {
+    auto *widget = new QWidget(parent);
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+} // namespace
+
+DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("Form_medida"));
+    setWindowTitle(QStringLiteral("Divisiones a medida"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/paginas.png")));
+    setFixedSize(660, 440);
+    setFont(uiFont(u"MS Sans Serif", 8));
+    fill(this, kBackground);
+    m_exampleSeed = static_cast<std::mt19937::result_type>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+
+    Label2 = label(QStringLiteral("Label2"), QStringLiteral("Ejemplo:"), this);
+    Label2->setGeometry(23, 17, 166, 16);
+    Label2->setFont(uiFont(u"MS Sans Serif", 10));
+    // The example panel, bottom to top: shadow, example, outline.
+    Label8 = label(QStringLiteral("Label8"), QString(), this);
+    Label8->setGeometry(28, 47, 174, 219);
+    fill(Label8, Qt::black);
+    m_example = new DivisionExample(QStringLiteral("Example"), this);
+    m_example->setGeometry(23, 42, 174, 219);
+    Shape2 = shape(QStringLiteral("Shape2"), QRect(20, 40, 177, 221), this);
+
+    buildChoices();
+    buildPageOptions();
+
+    setTabOrder(m_byFigures, m_divisorFigures);
+    setTabOrder(m_divisorFigures, m_byList);
+    setTabOrder(m_byList, m_divisorList);
+    setTabOrder(m_divisorList, m_dividendFigures);
+    setTabOrder(m_dividendFigures, m_exactas);
+    setTabOrder(m_exactas, m_conResto);
+    setTabOrder(m_conResto, m_mezcladas);
+    setTabOrder(m_mezcladas, m_ceros);
+    setTabOrder(m_ceros, Edit1);
+    setTabOrder(Edit1, Edit_long);
+    setTabOrder(Edit_long, RadioButton_soluciones);
+    setTabOrder(RadioButton_soluciones, RadioButton_no_soluciones);
+
+    for (QLineEdit *field : {m_divisorFigures, m_divisorList, m_dividendFigures})
+        connect(field, &QLineEdit::textChanged, this, &DesignedSheetDialog::refresh);
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+             m_byFigures, m_byList, m_exactas, m_conResto, m_mezcladas, m_ceros})
+        connect(button, &QAbstractButton::toggled, this, &DesignedSheetDialog::refresh);
+}
+
+void DesignedSheetDialog::buildChoices() {
+    m_choicesBox = new FlatGroupBox(QStringLiteral("GroupBox_divisiones"),
+                                    QStringLiteral(" ¿ Qué divisiones quieres ?  "), this);
+    m_choicesBox->setGeometry(215, 10, 425, 251);
+    m_choicesBox->setFont(uiFont(u"MS Sans Serif", 10));
+    const QFont navy = uiFont(u"MS Sans Serif", 10, true);
+
+    auto heading = [&](QLabel *label) {
+        label->setFont(navy);
+        label->resize(QFontMetrics(navy).horizontalAdvance(label->text()) + 8,
+                      QFontMetrics(navy).height());
+        setColour(label, QPalette::WindowText, kNavy);
+    };
+    heading(caption(QStringLiteral("Label_divisores"), QStringLiteral("Divisores:"), QPoint(12, 24),
+                    m_choicesBox));
+    QWidget *which = holder(QStringLiteral("Divisores"), QRect(12, 42, 130, 60), m_choicesBox);
+    m_byFigures = radio(QStringLiteral("RadioButton_cifras"), QStringLiteral("&por cifras:"),
+                        QRect(0, 2, 125, 22), which);
+    m_byList = radio(QStringLiteral("RadioButton_lista"), QStringLiteral("&lista:"),
+                     QRect(0, 32, 125, 22), which);
+    m_divisorFigures =
+        edit(QStringLiteral("Edit_cifras_divisor"), QRect(145, 43, 30, 22), 1, m_choicesBox);
+    caption(QStringLiteral("Label_cifras_divisor"), QStringLiteral("(de 1 a 5)"), QPoint(182, 46),
+            m_choicesBox);
+    m_divisorList =
+        edit(QStringLiteral("Edit_divisores"), QRect(145, 73, 160, 22), 200, m_choicesBox);
+    caption(QStringLiteral("Label_lista"), QStringLiteral("como 7, 2-9\no 3, 6, 9"),
+            QPoint(312, 70), m_choicesBox);
+
+    QLabel *dividend =
+        caption(QStringLiteral("Label_dividendo"), QStringLiteral("Cifras del &dividendo:"),
+                QPoint(12, 114), m_choicesBox);
+    dividend->setTextFormat(Qt::AutoText);
+    heading(dividend);
+    m_dividendFigures =
+        edit(QStringLiteral("Edit_cifras_dividendo"), QRect(190, 111, 40, 22), 3, m_choicesBox);
+    dividend->setBuddy(m_dividendFigures);
+    caption(QStringLiteral("Label_cifras_dividendo"), QStringLiteral("como 4 o 3-5 (de 1 a 9)"),
+            QPoint(237, 114), m_choicesBox);
+
+    heading(caption(QStringLiteral("Label_restos"), QStringLiteral("Restos:"), QPoint(12, 148),
+                    m_choicesBox));
+    QWidget *remainders = holder(QStringLiteral("Restos"), QRect(90, 144, 330, 26), m_choicesBox);
+    m_exactas = radio(QStringLiteral("RadioButton_exactas"), QStringLiteral("&exactas"),
+                      QRect(0, 2, 90, 22), remainders);
+    m_conResto = radio(QStringLiteral("RadioButton_con_resto"), QStringLiteral("con &resto"),
+                       QRect(95, 2, 100, 22), remainders);
+    m_mezcladas = radio(QStringLiteral("RadioButton_mezcladas"), QStringLiteral("&mezcladas"),
+                        QRect(200, 2, 110, 22), remainders);
+
+    m_ceros = new QCheckBox(QStringLiteral("con ceros en el c&ociente"), m_choicesBox);
+    m_ceros->setObjectName(QStringLiteral("CheckBox_ceros"));
+    m_ceros->setGeometry(12, 178, 300, 22);
+
+    m_reason = label(QStringLiteral("Label_motivo"), QString(), m_choicesBox);
+    m_reason->setGeometry(12, 206, 405, 40);
+    m_reason->setWordWrap(true);
+    m_reason->setFont(uiFont(u"MS Sans Serif", 10, true));
+    setColour(m_reason, QPalette::WindowText, kMaroon);
+}
+
+void DesignedSheetDialog::buildPageOptions() {
+    Label1 = label(QStringLiteral("Label1"),
+                   QStringLiteral("¿ Cuántas hojas o páginas de cuentas deseas imprimir ?"), this);
+    Label1->setGeometry(20, 275, 260, 46);
+    Label1->setFont(uiFont(u"MS Sans Serif", 12, true));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    setColour(Label1, QPalette::WindowText, kNavy);
+
+    Edit1 = edit(QStringLiteral("Edit1"), QRect(288, 280, 38, 30), 2, this);
+    Edit1->setFont(uiFont(u"MS Sans Serif", 14));
+
+    const QFont buttonFont = uiFont(u"MS Sans Serif", 10, true);
+    xpButton2 = new GradientButton(QStringLiteral("xpButton2"), QStringLiteral("&Cancelar"),
+                                   {kGreen, QColor(255, 138, 138), QColor(255, 0, 0)}, this);
+    xpButton2->setGeometry(350, 275, 123, 41);
+    xpButton2->setFont(buttonFont);
+    xpButton1 = new GradientButton(QStringLiteral("xpButton1"), QStringLiteral("&Ver - Imprimir"),
+                                   {kGreen, QColor(0, 128, 255), Qt::black}, this);
+    xpButton1->setGeometry(474, 275, 145, 41);
+    xpButton1->setFont(buttonFont);
+    connect(xpButton1, &GradientButton::clicked, this, &DesignedSheetDialog::confirm);
+    connect(xpButton2, &GradientButton::clicked, this, &DesignedSheetDialog::reject);
+
+    GroupBox1 = new FlatGroupBox(QStringLiteral("GroupBox1"),
+                                 QStringLiteral(" Tamaño zona de impresión  "), this);
+    GroupBox1->setGeometry(20, 332, 216, 91);
+    caption(QStringLiteral("Label4"), QStringLiteral("Ancho :"), QPoint(10, 25), GroupBox1);
+    QLineEdit *width = edit(QStringLiteral("Edit_ancho"), QRect(60, 21, 41, 22), 3, GroupBox1);
+    width->setText(QStringLiteral("210"));
+    width->setEnabled(false);
+    caption(QStringLiteral("Label6"), QStringLiteral("mm"), QPoint(105, 25), GroupBox1);
+    caption(QStringLiteral("Label5"), QStringLiteral("Longitud : "), QPoint(10, 55), GroupBox1);
+    Edit_long = edit(QStringLiteral("Edit_long"), QRect(60, 51, 41, 22), 3, GroupBox1);
+    Edit_long->setText(QStringLiteral("297"));
+    caption(QStringLiteral("Label7"), QStringLiteral("mm"), QPoint(105, 55), GroupBox1);
+    QFrame *paper = shape(QStringLiteral("Shape1"), QRect(150, 15, 56, 66), GroupBox1);
+    fill(paper, Qt::white);
+    QLabel *paperText =
+        label(QStringLiteral("Label3"), QStringLiteral("Papel A4\n210 mm\nx\n297 mm"), GroupBox1);
+    paperText->setGeometry(150, 20, 56, 56);
+    paperText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    paperText->setWordWrap(true);
+    setColour(paperText, QPalette::WindowText, kMaroon);
+
+    GroupBox2 = new FlatGroupBox(
+        QStringLiteral("GroupBox2"),
+        QStringLiteral(" Impresión de soluciones para facilitar la corrección  "), this);
+    GroupBox2->setGeometry(250, 332, 390, 91);
+    GroupBox2->setFont(uiFont(u"MS Sans Serif", 10));
+    fill(GroupBox2, kSolutionsBackground);
+    RadioButton_soluciones =
+        radio(QStringLiteral("RadioButton_soluciones"),
+              QStringLiteral("Imprimir soluciones \"cociente(resto)\" en pie de página"),
+              QRect(12, 22, 372, 26), GroupBox2);
+    RadioButton_soluciones->setChecked(true);
+    RadioButton_no_soluciones =
+        radio(QStringLiteral("RadioButton_no_soluciones"), QStringLiteral("No imprimir soluciones"),
+              QRect(12, 52, 200, 22), GroupBox2);
+}
+
+std::optional<DesignedAnswer> DesignedSheetDialog::ask() {
+    m_answer.reset();
+    exec();
+    return m_answer;
+}
+
+TypedChoices DesignedSheetDialog::typed() const {
+    TypedChoices typed;
+    typed.porCifras = m_byFigures->isChecked();
+    typed.cifrasDivisor = m_divisorFigures->text().toStdString();
+    typed.divisores = m_divisorList->text().toStdString();
+    typed.cifrasDividendo = m_dividendFigures->text().toStdString();
+    typed.restos = m_exactas->isChecked()    ? Restos::Exactas
+                   : m_conResto->isChecked() ? Restos::ConResto
+                                             : Restos::Mezcladas;
+    typed.cerosEnCociente = m_ceros->isChecked();
+    return typed;
+}
+
+QString DesignedSheetDialog::reason() const {
+    return m_reason->text();
+}
+
+void DesignedSheetDialog::showTyped(const TypedChoices &typed) {
+    const QSignalBlocker blockers[] = {
+        QSignalBlocker(m_byFigures),      QSignalBlocker(m_byList),
+        QSignalBlocker(m_exactas),        QSignalBlocker(m_conResto),
+        QSignalBlocker(m_mezcladas),      QSignalBlocker(m_ceros),
+        QSignalBlocker(m_divisorFigures), QSignalBlocker(m_divisorList),
+        QSignalBlocker(m_dividendFigures)};
+    (typed.porCifras ? m_byFigures : m_byList)->setChecked(true);
+    m_divisorFigures->setText(QString::fromStdString(typed.cifrasDivisor));
+    m_divisorList->setText(QString::fromStdString(typed.divisores));
+    m_dividendFigures->setText(QString::fromStdString(typed.cifrasDividendo));
+    switch (typed.restos) {
+    case Restos::Exactas:
+        m_exactas->setChecked(true);
+        break;
+    case Restos::ConResto:
+        m_conResto->setChecked(true);
+        break;
+    case Restos::Mezcladas:
+        m_mezcladas->setChecked(true);
+        break;
+    }
+    m_ceros->setChecked(typed.cerosEnCociente);
+}
+
+void DesignedSheetDialog::refresh() {
+    const TypedChoices typed = this->typed();
+    m_divisorFigures->setEnabled(typed.porCifras);
+    m_divisorList->setEnabled(!typed.porCifras);
+
+    const Parsed<DivisionChoices> parsed = parseChoices(typed);
+    std::string why = parsed.error;
+    std::vector<Problem> problems;
+    if (parsed.ok()) {
+        const DesignedDraw draw(*parsed.value);
+        why = draw.reason();
+        if (draw.possible()) {
+            // The same seed for the whole showing: a choice changed and changed back shows the
+            // same example again.
+            std::mt19937 stream(m_exampleSeed);
+            for (int i = 0; i < kExampleProblems; ++i)
+                problems.push_back(draw.draw(stream));
+        }
+    }
+    m_example->setProblems(std::move(problems));
+    m_reason->setText(QString::fromStdString(why));
+    xpButton1->setEnabled(why.empty());
+}
+
+void DesignedSheetDialog::confirm() {
+    const TypedChoices typed = this->typed();
+    const Parsed<DivisionChoices> parsed = parseChoices(typed);
+    if (!parsed.ok() || !DesignedDraw(*parsed.value).possible())
+        return;
+    const std::int32_t sheets = parseInteger(Edit1->text(), 0);
+    if (sheets != 0) {
+        // The length field holds at most three characters, so times ten cannot overflow.
+        m_largo_zona = parseInteger(Edit_long->text(), 297) * 10;
+        m_answer = DesignedAnswer{
+            *parsed.value, PageAnswer{sheets, m_largo_zona, RadioButton_soluciones->isChecked()}};
+        ChoiceSettings::save(typed);
+    }
+    accept();
+}
+
+void DesignedSheetDialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    showTyped(ChoiceSettings::load());
+    Edit_long->setText(QString::number(m_largo_zona / 10));
+    Edit1->clear();
+    Edit1->setFocus();
+    refresh();
+    if (const QScreen *where = screen())
+        move(where->availableGeometry().center() - rect().center());
+}
+
+void DesignedSheetDialog::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    // As in the page dialog: on a radio button the buttons' letters work without Alt too.
+    const bool plain =
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && qobject_cast<QRadioButton *>(focusWidget())) {
+        for (GradientButton *button : {xpButton1, xpButton2}) {
+            if (event->key() == button->accessKey() && button->isEnabled()) {
+                button->animateClick();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace cuentas

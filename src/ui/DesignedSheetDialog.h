@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ChoiceParsing.h"
+#include "DesignedOptions.h"
+
+#include <QDialog>
+
+#include <random>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace cuentas {
+
+class DivisionExample;
+class FlatGroupBox;
+class GradientButton;
+
+// The dialog of "Divisiones a medida": what divisions the sheets hold (the divisors by their
+// figures or as a list, the dividend's figures, the remainders, zeros in the quotient), then the
+// page options as the page dialog asks them. Every change of a choice draws a new example; a
+// choice that can give no division says why on one line and disables the confirm button. It
+// opens with the last choice confirmed (ChoiceSettings) and the last length, as the page dialog
+// remembers its own, and hands back its answer; it writes nothing else anywhere. Enter and Escape
+// do nothing, as in the page dialog.
+class DesignedSheetDialog : public QDialog, public DesignedOptions {
+    Q_OBJECT
+public:
+    explicit DesignedSheetDialog(QWidget *parent = nullptr);
+
+    std::optional<DesignedAnswer> ask() override;
+
+    // What the fields say now, and the reason it gives no division (empty when it gives some).
+    TypedChoices typed() const;
+    QString reason() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildChoices();
+    void buildPageOptions();
+    void showTyped(const TypedChoices &typed);
+    void refresh();
+    void confirm();
+
+    std::mt19937::result_type m_exampleSeed = 0;
+    std::int32_t m_largo_zona = 2970; // the length last confirmed, tenths of a millimetre
+    std::optional<DesignedAnswer> m_answer;
+
+    QLabel *Label2 = nullptr;
+    QLabel *Label8 = nullptr;
+    DivisionExample *m_example = nullptr;
+    QFrame *Shape2 = nullptr;
+
+    FlatGroupBox *m_choicesBox = nullptr;
+    QRadioButton *m_byFigures = nullptr;
+    QLineEdit *m_divisorFigures = nullptr;
+    QRadioButton *m_byList = nullptr;
+    QLineEdit *m_divisorList = nullptr;
+    QLineEdit *m_dividendFigures = nullptr;
+    QRadioButton *m_exactas = nullptr;
+    QRadioButton *m_conResto = nullptr;
+    QRadioButton *m_mezcladas = nullptr;
+    QCheckBox *m_ceros = nullptr;
+    QLabel *m_reason = nullptr;
+
+    QLabel *Label1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    GradientButton *xpButton2 = nullptr;
+    GradientButton *xpButton1 = nullptr;
+    FlatGroupBox *GroupBox1 = nullptr;
+    QLineEdit *Edit_long = nullptr;
+    FlatGroupBox *GroupBox2 = nullptr;
+    QRadioButton *RadioButton_soluciones = nullptr;
+    QRadioButton *RadioButton_no_soluciones = nullptr;
+};
+
+} // namespace cuentas

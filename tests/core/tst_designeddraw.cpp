@@ -1,0 +1,275 @@
+#include "DesignedDraw.h"
+#include "ProblemBounds.h"
+#include "ZeroFigures.h"
+
+#include <QTest>
+
+#include <map>
+#include <set>
+#include <string>
+
+using namespace cuentas;
+
+Q_DECLARE_METATYPE(cuentas::DivisionChoices)
+
+namespace {
+
+DivisionChoices listed(std::vector<NumberRange> divisores, NumberRange figures, Restos restos,
+                       bool ceros = false) {
+    return {0, std::move(divisores), figures, restos, ceros};
+}
+
+DivisionChoices byFigures(int cifras, NumberRange figures, Restos restos, bool ceros = false) {
+    return {cifras, {}, figures, restos, ceros};
+}
+
+int figures(std::int64_t value) {
+    return static_cast<int>(std::to_string(value).size());
+}
+
+// The choice checked from its fields alone, without the code under test.
+QString broken(const DivisionChoices &c, const Problem &p) {
+    const QString what = QStringLiteral("%1 : %2").arg(p.dividendo).arg(p.divisor);
+    bool divisorAllowed = false;
+    if (c.cifras_divisor > 0)
+        divisorAllowed = p.divisor >= 1 && figures(p.divisor) == c.cifras_divisor;
+    for (const NumberRange &range : c.divisores)
+        divisorAllowed |= p.divisor >= range.from && p.divisor <= range.to;
+    if (!divisorAllowed)
+        return what + QStringLiteral(": divisor not allowed");
+    if (p.dividendo < 1 || figures(p.dividendo) < c.cifras_dividendo.from ||
+        figures(p.dividendo) > c.cifras_dividendo.to)
+        return what + QStringLiteral(": dividend's figures");
+    const std::int64_t cociente = p.dividendo / p.divisor;
+    const std::int64_t resto = p.dividendo % p.divisor;
+    if (cociente < 1)
+        return what + QStringLiteral(": quotient 0");
+    if (resto >= p.divisor || std::int64_t{p.divisor} * cociente + resto != p.dividendo)
+        return what + QStringLiteral(": remainder");
+    if (c.restos == Restos::Exactas && resto != 0)
+        return what + QStringLiteral(": not exact");
+    if (c.restos == Restos::ConResto && resto == 0)
+        return what + QStringLiteral(": exact");
+    const std::string tail = std::to_string(cociente).substr(1);
+    if (c.ceros_en_cociente && tail.find('0') == std::string::npos)
+        return what + QStringLiteral(": no 0 in the quotient");
+    return {};
+}
+
+} // namespace
+
+class tst_DesignedDraw : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsObeyEveryChoice_data();
+    void drawsObeyEveryChoice();
+    void impossibleChoicesSayWhy_data();
+    void impossibleChoicesSayWhy();
+    void sameSeedSameProblems();
+    void drawTakesEightValues();
+    void largestFigures();
+    void zerosCountedAndPicked();
+    void boundsOfADesignedSeries();
+};
+
+void tst_DesignedDraw::drawsObeyEveryChoice_data() {
+    QTest::addColumn<DivisionChoices>("choices");
+    QTest::addColumn<int>("divisorsSeen"); // every allowed divisor comes up; 0: not checked
+
+    QTest::newRow("entre 7, 4 cifras, exactas") << listed({{7, 7}}, {4, 4}, Restos::Exactas) << 1;
+    QTest::newRow("2-9, 3 cifras, con resto") << listed({{2, 9}}, {3, 3}, Restos::ConResto) << 8;
+    QTest::newRow("3, 6, 9, 2-4 cifras, mezcladas")
+        << listed({{3, 3}, {6, 6}, {9, 9}}, {2, 4}, Restos::Mezcladas) << 3;
+    QTest::newRow("10-19, 25, 3-5 cifras, exactas, ceros")
+        << listed({{10, 19}, {25, 25}}, {3, 5}, Restos::Exactas, true) << 11;
+    QTest::newRow("1 cifra, 1-9 cifras, mezcladas") << byFigures(1, {1, 9}, Restos::Mezcladas) << 9;
+    QTest::newRow("entre 1, 1-9 cifras, exactas, ceros")
+        << listed({{1, 1}}, {1, 9}, Restos::Exactas, true) << 1;
+    QTest::newRow("2 cifras, 2-3 cifras, con resto, ceros")
+        << byFigures(2, {2, 3}, Restos::ConResto, true) << 0;
+    QTest::newRow("3 cifras, 7 cifras, ceros")
+        << byFigures(3, {7, 7}, Restos::Mezcladas, true) << 0;
+    QTest::newRow("5 cifras, 9 cifras, exactas, ceros")
+        << byFigures(5, {9, 9}, Restos::Exactas, true) << 0;
+    QTest::newRow("5 cifras, 5-6 cifras, con resto") << byFigures(5, {5, 6}, Restos::ConResto) << 0;
+    QTest::newRow("entre 99999, 5-6 cifras, con resto")
+        << listed({{99999, 99999}}, {5, 6}, Restos::ConResto) << 1;
+    QTest::newRow("entre 2, 2 cifras, con resto, ceros")
+        << listed({{2, 2}}, {2, 2}, Restos::ConResto, true) << 1;
+    // Only some divisors of the list can give a division: 50 to 99 never fit two figures.
+    QTest::newRow("5, 50-99, 2 cifras, exactas, ceros")
+        << listed({{5, 5}, {50, 99}}, {2, 2}, Restos::Exactas, true) << 1;
+    QTest::newRow("8, 1 cifra, mezcladas") << listed({{8, 8}}, {1, 1}, Restos::Mezcladas) << 1;
+}
+
+void tst_DesignedDraw::drawsObeyEveryChoice() {
+    QFETCH(DivisionChoices, choices);
+    QFETCH(int, divisorsSeen);
+
+    const DesignedDraw draw(choices);
+    QVERIFY2(draw.possible(), draw.reason().c_str());
+    QVERIFY(draw.reason().empty());
+
+    std::mt19937 stream(20240916u);
+    std::set<std::int32_t> divisors;
+    std::set<int> dividendFigures;
+    std::set<bool> exact;
+    for (int i = 0; i < 5000; ++i) {
+        const Problem p = draw.draw(stream);
+        const QString fault = broken(choices, p);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(obeys(choices, p));
+        divisors.insert(p.divisor);
+        dividendFigures.insert(figures(p.dividendo));
+        exact.insert(p.dividendo % p.divisor == 0);
+    }
+    if (divisorsSeen > 0)
+        QCOMPARE(int(divisors.size()), divisorsSeen);
+    // Every figure count asked for that can give a division comes up.
+    const int largest = draw.dividendFigures();
+    QCOMPARE(*dividendFigures.rbegin(), largest);
+    if (choices.restos == Restos::Mezcladas && *divisors.rbegin() > 1)
+        QCOMPARE(int(exact.size()), 2);
+}
+
+void tst_DesignedDraw::impossibleChoicesSayWhy_data() {
+    QTest::addColumn<DivisionChoices>("choices");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("1 cifra entre 11")
+        << listed({{11, 11}}, {1, 1}, Restos::Mezcladas)
+        << QStringLiteral("Un dividendo de 1 cifra es menor que 11: el cociente sería 0.");
+    QTest::newRow("1-2 cifras entre 100 y 200")
+        << listed({{100, 100}, {200, 200}}, {1, 2}, Restos::Exactas)
+        << QStringLiteral("Un dividendo de 2 cifras o menos es menor que 100, el divisor más "
+                          "pequeño: el cociente sería 0.");
+    QTest::newRow("2 cifras entre 3 cifras")
+        << byFigures(3, {2, 2}, Restos::Mezcladas)
+        << QStringLiteral("Un dividendo de 2 cifras es menor que cualquier divisor de 3 cifras: el "
+                          "cociente sería 0.");
+    QTest::newRow("ceros, cociente de 1 cifra")
+        << byFigures(5, {5, 5}, Restos::Mezcladas, true)
+        << QStringLiteral("Con ceros en el cociente hace falta un cociente de 2 cifras o más, y un "
+                          "dividendo de 5 cifras entre un divisor de 5 cifras da un cociente de 1 "
+                          "cifra.");
+    QTest::newRow("ceros, 2 cifras entre 11")
+        << listed({{11, 11}}, {2, 2}, Restos::Exactas, true)
+        << QStringLiteral("Con ceros en el cociente hace falta un cociente de 2 cifras o más, y un "
+                          "dividendo de 2 cifras entre 11 da un cociente de 1 cifra.");
+    QTest::newRow("con resto entre 1")
+        << listed({{1, 1}}, {3, 3}, Restos::ConResto)
+        << QStringLiteral("Entre 1 todas las divisiones son exactas: con resto no sale ninguna.");
+    QTest::newRow("con resto, 9 entre 9")
+        << listed({{9, 9}}, {1, 1}, Restos::ConResto)
+        << QStringLiteral("Con resto no sale ninguna: con estos divisores y dividendos de 1 cifra, "
+                          "todas son exactas.");
+    QTest::newRow("sin lista") << listed({}, {3, 3}, Restos::Mezcladas)
+                               << QStringLiteral("Falta la lista de divisores.");
+    QTest::newRow("divisor de 6 cifras") << byFigures(6, {7, 7}, Restos::Mezcladas)
+                                         << QStringLiteral("El divisor tiene de 1 a 5 cifras.");
+    QTest::newRow("dividendo de 10 cifras")
+        << byFigures(1, {9, 10}, Restos::Mezcladas)
+        << QStringLiteral("El dividendo tiene de 1 a 9 cifras.");
+    QTest::newRow("lista y cifras")
+        << DivisionChoices{2, {{7, 7}}, {3, 3}, Restos::Mezcladas}
+        << QStringLiteral("O las cifras del divisor o una lista de divisores, no "
+                          "las dos.");
+    QTest::newRow("lista desordenada") << listed({{9, 9}, {3, 3}}, {3, 3}, Restos::Mezcladas)
+                                       << QStringLiteral("La lista de divisores no está en orden.");
+    QTest::newRow("divisor 0") << listed({{0, 5}}, {3, 3}, Restos::Mezcladas)
+                               << QStringLiteral("Los divisores van de 1 a 99999.");
+}
+
+void tst_DesignedDraw::impossibleChoicesSayWhy() {
+    QFETCH(DivisionChoices, choices);
+    QFETCH(QString, reason);
+
+    const DesignedDraw draw(choices);
+    QVERIFY(!draw.possible());
+    QCOMPARE(QString::fromStdString(draw.reason()), reason);
+    QCOMPARE(draw.dividendFigures(), 0);
+    QCOMPARE(draw.divisorFigures(), 0);
+}
+
+void tst_DesignedDraw::sameSeedSameProblems() {
+    const DesignedDraw draw(listed({{3, 3}, {10, 19}}, {3, 6}, Restos::Mezcladas, true));
+    auto problems = [&](std::uint32_t seed) {
+        std::mt19937 stream(seed);
+        std::vector<Problem> drawn;
+        for (int i = 0; i < 200; ++i)
+            drawn.push_back(draw.draw(stream));
+        return drawn;
+    };
+    QCOMPARE(problems(48213), problems(48213));
+    QVERIFY(problems(48213) != problems(48214));
+
+    // Pinned, so that a series noted down gives the same sheets in a later version; the values
+    // were checked by hand against the choice.
+    const std::vector<Problem> drawn = problems(48213);
+    const std::vector<Problem> first(drawn.begin(), drawn.begin() + 3);
+    // 732697 = 17 × 43099 + 14, 33314 = 3 × 11104 + 2, 160543 = 16 × 10033 + 15.
+    const std::vector<Problem> pinned{{732697, 17}, {33314, 3}, {160543, 16}};
+    QCOMPARE(first, pinned);
+}
+
+void tst_DesignedDraw::drawTakesEightValues() {
+    const DesignedDraw draw(byFigures(2, {3, 5}, Restos::ConResto, true));
+    std::mt19937 stream(7u);
+    std::mt19937 reference(7u);
+    for (int i = 0; i < 10; ++i) {
+        draw.draw(stream);
+        reference.discard(8);
+        QCOMPARE(stream, reference);
+    }
+}
+
+void tst_DesignedDraw::largestFigures() {
+    // Divisors of the list that can never divide are left out of the layout's widths.
+    const DesignedDraw some(listed({{5, 5}, {500, 999}}, {2, 3}, Restos::Mezcladas, true));
+    QCOMPARE(some.dividendFigures(), 3);
+    QCOMPARE(some.divisorFigures(), 1); // 500 × 10 has four figures
+    const DesignedDraw hardest(byFigures(5, {9, 9}, Restos::Exactas, true));
+    QCOMPARE(hardest.dividendFigures(), 9);
+    QCOMPARE(hardest.divisorFigures(), 5);
+}
+
+void tst_DesignedDraw::zerosCountedAndPicked() {
+    std::vector<std::int64_t> withZero;
+    for (std::int64_t n = 1; n <= 20000; ++n) {
+        if (std::to_string(n).find('0') != std::string::npos)
+            withZero.push_back(n);
+        QCOMPARE(countWithZero(n), std::int64_t(withZero.size()));
+    }
+    QCOMPARE(countWithZero(95, 99), 0);
+    QCOMPARE(countWithZero(95, 105), 6);
+    QCOMPARE(countWithZero(9, 5), 0);
+    // Every one of a range, in order.
+    const auto from = std::ranges::lower_bound(withZero, 95);
+    for (std::int64_t k = 0; k < countWithZero(95, 19999); ++k)
+        QCOMPARE(nthWithZero(95, 19999, k), from[k]);
+    QCOMPARE(nthWithZero(100000000, 999999999, 0), 100000000);
+    QCOMPARE(countWithZero(999999999),
+             999999999 - 387420489 - 43046721 - 4782969 - 531441 - 59049 - 6561 - 729 - 81 - 9);
+}
+
+// A stored designed sheet is checked against its own choice, in the columns of its sheet.
+void tst_DesignedDraw::boundsOfADesignedSeries() {
+    const DivisionChoices entre7 = listed({{7, 7}}, {4, 4}, Restos::Exactas);
+    const auto bounds = ProblemBounds::of(Series{"a-medida", 5u, {}, entre7});
+    QVERIFY(bounds);
+    QCOMPARE(bounds->columns(), 3);
+    for (int column = 0; column < 3; ++column)
+        QVERIFY(bounds->holds(column, {7007, 7}));
+    QVERIFY(!bounds->holds(3, {7007, 7}));
+    QVERIFY(!bounds->holds(0, {7008, 7})); // not exact
+    QVERIFY(!bounds->holds(0, {707, 7}));  // three figures
+    QVERIFY(!bounds->holds(0, {8008, 8})); // another divisor
+    const DivisionChoices wide = byFigures(5, {9, 9}, Restos::Exactas, true);
+    QCOMPARE(ProblemBounds::of(Series{"a-medida", 5u, {}, wide})->columns(), 2);
+    QVERIFY(!ProblemBounds::of(
+        Series{"a-medida", 5u, {}, listed({{11, 11}}, {1, 1}, Restos::Mezcladas)}));
+}
+
+QTEST_APPLESS_MAIN(tst_DesignedDraw)
+#include "tst_designeddraw.moc"

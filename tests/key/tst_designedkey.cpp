@@ -1,0 +1,96 @@
+#include "AnswerKey.h"
+#include "DesignedLayout.h"
+#include "Fonts.h"
+#include "KeyCells.h"
+#include "SheetForm.h"
+#include "WorkedDivisionLayout.h"
+#include "WorksheetRequest.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+using namespace cuentas;
+
+namespace {
+
+std::int32_t nines(int figures) {
+    return static_cast<std::int32_t>(largestOfFigures(figures));
+}
+
+std::int32_t power(int figures) {
+    return static_cast<std::int32_t>(smallestOfFigures(figures));
+}
+
+} // namespace
+
+// The key of designed sheets lays out every problem the dialog allows inside its cell, at the
+// key's smallest size or larger.
+class tst_DesignedKey : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Fonts::load(); }
+
+    // Per number of figures of dividend and divisor, the problems of the most steps, the widest
+    // quotient and the widest prueba, on the sheet such a choice is laid out on.
+    void everyAllowedProblemFitsItsCell() {
+        for (int dividend = 1; dividend <= kMaxDividendFigures; ++dividend) {
+            for (int divisor = 1; divisor <= std::min(dividend, kMaxDivisorFigures); ++divisor) {
+                const std::vector<Problem> problems{
+                    {nines(dividend), power(divisor)},
+                    {nines(dividend), nines(divisor)},
+                    {power(dividend), power(divisor)},
+                    {nines(dividend) / 9 * 5, nines(divisor)},
+                };
+                for (const Problem &problem : problems) {
+                    const std::int64_t quotient = problem.dividendo / problem.divisor;
+                    const Sheet sheet = designedSheet(dividend, divisor, figuresOf(quotient));
+                    const KeyCells cells(sheet);
+                    for (DivisionStyle style : {DivisionStyle::ConResta, DivisionStyle::SinResta}) {
+                        const WorkedDivisionLayout layout(problem, style);
+                        for (int c = 0; c < cells.columns(); ++c) {
+                            const double fit =
+                                layout.largestFit({cells.cell(0, c), cells.bracketX(c)});
+                            QVERIFY2(fit >= AnswerKey::kMinPoints,
+                                     qPrintable(QStringLiteral("%1 : %2 on sheet %3, %4 pt")
+                                                    .arg(problem.dividendo)
+                                                    .arg(problem.divisor)
+                                                    .arg(int(sheet))
+                                                    .arg(fit)));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The key of designed pages checks their problems against the pages' own choice.
+    void keyChecksTheFilesChoice() {
+        const DivisionChoices entre7{0, {{7, 7}}, {4, 4}, Restos::Exactas};
+        Document pages =
+            SheetForm(sheetSettings({std::string(kDesignedKind), 1, 2970, true, 5u, entre7}))
+                .generate(5u);
+        QString error;
+        const std::optional<Document> key = AnswerKey::of(pages, DivisionStyle::ConResta, &error);
+        QVERIFY2(key, qPrintable(error));
+        QVERIFY(key->title.contains(QStringLiteral("Divisiones entre 7")));
+
+        // A problem changed on the page and in the store alike, to one the choice never gives.
+        Problem &stored = pages.series->sheets.front().rows.front().front();
+        const QString shown = QString::number(stored.dividendo);
+        for (PageItem &item : pages.pages.front().items) {
+            if (item.text() == shown) {
+                item.lines = QStringList{QStringLiteral("7008")};
+                break;
+            }
+        }
+        stored.dividendo = 7008;
+        QVERIFY(!AnswerKey::of(pages, DivisionStyle::ConResta, &error));
+        QVERIFY2(error.contains(QStringLiteral("7008 : 7")) &&
+                     error.contains(QStringLiteral("Divisiones entre 7")),
+                 qPrintable(error));
+    }
+};
+
+QTEST_MAIN(tst_DesignedKey)
+#include "tst_designedkey.moc"

@@ -1,0 +1,264 @@
+#include "ChoiceSettings.h"
+#include "DesignedDraw.h"
+#include "DesignedSheetDialog.h"
+#include "DivisionExample.h"
+#include "GradientButton.h"
+#include "UiTestSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace cuentas;
+using namespace cuentas::testing;
+
+Q_DECLARE_METATYPE(cuentas::TypedChoices)
+
+namespace {
+
+void type(DesignedSheetDialog &dialog, const TypedChoices &typed) {
+    control<QRadioButton>(dialog, typed.porCifras ? "RadioButton_cifras" : "RadioButton_lista")
+        ->click();
+    control<QLineEdit>(dialog, "Edit_cifras_divisor")
+        ->setText(QString::fromStdString(typed.cifrasDivisor));
+    control<QLineEdit>(dialog, "Edit_divisores")->setText(QString::fromStdString(typed.divisores));
+    control<QLineEdit>(dialog, "Edit_cifras_dividendo")
+        ->setText(QString::fromStdString(typed.cifrasDividendo));
+    const char *restos = typed.restos == Restos::Exactas    ? "RadioButton_exactas"
+                         : typed.restos == Restos::ConResto ? "RadioButton_con_resto"
+                                                            : "RadioButton_mezcladas";
+    control<QRadioButton>(dialog, restos)->click();
+    control<QCheckBox>(dialog, "CheckBox_ceros")->setChecked(typed.cerosEnCociente);
+}
+
+TypedChoices typedList(const char *list, const char *dividend, Restos restos, bool ceros = false) {
+    return {false, "1", list, dividend, restos, ceros};
+}
+
+TypedChoices typedFigures(const char *figures, const char *dividend, Restos restos,
+                          bool ceros = false) {
+    return {true, figures, "7", dividend, restos, ceros};
+}
+
+// Asks the dialog with `action` run on it once it shows; a dialog the action leaves open is
+// cancelled, so that exec() cannot hang.
+std::optional<DesignedAnswer> ask(DesignedSheetDialog &dialog,
+                                  const std::function<void()> &action) {
+    QTimer::singleShot(0, &dialog, [&] {
+        action();
+        if (dialog.isVisible())
+            QTimer::singleShot(0, &dialog, [&] { dialog.reject(); });
+    });
+    return dialog.ask();
+}
+
+} // namespace
+
+class TestDesignedDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void window();
+    void exampleFollowsTheChoice_data();
+    void exampleFollowsTheChoice();
+    void impossibleChoicesDisableConfirm_data();
+    void impossibleChoicesDisableConfirm();
+    void onlyTheChosenDivisorFieldIsOpen();
+    void confirmAnswers();
+    void lastChoicesComeBack();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestDesignedDialog::initTestCase() {
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+}
+
+void TestDesignedDialog::init() {
+    QSettings(QStringLiteral("cuentas"), QStringLiteral("cuentas")).clear();
+}
+
+void TestDesignedDialog::window() {
+    DesignedSheetDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Divisiones a medida"));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    dialog.show();
+    QCOMPARE(QColor(dialog.grab().toImage().pixel(5, 5)), QColor(210, 255, 210));
+    // The first showing: the first choice, an example of it, nothing to say against it.
+    QCOMPARE(dialog.typed(), TypedChoices{});
+    QCOMPARE(dialog.reason(), QString());
+    QCOMPARE(control<DivisionExample>(dialog, "Example")->problems().size(), std::size_t(3));
+    QVERIFY(control<GradientButton>(dialog, "xpButton1")->isEnabled());
+    QCOMPARE(dialog.focusWidget(), control<QLineEdit>(dialog, "Edit1"));
+    QCOMPARE(control<QLineEdit>(dialog, "Edit_long")->text(), QStringLiteral("297"));
+    // Every child inside the window, none over another's place but the example's own layers.
+    for (QWidget *child : dialog.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(dialog.rect().contains(child->geometry()), qPrintable(child->objectName()));
+}
+
+void TestDesignedDialog::exampleFollowsTheChoice_data() {
+    QTest::addColumn<TypedChoices>("typed");
+    QTest::newRow("entre 7, 4 cifras, exactas") << typedList("7", "4", Restos::Exactas);
+    QTest::newRow("3, 6, 9, 2-3 cifras, con resto")
+        << typedList("3, 6, 9", "2-3", Restos::ConResto);
+    QTest::newRow("3 cifras, 7 cifras, ceros") << typedFigures("3", "7", Restos::Mezcladas, true);
+    QTest::newRow("5 cifras, 9 cifras, exactas, ceros")
+        << typedFigures("5", "9", Restos::Exactas, true);
+    QTest::newRow("10-19, 25, 1-9 cifras") << typedList("10-19, 25", "1-9", Restos::Mezcladas);
+}
+
+void TestDesignedDialog::exampleFollowsTheChoice() {
+    QFETCH(TypedChoices, typed);
+    DesignedSheetDialog dialog;
+    dialog.show();
+    type(dialog, typed);
+    QCOMPARE(dialog.typed(), typed);
+    QCOMPARE(dialog.reason(), QString());
+    QVERIFY(control<GradientButton>(dialog, "xpButton1")->isEnabled());
+    const DivisionChoices choices = *parseChoices(typed).value;
+    const auto *example = control<DivisionExample>(dialog, "Example");
+    QCOMPARE(example->problems().size(), std::size_t(3));
+    for (const Problem &p : example->problems())
+        QVERIFY2(obeys(choices, p),
+                 qPrintable(QStringLiteral("%1 : %2").arg(p.dividendo).arg(p.divisor)));
+    // The widest example still fits its panel.
+    const QFontMetrics metrics(example->numberFont());
+    for (const Problem &p : example->problems())
+        QVERIFY(metrics.horizontalAdvance(QString::number(p.dividendo) +
+                                          QString::number(p.divisor)) < example->width() - 16);
+}
+
+void TestDesignedDialog::impossibleChoicesDisableConfirm_data() {
+    QTest::addColumn<TypedChoices>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("1 cifra entre 11")
+        << typedList("11", "1", Restos::Mezcladas)
+        << QStringLiteral("Un dividendo de 1 cifra es menor que 11: el cociente sería 0.");
+    QTest::newRow("ceros, cociente de 1 cifra")
+        << typedFigures("2", "2", Restos::Mezcladas, true)
+        << QStringLiteral("Con ceros en el cociente hace falta un cociente de 2 cifras o más, y un "
+                          "dividendo de 2 cifras entre un divisor de 2 cifras da un cociente de 1 "
+                          "cifra.");
+    QTest::newRow("con resto entre 1")
+        << typedList("1", "3", Restos::ConResto)
+        << QStringLiteral("Entre 1 todas las divisiones son exactas: con resto no sale ninguna.");
+    QTest::newRow("malformed list")
+        << typedList("7-", "3", Restos::Mezcladas)
+        << QStringLiteral("«7-» no es un divisor ni un intervalo como 2-9.");
+    QTest::newRow("empty dividend")
+        << typedList("7", "", Restos::Mezcladas)
+        << QStringLiteral("Las cifras del dividendo son un número como 4 o un intervalo como 3-5.");
+    QTest::newRow("6 figures") << typedFigures("6", "3", Restos::Mezcladas)
+                               << QStringLiteral("El divisor tiene de 1 a 5 cifras.");
+}
+
+void TestDesignedDialog::impossibleChoicesDisableConfirm() {
+    QFETCH(TypedChoices, typed);
+    QFETCH(QString, reason);
+    DesignedSheetDialog dialog;
+    bool open = false;
+    const std::optional<DesignedAnswer> answer = ask(dialog, [&] {
+        type(dialog, typed);
+        QCOMPARE(dialog.reason(), reason);
+        QCOMPARE(control<QLabel>(dialog, "Label_motivo")->text(), reason);
+        QVERIFY(control<QLabel>(dialog, "Label_motivo")->isVisible());
+        QVERIFY(!control<GradientButton>(dialog, "xpButton1")->isEnabled());
+        QVERIFY(control<DivisionExample>(dialog, "Example")->problems().empty());
+        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("2"));
+        // Neither the button (disabled) nor its letter on a radio button confirms.
+        control<GradientButton>(dialog, "xpButton1")->click();
+        QTest::keyClick(control<QRadioButton>(dialog, "RadioButton_soluciones"), Qt::Key_V);
+        QTest::qWait(50);
+        open = dialog.isVisible();
+        // A choice made good again opens the way.
+        type(dialog, typedList("7", "3", Restos::Mezcladas));
+        QCOMPARE(dialog.reason(), QString());
+        QVERIFY(control<GradientButton>(dialog, "xpButton1")->isEnabled());
+    });
+    QVERIFY(open);
+    QVERIFY(!answer);
+}
+
+void TestDesignedDialog::onlyTheChosenDivisorFieldIsOpen() {
+    DesignedSheetDialog dialog;
+    dialog.show();
+    control<QRadioButton>(dialog, "RadioButton_lista")->click();
+    QVERIFY(control<QLineEdit>(dialog, "Edit_divisores")->isEnabled());
+    QVERIFY(!control<QLineEdit>(dialog, "Edit_cifras_divisor")->isEnabled());
+    // What the closed field holds does not count.
+    control<QLineEdit>(dialog, "Edit_cifras_divisor")->setText(QStringLiteral("x"));
+    QCOMPARE(dialog.reason(), QString());
+    control<QRadioButton>(dialog, "RadioButton_cifras")->click();
+    QVERIFY(!control<QLineEdit>(dialog, "Edit_divisores")->isEnabled());
+    QCOMPARE(dialog.reason(), QStringLiteral("Las cifras del divisor son un número de 1 a 5."));
+}
+
+void TestDesignedDialog::confirmAnswers() {
+    DesignedSheetDialog dialog;
+    std::optional<DesignedAnswer> answer = ask(dialog, [&] {
+        QCOMPARE(control<QLineEdit>(dialog, "Edit_long")->text(), QStringLiteral("297"));
+        type(dialog, typedList("10-19, 25", "3-5", Restos::Exactas, true));
+        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("4"));
+        control<QLineEdit>(dialog, "Edit_long")->setText(QStringLiteral("280"));
+        control<QRadioButton>(dialog, "RadioButton_no_soluciones")->click();
+        control<GradientButton>(dialog, "xpButton1")->click();
+    });
+    QVERIFY(answer);
+    QCOMPARE(answer->choices,
+             (DivisionChoices{0, {{10, 19}, {25, 25}}, {3, 5}, Restos::Exactas, true}));
+    QCOMPARE(answer->page.n_paginas, 4);
+    QCOMPARE(answer->page.largo_zona, 2800);
+    QVERIFY(!answer->page.soluciones);
+
+    // No count: no answer, as in the page dialog; the length confirmed comes back.
+    QString length;
+    answer = ask(dialog, [&] {
+        length = control<QLineEdit>(dialog, "Edit_long")->text();
+        control<GradientButton>(dialog, "xpButton1")->click();
+    });
+    QVERIFY(!answer);
+    QCOMPARE(length, QStringLiteral("280"));
+    answer = ask(dialog, [&] {
+        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("3"));
+        control<GradientButton>(dialog, "xpButton2")->click();
+    });
+    QVERIFY(!answer);
+}
+
+void TestDesignedDialog::lastChoicesComeBack() {
+    const TypedChoices chosen = typedFigures("3", "7", Restos::ConResto, true);
+    {
+        DesignedSheetDialog dialog;
+        ask(dialog, [&] {
+            type(dialog, chosen);
+            control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("1"));
+            control<GradientButton>(dialog, "xpButton1")->click();
+        });
+    }
+    QCOMPARE(ChoiceSettings::load(), chosen);
+    // A new dialog, as after starting the program again, opens with them; a cancelled change
+    // is not kept.
+    DesignedSheetDialog dialog;
+    TypedChoices shown;
+    ask(dialog, [&] {
+        shown = dialog.typed();
+        type(dialog, typedList("7", "4", Restos::Exactas));
+        control<GradientButton>(dialog, "xpButton2")->click();
+    });
+    QCOMPARE(shown, chosen);
+    QCOMPARE(ChoiceSettings::load(), chosen);
+    // What cannot be read back falls back to the first choice, field by field.
+    QSettings(QStringLiteral("cuentas"), QStringLiteral("cuentas"))
+        .setValue(QStringLiteral("a-medida/restos"), QStringLiteral("todas"));
+    QCOMPARE(ChoiceSettings::load().restos, Restos::Mezcladas);
+    QCOMPARE(ChoiceSettings::load().cifrasDividendo, chosen.cifrasDividendo);
+}
+
+CUENTAS_UI_TEST_MAIN(TestDesignedDialog)
+#include "tst_designeddialog.moc"
