@@ -280,6 +280,26 @@ void answerKey(QPainter &p) {
     p.drawPolyline(QPolygonF() << QPointF(12, 18) << QPointF(15, 21) << QPointF(21.5, 13.5));
 }
 
+// A pupil as a head and shoulders, for the class.
+void pupil(QPainter &p, QPointF head, double r, const QColor &colour) {
+    p.setPen(QPen(kInk, 1.1));
+    p.setBrush(colour);
+    QPainterPath shoulders;
+    shoulders.moveTo(head.x() - 2.2 * r, head.y() + 3.6 * r);
+    shoulders.cubicTo(head.x() - 2.2 * r, head.y() + 1.2 * r, head.x() + 2.2 * r,
+                      head.y() + 1.2 * r, head.x() + 2.2 * r, head.y() + 3.6 * r);
+    shoulders.closeSubpath();
+    p.drawPath(shoulders);
+    p.drawEllipse(head, r, r);
+}
+
+// Sheets of its own for each pupil: a sheet, and two pupils before it.
+void forClass(QPainter &p) {
+    page(p, QRectF(8.5, 1.5, 13, 16), 3);
+    pupil(p, QPointF(6.5, 12.5), 2.2, kPaleBlue);
+    pupil(p, QPointF(14.5, 15), 2.2, kGreen.lighter(170));
+}
+
 struct Icon {
     const char *name;
     void (*draw)(QPainter &);
@@ -304,6 +324,7 @@ const Icon kIcons[] = {
     {"sidebar-show", sidebarShow},
     {"edit-find", editFind},
     {"cuentas-answer-key", answerKey},
+    {"cuentas-class", forClass},
 };
 
 QImage render(const Icon &icon, int size) {

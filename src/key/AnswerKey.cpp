@@ -65,11 +65,16 @@ double commonSize(const std::vector<std::vector<Placed>> &pages) {
     return std::max(AnswerKey::kMinPoints, std::floor(beside * 2) / 2);
 }
 
+// The box a text item gets: wider than the text, so that it keeps to one line everywhere.
+double boxWidth(const FontSpec &font, const QString &caption) {
+    return (TextMetrics::advance(font, caption) * (1 + TextMetrics::kWiderFace) +
+            TextMetrics::kRounding) *
+           Length::pt(font.pointSize).toTenths();
+}
+
 PageItem text(const QString &caption, const FontSpec &font, double x, double top, HAlign align) {
     const double em = Length::pt(font.pointSize).toTenths();
-    const double width = (TextMetrics::advance(font, caption) * (1 + TextMetrics::kWiderFace) +
-                          TextMetrics::kRounding) *
-                         em;
+    const double width = boxWidth(font, caption);
     PageItem item;
     item.rect = QRectF(align == HAlign::Right ? x - width : x, top, width,
                        em * (TextMetrics::kAscent + TextMetrics::kDescent));
@@ -80,8 +85,39 @@ PageItem text(const QString &caption, const FontSpec &font, double x, double top
     return item;
 }
 
+// The width the text itself takes on the page, a screen's rounding included.
+double inkWidth(const FontSpec &font, const QString &caption) {
+    return (TextMetrics::advance(font, caption) + TextMetrics::kRounding) *
+           Length::pt(font.pointSize).toTenths();
+}
+
+// The title's text and font within the width: a long pupil's name sets it smaller, half a point
+// at a time down to 8 pt, and what still does not fit of the name is cut with "…". The boxes
+// may overlap the series' box; the text keeps clear of the series' text, as drawn here (a word
+// processor's wider face may bring the two together for a name near the longest).
+std::pair<QString, FontSpec> fitted(const QString &start, const QString &name, double room) {
+    FontSpec font{QStringLiteral("Arial"), 12, true};
+    const QString separator = QStringLiteral(" \u00B7 ");
+    for (; font.pointSize > 8; font.pointSize -= 0.5) {
+        if (inkWidth(font, start + separator + name) <= room)
+            return {start + separator + name, font};
+    }
+    QString cut = name;
+    while (!cut.isEmpty() && inkWidth(font, start + separator + cut + QChar(0x2026)) > room)
+        cut.chop(1);
+    return {start + separator + cut + QChar(0x2026), font};
+}
+
 QString title(int sheet, int sheets) {
     return QStringLiteral("Solucionario \u00B7 hoja %1 de %2").arg(sheet).arg(sheets);
+}
+
+PageItem rule(double left, double right, double top) {
+    PageItem item;
+    item.kind = ItemKind::Rect;
+    item.pen = Qt::transparent;
+    item.rect = QRectF(left, top, right - left, 3);
+    return item;
 }
 
 // The heading, in the sheet's page header band, where the sheet has the pupil's line; its first
@@ -101,11 +137,32 @@ QList<PageItem> heading(const QRectF &band, int sheets, const KeySettings &setti
                           band.top() + 25, HAlign::Right));
     items.append(text(caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style),
                       plain, left, band.top() + 82, HAlign::Left));
-    PageItem rule;
-    rule.kind = ItemKind::Rect;
-    rule.pen = Qt::transparent;
-    rule.rect = QRectF(left, band.top() + 132, right - left, 3);
-    items.append(rule);
+    items.append(rule(left, right, band.top() + 132));
+    return items;
+}
+
+// The heading of a class's sheet, made for each page: the pupil's name beside the title, the
+// pupil's series on the right, the class's beside the caption.
+QList<PageItem> pupilHeading(const QRectF &band, const KeySettings &settings,
+                             const QString &caption, const SheetHeading &sheet) {
+    const FontSpec bold{QStringLiteral("Arial"), 12, true};
+    const FontSpec plain{QStringLiteral("Arial"), 10, false};
+    const double left = band.left() + pupilLineBox().left();
+    const double right = band.left() + pupilLineBox().right();
+    const QString serie = QStringLiteral("Serie %1").arg(sheet.pupil->semilla);
+    // Room for the title up to the series, less two figures' space between them.
+    const double room = right - left - inkWidth(bold, serie) -
+                        2 * TextMetrics::kDigit * Length::pt(bold.pointSize).toTenths();
+    const auto [named, font] =
+        fitted(title(sheet.sheet, sheet.sheets), QString::fromStdString(sheet.pupil->name), room);
+    QList<PageItem> items;
+    items.append(text(named, font, left, band.top() + 25, HAlign::Left));
+    items.append(text(serie, bold, right, band.top() + 25, HAlign::Right));
+    QString second = caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style);
+    if (settings.serie)
+        second += QStringLiteral(" \u00B7 clase de la serie %1").arg(*settings.serie);
+    items.append(text(second, plain, left, band.top() + 82, HAlign::Left));
+    items.append(rule(left, right, band.top() + 132));
     return items;
 }
 
@@ -114,6 +171,27 @@ QList<PageItem> heading(const QRectF &band, int sheets, const KeySettings &setti
 QString AnswerKey::styleName(DivisionStyle style) {
     return style == DivisionStyle::ConResta ? QStringLiteral("con resta")
                                             : QStringLiteral("sin resta");
+}
+
+std::vector<SheetHeading> AnswerKey::headings(std::size_t sheets,
+                                              const std::vector<SheetPupil> &pupils) {
+    std::vector<SheetHeading> out;
+    if (pupils.size() != sheets) {
+        for (std::size_t k = 0; k < sheets; ++k)
+            out.push_back({int(k) + 1, int(sheets), std::nullopt});
+        return out;
+    }
+    // A pupil's sheets follow one another; two pupils never share a series.
+    std::size_t first = 0;
+    while (first < sheets) {
+        std::size_t end = first + 1;
+        while (end < sheets && pupils[end] == pupils[first])
+            ++end;
+        for (std::size_t k = first; k < end; ++k)
+            out.push_back({int(k - first) + 1, int(end - first), pupils[k]});
+        first = end;
+    }
+    return out;
 }
 
 std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle style, QString *error) {
@@ -148,14 +226,15 @@ std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle styl
                         QString::fromStdString(plainCaption(settings.caption.toStdString())));
     if (!fault.isEmpty())
         return refuse(fault);
-    return build(sheets.series->sheets, settings);
+    return build(sheets.series->sheets, settings, sheets.series->pupils);
 }
 
 double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
     return commonSize(placed(sheets, settings));
 }
 
-Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
+Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySettings &settings,
+                          const std::vector<SheetPupil> &pupils) {
     const QString caption = QString::fromStdString(plainCaption(settings.caption.toStdString()));
     Document document;
     document.title = QStringLiteral("Solucionario \u00B7 %1").arg(caption);
@@ -164,6 +243,9 @@ Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySet
     const QRectF header = KeyCells(settings.sheet).header();
     auto pages = placed(sheets, settings);
     const double size = commonSize(pages);
+    const std::vector<SheetHeading> heads = headings(pages.size(), pupils);
+    if (!heads.empty() && heads.front().pupil)
+        document.title += QStringLiteral(" \u00B7 clase");
     const int count = static_cast<int>(pages.size());
     const QList<PageItem> top = heading(header, count, settings, caption);
     document.pages.reserve(count);
@@ -172,13 +254,17 @@ Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySet
         // their memory, rather than more from the system (a class of 100 pupils has 150 000
         // problems).
         const std::vector<Placed> problems = std::move(pages[static_cast<std::size_t>(k)]);
-        qsizetype items = top.size();
+        qsizetype items = 0;
         for (const Placed &problem : problems)
             items += problem.layout.maxItems();
         Page page;
-        page.items.reserve(items);
-        page.items.append(top);
-        page.items.first().lines = QStringList{title(k + 1, count)};
+        const SheetHeading &head = heads[static_cast<std::size_t>(k)];
+        const QList<PageItem> own =
+            head.pupil ? pupilHeading(header, settings, caption, head) : top;
+        page.items.reserve(own.size() + items);
+        page.items.append(own);
+        if (!head.pupil)
+            page.items.first().lines = QStringList{title(k + 1, count)};
         for (const Placed &problem : problems)
             problem.layout.addItems(problem.place, size, page.items);
         document.pages.append(std::move(page));

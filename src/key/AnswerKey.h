@@ -13,19 +13,34 @@ namespace cuentas {
 
 // The solucionario: for each sheet a page that shows every problem of the sheet worked out, in
 // the place the problem has on the sheet, under a heading "Solucionario · hoja k de N" with the
-// series, the kind's caption and the style. The pages are a Document like the sheets', so they
-// preview, print and save through the same doors.
+// series, the kind's caption and the style. A class's key holds each pupil's pages in the list's
+// order, headed with the pupil's name, "hoja k de N" of the pupil's sheets and the pupil's
+// series, and the class's series beside the caption. The pages are a Document like the sheets', so
+// they preview, print and save through the same doors.
 //
 // All problems of a key share one size, the largest that lets every one of them fit its cell,
 // between kMinPoints and kMaxPoints; the largest problems of every kind fit at kMinPoints, some
 // with the prueba beside the working instead of under it. A
 // problem beyond the sheet's rows or columns has no place and is left out.
+// What heads one page of a key: "hoja sheet de sheets", and for a class's sheet the pupil, whose
+// sheets the numbers count.
+struct SheetHeading {
+    int sheet = 1;
+    int sheets = 1;
+    std::optional<SheetPupil> pupil;
+};
+
 class AnswerKey {
 public:
     static constexpr double kMinPoints = 10;
     static constexpr double kMaxPoints = 14;
 
-    static Document build(const std::vector<SheetProblems> &sheets, const KeySettings &settings);
+    // pupils: a class's, one a sheet, or none.
+    static Document build(const std::vector<SheetProblems> &sheets, const KeySettings &settings,
+                          const std::vector<SheetPupil> &pupils = {});
+    // The headings of the pages of a key of that many sheets.
+    static std::vector<SheetHeading> headings(std::size_t sheets,
+                                              const std::vector<SheetPupil> &pupils);
     // The key of worksheet pages, from the series they keep. Nothing, with a Spanish message,
     // for pages that keep none (a file of an earlier version, or a key itself) or whose kind
     // this program does not know; nothing either, and the message says why, unless every stored

@@ -26,6 +26,7 @@ public:
     bool showKeyOf(const Document &sheets, QString *error);
 
 protected:
+    const Document &pupilPages() const override { return m_sheets; }
     // "solucionario", or the sheets' name with " - solucionario": never the sheets' own.
     QString suggestedName() const override;
 

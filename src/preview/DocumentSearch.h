@@ -17,7 +17,8 @@ struct SearchHit {
     bool operator==(const SearchHit &) const = default;
 };
 
-// Finds text in the items of a document, page by page in drawing order, ignoring case. A memo
+// Finds text in the items of a document, page by page in drawing order, ignoring case and
+// accents ("nunez" finds "Núñez", the pupil's name on a class's sheet). A memo
 // counts as one text, so a solutions line is found by any of its items.
 class DocumentSearch {
 public:

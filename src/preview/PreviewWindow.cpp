@@ -8,6 +8,7 @@
 #include "PrinterCheck.h"
 #include "PrinterSetupDialog.h"
 #include "ProgramTexts.h"
+#include "PupilStatus.h"
 #include "SearchPanel.h"
 #include "ThumbnailModel.h"
 #include "ToolIcon.h"
@@ -314,7 +315,12 @@ void PreviewWindow::buildStatus() {
     m_series->setToolTip(
         QStringLiteral("Con esta serie, el mismo tipo y los mismos datos salen las mismas hojas"));
     m_series->hide(); // until a window has a series to show
+    m_pupil = new QLabel;
+    m_pupil->setObjectName(QStringLiteral("pupil"));
+    m_pupil->setToolTip(QStringLiteral("De quién es la hoja que se ve"));
+    m_pupil->hide(); // until a class's sheet is shown
     statusBar()->setObjectName(QStringLiteral("previewStatus"));
+    statusBar()->addPermanentWidget(m_pupil);
     statusBar()->addPermanentWidget(m_series);
     statusBar()->addPermanentWidget(m_pageStatus);
     statusBar()->addPermanentWidget(m_zoomLevel);
@@ -351,8 +357,18 @@ void PreviewWindow::replaceDocument(Document document, int page) {
 
 void PreviewWindow::showSeries(const Document &sheets) {
     const bool known = sheets.series && sheets.series->semilla;
-    m_series->setText(known ? QStringLiteral("Serie %1").arg(*sheets.series->semilla) : QString());
-    m_series->setVisible(known);
+    const QString ofClass = PupilStatus::ofClass(sheets);
+    m_series->setText(!ofClass.isEmpty() ? ofClass
+                      : known            ? QStringLiteral("Serie %1").arg(*sheets.series->semilla)
+                                         : QString());
+    m_series->setVisible(known || !ofClass.isEmpty());
+    showPupil();
+}
+
+void PreviewWindow::showPupil() {
+    const QString pupil = PupilStatus::ofPage(pupilPages(), currentPage());
+    m_pupil->setText(pupil);
+    m_pupil->setVisible(!pupil.isEmpty());
 }
 
 int PreviewWindow::currentPage() const {
@@ -380,6 +396,7 @@ void PreviewWindow::updateNavigation() {
     }
     m_pageStatus->setText(count > 0 ? QStringLiteral("Página %1 de %2").arg(index + 1).arg(count)
                                     : QStringLiteral("Sin páginas"));
+    showPupil();
     // Not behind a signal blocker: the view repaints the old and new marks only on the signals.
     // The page is already shown, so the thumbnail's answer to becoming current changes nothing.
     const QModelIndex thumbnail = m_thumbnails->index(index);

@@ -86,8 +86,12 @@ protected:
     QAction *command(const QString &name) const;
     // Another document in place of this one, shown at the page given where it has it.
     void replaceDocument(Document document, int page);
-    // "Serie N" in the status bar, for the sheets' series; nothing for pages without one.
+    // "Serie N" in the status bar, for the sheets' series; nothing for pages without one. For
+    // a class, its series and its size.
     void showSeries(const Document &sheets);
+    // The sheets whose pupils the status bar names, page for page: the document's own; a key's
+    // are the sheets it works out.
+    virtual const Document &pupilPages() const { return m_document; }
     // The folder the file dialogs open in: the last one a file was saved to or opened from.
     QString folder() const { return m_choices->folder(); }
     void setFolder(const QString &folder) { m_choices->setFolder(folder); }
@@ -112,6 +116,7 @@ private:
     void buildStatus();
     void setDocument(Document document);
     void updateNavigation();
+    void showPupil();
     void showHit(const SearchHit &hit);
     void updateZoom();
     void openSearch();
@@ -131,6 +136,7 @@ private:
     QLabel *m_pageStatus = nullptr;
     QLabel *m_zoomLevel = nullptr;
     QLabel *m_series = nullptr;
+    QLabel *m_pupil = nullptr; // whose sheet is shown, for a class
     QToolBar *m_tools = nullptr;
     QAction *m_first = nullptr;
     QAction *m_previous = nullptr;

@@ -1,7 +1,10 @@
 #include "SheetsPreviewWindow.h"
 
 #include "AnswerKeyWindow.h"
+#include "ClassListDialog.h"
+#include "ClassSheets.h"
 #include "DocumentFiles.h"
+#include "PupilStatus.h"
 #include "SeriesField.h"
 #include "WorksheetKinds.h"
 
@@ -55,6 +58,16 @@ QList<PreviewWindow::Command> SheetsPreviewWindow::sheetCommands(SheetsPreviewWi
          [window] {
              window->showAnswerKey();
          }},
+        {QStringLiteral("forClass"),
+         QStringLiteral("Para la clase…"),
+         QStringLiteral("Hojas propias, con su nombre, para cada alumno de una clase"),
+         QStringLiteral("cuentas-class"),
+         {Qt::CTRL | Qt::Key_L},
+         ToolGroup::Sheets,
+         Qt::ToolButtonTextUnderIcon,
+         [window] {
+             window->forClass();
+         }},
     };
 }
 
@@ -66,6 +79,10 @@ SheetsPreviewWindow::SheetsPreviewWindow(std::unique_ptr<SheetForm> sheet, Docum
     statusBar()->insertPermanentWidget(0, m_seriesField);
     connect(m_seriesField, &SeriesField::chosen, this, &SheetsPreviewWindow::redraw);
     connect(m_seriesField, &SeriesField::refused, this, &SheetsPreviewWindow::warn);
+    // The two longest captions on two lines under their icons, so that every command stays in
+    // sight on a screen 1024 pixels wide, as classrooms' projectors are.
+    command(QStringLiteral("newDraw"))->setIconText(QStringLiteral("Nuevas\ncuentas"));
+    command(QStringLiteral("forClass"))->setIconText(QStringLiteral("Para la\nclase…"));
     describeSheets();
 }
 
@@ -88,8 +105,14 @@ void SheetsPreviewWindow::describeSheets() {
             kind ? QString::fromStdString(plainCaption(kind->caption)) : QString(),
             s.parametros.n_paginas, s.parametros.largo_zona, s.soluciones);
     }
+    // A typed series makes the whole class again.
+    const int pupils = PupilStatus::pupilCount(shown);
+    if (!settings.isEmpty() && pupils > 0)
+        settings += pupils == 1 ? QStringLiteral(" \u00B7 clase de 1 alumno")
+                                : QStringLiteral(" \u00B7 clase de %1 alumnos").arg(pupils);
     m_seriesField->setSettings(settings);
     command(QStringLiteral("newDraw"))->setEnabled(m_sheet != nullptr);
+    command(QStringLiteral("forClass"))->setEnabled(m_sheet != nullptr);
 }
 
 QString SheetsPreviewWindow::suggestedName() const {
@@ -107,6 +130,8 @@ bool SheetsPreviewWindow::loadFrom(const QString &path, QString *error) {
         return false;
     // Pages from a file were drawn elsewhere: there is no sheet to draw them again.
     m_sheet.reset();
+    // A class's file keeps its pupils on its pages.
+    m_pupils.clear();
     choices()->setSheetsName(QFileInfo(path).completeBaseName());
     showSheets(std::move(*loaded));
     return true;
@@ -133,7 +158,32 @@ void SheetsPreviewWindow::drawSeries(std::uint32_t serie) {
         return;
     // Sheets not saved yet: their name is not the last ones'.
     choices()->setSheetsName(QString());
-    showSheets(m_sheet->generate(serie));
+    showSheets(m_pupils.empty() ? m_sheet->generate(serie)
+                                : ClassSheets::generate(*m_sheet, m_pupils, serie));
+}
+
+void SheetsPreviewWindow::showClass(std::vector<Pupil> pupils) {
+    if (!m_sheet || pupils.empty())
+        return;
+    // The class takes the series of the sheets shown, so that it is made again from it.
+    const std::optional<std::uint32_t> shown =
+        document().series ? document().series->semilla : std::nullopt;
+    const std::uint32_t serie = shown ? *shown : m_sheet->nueva_serie();
+    Document fresh = ClassSheets::generate(*m_sheet, pupils, serie);
+    m_pupils = std::move(pupils);
+    showSheets(std::move(fresh));
+}
+
+void SheetsPreviewWindow::forClass() {
+    ClassListDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    try {
+        showClass(dialog.pupils());
+    } catch (const std::exception &e) {
+        fail(QStringLiteral("No se pudieron sacar las cuentas de la clase: %1")
+                 .arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void SheetsPreviewWindow::redraw(std::uint32_t serie) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClassList.h"
 #include "PreviewWindow.h"
 #include "SheetForm.h"
 
@@ -15,9 +16,11 @@ class SeriesField;
 // The preview of worksheets: a document's preview with the sheets' own commands, to load a page
 // file ("Abrir"), to draw new problems ("Nuevas cuentas", with the sheet's own settings) and to
 // open the solucionario of the sheets shown in a preview of its own, which "Nuevas cuentas" and
-// "Abrir" renew. It shows the sheets' series, where a series can be typed to make that series'
-// sheets again with the sheet's settings. The key's window shares its printer, setup and folder.
-// The window owns the sheet that made its document.
+// "Abrir" renew; and "Para la clase…", which asks for a class's list and shows each pupil's own
+// sheets, with the name, one pupil after another: print, save, the solucionario and "Nuevas
+// cuentas" then act on the whole class. It shows the sheets' series, where a series can be typed
+// to make that series' sheets again with the sheet's settings. The key's window shares its
+// printer, setup and folder. The window owns the sheet that made its document.
 class SheetsPreviewWindow : public PreviewWindow {
     Q_OBJECT
 
@@ -31,8 +34,12 @@ public:
 
     // Shows the page file in place of the document; on failure nothing changes.
     bool loadFrom(const QString &path, QString *error);
-    // Replaces the document with a new draw of the same sheet; throws what the sheet throws.
+    // Replaces the document with a new draw of the same sheet, of the whole class when one is
+    // shown; throws what the sheet throws.
     void drawAgain();
+    // Shows the sheets made for each pupil of the class, from the series shown; nothing
+    // changes without a sheet to draw them. Throws what the sheet throws.
+    void showClass(std::vector<Pupil> pupils);
     // The same with the series given: the sheets that series gave with these settings.
     void drawSeries(std::uint32_t serie);
 
@@ -40,6 +47,8 @@ public:
     void load();
     void newDraw();
     void showAnswerKey();
+    // "Para la clase…": asks for the class's list, then shows the class.
+    void forClass();
     // The solucionario's window while it is open; null otherwise.
     AnswerKeyWindow *answerKeyWindow() const;
 
@@ -57,6 +66,7 @@ private:
     void renewAnswerKey();
 
     std::unique_ptr<SheetForm> m_sheet;
+    std::vector<Pupil> m_pupils; // the class shown; none for sheets of no class
     QPointer<AnswerKeyWindow> m_keyWindow;
     SeriesField *m_seriesField = nullptr;
 };

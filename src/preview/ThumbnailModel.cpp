@@ -47,18 +47,28 @@ int ThumbnailModel::rowCount(const QModelIndex &parent) const {
 QVariant ThumbnailModel::data(const QModelIndex &index, int role) const {
     if (!m_document || !index.isValid() || index.row() >= m_document->pages.size())
         return {};
+    const QString pupil = pupilOf(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return QString::number(index.row() + 1);
+        return pupil.isEmpty() ? QString::number(index.row() + 1)
+                               : QStringLiteral("%1 · %2").arg(index.row() + 1).arg(pupil);
     case Qt::DecorationRole:
         return picture(index.row());
     case Qt::ToolTipRole:
-        return QStringLiteral("Página %1").arg(index.row() + 1);
+        return pupil.isEmpty() ? QStringLiteral("Página %1").arg(index.row() + 1)
+                               : QStringLiteral("Página %1: %2").arg(index.row() + 1).arg(pupil);
     case Qt::SizeHintRole:
         return thumbnailSize() + QSize(16, 30);
     default:
         return {};
     }
+}
+
+QString ThumbnailModel::pupilOf(int page) const {
+    if (!m_document->series ||
+        m_document->series->pupils.size() != std::size_t(m_document->pages.size()))
+        return QString();
+    return QString::fromStdString(m_document->series->pupils[std::size_t(page)].name);
 }
 
 QIcon ThumbnailModel::picture(int page) const {

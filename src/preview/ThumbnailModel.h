@@ -11,7 +11,8 @@ namespace cuentas {
 
 // The pages of a document as small pictures for the thumbnails panel. A picture is painted the
 // first time the view asks for it, which a list view with uniform item sizes does only for the
-// rows it shows: a document of 99 pages opens without painting 99 pages.
+// rows it shows: a document of 99 pages opens without painting 99 pages. A class's sheet is
+// captioned with its pupil's name beside the page number.
 class ThumbnailModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -31,6 +32,8 @@ public:
     int paintedCount() const { return int(m_pictures.size()); }
 
 private:
+    // For a class's sheet, whose it is; empty otherwise.
+    QString pupilOf(int page) const;
     // The page's picture, and the same framed for the page shown; painted once.
     QIcon picture(int page) const;
 

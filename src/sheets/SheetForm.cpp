@@ -1,5 +1,6 @@
 #include "SheetForm.h"
 
+#include "PupilLine.h"
 #include "SheetFoot.h"
 
 #include <stdexcept>
@@ -91,6 +92,12 @@ void SheetForm::addDetailControls(const DetailLayout &layout) {
 
     QRMemo_soluciones = QRBand2.addMemo(QStringLiteral("QRMemo_soluciones"), layout.memo);
     QRMemo_soluciones->setFont(FontSpec{QStringLiteral("Arial"), 10, false});
+}
+
+void SheetForm::setPupil(const QString &name) {
+    const PupilLine line = PupilLine::of(name);
+    QRLabel1->setCaption(line.caption);
+    QRLabel1->setFont(FontSpec{QStringLiteral("Arial"), line.pointSize, false});
 }
 
 Document SheetForm::generate(std::optional<std::uint32_t> semilla) {

@@ -49,6 +49,9 @@ public:
     // the same series it is always the same one.
     std::uint32_t nueva_serie() { return m_draws.nueva_serie(); }
     const RowCycle &rowCycle() const { return m_cycle; }
+    // The name on the pupil's line of the sheets generate() makes from now on; an empty name
+    // gives the line to write one on.
+    void setPupil(const QString &name);
 
     // The report's events.
     void QuickReport1NeedData(bool &MoreData);

@@ -13,6 +13,8 @@ private slots:
     void accepts();
     void rejects_data();
     void rejects();
+    void classes_data();
+    void classes();
     void answerKey_data();
     void answerKey();
     void designed_data();
@@ -160,7 +162,7 @@ void tst_CliOptions::rejects_data() {
         << QStringLiteral("El estilo debe ser con-resta o sin-resta: «con_resta».");
     QTest::newRow("style without a key")
         << with("--estilo sin-resta")
-        << QStringLiteral("La opción --estilo solo se usa con --solucionario.");
+        << QStringLiteral("La opción --estilo solo se usa con --solucionario o --por-alumno.");
     QTest::newRow("key of unknown format")
         << with("--solucionario s.doc")
         << QStringLiteral("Formato del solucionario desconocido: «s.doc». El nombre debe acabar "
@@ -170,6 +172,53 @@ void tst_CliOptions::rejects_data() {
         << QStringLiteral("Las hojas y el solucionario no pueden ir al mismo fichero: «x.pdf».");
     QTest::newRow("key without a value") << args("--tipo 1-cifra --hojas 3 --solucionario")
                                          << QStringLiteral("Falta el valor de --solucionario.");
+    const QString perPupilAlone = QStringLiteral(
+        "La opción --por-alumno no se usa con --salida ni con --solucionario: escribe las hojas "
+        "y el solucionario de cada alumno.");
+    QTest::newRow("a class of a page file")
+        << args("--entrada h.cuentas --alumnos 4B.txt --salida x.pdf")
+        << QStringLiteral("La opción --alumnos no se usa con --entrada.");
+    QTest::newRow("a list without a name")
+        << with("--alumnos=") << QStringLiteral("Falta el valor de --alumnos.");
+    QTest::newRow("per pupil without a class")
+        << args("--tipo 1-cifra --hojas 1 --por-alumno 4B")
+        << QStringLiteral("La opción --por-alumno solo se usa con --alumnos.");
+    QTest::newRow("per pupil without a folder")
+        << args("--tipo 1-cifra --hojas 1 --alumnos 4B.txt --por-alumno=")
+        << QStringLiteral("Falta el valor de --por-alumno.");
+    QTest::newRow("per pupil and the class's sheets")
+        << with("--alumnos 4B.txt --por-alumno 4B") << perPupilAlone;
+    QTest::newRow("per pupil and the class's key")
+        << args("--tipo 1-cifra --hojas 1 --alumnos - --por-alumno 4B --solucionario s.pdf")
+        << perPupilAlone;
+}
+
+// A class's list, from a file or standard input, with the class's files or each pupil's.
+void tst_CliOptions::classes_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("alumnos");
+    QTest::addColumn<QString>("porAlumno");
+    QTest::newRow("the class in one file")
+        << args("--tipo 2-cifras --hojas 3 --alumnos 4B.txt --salida 4B.pdf --solucionario s.pdf")
+        << QStringLiteral("4B.txt") << QString();
+    QTest::newRow("from standard input, printed")
+        << args("--tipo 1-cifra --hojas 1 --alumnos - --imprimir") << QStringLiteral("-")
+        << QString();
+    QTest::newRow("each pupil's files, sin resta")
+        << args("--tipo mas-3-cifras --hojas 2 --alumnos=4B.txt --por-alumno 4B --estilo "
+                "sin-resta")
+        << QStringLiteral("4B.txt") << QStringLiteral("4B");
+}
+
+void tst_CliOptions::classes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, alumnos);
+    QFETCH(QString, porAlumno);
+    QString error;
+    const auto options = CliOptions::parse(arguments, &error);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(options->alumnos, alumnos);
+    QCOMPARE(options->porAlumno, porAlumno);
 }
 
 // The answer key goes to a file of its own, in any format the sheets can be written in, and

@@ -46,7 +46,21 @@ Document richDocument() {
     for (int sheet = 0; sheet < 4; ++sheet)
         doc.series->sheets.push_back(
             {{{{2147483647, 9999}, {0, 1}}, {}, {{100 + sheet, 7}, {5, 5}}, {}}});
+    // A class's pupils, one a sheet, names as a list may have them.
+    doc.series->pupils = {{"María José Núñez", 0},
+                          {"María José Núñez", 4294967295u},
+                          {"Íñigo O'Donnell", 7},
+                          {std::string(60, 'x'), 8}};
     return doc;
+}
+
+// A class of one pupil a page, the given names.
+QByteArray withPupils(const std::vector<std::string> &names, int pages) {
+    Document doc = SampleDocument::make(pages);
+    doc.series = Series{"1-cifra", 5u, std::vector<SheetProblems>(std::size_t(pages))};
+    for (const std::string &name : names)
+        doc.series->pupils.push_back({name, 1});
+    return PageFile::toBytes(doc);
 }
 
 // A document whose series does not fit the rules a long division is worked from.
@@ -252,19 +266,34 @@ private slots:
         QCOMPARE(b.readAll(), a.readAll());
     }
 
-    // Files saved before the pages kept their problems still open, with the same pages that the
-    // same seed draws today but for the line at their foot, and without a series to make an
-    // answer key from.
+    // Files saved by earlier versions still open, with the same pages that the same seed draws
+    // today (before the line at their foot, but for it): before the pages kept their problems
+    // without a series to make an answer key from, before classes with the series and no pupils.
+    void earlierVersionLoads_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("hasSeries");
+        QTest::addColumn<bool>("footed");
+        QTest::newRow("1") << QStringLiteral("data/version1.cuentas") << false << false;
+        QTest::newRow("2") << QStringLiteral("data/version2.cuentas") << true << false;
+        QTest::newRow("3") << QStringLiteral("data/version3.cuentas") << true << true;
+    }
+
     void earlierVersionLoads() {
+        QFETCH(QString, file);
+        QFETCH(bool, hasSeries);
+        QFETCH(bool, footed);
         QString error;
-        const std::optional<Document> old =
-            DocumentFiles::read(QFINDTESTDATA("data/version1.cuentas"), &error);
+        const std::optional<Document> old = DocumentFiles::read(QFINDTESTDATA(file), &error);
         QVERIFY2(old, qPrintable(error));
-        QVERIFY(!old->series);
         Document now = createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213);
-        for (Page &page : now.pages)
-            QVERIFY(page.items.takeLast().text().startsWith(QStringLiteral("Hoja ")));
+        for (Page &page : now.pages) {
+            if (!footed)
+                QVERIFY(page.items.takeLast().text().startsWith(QStringLiteral("Hoja ")));
+        }
         QCOMPARE(old->pages, now.pages);
+        QCOMPARE(old->series.has_value(), hasSeries);
+        if (hasSeries)
+            QCOMPARE(*old->series, *now.series);
         QCOMPARE(now.series->semilla, std::optional<std::uint32_t>(48213));
     }
 
@@ -397,6 +426,14 @@ private slots:
         QTest::newRow("four in a row")
             << withSeries({{{{{12, 3}, {14, 2}, {9, 9}, {8, 1}}}}}) << damaged;
         QTest::newRow("more sheets than pages") << withSeries({{}, {}}, 1) << damaged;
+        QTest::newRow("fewer pupils than sheets") << withPupils({"Ana"}, 2) << damaged;
+        QTest::newRow("more pupils than sheets") << withPupils({"Ana", "Eva"}, 1) << damaged;
+        QTest::newRow("a pupil without a name") << withPupils({""}, 1) << damaged;
+        QTest::newRow("a name with spaces around") << withPupils({" Ana"}, 1) << damaged;
+        QTest::newRow("a name with a control character") << withPupils({"A\x1Bna"}, 1) << damaged;
+        QTest::newRow("a name on two lines") << withPupils({"Ana\nEva"}, 1) << damaged;
+        QTest::newRow("a name of 61 characters")
+            << withPupils({std::string(61, 'x')}, 1) << damaged;
         QTest::newRow("designed sheet without its choice")
             << withChoices("a-medida", std::nullopt) << damaged;
         QTest::newRow("fixed kind with a choice") << withChoices("1-cifra", kChoices) << damaged;

@@ -87,7 +87,9 @@ const QStringList &optionsWithValue() {
                                    QStringLiteral("--divisores"),
                                    QStringLiteral("--cifras-divisor"),
                                    QStringLiteral("--cifras-dividendo"),
-                                   QStringLiteral("--restos")};
+                                   QStringLiteral("--restos"),
+                                   QStringLiteral("--alumnos"),
+                                   QStringLiteral("--por-alumno")};
     return names;
 }
 
@@ -134,6 +136,10 @@ bool storeValue(const QString &name, const QString &value, Words &words, QString
         options.entrada = value;
     } else if (name == QLatin1String("--solucionario")) {
         options.solucionario = value;
+    } else if (name == QLatin1String("--alumnos")) {
+        options.alumnos = value;
+    } else if (name == QLatin1String("--por-alumno")) {
+        options.porAlumno = value;
     } else if (name == QLatin1String("--estilo")) {
         const std::optional<DivisionStyle> style = styleNamed(value);
         if (!style) {
@@ -281,8 +287,9 @@ std::optional<CliOptions> checkCombination(Words words, QString *error) {
     }
     if (seen.contains(QStringLiteral("--entrada"))) {
         // The pages are in the file: nothing to draw them with.
-        for (const QString &drawing : {QStringLiteral("--tipo"), QStringLiteral("--hojas"),
-                                       QStringLiteral("--largo"), QStringLiteral("--semilla")}) {
+        for (const QString &drawing :
+             {QStringLiteral("--tipo"), QStringLiteral("--hojas"), QStringLiteral("--largo"),
+              QStringLiteral("--semilla"), QStringLiteral("--alumnos")}) {
             if (seen.contains(drawing)) {
                 *error = QStringLiteral("La opción %1 no se usa con --entrada.").arg(drawing);
                 return std::nullopt;
@@ -324,8 +331,28 @@ std::optional<CliOptions> checkCombination(Words words, QString *error) {
         return std::nullopt;
     }
     const bool solucionario = seen.contains(QStringLiteral("--solucionario"));
-    if (seen.contains(QStringLiteral("--estilo")) && !solucionario) {
-        *error = QStringLiteral("La opción --estilo solo se usa con --solucionario.");
+    const bool porAlumno = seen.contains(QStringLiteral("--por-alumno"));
+    for (const QString &named : {QStringLiteral("--alumnos"), QStringLiteral("--por-alumno")}) {
+        if (seen.contains(named) &&
+            (named == QLatin1String("--alumnos") ? options.alumnos : options.porAlumno).isEmpty()) {
+            *error = QStringLiteral("Falta el valor de %1.").arg(named);
+            return std::nullopt;
+        }
+    }
+    if (porAlumno && options.alumnos.isEmpty()) {
+        *error = QStringLiteral("La opción --por-alumno solo se usa con --alumnos.");
+        return std::nullopt;
+    }
+    // Each pupil's two files take the place of the class's.
+    if (porAlumno && (solucionario || seen.contains(QStringLiteral("--salida")))) {
+        *error = QStringLiteral("La opción --por-alumno no se usa con --salida ni con "
+                                "--solucionario: escribe las hojas y el solucionario de cada "
+                                "alumno.");
+        return std::nullopt;
+    }
+    if (seen.contains(QStringLiteral("--estilo")) && !solucionario && !porAlumno) {
+        *error = QStringLiteral("La opción --estilo solo se usa con --solucionario o "
+                                "--por-alumno.");
         return std::nullopt;
     }
     if (solucionario) {
@@ -335,7 +362,8 @@ std::optional<CliOptions> checkCombination(Words words, QString *error) {
             return std::nullopt;
         options.solucionarioFormat = *format;
     }
-    if (!seen.contains(QStringLiteral("--salida")) && (options.imprimir || solucionario))
+    if (!seen.contains(QStringLiteral("--salida")) &&
+        (options.imprimir || solucionario || porAlumno))
         return options;
     if (options.salida.isEmpty()) {
         *error = QStringLiteral("Falta la opción --salida.");
@@ -373,13 +401,15 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
 QString CliOptions::helpText() {
     return QStringLiteral(
         "Modo de empleo: cuentas-cli --tipo TIPO --hojas N [opciones] --salida FICHERO\n"
+        "  o:  cuentas-cli --tipo TIPO --hojas N --alumnos LISTA --por-alumno CARPETA\n"
         "  o:  cuentas-cli --tipo a-medida (--divisores LISTA | --cifras-divisor N)\n"
         "                  --cifras-dividendo N --hojas N [opciones] --salida FICHERO\n"
         "  o:  cuentas-cli --entrada FICHERO.cuentas [--salida FICHERO] [--imprimir]\n"
         "  o:  cuentas-cli --listar | --help | --version\n"
         "\n"
         "Crea hojas de cuentas de dividir, como la orden del mismo tipo en la ventana,\n"
-        "y las guarda en un fichero o las imprime.\n"
+        "y las guarda en un fichero o las imprime. Para una clase, cada alumno de la lista\n"
+        "tiene sus propias hojas, con su nombre, y su solucionario.\n"
         "\n"
         "Termina con 0 si ha escrito los ficheros o la impresora ha recibido las hojas\n"
         "(si está en pausa, lo dice) y con 2 si los argumentos no son válidos, la entrada\n"
@@ -428,6 +458,20 @@ QString CliOptions::helpText() {
         "  --estilo ESTILO    cómo se escribe la cuenta resuelta: con-resta (cada producto\n"
         "                     bajo su dividendo parcial, restado; así si no se indica) o\n"
         "                     sin-resta (solo los restos)\n"
+        "  --alumnos LISTA    hojas para una clase: LISTA es un fichero de texto en UTF-8\n"
+        "                     con un nombre en cada línea (de 1 a 100 nombres de hasta 60\n"
+        "                     caracteres), o - para leerla de la entrada estándar. Cada\n"
+        "                     alumno, en el orden de la lista, tiene --hojas hojas propias\n"
+        "                     con su nombre; --semilla es la serie de la clase: la misma\n"
+        "                     serie y la misma lista dan la misma clase. --salida,\n"
+        "                     --solucionario e --imprimir llevan la clase entera\n"
+        "  --por-alumno CARPETA\n"
+        "                     con --alumnos, en vez de --salida y --solucionario: escribe\n"
+        "                     en la carpeta, que debe existir, dos PDF por alumno, sus\n"
+        "                     hojas y su solucionario (en --estilo): «Nombre.pdf» y\n"
+        "                     «Nombre - solucionario.pdf». Un signo que algún sistema de\n"
+        "                     ficheros no admite pasa a ser _, y dos nombres iguales se\n"
+        "                     distinguen con « (2)»\n"
         "  --listar           muestra los tipos de hoja\n"
         "  --help, -h         muestra esta ayuda\n"
         "  --version          muestra el nombre y la versión del programa\n"
@@ -441,7 +485,8 @@ QString CliOptions::helpText() {
         "  $ cuentas-cli --tipo a-medida --cifras-divisor 3 --cifras-dividendo 7 "
         "--ceros-en-cociente --hojas 2 --salida ceros.pdf --solucionario clave.pdf\n"
         "  $ cuentas-cli --entrada hojas.cuentas --salida hojas.rtf\n"
-        "  $ cuentas-cli --entrada hojas.cuentas --solucionario solucionario.pdf\n");
+        "  $ cuentas-cli --entrada hojas.cuentas --solucionario solucionario.pdf\n"
+        "  $ cuentas-cli --tipo 2-cifras --hojas 3 --alumnos 4B.txt --por-alumno 4B\n");
 }
 
 QString CliOptions::versionText() {

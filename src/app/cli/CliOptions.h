@@ -22,6 +22,7 @@ enum class CliAction { Run, List, Help, Version };
 //   cuentas-cli --tipo a-medida (--divisores LISTA | --cifras-divisor N) --cifras-dividendo N[-M]
 //               [--restos exactas|con-resto|mezcladas] [--ceros-en-cociente] --hojas N ...
 //   cuentas-cli --entrada F.cuentas [--salida F.pdf] [--imprimir [IMPRESORA]] [--solucionario F]
+//   cuentas-cli --tipo ID --hojas N --alumnos LISTA [...] --salida F | --por-alumno CARPETA
 //   cuentas-cli --listar
 //   cuentas-cli --help | --version
 // Options take their value as the next argument or after "=". Parsing reads the words one by one,
@@ -42,6 +43,8 @@ public:
     QString solucionario;                        // the answer key's file; empty for none
     DocumentFormat solucionarioFormat = DocumentFormat::Pdf;
     DivisionStyle estilo = DivisionStyle::ConResta;
+    QString alumnos;   // the class's list, "-" for standard input; empty for no class
+    QString porAlumno; // the folder of each pupil's two files; empty for none
 
     // The worksheets asked for, as the window's command asks for them; no series unless
     // --semilla gives one. Only for Run without --entrada.

@@ -1,4 +1,7 @@
 #include "AnswerKey.h"
+#include "ClassFolder.h"
+#include "ClassListFile.h"
+#include "ClassSheets.h"
 #include "CliOptions.h"
 #include "DocumentFiles.h"
 #include "DocumentPrinter.h"
@@ -69,16 +72,20 @@ bool printDocument(const Document &document, const QPrinterInfo &info, QString *
     return DocumentPrinter::print(document, printer, error);
 }
 
-// What the window's command for the kind runs, with the dialog's answers from the command line.
-// Without --semilla the series is a new one, drawn as the print menu draws it.
-Document generate(const CliOptions &options) {
+// What the window's command for the kind runs, with the dialog's answers from the command line;
+// with a class, once for each pupil, the series being the class's. Without --semilla the series
+// is a new one, drawn as the print menu draws it.
+Document generate(const CliOptions &options, const std::vector<Pupil> &pupils) {
     WorksheetRequest request = options.request();
     if (!request.semilla) {
         Draws series;
         series.sembrar_aleatorio();
         request.semilla = series.nueva_serie();
     }
-    return SheetForm(sheetSettings(request)).generate(request.semilla);
+    SheetForm form(sheetSettings(request));
+    if (!pupils.empty())
+        return ClassSheets::generate(form, pupils, *request.semilla);
+    return form.generate(request.semilla);
 }
 
 int run(const CliOptions &options) {
@@ -89,6 +96,13 @@ int run(const CliOptions &options) {
         if (!printer)
             return fail(error);
     }
+    std::vector<Pupil> pupils;
+    if (!options.alumnos.isEmpty()) {
+        auto list = ClassListFile::read(options.alumnos, &error);
+        if (!list)
+            return fail(error);
+        pupils = std::move(*list);
+    }
     Document document;
     if (!options.entrada.isEmpty()) {
         std::optional<Document> loaded = DocumentFiles::read(options.entrada, &error);
@@ -96,7 +110,7 @@ int run(const CliOptions &options) {
             return fail(error);
         document = std::move(*loaded);
     } else {
-        document = generate(options);
+        document = generate(options, pupils);
     }
     // Every file is made, and every target checked, before any is written: a key that cannot
     // be made, a target that cannot be written, two names for one file or a name for the input
@@ -109,6 +123,13 @@ int run(const CliOptions &options) {
             return fail(error);
         outputs.append({options.salida, *bytes});
     }
+    if (!options.porAlumno.isEmpty()) {
+        auto perPupil =
+            ClassFolder::outputs(options.porAlumno, pupils, document, options.estilo, &error);
+        if (!perPupil)
+            return fail(error);
+        outputs.append(std::move(*perPupil));
+    }
     if (!options.solucionario.isEmpty()) {
         const std::optional<Document> key = AnswerKey::of(document, options.estilo, &error);
         if (!key)
@@ -119,8 +140,12 @@ int run(const CliOptions &options) {
             return fail(error);
         outputs.append({options.solucionario, *bytes});
     }
-    const QStringList inputs =
-        options.entrada.isEmpty() ? QStringList() : QStringList{options.entrada};
+    // The class's list is read too: no pupil's file may take its place.
+    QStringList inputs;
+    for (const QString &input : {options.entrada, options.alumnos}) {
+        if (!input.isEmpty() && input != QLatin1String("-"))
+            inputs << input;
+    }
     if (!SaveSet::write(outputs, inputs, &error))
         return fail(error);
     if (printer) {

@@ -85,6 +85,11 @@ public:
             }
         }
         choices(series->choices);
+        raw(quint32(series->pupils.size()));
+        for (const SheetPupil &pupil : series->pupils) {
+            string(QString::fromStdString(pupil.name));
+            raw(quint32(pupil.semilla));
+        }
     }
 
     void choices(const std::optional<DivisionChoices> &choices) {

@@ -25,7 +25,10 @@ namespace cuentas {
 //                      presence byte and, when present, the choice of a designed sheet:
 //                      divisor figures (u8, 0 for a list), a list count (u32) and per item its
 //                      first and last divisor (i32), the dividend's fewest and most figures
-//                      (u8 each), the remainders (u8) and the zeros-in-the-quotient byte
+//                      (u8 each), the remainders (u8) and the zeros-in-the-quotient byte;
+//                      from version 4 on, then a count of pupils (u32, none or one a sheet)
+//                      and per pupil, for the sheet of its place, the name and the pupil's
+//                      seed (u32)
 //   strings are a byte count (u32) and UTF-8; a colour is a validity byte and, when valid,
 //   its 16-bit red, green, blue and alpha.
 //
@@ -33,10 +36,10 @@ namespace cuentas {
 // is allocated, and a file that is foreign, newer, truncated, altered or followed by extra bytes
 // is refused with a message; a document is returned only when all of it was read. A file of
 // version 1 has no series: its pages load without the problems they show; one of version 2 has
-// no designed sheets.
+// no designed sheets, and one of version 3 no pupils.
 class PageFile {
 public:
-    static constexpr quint16 kVersion = 3;
+    static constexpr quint16 kVersion = 4;
     static constexpr qsizetype kHeaderSize = 20;
     // Twice the largest the program writes: 100 × 99 sheets of the heaviest kind take 65 MB.
     static constexpr qsizetype kMaxFileSize = 128 * 1024 * 1024;

@@ -1,5 +1,6 @@
 #include "PageFileReader.h"
 
+#include "ClassList.h"
 #include "Sheet.h"
 
 #include <QLocale>
@@ -39,6 +40,9 @@ constexpr qsizetype kMinStringBytes = 4;
 constexpr qsizetype kMinSheetBytes = 4;
 constexpr qsizetype kMinRowBytes = 4;
 constexpr qsizetype kProblemBytes = 8;
+constexpr qsizetype kMinPupilBytes = kMinStringBytes + 4;
+// A name of the class's list: 60 characters, each of them two UTF-16 units at most.
+constexpr qsizetype kMaxNameChars = 2 * ClassList::kMaxCharacters;
 constexpr qsizetype kRangeBytes = 8;
 
 QString number(double n) {
@@ -275,6 +279,26 @@ bool PageFileReader::readSeries(std::optional<Series> &series) {
     return true;
 }
 
+// None, or one for each sheet, each with a name the class's list would take as it is.
+bool PageFileReader::readPupils(Series &series) {
+    quint32 count = 0;
+    if (!readCount(count, kMaxPages, kMinPupilBytes, Fault::Pages) ||
+        (count != 0 && count != series.sheets.size()))
+        return false;
+    series.pupils.resize(count);
+    for (SheetPupil &pupil : series.pupils) {
+        QString name;
+        if (!readString(name, kMaxNameChars, Fault::Damaged) || !readRaw(pupil.semilla))
+            return false;
+        pupil.name = name.toStdString();
+        const ClassList::Result listed = ClassList::parse(pupil.name);
+        const auto *pupils = std::get_if<std::vector<Pupil>>(&listed);
+        if (!pupils || pupils->size() != 1 || pupils->front().name != pupil.name)
+            return false;
+    }
+    return true;
+}
+
 bool PageFileReader::readChoices(std::optional<DivisionChoices> &choices) {
     bool present = false;
     if (!readBool(present))
@@ -327,6 +351,8 @@ std::optional<Document> PageFileReader::document() {
     if (read && m_version >= 2)
         read = readSeries(doc.series) &&
                (!doc.series || doc.series->sheets.size() == std::size_t(doc.pages.size()));
+    if (read && m_version >= 4 && doc.series)
+        read = readPupils(*doc.series);
     if (!read || m_pos != m_data.size())
         fail(Fault::Damaged);
     if (m_fault != Fault::None)

@@ -74,6 +74,7 @@ public:
 private:
     bool readPage(Page &page);
     bool readSeries(std::optional<Series> &series);
+    bool readPupils(Series &series);
     bool readChoices(std::optional<DivisionChoices> &choices);
     bool readItem(PageItem &item, qsizetype &pageChars);
     bool spend(qsizetype items, qsizetype chars);

@@ -1,0 +1,75 @@
+#include "ClassFolder.h"
+
+#include "AnswerKey.h"
+#include "ClassSheets.h"
+#include "DocumentFiles.h"
+#include "Fail.h"
+#include "FileName.h"
+#include "PupilFileNames.h"
+#include "SystemText.h"
+
+#include <QDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace cuentas {
+
+namespace {
+
+bool checkFolder(const QString &folder, QString *error) {
+    const QByteArray name = FileName::encode(folder);
+    const QString shown = FileName::display(folder);
+    struct stat st;
+    if (stat(name.constData(), &st) != 0)
+        return fail(error, errno == ENOENT || errno == ENOTDIR
+                               ? QStringLiteral("La carpeta «%1» no existe.").arg(shown)
+                               : QStringLiteral("No se puede usar la carpeta «%1»: %2.")
+                                     .arg(shown, SystemText::error(errno)));
+    if (!S_ISDIR(st.st_mode))
+        return fail(error, QStringLiteral("«%1» no es una carpeta: es %2.")
+                               .arg(shown, S_ISREG(st.st_mode) ? QStringLiteral("un archivo")
+                                                               : SystemText::nodeKind(st.st_mode)));
+    if (access(name.constData(), W_OK | X_OK) != 0)
+        return fail(error, QStringLiteral("No se puede escribir en la carpeta «%1»: %2.")
+                               .arg(shown, SystemText::error(errno)));
+    return true;
+}
+
+} // namespace
+
+std::optional<QList<SaveSet::Output>> ClassFolder::outputs(const QString &folder,
+                                                           const std::vector<Pupil> &pupils,
+                                                           const Document &sheets,
+                                                           DivisionStyle style, QString *error) {
+    const auto names = PupilFileNames::of(pupils, error);
+    if (!names)
+        return std::nullopt;
+    const std::vector<Document> own = ClassSheets::byPupil(sheets);
+    if (own.size() != names->size()) {
+        fail(error, QStringLiteral("Las hojas no son de esta clase."));
+        return std::nullopt;
+    }
+    if (!checkFolder(folder, error))
+        return std::nullopt;
+    const QDir dir(folder);
+    QList<SaveSet::Output> out;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const auto key = AnswerKey::of(own[i], style, error);
+        if (!key)
+            return std::nullopt;
+        for (const auto &[document, name] :
+             {std::pair{&own[i], (*names)[i].sheets}, std::pair{&*key, (*names)[i].key}}) {
+            const QString path = dir.filePath(name);
+            auto bytes = DocumentFiles::bytes(*document, DocumentFormat::Pdf, path, error);
+            if (!bytes)
+                return std::nullopt;
+            out.append({path, std::move(*bytes)});
+        }
+    }
+    return out;
+}
+
+} // namespace cuentas

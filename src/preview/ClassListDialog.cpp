@@ -1,0 +1,133 @@
+#include "ClassListDialog.h"
+
+#include "ClassListFile.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace cuentas {
+
+namespace {
+
+const QString kListKey = QStringLiteral("clase/lista");
+
+QSettings settings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("cuentas"),
+                     QStringLiteral("cuentas"));
+}
+
+QString joined(const std::vector<Pupil> &pupils) {
+    QStringList names;
+    for (const Pupil &pupil : pupils)
+        names << QString::fromStdString(pupil.name);
+    return names.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString ClassListDialog::rememberedList() {
+    return settings().value(kListKey).toString();
+}
+
+ClassListDialog::ClassListDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_names(new QPlainTextEdit)
+    , m_remember(new QCheckBox(QStringLiteral("&Recordar la lista")))
+    , m_error(new QLabel) {
+    setObjectName(QStringLiteral("classList"));
+    setWindowTitle(QStringLiteral("Para la clase"));
+    auto *intro = new QLabel(QStringLiteral("Los &nombres de la clase, uno en cada línea (hasta "
+                                            "%1). Cada alumno tendrá sus propias hojas, con su "
+                                            "nombre, y su solucionario.")
+                                 .arg(ClassList::kMaxPupils));
+    intro->setWordWrap(true);
+    intro->setBuddy(m_names);
+    m_names->setObjectName(QStringLiteral("names"));
+    m_names->setAccessibleName(QStringLiteral("Nombres de la clase"));
+    m_names->setTabChangesFocus(true);
+    m_names->setPlaceholderText(QStringLiteral("María José Núñez\nÍñigo O'Donnell\n…"));
+    const QString kept = rememberedList();
+    m_names->setPlainText(kept);
+    m_remember->setObjectName(QStringLiteral("remember"));
+    m_remember->setChecked(!kept.isEmpty());
+    m_remember->setToolTip(QStringLiteral("Guarda los nombres en este ordenador, en la "
+                                          "configuración del programa, para la próxima vez"));
+    m_error->setObjectName(QStringLiteral("error"));
+    m_error->setTextFormat(Qt::PlainText);
+    m_error->setWordWrap(true);
+    m_error->setStyleSheet(QStringLiteral("color: #b00020"));
+    m_error->hide();
+
+    auto *open = new QPushButton(QStringLiteral("&Abrir lista…"));
+    open->setObjectName(QStringLiteral("openList"));
+    open->setAutoDefault(false);
+    connect(open, &QPushButton::clicked, this, qOverload<>(&ClassListDialog::openFile));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &ClassListDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ClassListDialog::reject);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(open);
+    row->addStretch();
+    row->addWidget(m_remember);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(m_names, 1);
+    layout->addLayout(row);
+    layout->addWidget(m_error);
+    layout->addWidget(buttons);
+    resize(440, 420);
+}
+
+void ClassListDialog::showError(const QString &error) {
+    m_error->setText(error);
+    m_error->show();
+}
+
+void ClassListDialog::openFile() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Abrir la lista de la clase"), QString(),
+                                     QStringLiteral("Texto (*.txt);;Todos los archivos (*)"));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool ClassListDialog::openFile(const QString &path) {
+    QString error;
+    const auto pupils = ClassListFile::read(path, &error);
+    if (!pupils) {
+        showError(error);
+        return false;
+    }
+    m_names->setPlainText(joined(*pupils));
+    m_error->hide();
+    return true;
+}
+
+void ClassListDialog::accept() {
+    QString error;
+    auto pupils = ClassListFile::parse(m_names->toPlainText().toUtf8(), &error);
+    if (!pupils) {
+        showError(error);
+        m_names->setFocus();
+        return;
+    }
+    m_pupils = std::move(*pupils);
+    QSettings kept = settings();
+    if (m_remember->isChecked())
+        kept.setValue(kListKey, joined(m_pupils));
+    else if (kept.contains(kListKey))
+        kept.remove(kListKey);
+    QDialog::accept();
+}
+
+} // namespace cuentas

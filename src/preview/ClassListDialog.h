@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ClassList.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+
+namespace cuentas {
+
+// "Para la clase": asks for a class's names, pasted into a box or opened from a text file, and
+// hands back the pupils once the list is good; a bad list is said in the dialog, which stays
+// open with the text as it was. The list is kept, in the program's settings on this machine,
+// only while "Recordar la lista" is ticked: accepting with it unticked forgets a list kept
+// before. Nothing else keeps or sends the names.
+class ClassListDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ClassListDialog(QWidget *parent = nullptr);
+
+    // The pupils of the accepted list; empty before.
+    const std::vector<Pupil> &pupils() const { return m_pupils; }
+    // The list kept by "Recordar la lista"; empty when none is.
+    static QString rememberedList();
+
+    void accept() override;
+    void openFile();
+    // Reads a text file into the box; on failure the box is left as it was and the error shown.
+    bool openFile(const QString &path);
+
+private:
+    void showError(const QString &error);
+
+    QPlainTextEdit *m_names = nullptr;
+    QCheckBox *m_remember = nullptr;
+    QLabel *m_error = nullptr;
+    std::vector<Pupil> m_pupils;
+};
+
+} // namespace cuentas

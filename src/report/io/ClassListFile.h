@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ClassList.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace cuentas {
+
+// A class's list from a text file, from standard input, or from what was pasted, read through
+// ClassList. Only a file is opened (a folder, a FIFO or a device is refused at once), and no
+// more than ClassList::kMaxBytes are read of anything. The names are kept nowhere.
+class ClassListFile {
+public:
+    // The path "-" stands for standard input. On failure nothing, and one line in Spanish that
+    // names the file and the line at fault.
+    static std::optional<std::vector<Pupil>> read(const QString &path, QString *error);
+    static std::optional<std::vector<Pupil>> parse(QByteArrayView bytes, QString *error);
+};
+
+} // namespace cuentas

@@ -1,0 +1,264 @@
+#include "CliRun.h"
+#include "PageFile.h"
+#include "PdfText.h"
+#include "PupilSeries.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace cuentas;
+
+class tst_ClassCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lists_data();
+    void lists();
+    void sameSeriesSameClass();
+    void listFromStandardInput();
+    void perPupil();
+    void perPupilRefused_data();
+    void perPupilRefused();
+};
+
+namespace {
+
+const QString kCli = QStringLiteral(CUENTAS_CLI);
+
+QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the list");
+    return file.fileName();
+}
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::optional<Document> pages(const QString &path) {
+    return PageFile::fromBytes(contents(path), nullptr);
+}
+
+QStringList pupilNames(const Document &document) {
+    QStringList names;
+    for (const SheetPupil &pupil : document.series->pupils)
+        names << QString::fromStdString(pupil.name);
+    return names;
+}
+
+QStringList classArgs(const QString &list, const QString &kind = QStringLiteral("1-cifra")) {
+    return {QStringLiteral("--tipo"),    kind, QStringLiteral("--hojas"), QStringLiteral("2"),
+            QStringLiteral("--alumnos"), list};
+}
+
+// The text of each page of a PDF, its words joined by spaces.
+QStringList pageTexts(const QString &pdf) {
+    bool ok = false;
+    QStringList texts;
+    for (const PdfText::Word &word : PdfText::words(pdf, &ok)) {
+        while (texts.size() <= word.page)
+            texts << QString();
+        texts[word.page] +=
+            (texts[word.page].isEmpty() ? QString() : QStringLiteral(" ")) + word.text;
+    }
+    return texts;
+}
+
+QStringList entries(const QString &folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+} // namespace
+
+// A list is made into the class in its order, or refused with one line naming the line, and
+// nothing written.
+void tst_ClassCli::lists_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("because");
+    QTest::newRow("accents, mark, blank lines")
+        << QByteArray("\xEF\xBB\xBFMaría José Núñez\r\n\r\n  Íñigo O'Donnell \nPérez Gómez, Lucía")
+        << QStringList{QStringLiteral("María José Núñez"), QStringLiteral("Íñigo O'Donnell"),
+                       QStringLiteral("Pérez Gómez, Lucía")}
+        << QString();
+    QByteArray hundredOne;
+    for (int i = 1; i <= 101; ++i)
+        hundredOne += "Alumno " + QByteArray::number(i) + '\n';
+    QTest::newRow("101 names") << hundredOne << QStringList() << QStringLiteral("línea 101");
+    QTest::newRow("61 characters")
+        << QByteArray("Ana\n") + QByteArray(61, 'x') << QStringList() << QStringLiteral("línea 2");
+    QTest::newRow("empty") << QByteArray() << QStringList() << QStringLiteral("ningún nombre");
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << QStringList()
+                            << QStringLiteral("no es de texto");
+}
+
+void tst_ClassCli::lists() {
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, names);
+    QFETCH(QString, because);
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("clase.cuentas"));
+    const QString key = dir.filePath(QStringLiteral("clave.pdf"));
+    const CliRun run = CliRun::of(kCli, classArgs(write(dir, QStringLiteral("4B.txt"), list))
+                                            << QStringLiteral("--salida") << output
+                                            << QStringLiteral("--solucionario") << key);
+    if (!because.isEmpty()) {
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(because), qPrintable(run.err));
+        QVERIFY2(
+            run.err.startsWith(
+                QStringLiteral("cuentas-cli: «%1»: ").arg(dir.filePath(QStringLiteral("4B.txt")))),
+            qPrintable(run.err));
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("4B.txt")});
+        return;
+    }
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const auto document = pages(output);
+    QVERIFY(document);
+    QCOMPARE(document->pages.size(), qsizetype(2 * names.size()));
+    QStringList twice;
+    for (const QString &name : names)
+        twice << name << name;
+    QCOMPARE(pupilNames(*document), twice);
+    QCOMPARE(PdfText::pageCount(key), int(2 * names.size()));
+}
+
+// The class's series and the list give the class again; another series, another class; and each
+// pupil's series gives that pupil's sheets alone.
+void tst_ClassCli::sameSeriesSameClass() {
+    QTemporaryDir dir;
+    const QString list = write(dir, QStringLiteral("lista.txt"), "Ana\nLuis\nEva\n");
+    const auto made = [&](const QString &semilla, const QString &name) {
+        const QString path = dir.filePath(name);
+        const CliRun run = CliRun::of(kCli, classArgs(list, QStringLiteral("2-cifras-dificil"))
+                                                << QStringLiteral("--semilla") << semilla
+                                                << QStringLiteral("--salida") << path);
+        return run.exitCode == 0 ? contents(path) : QByteArray();
+    };
+    const QByteArray first = made(QStringLiteral("48213"), QStringLiteral("a.cuentas"));
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(made(QStringLiteral("48213"), QStringLiteral("b.cuentas")), first);
+    QVERIFY(made(QStringLiteral("48214"), QStringLiteral("c.cuentas")) != first);
+
+    const Document whole = *PageFile::fromBytes(first, nullptr);
+    const QString luis = dir.filePath(QStringLiteral("luis.cuentas"));
+    QCOMPARE(CliRun::of(kCli, {QStringLiteral("--tipo"), QStringLiteral("2-cifras-dificil"),
+                               QStringLiteral("--hojas"), QStringLiteral("2"),
+                               QStringLiteral("--semilla"), QString::number(pupilSeries(48213, 1)),
+                               QStringLiteral("--salida"), luis})
+                 .exitCode,
+             0);
+    const auto alone = pages(luis);
+    QVERIFY(alone);
+    QCOMPARE(alone->series->sheets, std::vector<SheetProblems>(whole.series->sheets.begin() + 2,
+                                                               whole.series->sheets.begin() + 4));
+}
+
+void tst_ClassCli::listFromStandardInput() {
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("clase.cuentas"));
+    QProcess cli;
+    cli.start(kCli, classArgs(QStringLiteral("-")) << QStringLiteral("--salida") << output);
+    cli.write("Ana\n\nÍñigo\n");
+    cli.closeWriteChannel();
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(pupilNames(*pages(output)),
+             (QStringList{QStringLiteral("Ana"), QStringLiteral("Ana"), QStringLiteral("Íñigo"),
+                          QStringLiteral("Íñigo")}));
+}
+
+// Each pupil's two PDFs, named after the pupil and safe, with the pupil's sheets and key.
+void tst_ClassCli::perPupil() {
+    QTemporaryDir dir;
+    const QString list =
+        write(dir, QStringLiteral("lista.txt"),
+              "María José Núñez\n.oculto\nAna/Luis\nCON\nana/luis\nMaría José Núñez\n");
+    const QString folder = dir.filePath(QStringLiteral("4B"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("4B")));
+    write(dir, QStringLiteral("4B/otro.txt"), "no es de la clase");
+    const CliRun run = CliRun::of(
+        kCli, classArgs(list) << QStringLiteral("--estilo") << QStringLiteral("sin-resta")
+                              << QStringLiteral("--por-alumno") << folder);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QStringList stems{
+        QStringLiteral("María José Núñez"), QStringLiteral("oculto"),
+        QStringLiteral("Ana_Luis"),         QStringLiteral("CON_"),
+        QStringLiteral("ana_luis (2)"),     QStringLiteral("María José Núñez (2)")};
+    const QStringList names{QStringLiteral("María José Núñez"), QStringLiteral(".oculto"),
+                            QStringLiteral("Ana/Luis"),         QStringLiteral("CON"),
+                            QStringLiteral("ana/luis"),         QStringLiteral("María José Núñez")};
+    QStringList expected{QStringLiteral("otro.txt")};
+    for (const QString &stem : stems)
+        expected << stem + QStringLiteral(".pdf") << stem + QStringLiteral(" - solucionario.pdf");
+    expected.sort();
+    QStringList got = entries(folder);
+    got.sort();
+    QCOMPARE(got, expected);
+
+    for (qsizetype i = 0; i < stems.size(); ++i) {
+        const QStringList sheets =
+            pageTexts(QDir(folder).filePath(stems[i] + QStringLiteral(".pdf")));
+        QCOMPARE(sheets.size(), 2);
+        for (const QString &page : sheets)
+            QVERIFY2(page.startsWith(QStringLiteral("Nombre: ") + names[i] + QStringLiteral(" ")),
+                     qPrintable(page));
+        const QStringList key =
+            pageTexts(QDir(folder).filePath(stems[i] + QStringLiteral(" - solucionario.pdf")));
+        QCOMPARE(key.size(), 2);
+        QVERIFY2(key[1].startsWith(QStringLiteral("Solucionario · hoja 2 de 2 · ") + names[i]),
+                 qPrintable(key[1]));
+        QVERIFY(key[1].contains(QStringLiteral("sin resta")));
+    }
+}
+
+// Nothing is written into the folder when anything is wrong.
+void tst_ClassCli::perPupilRefused_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("because");
+    QTest::newRow("no folder") << QByteArray("Ana\n") << QStringLiteral("missing")
+                               << QStringLiteral("no existe");
+    QTest::newRow("a file, not a folder") << QByteArray("Ana\n") << QStringLiteral("lista.txt")
+                                          << QStringLiteral("no es una carpeta");
+    QTest::newRow("a target that is a folder")
+        << QByteArray("Eva\nAna\n") << QStringLiteral("4B") << QStringLiteral("es una carpeta");
+    QTest::newRow("a name of nothing but dots")
+        << QByteArray("Ana\n...\n") << QStringLiteral("4B") << QStringLiteral("línea 2");
+    QTest::newRow("a bad list") << QByteArray("Ana\nLu\x07is\n") << QStringLiteral("4B")
+                                << QStringLiteral("línea 2");
+    QTest::newRow("a pupil's file over the list")
+        << QByteArray("lista\n") << QStringLiteral(".") << QStringLiteral("lista.pdf");
+}
+
+void tst_ClassCli::perPupilRefused() {
+    QFETCH(QByteArray, list);
+    QFETCH(QString, folder);
+    QFETCH(QString, because);
+    QTemporaryDir dir;
+    // In the last row the list is named as its one pupil's sheets would be.
+    const bool overList = folder == QLatin1String(".");
+    const QString listFile =
+        write(dir, overList ? QStringLiteral("lista.pdf") : QStringLiteral("lista.txt"), list);
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("4B/Ana.pdf")));
+    const QStringList around = entries(dir.path());
+    const QStringList before = entries(dir.filePath(QStringLiteral("4B")));
+    const CliRun run = CliRun::of(kCli, classArgs(listFile) << QStringLiteral("--por-alumno")
+                                                            << dir.filePath(folder));
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(because), qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QCOMPARE(entries(dir.filePath(QStringLiteral("4B"))), before);
+    QCOMPARE(entries(dir.path()), around);
+    QCOMPARE(contents(listFile), list);
+}
+
+QTEST_GUILESS_MAIN(tst_ClassCli)
+#include "tst_classcli.moc"

@@ -1,0 +1,164 @@
+// The sheets' preview of a class: "Para la clase…" asks for the list and shows every pupil's own
+// sheets, whose each page is, a name found by search, a new class series, and the class's key.
+#include "AnswerKeyWindow.h"
+#include "ClassListDialog.h"
+#include "ModalDialogs.h"
+#include "PupilSeries.h"
+#include "SampleSettings.h"
+#include "SearchPanel.h"
+#include "SheetForm.h"
+#include "SheetsPreviewWindow.h"
+#include "ThumbnailModel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace cuentas;
+
+class tst_ClassPreview : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void commandLooksLikeTheOthers();
+    void showsTheWholeClass();
+    void cancelledOrBadListChangesNothing_data();
+    void cancelledOrBadListChangesNothing();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+namespace {
+
+std::unique_ptr<SheetsPreviewWindow> preview(int sheets) {
+    auto form = createSheetForm(SampleSettings::of("2-cifras-dificil", sheets));
+    Document document = form->generate(48213);
+    auto window = std::make_unique<SheetsPreviewWindow>(std::move(form), std::move(document));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(1000, 800);
+    window->show();
+    return window;
+}
+
+QString label(const QWidget &window, const char *name) {
+    const auto *found = window.findChild<QLabel *>(QLatin1String(name));
+    return found && found->isVisibleTo(&window) ? found->text() : QString();
+}
+
+QString seriesShown(const QWidget &window) {
+    return window.findChild<QLineEdit *>(QStringLiteral("seriesField"))->text();
+}
+
+// Types the names into the next "Para la clase" and accepts it, or cancels it.
+void answerList(const QString &names, bool accept = true) {
+    ModalDialogs::onNext([names, accept](QWidget *dialog) {
+        auto *list = qobject_cast<ClassListDialog *>(dialog);
+        if (!list)
+            return;
+        list->findChild<QPlainTextEdit *>(QStringLiteral("names"))->setPlainText(names);
+        if (accept)
+            list->accept();
+        else
+            list->reject();
+    });
+}
+
+} // namespace
+
+void tst_ClassPreview::initTestCase() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+}
+
+void tst_ClassPreview::commandLooksLikeTheOthers() {
+    const auto window = preview(1);
+    QAction *forClass = window->findChild<QAction *>(QStringLiteral("forClass"));
+    QVERIFY(forClass);
+    QCOMPARE(forClass->text(), QStringLiteral("Para la clase…"));
+    QVERIFY(!forClass->icon().isNull());
+    QVERIFY(forClass->isEnabled());
+    auto *bar = window->findChild<QToolBar *>();
+    auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(forClass));
+    auto *newDraw = qobject_cast<QToolButton *>(
+        bar->widgetForAction(window->findChild<QAction *>(QStringLiteral("newDraw"))));
+    QVERIFY(button && newDraw);
+    QCOMPARE(button->toolButtonStyle(), newDraw->toolButtonStyle());
+    QCOMPARE(button->iconSize(), newDraw->iconSize());
+    QVERIFY(!forClass->toolTip().isEmpty());
+}
+
+void tst_ClassPreview::showsTheWholeClass() {
+    const auto window = preview(2);
+    answerList(QStringLiteral("María José Núñez\n\nÍñigo O'Donnell\nAna\n"));
+    window->findChild<QAction *>(QStringLiteral("forClass"))->trigger();
+
+    const Document shown = window->document();
+    QCOMPARE(shown.pages.size(), 6);
+    QCOMPARE(shown.series->pupils.size(), std::size_t(6));
+    QCOMPARE(shown.series->pupils[2], (SheetPupil{"Íñigo O'Donnell", pupilSeries(48213, 1)}));
+    QCOMPARE(seriesShown(*window), QStringLiteral("48213"));
+    QVERIFY2(label(*window, "seriesSettings").endsWith(QStringLiteral(" · clase de 3 alumnos")),
+             qPrintable(label(*window, "seriesSettings")));
+    QCOMPARE(label(*window, "pupil"), QStringLiteral("María José Núñez · hoja 1 de 2"));
+    window->showPage(3);
+    QCOMPARE(label(*window, "pupil"), QStringLiteral("Íñigo O'Donnell · hoja 2 de 2"));
+    const ThumbnailModel *thumbnails = window->thumbnailModel();
+    QCOMPARE(thumbnails->data(thumbnails->index(4), Qt::DisplayRole).toString(),
+             QStringLiteral("5 · Ana"));
+
+    // A name as typed in a hurry goes to that pupil's first sheet.
+    window->searchPanel()->search(QStringLiteral("inigo o'donnell"));
+    QCOMPARE(window->searchPanel()->hits().size(), 2);
+
+    // The solucionario is the whole class's.
+    window->showAnswerKey();
+    AnswerKeyWindow *key = window->answerKeyWindow();
+    QVERIFY(key);
+    QCOMPARE(key->document().pages.size(), 6);
+    QVERIFY(key->document().title.endsWith(QStringLiteral("clase")));
+    key->showPage(5);
+    QCOMPARE(label(*key, "pupil"), QStringLiteral("Ana · hoja 2 de 2"));
+
+    // Nuevas cuentas: a new class series, the same class; the key follows.
+    window->findChild<QAction *>(QStringLiteral("newDraw"))->trigger();
+    QCOMPARE(window->document().series->pupils.size(), std::size_t(6));
+    QVERIFY(window->document().series->semilla != std::optional<std::uint32_t>(48213));
+    QCOMPARE(window->document().series->pupils[0].semilla,
+             pupilSeries(*window->document().series->semilla, 0));
+    QCOMPARE(window->answerKeyWindow()->document().pages.size(), 6);
+    key->close();
+
+    // A series typed in the status bar makes that class again.
+    window->drawSeries(48213);
+    QCOMPARE(window->document().series->pupils, shown.series->pupils);
+}
+
+void tst_ClassPreview::cancelledOrBadListChangesNothing_data() {
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("cancelled") << QStringLiteral("Ana\nLuis") << false;
+    QTest::newRow("a name too long") << QString(61, QLatin1Char('x')) << true;
+}
+
+void tst_ClassPreview::cancelledOrBadListChangesNothing() {
+    QFETCH(QString, names);
+    QFETCH(bool, accept);
+    const auto window = preview(2);
+    const Document before = window->document();
+    answerList(names, accept);
+    window->findChild<QAction *>(QStringLiteral("forClass"))->trigger();
+    QCOMPARE(window->document(), before);
+    QCOMPARE(label(*window, "pupil"), QString());
+    QCOMPARE(seriesShown(*window), QStringLiteral("48213"));
+    QVERIFY(!label(*window, "seriesSettings").contains(QStringLiteral("clase")));
+}
+
+QTEST_MAIN(tst_ClassPreview)
+#include "tst_classpreview.moc"
