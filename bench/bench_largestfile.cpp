@@ -3,7 +3,9 @@
 // a class of 100 pupils × 99 sheets of the kind with the heaviest key, as the program writes it,
 // and the largest file the reader takes at all (every whole-file limit reached, 128 MB, 15
 // problems on every sheet with ten-figure quotients), whose key is refused: its pages show
-// none of the problems it stores. Each case says the file's size and the peak memory of one run.
+// none of the problems it stores. Each case says the file's size and the peak memory of one run,
+// and wait_ms, what a user waits for: the load, the first page and the key (or its refusal). The
+// time of an iteration also takes in freeing both documents.
 
 #include "AnswerKey.h"
 #include "DocumentFiles.h"
@@ -161,6 +163,7 @@ void loadDrawAndKey(benchmark::State &state, const QString &path, Key expected) 
     state.counters["load_ms"] = double(loadMs) / runs;
     state.counters["draw_ms"] = double(drawMs) / runs;
     state.counters["key_ms"] = double(keyMs) / runs;
+    state.counters["wait_ms"] = double(loadMs + drawMs + keyMs) / runs;
 }
 
 } // namespace

@@ -98,8 +98,9 @@ std::string divisorListText(const std::vector<NumberRange> &list) {
         if (!text.empty())
             text += ", ";
         text += numberText(range.from);
+        // Appended apart: GCC 12 at -O3 takes "-" + a temporary for an overlapping copy.
         if (range.to != range.from)
-            text += "-" + numberText(range.to);
+            text.append("-").append(numberText(range.to));
     }
     return text;
 }

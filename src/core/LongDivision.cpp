@@ -62,6 +62,8 @@ std::optional<LongDivision> LongDivision::work(std::int32_t dividendo, std::int3
 
 std::vector<DivisionLine> LongDivision::lines(DivisionStyle style) const {
     std::vector<DivisionLine> out;
+    // The dividend, then at most a product, a rule and a line for each step.
+    out.reserve(1 + 3 * m_steps.size());
     const int last = static_cast<int>(m_dividendoText.size()) - 1;
     out.push_back({LineRole::Dividend, m_dividendoText, last, last + 1, 0});
 

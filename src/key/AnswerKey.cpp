@@ -24,6 +24,7 @@ struct Placed {
 std::vector<Placed> placed(const SheetProblems &sheet, const KeyCells &cells, DivisionStyle style) {
     std::vector<Placed> out;
     const int rows = std::min(cells.rows(), static_cast<int>(sheet.rows.size()));
+    out.reserve(static_cast<std::size_t>(std::max(0, rows * cells.columns())));
     for (int r = 0; r < rows; ++r) {
         const auto &row = sheet.rows[static_cast<std::size_t>(r)];
         const int columns = std::min(cells.columns(), static_cast<int>(row.size()));
@@ -39,6 +40,7 @@ std::vector<std::vector<Placed>> placed(const std::vector<SheetProblems> &sheets
                                         const KeySettings &settings) {
     const KeyCells cells(settings.sheet);
     std::vector<std::vector<Placed>> out;
+    out.reserve(sheets.size());
     for (const SheetProblems &sheet : sheets)
         out.push_back(placed(sheet, cells, settings.style));
     return out;
@@ -239,25 +241,33 @@ Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySet
     if (settings.serie)
         document.title += QStringLiteral(" \u00B7 Serie %1").arg(*settings.serie);
     const QRectF header = KeyCells(settings.sheet).header();
-    const auto pages = placed(sheets, settings);
+    auto pages = placed(sheets, settings);
     const double size = commonSize(pages);
     const std::vector<SheetHeading> heads = headings(pages.size(), pupils);
     if (!heads.empty() && heads.front().pupil)
         document.title += QStringLiteral(" \u00B7 clase");
     const int count = static_cast<int>(pages.size());
     const QList<PageItem> top = heading(header, count, settings, caption);
+    document.pages.reserve(count);
     for (int k = 0; k < count; ++k) {
+        // Each page's layouts go as soon as its items are made: the next page's items take
+        // their memory, rather than more from the system (a class of 100 pupils has 150 000
+        // problems).
+        const std::vector<Placed> problems = std::move(pages[static_cast<std::size_t>(k)]);
+        qsizetype items = 0;
+        for (const Placed &problem : problems)
+            items += problem.layout.maxItems();
         Page page;
         const SheetHeading &head = heads[static_cast<std::size_t>(k)];
-        if (head.pupil) {
-            page.items = pupilHeading(header, settings, caption, head);
-        } else {
-            page.items = top;
+        const QList<PageItem> own =
+            head.pupil ? pupilHeading(header, settings, caption, head) : top;
+        page.items.reserve(own.size() + items);
+        page.items.append(own);
+        if (!head.pupil)
             page.items.first().lines = QStringList{title(k + 1, count)};
-        }
-        for (const Placed &problem : pages[static_cast<std::size_t>(k)])
-            page.items.append(problem.layout.items(problem.place, size));
-        document.pages.append(page);
+        for (const Placed &problem : problems)
+            problem.layout.addItems(problem.place, size, page.items);
+        document.pages.append(std::move(page));
     }
     return document;
 }

@@ -39,25 +39,29 @@ QString sheetFault(const SheetProblems &stored, const ShownProblems &shown, int 
         const auto &row = std::size_t(r) < stored.rows.size() ? stored.rows[std::size_t(r)] : none;
         for (int c = 0; c < shown.columns(); ++c) {
             const ShownProblems::Shown &seen = shown.at(r, c);
-            const QString where = place(number, r + 1, c + 1);
-            const QString seenText =
-                seen.empty() ? QStringLiteral("un hueco")
-                             : QStringLiteral("«%1 : %2»").arg(seen.dividendo, seen.divisor);
+            // The words of a refusal are made only for one: every problem of a key is checked.
+            auto where = [&] {
+                return place(number, r + 1, c + 1);
+            };
+            auto seenText = [&] {
+                return seen.empty() ? QStringLiteral("un hueco")
+                                    : QStringLiteral("«%1 : %2»").arg(seen.dividendo, seen.divisor);
+            };
             if (std::size_t(c) >= row.size()) {
                 if (!seen.empty())
                     return refusal(QStringLiteral("en %1 se ve %2, pero el archivo no guarda "
                                                   "ninguna cuenta allí")
-                                       .arg(where, seenText));
+                                       .arg(where(), seenText()));
                 continue;
             }
             const Problem &p = row[std::size_t(c)];
             if (seen.dividendo != QString::number(p.dividendo) ||
                 seen.divisor != QString::number(p.divisor))
                 return refusal(QStringLiteral("en %1 se ve %2, pero el archivo guarda la cuenta %3")
-                                   .arg(where, seenText, problem(p)));
+                                   .arg(where(), seenText(), problem(p)));
             if (!bounds.holds(c, p))
                 return refusal(QStringLiteral("la cuenta %1 de %2 se sale de los límites de «%3»")
-                                   .arg(problem(p), where, kindName));
+                                   .arg(problem(p), where(), kindName));
         }
     }
     return QString();

@@ -4,6 +4,7 @@
 #include "TextMetrics.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace cuentas {
 
@@ -46,12 +47,23 @@ FontSpec figures(double pointSize, bool bold) {
 
 const QString kMinus = QStringLiteral("\u2212");
 
+QString joined(std::initializer_list<QString> parts) {
+    qsizetype size = 0;
+    for (const QString &part : parts)
+        size += part.size();
+    QString text;
+    text.reserve(size);
+    for (const QString &part : parts)
+        text.append(part);
+    return text;
+}
+
 } // namespace
 
-WorkedDivisionLayout::WorkedDivisionLayout(const Problem &problem, DivisionStyle style)
-    : m_division(LongDivision::work(problem.dividendo, problem.divisor)) {
-    if (m_division)
-        layOutWorking(style);
+WorkedDivisionLayout::WorkedDivisionLayout(const Problem &problem, DivisionStyle style) {
+    if (const std::optional<LongDivision> division =
+            LongDivision::work(problem.dividendo, problem.divisor))
+        layOutWorking(*division, style);
     else
         layOutUnsolved(problem);
     m_extent = QRectF();
@@ -84,8 +96,7 @@ void WorkedDivisionLayout::addAfter(const QString &text, double left, double top
                      advance * TextMetrics::kWiderFace});
 }
 
-void WorkedDivisionLayout::layOutWorking(DivisionStyle style) {
-    const LongDivision &division = *m_division;
+void WorkedDivisionLayout::layOutWorking(const LongDivision &division, DivisionStyle style) {
     const int last = static_cast<int>(division.dividendoText().size()) - 1;
     const double dividendRight = -kBeforeBracket;
     auto columnRight = [&](int column) {
@@ -101,12 +112,13 @@ void WorkedDivisionLayout::layOutWorking(DivisionStyle style) {
     bool underRule = false;
     m_workingLeft = dividendRight;
     for (const DivisionLine &line : lines) {
-        const QString digits = QString::fromStdString(line.text);
+        // Decimal digits, ASCII.
+        const QLatin1StringView digits(line.text.data(), qsizetype(line.text.size()));
         const double right = columnRight(line.column);
         double left = right - digits.size() * kDigit;
         switch (line.role) {
         case LineRole::Dividend:
-            addBefore(digits, right, 0, false);
+            addBefore(QString(digits), right, 0, false);
             break;
         case LineRole::Rule: {
             // Under the product and its minus sign, and as wide as the number taken from.
@@ -129,9 +141,11 @@ void WorkedDivisionLayout::layOutWorking(DivisionStyle style) {
                 // The sign goes with its number, so a reader keeps them together.
                 left -= minus;
                 productLeft = left;
-                addBefore(kMinus + digits, right, top, false);
+                QString product;
+                product.reserve(kMinus.size() + digits.size());
+                addBefore(product.append(kMinus).append(digits), right, top, false);
             } else {
-                addBefore(digits, right, top, line.role == LineRole::Remainder);
+                addBefore(QString(digits), right, top, line.role == LineRole::Remainder);
             }
             break;
         }
@@ -139,17 +153,18 @@ void WorkedDivisionLayout::layOutWorking(DivisionStyle style) {
         m_workingLeft = std::min(m_workingLeft, left);
     }
     const Prueba prueba = division.prueba();
+    // Put together in one go rather than by arg() and +: a key has a prueba for every problem.
     const QString label = QStringLiteral("Prueba:");
-    const QString sum = QStringLiteral("%1 \u00D7 %2 + %3")
-                            .arg(prueba.divisor)
-                            .arg(prueba.cociente)
-                            .arg(prueba.resto);
-    const QString result = QStringLiteral("= %1").arg(prueba.dividendo);
-    addFoot({label + QLatin1Char(' ') + sum + QLatin1Char(' ') + result}, m_workingLeft,
-            lastTop + kFootPitch, kLine, true);
-    addFoot({label + QLatin1Char(' ') + sum + QLatin1Char(' ') + result}, kNumbersLeft, kBesideTop,
-            kLine, false);
-    addFoot({label, sum + QLatin1Char(' ') + result}, kNumbersLeft, kBesideTop, kLine, false);
+    const QString sum = joined({QString::number(prueba.divisor), QStringLiteral(" \u00D7 "),
+                                QString::number(prueba.cociente), QStringLiteral(" + "),
+                                QString::number(prueba.resto)});
+    const QString result = joined({QStringLiteral("= "), QString::number(prueba.dividendo)});
+    const QString tail = joined({sum, QStringLiteral(" "), result});
+    const QString oneLine = joined({label, QStringLiteral(" "), tail});
+    m_feet.reserve(4);
+    addFoot({oneLine}, m_workingLeft, lastTop + kFootPitch, kLine, true);
+    addFoot({oneLine}, kNumbersLeft, kBesideTop, kLine, false);
+    addFoot({label, tail}, kNumbersLeft, kBesideTop, kLine, false);
     addFoot({label, sum, result}, kNumbersLeft, kBesideTop, kLine, false);
 
     const QString divisor = QString::number(division.divisor());
@@ -203,6 +218,14 @@ double WorkedDivisionLayout::largestFit(const CellPlace &place) const {
 }
 
 QList<PageItem> WorkedDivisionLayout::items(const CellPlace &place, double pointSize) const {
+    QList<PageItem> items;
+    items.reserve(maxItems());
+    addItems(place, pointSize, items);
+    return items;
+}
+
+void WorkedDivisionLayout::addItems(const CellPlace &place, double pointSize,
+                                    QList<PageItem> &out) const {
     const double em = emOf(pointSize);
     const QRectF room = place.cell.adjusted(kEdgeRoom, kTopRoom, -kEdgeRoom, -kEdgeRoom);
     const QPointF origin(place.bracketX, place.cell.top() + kTopRoom);
@@ -210,27 +233,30 @@ QList<PageItem> WorkedDivisionLayout::items(const CellPlace &place, double point
         return QRectF(origin.x() + r.x() * em, origin.y() + r.y() * em, r.width() * em,
                       r.height() * em);
     };
+    // Every item is a copy of one of these with its own box and text: a key has thousands.
+    PageItem rule;
+    rule.kind = ItemKind::Rect;
+    rule.pen = Qt::transparent; // filled, with no outline to stroke
+    PageItem regular;
+    regular.font = figures(pointSize, false);
+    regular.wordWrap = false;
+    PageItem bold = regular;
+    bold.font.bold = true;
 
-    QList<PageItem> items;
-    items.reserve(m_pieces.size() + 3);
     for (const Piece &piece : m_pieces) {
-        PageItem item;
-        item.kind = piece.kind;
-        item.rect = onPage(piece.em);
-        if (piece.kind == ItemKind::Rect)
-            item.pen = Qt::transparent; // filled, with no outline to stroke
-        if (piece.kind == ItemKind::Text) {
-            if (piece.alignment == HAlign::Right)
-                item.rect.setLeft(std::max(room.left(), item.rect.left() - piece.widerFace * em));
-            else
-                item.rect.setRight(
-                    std::min(room.right(), item.rect.right() + piece.widerFace * em));
-            item.lines = QStringList{piece.text};
-            item.font = figures(pointSize, piece.bold);
-            item.alignment = piece.alignment;
-            item.wordWrap = false;
+        if (piece.kind == ItemKind::Rect) {
+            PageItem &item = out.emplace_back(rule);
+            item.rect = onPage(piece.em);
+            continue;
         }
-        items.append(item);
+        PageItem &item = out.emplace_back(piece.bold ? bold : regular);
+        item.rect = onPage(piece.em);
+        if (piece.alignment == HAlign::Right)
+            item.rect.setLeft(std::max(room.left(), item.rect.left() - piece.widerFace * em));
+        else
+            item.rect.setRight(std::min(room.right(), item.rect.right() + piece.widerFace * em));
+        item.lines = QStringList{piece.text};
+        item.alignment = piece.alignment;
     }
 
     // The first way of writing the prueba that fits, under the working if it can.
@@ -249,15 +275,11 @@ QList<PageItem> WorkedDivisionLayout::items(const CellPlace &place, double point
         std::min(room.right(), left + width + foot->advance * TextMetrics::kWiderFace * em);
     const double lineHeight = foot->height - (foot->lines.size() - 1) * kPitch;
     for (qsizetype i = 0; i < foot->lines.size(); ++i) {
-        PageItem line;
+        PageItem &line = out.emplace_back(regular);
         line.rect =
             QRectF(left, origin.y() + (foot->top + i * kPitch) * em, right - left, lineHeight * em);
         line.lines = QStringList{foot->lines[i]};
-        line.font = figures(pointSize, false);
-        line.wordWrap = false;
-        items.append(line);
     }
-    return items;
 }
 
 } // namespace cuentas

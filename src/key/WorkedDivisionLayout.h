@@ -39,8 +39,14 @@ public:
     double largestFitUnder(const CellPlace &place) const { return fit(place, m_feet.front()); }
     // The prueba goes under the working when it fits there at that size, else beside it.
     QList<PageItem> items(const CellPlace &place, double pointSize) const;
+    // The same items, added at the end of a page's.
+    void addItems(const CellPlace &place, double pointSize, QList<PageItem> &out) const;
+    // As many items as addItems() adds at most.
+    qsizetype maxItems() const { return m_pieces.size() + kMaxFootLines; }
 
 private:
+    static constexpr qsizetype kMaxFootLines = 3;
+
     // Where the prueba goes: under the working, or beside it in one, two or three lines.
     struct Foot {
         QStringList lines;
@@ -64,13 +70,12 @@ private:
     // A number ending at right (left of the bracket), or starting at left (right of it).
     void addBefore(const QString &text, double right, double top, bool bold);
     void addAfter(const QString &text, double left, double top, bool bold);
-    void layOutWorking(DivisionStyle style);
+    void layOutWorking(const LongDivision &division, DivisionStyle style);
     void layOutUnsolved(const Problem &problem);
     void layOutBracket(double numbersWidth);
     void addFoot(const QStringList &lines, double left, double top, double height, bool under);
     double fit(const CellPlace &place, const Foot &foot) const;
 
-    std::optional<LongDivision> m_division;
     QList<Piece> m_pieces;
     QRectF m_extent;          // of the pieces, in ems
     double m_workingLeft = 0; // where the working's ink starts, and the prueba, in ems

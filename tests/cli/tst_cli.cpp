@@ -284,6 +284,8 @@ private slots:
     void withoutSolutions();
     void shortPrintZone();
     void sameSeedSamePages();
+    void sameSeedSameBytes_data();
+    void sameSeedSameBytes();
     void badArguments_data();
     void badArguments();
     void helpAndList();
@@ -438,6 +440,52 @@ void tst_Cli::sameSeedSamePages() {
     QVERIFY(first.size() > 20);
     QCOMPARE(text(QStringLiteral("b.pdf"), QStringLiteral("4294967295")), first);
     QVERIFY(text(QStringLiteral("c.pdf"), QStringLiteral("0")) != first);
+}
+
+void tst_Cli::sameSeedSameBytes_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("pdf") << QStringLiteral("pdf");
+    QTest::newRow("rtf") << QStringLiteral("rtf");
+    QTest::newRow("page file") << QStringLiteral("cuentas");
+}
+
+// Each run is a process of its own, with Qt's hashes seeded anew: a PDF's fonts came out in an
+// order of their own in each. The sheets have three faces and the key two, so three runs that
+// agree by chance would be rare. The creation date is the one true difference.
+void tst_Cli::sameSeedSameBytes() {
+    QFETCH(QString, suffix);
+    auto bytes = [](const QString &path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray("(no se puede leer)");
+        QByteArray data = file.readAll();
+        const QByteArray date("/CreationDate (");
+        for (qsizetype at = data.indexOf(date); at >= 0; at = data.indexOf(date, at + 1)) {
+            const qsizetype end = data.indexOf(')', at);
+            if (end > at)
+                data.remove(at + date.size(), end - at - date.size());
+        }
+        return data;
+    };
+    QList<QByteArray> sheets, keys;
+    for (int run = 0; run < 3; ++run) {
+        const QString name = QStringLiteral("repetida-%1").arg(run);
+        const QString sheetsPath = output(name + QLatin1Char('.') + suffix);
+        const QString keyPath = output(name + QStringLiteral("-solucionario.") + suffix);
+        const Result result = runCli(
+            {QStringLiteral("--tipo"), QStringLiteral("1-cifra"), QStringLiteral("--hojas"),
+             QStringLiteral("3"), QStringLiteral("--semilla"), QStringLiteral("31"),
+             QStringLiteral("--salida"), sheetsPath, QStringLiteral("--solucionario"), keyPath});
+        QCOMPARE(result.exitCode, 0);
+        sheets << bytes(sheetsPath);
+        keys << bytes(keyPath);
+    }
+    QVERIFY(sheets.first().size() > 1000);
+    QVERIFY(keys.first().size() > 1000);
+    for (int run = 1; run < 3; ++run) {
+        QVERIFY2(sheets[run] == sheets.first(), qPrintable(QString::number(run)));
+        QVERIFY2(keys[run] == keys.first(), qPrintable(QString::number(run)));
+    }
 }
 
 void tst_Cli::badArguments_data() {

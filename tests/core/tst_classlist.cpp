@@ -81,7 +81,8 @@ void tst_ClassList::lists_data() {
     made("one name of 60 characters", std::string(60, 'x'), {QString(60, QLatin1Char('x'))}, {1});
     made("one character", "Ñ\n", {QStringLiteral("Ñ")}, {1});
 
-    refused("101 names", "\n" + names(101), 102, "101");
+    // Appended, not "\n" + names(...): GCC 12 at -O3 takes that for an overlapping copy.
+    refused("101 names", std::string("\n").append(names(101)), 102, "101");
     refused("a name of 61 characters", "Ana\n" + std::string(61, 'x') + "\n", 2, "61 caracteres");
     refused("a control character", "Ana\nLu\x07is\n", 2, "U+0007");
     refused("a tab inside a name", "Ana\tLópez\n", 1, "tabulador");

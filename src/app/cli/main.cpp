@@ -160,6 +160,7 @@ int run(const CliOptions &options) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    DocumentFiles::makeRepeatable();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(FileName::decode(argv[i]));

@@ -1,6 +1,7 @@
 // The windowed program: the print menu with its eight worksheet commands and designed sheets.
 
 #include "Application.h"
+#include "DocumentFiles.h"
 #include "Forms.h"
 #include "Message.h"
 #include "ProgramTexts.h"
@@ -56,6 +57,7 @@ std::optional<int> answerInformationOption(int argc, char *argv[]) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    cuentas::DocumentFiles::makeRepeatable();
     if (const std::optional<int> answered = answerInformationOption(argc, argv))
         return *answered;
     cuentas::Application app(argc, argv);

@@ -11,6 +11,7 @@
 #include "SystemText.h"
 
 #include <QFileInfo>
+#include <QHashSeed>
 #include <QScopeGuard>
 
 #include <fcntl.h>
@@ -46,6 +47,15 @@ QByteArray bytesOf(const Document &document, DocumentFormat format) {
 }
 
 } // namespace
+
+// Qt's PDF engine writes the fonts in the order of a hash table, and Qt seeds every table at
+// random in each process, against a flood of colliding keys. A fixed seed opens no door to one
+// here: the tables that take keys from a file (glyphs and characters, sizes of the figures'
+// faces, page numbers) take integers from small ranges, or a few strings, or are capped, and
+// Qt's integer hashes are one to one, so keys can share a bucket but never a hash.
+void DocumentFiles::makeRepeatable() {
+    QHashSeed::setDeterministicGlobalSeed();
+}
 
 const QList<DocumentFiles::Format> &DocumentFiles::formats() {
     static const QList<Format> table{

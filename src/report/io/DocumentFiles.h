@@ -32,6 +32,11 @@ public:
         bool readable; // read() opens it
     };
 
+    // Makes a file's bytes depend on its document alone, so that the same series writes the
+    // same file but for the PDF's creation date: first thing in a program's main(), before any
+    // hash table is made, as it holds for the whole program.
+    static void makeRepeatable();
+
     static const QList<Format> &formats();
     static const Format &format(DocumentFormat format);
     // Nothing for an extension no writer handles.

@@ -1,0 +1,115 @@
+// Solucionario clicked in the sheets' preview, as a user does it: 99 sheets of the kind with the
+// most problems a page, the preview maximised on a 1920 × 1080 screen, the command triggered,
+// and the events handled until the key's window has painted its first page. Closing the key
+// window is outside the time. The screen is the offscreen platform's, set up from a file, as
+// no display is needed.
+
+#include "AnswerKeyWindow.h"
+#include "Application.h"
+#include "PageCanvas.h"
+#include "PageView.h"
+#include "SheetForm.h"
+#include "SheetsPreviewWindow.h"
+#include "ThumbnailModel.h"
+#include "WorksheetRequest.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace cuentas;
+
+namespace {
+
+constexpr int kSheets = 99;
+
+void process() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+SheetsPreviewWindow &sheetsWindow() {
+    static SheetsPreviewWindow *window = [] {
+        const SheetSettings settings =
+            sheetSettings({.kind = "1-cifra-dificil", .hojas = kSheets, .semilla = {}});
+        std::unique_ptr<SheetForm> sheet = createSheetForm(settings);
+        Document document = sheet->generate(48213);
+        auto *shown = new SheetsPreviewWindow(std::move(sheet), std::move(document));
+        shown->showMaximized();
+        for (int i = 0; i < 20; ++i)
+            process();
+        return shown;
+    }();
+    return *window;
+}
+
+void openAnswerKey(benchmark::State &state) {
+    SheetsPreviewWindow &window = sheetsWindow();
+    QAction *answerKey = window.findChild<QAction *>(QStringLiteral("answerKey"));
+    QElapsedTimer timer;
+    qint64 commandNs = 0;
+    double firstMs = -1;
+    for (auto _ : state) {
+        timer.start();
+        answerKey->trigger();
+        commandNs += timer.nsecsElapsed();
+        AnswerKeyWindow *key = window.answerKeyWindow();
+        if (!key) {
+            state.SkipWithError("no key window");
+            break;
+        }
+        const PageCanvas *canvas = key->pageView()->canvas();
+        for (int i = 0; i < 1000 && canvas->renderCount() == 0; ++i)
+            process();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        if (firstMs < 0)
+            firstMs = seconds * 1000;
+        if (canvas->renderCount() == 0) {
+            state.SkipWithError("the key's page was never painted");
+            break;
+        }
+        // What else the opening painted, once it has settled: the page once, and only the
+        // thumbnails in sight.
+        for (int i = 0; i < 5; ++i)
+            process();
+        state.counters["page_renders"] = canvas->renderCount();
+        state.counters["thumbnails"] = key->thumbnailModel()->paintedCount();
+        state.counters["key_width"] = key->width();
+        state.counters["key_height"] = key->height();
+        key->close();
+        process();
+    }
+    // The first opening, with nothing of a key window made before it; and the command's own
+    // part: the key made, its window built and shown, before any painting.
+    state.counters["first_ms"] = firstMs;
+    state.counters["command_ms"] = double(commandNs) / 1e6 / double(state.iterations());
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QTemporaryDir dir;
+    const QString screen = dir.filePath(QStringLiteral("screen.json"));
+    {
+        QFile file(screen);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("no screen file");
+        file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920,
+                       "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toLocal8Bit());
+    Application app(argc, argv);
+
+    benchmark::RegisterBenchmark("OpenAnswerKey/1-cifra-dificil-99", openAnswerKey)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(30);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
