@@ -7,6 +7,7 @@
 #include "FlatGroupBox.h"
 #include "GradientButton.h"
 #include "IntegerText.h"
+#include "PageOptionsWidgets.h"
 #include "UiFont.h"
 
 #include <QCheckBox>
@@ -153,64 +154,26 @@ void DesignedSheetDialog::buildChoices() {
 }
 
 void DesignedSheetDialog::buildPageOptions() {
-    Label1 = label(QStringLiteral("Label1"),
-                   QStringLiteral("¿ Cuántas hojas o páginas de cuentas deseas imprimir ?"), this);
+    const PageOptionsWidgets options = PageOptionsWidgets::make(this);
+    Label1 = options.question;
     Label1->setGeometry(20, 275, 260, 46);
-    Label1->setFont(uiFont(u"MS Sans Serif", 12, true));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
-    setColour(Label1, QPalette::WindowText, kNavy);
-
-    Edit1 = edit(QStringLiteral("Edit1"), QRect(288, 280, 38, 30), 2, this);
-    Edit1->setFont(uiFont(u"MS Sans Serif", 14));
-
-    const QFont buttonFont = uiFont(u"MS Sans Serif", 10, true);
-    xpButton2 = new GradientButton(QStringLiteral("xpButton2"), QStringLiteral("&Cancelar"),
-                                   {kGreen, QColor(255, 138, 138), QColor(255, 0, 0)}, this);
-    xpButton2->setGeometry(350, 275, 123, 41);
-    xpButton2->setFont(buttonFont);
-    xpButton1 = new GradientButton(QStringLiteral("xpButton1"), QStringLiteral("&Ver - Imprimir"),
-                                   {kGreen, QColor(0, 128, 255), Qt::black}, this);
-    xpButton1->setGeometry(474, 275, 145, 41);
-    xpButton1->setFont(buttonFont);
+    Edit1 = options.count;
+    Edit1->setGeometry(288, 280, 38, 30);
+    xpButton2 = options.cancel;
+    xpButton2->move(350, 275);
+    xpButton1 = options.confirm;
+    xpButton1->move(474, 275);
     connect(xpButton1, &GradientButton::clicked, this, &DesignedSheetDialog::confirm);
     connect(xpButton2, &GradientButton::clicked, this, &DesignedSheetDialog::reject);
-
-    GroupBox1 = new FlatGroupBox(QStringLiteral("GroupBox1"),
-                                 QStringLiteral(" Tamaño zona de impresión  "), this);
-    GroupBox1->setGeometry(20, 332, 216, 91);
-    caption(QStringLiteral("Label4"), QStringLiteral("Ancho :"), QPoint(10, 25), GroupBox1);
-    QLineEdit *width = edit(QStringLiteral("Edit_ancho"), QRect(60, 21, 41, 22), 3, GroupBox1);
-    width->setText(QStringLiteral("210"));
-    width->setEnabled(false);
-    caption(QStringLiteral("Label6"), QStringLiteral("mm"), QPoint(105, 25), GroupBox1);
-    caption(QStringLiteral("Label5"), QStringLiteral("Longitud : "), QPoint(10, 55), GroupBox1);
-    Edit_long = edit(QStringLiteral("Edit_long"), QRect(60, 51, 41, 22), 3, GroupBox1);
-    Edit_long->setText(QStringLiteral("297"));
-    caption(QStringLiteral("Label7"), QStringLiteral("mm"), QPoint(105, 55), GroupBox1);
-    QFrame *paper = shape(QStringLiteral("Shape1"), QRect(150, 15, 56, 66), GroupBox1);
-    fill(paper, Qt::white);
-    QLabel *paperText =
-        label(QStringLiteral("Label3"), QStringLiteral("Papel A4\n210 mm\nx\n297 mm"), GroupBox1);
-    paperText->setGeometry(150, 20, 56, 56);
-    paperText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    paperText->setWordWrap(true);
-    setColour(paperText, QPalette::WindowText, kMaroon);
-
-    GroupBox2 = new FlatGroupBox(
-        QStringLiteral("GroupBox2"),
-        QStringLiteral(" Impresión de soluciones para facilitar la corrección  "), this);
+    GroupBox1 = options.zone;
+    GroupBox1->move(20, 332);
+    Edit_long = options.length;
+    GroupBox2 = options.solutions;
     GroupBox2->setGeometry(250, 332, 390, 91);
-    GroupBox2->setFont(uiFont(u"MS Sans Serif", 10));
-    fill(GroupBox2, kSolutionsBackground);
-    RadioButton_soluciones =
-        radio(QStringLiteral("RadioButton_soluciones"),
-              QStringLiteral("Imprimir soluciones \"cociente(resto)\" en pie de página"),
-              QRect(12, 22, 372, 26), GroupBox2);
-    RadioButton_soluciones->setChecked(true);
-    RadioButton_no_soluciones =
-        radio(QStringLiteral("RadioButton_no_soluciones"), QStringLiteral("No imprimir soluciones"),
-              QRect(12, 52, 200, 22), GroupBox2);
+    RadioButton_soluciones = options.withSolutions;
+    RadioButton_soluciones->setGeometry(12, 22, 372, 26);
+    RadioButton_no_soluciones = options.withoutSolutions;
+    RadioButton_no_soluciones->setGeometry(12, 52, 200, 22);
 }
 
 std::optional<DesignedAnswer> DesignedSheetDialog::ask() {

@@ -4,6 +4,7 @@
 #include "FlatGroupBox.h"
 #include "GradientButton.h"
 #include "IntegerText.h"
+#include "PageOptionsWidgets.h"
 #include "UiFont.h"
 
 #include <QFrame>
@@ -73,66 +74,25 @@ TForm_paginas::TForm_paginas(QWidget *parent)
     setColour(Label_ej, QPalette::WindowText, Qt::black);
     Shape2 = shape(QStringLiteral("Shape2"), QRect(20, 40, 157, 201), this);
 
-    Label1 = label(QStringLiteral("Label1"),
-                   QStringLiteral("¿ Cuántas hojas o páginas de cuentas deseas imprimir ?"), this);
+    const PageOptionsWidgets options = PageOptionsWidgets::make(this);
+    Label1 = options.question;
     Label1->setGeometry(195, 5, 246, 56);
-    Label1->setFont(uiFont(u"MS Sans Serif", 12, true));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
-    setColour(Label1, QPalette::WindowText, kNavy);
-
-    Edit1 = edit(QStringLiteral("Edit1"), QRect(306, 55, 38, 30), 2, this);
-    Edit1->setFont(uiFont(u"MS Sans Serif", 14));
-
-    const QFont buttonFont = uiFont(u"MS Sans Serif", 10, true);
-    xpButton2 = new GradientButton(QStringLiteral("xpButton2"), QStringLiteral("&Cancelar"),
-                                   {kGreen, QColor(255, 138, 138), QColor(255, 0, 0)}, this);
-    xpButton2->setGeometry(190, 105, 123, 41);
-    xpButton2->setFont(buttonFont);
-    xpButton1 = new GradientButton(QStringLiteral("xpButton1"), QStringLiteral("&Ver - Imprimir"),
-                                   {kGreen, QColor(0, 128, 255), Qt::black}, this);
-    xpButton1->setGeometry(314, 105, 145, 41);
-    xpButton1->setFont(buttonFont);
+    Edit1 = options.count;
+    Edit1->setGeometry(306, 55, 38, 30);
+    xpButton2 = options.cancel;
+    xpButton2->move(190, 105);
+    xpButton1 = options.confirm;
+    xpButton1->move(314, 105);
     connect(xpButton1, &GradientButton::clicked, this, &TForm_paginas::xpButton1Click);
     connect(xpButton2, &GradientButton::clicked, this, &TForm_paginas::xpButton2Click);
-
-    GroupBox1 = new FlatGroupBox(QStringLiteral("GroupBox1"),
-                                 QStringLiteral(" Tamaño zona de impresión  "), this);
-    GroupBox1->setGeometry(228, 155, 216, 91);
-    Label4 =
-        caption(QStringLiteral("Label4"), QStringLiteral("Ancho :"), QPoint(10, 25), GroupBox1);
-    Edit_ancho = edit(QStringLiteral("Edit_ancho"), QRect(60, 21, 41, 22), 3, GroupBox1);
-    Edit_ancho->setText(QStringLiteral("210"));
-    Edit_ancho->setEnabled(false);
-    Label6 = caption(QStringLiteral("Label6"), QStringLiteral("mm"), QPoint(105, 25), GroupBox1);
-    Label5 =
-        caption(QStringLiteral("Label5"), QStringLiteral("Longitud : "), QPoint(10, 55), GroupBox1);
-    Edit_long = edit(QStringLiteral("Edit_long"), QRect(60, 51, 41, 22), 3, GroupBox1);
-    Edit_long->setText(QStringLiteral("297"));
-    Label7 = caption(QStringLiteral("Label7"), QStringLiteral("mm"), QPoint(105, 55), GroupBox1);
-    Shape1 = shape(QStringLiteral("Shape1"), QRect(150, 15, 56, 66), GroupBox1);
-    fill(Shape1, Qt::white);
-    Label3 = label(QStringLiteral("Label3"), QString(), GroupBox1);
-    Label3->setGeometry(150, 20, 56, 56);
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label3->setWordWrap(true);
-    setColour(Label3, QPalette::WindowText, kMaroon);
-
-    GroupBox2 = new FlatGroupBox(
-        QStringLiteral("GroupBox2"),
-        QStringLiteral(" Impresión de soluciones para facilitar la corrección  "), this);
+    GroupBox1 = options.zone;
+    GroupBox1->move(228, 155);
+    Edit_long = options.length;
+    Label3 = options.paper;
+    GroupBox2 = options.solutions;
     GroupBox2->setGeometry(20, 265, 426, 81);
-    GroupBox2->setFont(uiFont(u"MS Sans Serif", 10));
-    fill(GroupBox2, kSolutionsBackground);
-    RadioButton_soluciones = new QRadioButton(
-        QStringLiteral("Imprimir soluciones \"cociente(resto)\" en pie de página"), GroupBox2);
-    RadioButton_soluciones->setObjectName(QStringLiteral("RadioButton_soluciones"));
-    RadioButton_soluciones->setGeometry(25, 20, 376, 26);
-    RadioButton_soluciones->setChecked(true);
-    RadioButton_no_soluciones =
-        new QRadioButton(QStringLiteral("No imprimir soluciones"), GroupBox2);
-    RadioButton_no_soluciones->setObjectName(QStringLiteral("RadioButton_no_soluciones"));
-    RadioButton_no_soluciones->setGeometry(25, 50, 156, 17);
+    RadioButton_soluciones = options.withSolutions;
+    RadioButton_no_soluciones = options.withoutSolutions;
 
     setTabOrder(Edit1, Edit_long);
     setTabOrder(Edit_long, RadioButton_soluciones);

@@ -48,13 +48,7 @@ private:
     GradientButton *xpButton2 = nullptr;
     GradientButton *xpButton1 = nullptr;
     FlatGroupBox *GroupBox1 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLineEdit *Edit_ancho = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label5 = nullptr;
     QLineEdit *Edit_long = nullptr;
-    QLabel *Label7 = nullptr;
-    QFrame *Shape1 = nullptr;
     QLabel *Label3 = nullptr;
     FlatGroupBox *GroupBox2 = nullptr;
     QRadioButton *RadioButton_soluciones = nullptr;

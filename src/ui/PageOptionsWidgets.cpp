@@ -1,0 +1,89 @@
+#include "PageOptionsWidgets.h"
+
+#include "DialogLook.h"
+#include "FlatGroupBox.h"
+#include "GradientButton.h"
+#include "UiFont.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace cuentas {
+
+using namespace look;
+
+namespace {
+
+QRadioButton *radio(const QString &name, const QString &text, const QRect &geometry,
+                    QWidget *parent) {
+    auto *button = new QRadioButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+PageOptionsWidgets PageOptionsWidgets::make(QWidget *dialog) {
+    PageOptionsWidgets w;
+    w.question =
+        label(QStringLiteral("Label1"),
+              QStringLiteral("¿ Cuántas hojas o páginas de cuentas deseas imprimir ?"), dialog);
+    w.question->setFont(uiFont(u"MS Sans Serif", 12, true));
+    w.question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    w.question->setWordWrap(true);
+    setColour(w.question, QPalette::WindowText, kNavy);
+
+    w.count = edit(QStringLiteral("Edit1"), QRect(0, 0, 38, 30), 2, dialog);
+    w.count->setFont(uiFont(u"MS Sans Serif", 14));
+
+    const QFont buttonFont = uiFont(u"MS Sans Serif", 10, true);
+    w.cancel = new GradientButton(QStringLiteral("xpButton2"), QStringLiteral("&Cancelar"),
+                                  {kGreen, QColor(255, 138, 138), QColor(255, 0, 0)}, dialog);
+    w.cancel->resize(123, 41);
+    w.cancel->setFont(buttonFont);
+    w.confirm = new GradientButton(QStringLiteral("xpButton1"), QStringLiteral("&Ver - Imprimir"),
+                                   {kGreen, QColor(0, 128, 255), Qt::black}, dialog);
+    w.confirm->resize(145, 41);
+    w.confirm->setFont(buttonFont);
+
+    w.zone = new FlatGroupBox(QStringLiteral("GroupBox1"),
+                              QStringLiteral(" Tamaño zona de impresión  "), dialog);
+    w.zone->resize(216, 91);
+    caption(QStringLiteral("Label4"), QStringLiteral("Ancho :"), QPoint(10, 25), w.zone);
+    QLineEdit *width = edit(QStringLiteral("Edit_ancho"), QRect(60, 21, 41, 22), 3, w.zone);
+    width->setText(QStringLiteral("210"));
+    width->setEnabled(false);
+    caption(QStringLiteral("Label6"), QStringLiteral("mm"), QPoint(105, 25), w.zone);
+    caption(QStringLiteral("Label5"), QStringLiteral("Longitud : "), QPoint(10, 55), w.zone);
+    w.length = edit(QStringLiteral("Edit_long"), QRect(60, 51, 41, 22), 3, w.zone);
+    w.length->setText(QStringLiteral("297"));
+    caption(QStringLiteral("Label7"), QStringLiteral("mm"), QPoint(105, 55), w.zone);
+    QFrame *sheet = shape(QStringLiteral("Shape1"), QRect(150, 15, 56, 66), w.zone);
+    fill(sheet, Qt::white);
+    w.paper =
+        label(QStringLiteral("Label3"), QStringLiteral("Papel A4\n210 mm\nx\n297 mm"), w.zone);
+    w.paper->setGeometry(150, 20, 56, 56);
+    w.paper->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    w.paper->setWordWrap(true);
+    setColour(w.paper, QPalette::WindowText, kMaroon);
+
+    w.solutions = new FlatGroupBox(
+        QStringLiteral("GroupBox2"),
+        QStringLiteral(" Impresión de soluciones para facilitar la corrección  "), dialog);
+    w.solutions->setFont(uiFont(u"MS Sans Serif", 10));
+    fill(w.solutions, kSolutionsBackground);
+    w.withSolutions =
+        radio(QStringLiteral("RadioButton_soluciones"),
+              QStringLiteral("Imprimir soluciones \"cociente(resto)\" en pie de página"),
+              QRect(25, 20, 376, 26), w.solutions);
+    w.withSolutions->setChecked(true);
+    w.withoutSolutions =
+        radio(QStringLiteral("RadioButton_no_soluciones"), QStringLiteral("No imprimir soluciones"),
+              QRect(25, 50, 156, 17), w.solutions);
+    return w;
+}
+
+} // namespace cuentas

@@ -1,0 +1,33 @@
+#pragma once
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace cuentas {
+
+class FlatGroupBox;
+class GradientButton;
+
+// The widgets a dialog asks the page options with: how many sheets, the print zone and the
+// solutions, named as the page dialog has always named them (Label1, Edit1, xpButton1, ...).
+// What they say and how they look is written here once; each dialog places the parts, the
+// boxes with everything inside them, and connects the buttons.
+struct PageOptionsWidgets {
+    QLabel *question = nullptr;        // Label1
+    QLineEdit *count = nullptr;        // Edit1
+    GradientButton *cancel = nullptr;  // xpButton2
+    GradientButton *confirm = nullptr; // xpButton1
+    FlatGroupBox *zone = nullptr;      // GroupBox1
+    QLineEdit *length = nullptr;       // Edit_long, in the zone box
+    QLabel *paper = nullptr;           // Label3, in the zone box
+    FlatGroupBox *solutions = nullptr; // GroupBox2
+    QRadioButton *withSolutions = nullptr;
+    QRadioButton *withoutSolutions = nullptr;
+
+    // Made in the order the page dialog stacks them, on the dialog.
+    static PageOptionsWidgets make(QWidget *dialog);
+};
+
+} // namespace cuentas
