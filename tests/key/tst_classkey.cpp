@@ -5,10 +5,10 @@
 #include "Length.h"
 #include "PageFile.h"
 #include "PupilSeries.h"
+#include "SampleSettings.h"
 #include "SheetForm.h"
 #include "TextMetrics.h"
 #include "WorksheetKinds.h"
-#include "WorksheetRequest.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -29,10 +29,7 @@ private slots:
 namespace {
 
 std::unique_ptr<SheetForm> form(std::string_view kindId, int sheets) {
-    WorksheetRequest request;
-    request.kind = kindId;
-    request.hojas = sheets;
-    return createSheetForm(sheetSettings(request));
+    return createSheetForm(SampleSettings::of(kindId, sheets));
 }
 
 // The texts of the page's heading, in the page header band.

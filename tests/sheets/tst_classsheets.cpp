@@ -1,8 +1,8 @@
 #include "ClassSheets.h"
 #include "PupilSeries.h"
+#include "SampleSettings.h"
 #include "SheetForm.h"
 #include "WorksheetKinds.h"
-#include "WorksheetRequest.h"
 
 #include <QTest>
 
@@ -20,10 +20,7 @@ private slots:
 namespace {
 
 std::unique_ptr<SheetForm> form(std::string_view kindId, int sheets) {
-    WorksheetRequest request;
-    request.kind = kindId;
-    request.hojas = sheets;
-    return createSheetForm(sheetSettings(request));
+    return createSheetForm(SampleSettings::of(kindId, sheets));
 }
 
 const std::vector<Pupil> kClass{
