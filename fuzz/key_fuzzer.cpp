@@ -5,6 +5,7 @@
 // sheets and their series (1x), written and read back first, so that most inputs reach the key.
 #include "AnswerKey.h"
 #include "Fonts.h"
+#include "FuzzApplication.h"
 #include "KeyCells.h"
 #include "PageFile.h"
 #include "PdfWriter.h"
@@ -23,13 +24,6 @@
 using namespace cuentas;
 
 namespace {
-
-void onlyFatal(QtMsgType type, const QMessageLogContext &, const QString &message) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        std::abort();
-    }
-}
 
 // Reads the fuzzer's bytes as up to four sheets of a kind: its id (a known one, or text of the
 // fuzzer's), a seed, and rows of problems as a page file may hold them (no more rows and
@@ -158,15 +152,7 @@ void checkKey(const Document &key) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    static int argc = 1;
-    static char name[] = "key_fuzzer";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(onlyFatal);
-    // Never destroyed: at exit Qt's thread storage is gone before a static application would be.
-    static const QGuiApplication *app = new QGuiApplication(argc, argv);
-    Q_UNUSED(app);
-    Fonts::load();
+    startFuzzApplication();
     return 0;
 }
 

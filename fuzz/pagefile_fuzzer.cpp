@@ -5,6 +5,7 @@
 // past the checksum (01), or the makings of a document (1x), which is written, read back and
 // drawn. Most files the fuzzer makes are refused; those documents give the renderer its share.
 #include "Fonts.h"
+#include "FuzzApplication.h"
 #include "PageFile.h"
 #include "PageFileReader.h"
 #include "PageRenderer.h"
@@ -31,13 +32,6 @@ constexpr qint64 kSanitizerSlowdown = 3;
 constexpr qint64 kMaxMilliseconds = 1000 * kSanitizerSlowdown;
 
 // Qt warns about every script a font lacks; at millions of inputs that is all the log would hold.
-void onlyFatal(QtMsgType type, const QMessageLogContext &, const QString &message) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        std::abort();
-    }
-}
-
 // The preview at 100 %: A4 comes out at 96 dpi, other papers fit the same box. The image is not
 // cleared between pages; only the time and the drawing itself matter here.
 void drawPages(const Document &document) {
@@ -161,16 +155,7 @@ private:
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    // Qt would take the fuzzer's own options for its own; it gets a command line of its own.
-    static int argc = 1;
-    static char name[] = "pagefile_fuzzer";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(onlyFatal);
-    // Never destroyed: at exit Qt's thread storage is gone before a static application would be.
-    static const QGuiApplication *app = new QGuiApplication(argc, argv);
-    Q_UNUSED(app);
-    Fonts::load();
+    startFuzzApplication();
     return 0;
 }
 
