@@ -2,13 +2,13 @@
 // as two PDFs of the whole class, and as two PDFs a pupil in a folder (--por-alumno); beside
 // them, 99 sheets of the same kind and their key, the largest job of no class.
 
-#include "AnswerKey.h"
-#include "ClassFolder.h"
-#include "ClassSheets.h"
-#include "DocumentFiles.h"
-#include "Fonts.h"
-#include "SheetForm.h"
-#include "WorksheetRequest.h"
+#include "app/cli/ClassFolder.h"
+#include "core/WorksheetRequest.h"
+#include "key/AnswerKey.h"
+#include "report/Fonts.h"
+#include "report/io/DocumentFiles.h"
+#include "sheets/ClassSheets.h"
+#include "sheets/SheetForm.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -3,14 +3,14 @@
 // the layout alone; and, apart, the check that the stored problems are the ones the 99 sheets
 // show, within their kind's bounds, which AnswerKey::of runs before it lays out a key.
 
-#include "AnswerKey.h"
-#include "DocumentFiles.h"
-#include "Fonts.h"
-#include "KeyCheck.h"
-#include "ProblemSamples.h"
-#include "SheetForm.h"
-#include "WorksheetKinds.h"
-#include "WorksheetRequest.h"
+#include "core/WorksheetKinds.h"
+#include "core/WorksheetRequest.h"
+#include "key/AnswerKey.h"
+#include "key/KeyCheck.h"
+#include "report/Fonts.h"
+#include "report/io/DocumentFiles.h"
+#include "sheets/SheetForm.h"
+#include "tests/key/ProblemSamples.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

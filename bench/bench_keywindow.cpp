@@ -4,14 +4,14 @@
 // window is outside the time. The screen is the offscreen platform's, set up from a file, as
 // no display is needed.
 
-#include "AnswerKeyWindow.h"
-#include "Application.h"
-#include "PageCanvas.h"
-#include "PageView.h"
-#include "SheetForm.h"
-#include "SheetsPreviewWindow.h"
-#include "ThumbnailModel.h"
-#include "WorksheetRequest.h"
+#include "core/WorksheetRequest.h"
+#include "preview/AnswerKeyWindow.h"
+#include "preview/PageCanvas.h"
+#include "preview/PageView.h"
+#include "preview/SheetsPreviewWindow.h"
+#include "preview/ThumbnailModel.h"
+#include "sheets/SheetForm.h"
+#include "ui/Application.h"
 
 #include <QAction>
 #include <QElapsedTimer>

@@ -7,15 +7,15 @@
 // and wait_ms, what a user waits for: the load, the first page and the key (or its refusal). The
 // time of an iteration also takes in freeing both documents.
 
-#include "AnswerKey.h"
-#include "DocumentFiles.h"
-#include "Fonts.h"
-#include "PageFile.h"
-#include "PageFileReader.h"
-#include "PageRenderer.h"
-#include "SheetForm.h"
-#include "WorksheetKinds.h"
-#include "WorksheetRequest.h"
+#include "core/WorksheetKinds.h"
+#include "core/WorksheetRequest.h"
+#include "key/AnswerKey.h"
+#include "report/Fonts.h"
+#include "report/PageRenderer.h"
+#include "report/io/DocumentFiles.h"
+#include "report/io/PageFile.h"
+#include "report/io/PageFileReader.h"
+#include "sheets/SheetForm.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -3,11 +3,11 @@
 // file made to be slow. Every case is one page at the limits: as many characters, items, lines
 // and points as it takes, arranged the way Qt finds hardest.
 
-#include "Fonts.h"
-#include "PageFile.h"
-#include "PageFileReader.h"
-#include "PageRenderer.h"
-#include "PdfWriter.h"
+#include "report/Fonts.h"
+#include "report/PageRenderer.h"
+#include "report/io/PageFile.h"
+#include "report/io/PageFileReader.h"
+#include "report/io/PdfWriter.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -3,11 +3,11 @@
 // and generation written to a PDF file; and, as the floor, a bare QPdfWriter drawing as many
 // items per page.
 
-#include "DocumentFiles.h"
-#include "Fonts.h"
-#include "SheetForm.h"
-#include "WorksheetKinds.h"
-#include "WorksheetRequest.h"
+#include "core/WorksheetKinds.h"
+#include "core/WorksheetRequest.h"
+#include "report/Fonts.h"
+#include "report/io/DocumentFiles.h"
+#include "sheets/SheetForm.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fonts.h"
+#include "report/Fonts.h"
 
 #include <QGuiApplication>
 

@@ -3,16 +3,16 @@
 // and as a page file that reads back to the same key. The first byte's two lowest bits say what
 // the rest is: a whole file (00), a payload to wrap in a valid header (01), or the makings of
 // sheets and their series (1x), written and read back first, so that most inputs reach the key.
-#include "AnswerKey.h"
-#include "Fonts.h"
-#include "FuzzApplication.h"
-#include "KeyCells.h"
-#include "PageFile.h"
-#include "PdfWriter.h"
-#include "ProblemBounds.h"
-#include "RtfWriter.h"
-#include "SheetDescription.h"
-#include "WorksheetKinds.h"
+#include "core/ProblemBounds.h"
+#include "core/WorksheetKinds.h"
+#include "fuzz/FuzzApplication.h"
+#include "key/AnswerKey.h"
+#include "key/KeyCells.h"
+#include "report/Fonts.h"
+#include "report/io/PageFile.h"
+#include "report/io/PdfWriter.h"
+#include "report/io/RtfWriter.h"
+#include "sheets/SheetDescription.h"
 
 #include <QGuiApplication>
 

@@ -4,12 +4,12 @@
 // what the rest is: a whole file (00), a payload to wrap in a valid header so that the fuzzer gets
 // past the checksum (01), or the makings of a document (1x), which is written, read back and
 // drawn. Most files the fuzzer makes are refused; those documents give the renderer its share.
-#include "Fonts.h"
-#include "FuzzApplication.h"
-#include "PageFile.h"
-#include "PageFileReader.h"
-#include "PageRenderer.h"
-#include "PdfWriter.h"
+#include "fuzz/FuzzApplication.h"
+#include "report/Fonts.h"
+#include "report/PageRenderer.h"
+#include "report/io/PageFile.h"
+#include "report/io/PageFileReader.h"
+#include "report/io/PdfWriter.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -3,9 +3,9 @@
 // size, text in many scripts, and sheets with their series for the key. Each is written three
 // times: as it is, as payload behind the byte that asks the fuzzer to frame it, and behind the
 // byte that has the fuzzer make a document of whatever bytes follow.
-#include "PageFile.h"
-#include "SheetForm.h"
-#include "WorksheetRequest.h"
+#include "core/WorksheetRequest.h"
+#include "report/io/PageFile.h"
+#include "sheets/SheetForm.h"
 
 #include <QDir>
 #include <QFile>

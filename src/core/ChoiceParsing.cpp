@@ -1,4 +1,4 @@
-#include "ChoiceParsing.h"
+#include "core/ChoiceParsing.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DivisionChoices.h"
+#include "core/DivisionChoices.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "DesignedDraw.h"
+#include "core/DesignedDraw.h"
 
-#include "ZeroFigures.h"
+#include "core/ZeroFigures.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "DesignedLayout.h"
+#include "core/DesignedLayout.h"
 
-#include "DesignedDraw.h"
+#include "core/DesignedDraw.h"
 
 namespace cuentas {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sheet.h"
+#include "core/Sheet.h"
 
 namespace cuentas {
 

@@ -1,4 +1,4 @@
-#include "DivisionChoices.h"
+#include "core/DivisionChoices.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Draws.h"
+#include "core/Draws.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "LongDivision.h"
+#include "core/LongDivision.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "PageBudget.h"
+#include "core/PageBudget.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "ProblemBounds.h"
+#include "core/ProblemBounds.h"
 
-#include "DesignedDraw.h"
-#include "DesignedLayout.h"
+#include "core/DesignedDraw.h"
+#include "core/DesignedLayout.h"
 
 namespace cuentas {
 

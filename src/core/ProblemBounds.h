@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Problems.h"
-#include "Series.h"
-#include "WorksheetKinds.h"
+#include "core/Problems.h"
+#include "core/Series.h"
+#include "core/WorksheetKinds.h"
 
 #include <cstdint>
 #include <optional>

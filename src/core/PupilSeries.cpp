@@ -1,4 +1,4 @@
-#include "PupilSeries.h"
+#include "core/PupilSeries.h"
 
 namespace cuentas {
 

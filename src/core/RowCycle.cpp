@@ -1,7 +1,7 @@
-#include "RowCycle.h"
+#include "core/RowCycle.h"
 
-#include "PageBudget.h"
-#include "RowGenerators.h"
+#include "core/PageBudget.h"
+#include "core/RowGenerators.h"
 
 #include <charconv>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Draws.h"
-#include "Parameters.h"
-#include "Problems.h"
-#include "RowControls.h"
-#include "Sheet.h"
+#include "core/Draws.h"
+#include "core/Parameters.h"
+#include "core/Problems.h"
+#include "core/RowControls.h"
+#include "core/Sheet.h"
 
 #include <cstdint>
 #include <string>

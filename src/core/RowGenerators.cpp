@@ -1,8 +1,8 @@
-#include "RowGenerators.h"
+#include "core/RowGenerators.h"
 
-#include "DesignedDraw.h"
-#include "Draws.h"
-#include "SolutionText.h"
+#include "core/DesignedDraw.h"
+#include "core/Draws.h"
+#include "core/SolutionText.h"
 
 namespace cuentas {
 

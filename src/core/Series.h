@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DivisionChoices.h"
-#include "Problems.h"
+#include "core/DivisionChoices.h"
+#include "core/Problems.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "Sheet.h"
+#include "core/Sheet.h"
 
-#include "RowGenerators.h"
+#include "core/RowGenerators.h"
 
 namespace cuentas {
 

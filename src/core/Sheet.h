@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Draws.h"
-#include "Parameters.h"
-#include "RowControls.h"
+#include "core/Draws.h"
+#include "core/Parameters.h"
+#include "core/RowControls.h"
 
 #include <cstdint>
 #include <string>

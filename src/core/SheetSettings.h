@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DivisionChoices.h"
-#include "Parameters.h"
-#include "Sheet.h"
+#include "core/DivisionChoices.h"
+#include "core/Parameters.h"
+#include "core/Sheet.h"
 
 #include <optional>
 #include <string>

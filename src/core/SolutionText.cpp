@@ -1,4 +1,4 @@
-#include "SolutionText.h"
+#include "core/SolutionText.h"
 
 namespace cuentas {
 

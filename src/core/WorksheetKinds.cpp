@@ -1,4 +1,4 @@
-#include "WorksheetKinds.h"
+#include "core/WorksheetKinds.h"
 
 #include <algorithm>
 

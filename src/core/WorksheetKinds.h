@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Parameters.h"
-#include "Sheet.h"
+#include "core/Parameters.h"
+#include "core/Sheet.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "WorksheetRequest.h"
+#include "core/WorksheetRequest.h"
 
-#include "DesignedDraw.h"
-#include "DesignedLayout.h"
-#include "WorksheetKinds.h"
+#include "core/DesignedDraw.h"
+#include "core/DesignedLayout.h"
+#include "core/WorksheetKinds.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DivisionChoices.h"
-#include "SheetSettings.h"
+#include "core/DivisionChoices.h"
+#include "core/SheetSettings.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ZeroFigures.h"
+#include "core/ZeroFigures.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
-#include "AnswerKey.h"
+#include "key/AnswerKey.h"
 
-#include "KeyCells.h"
-#include "KeyCheck.h"
-#include "Length.h"
-#include "SheetLayout.h"
-#include "TextMetrics.h"
-#include "WorkedDivisionLayout.h"
-#include "WorksheetKinds.h"
+#include "core/WorksheetKinds.h"
+#include "key/KeyCells.h"
+#include "key/KeyCheck.h"
+#include "key/TextMetrics.h"
+#include "key/WorkedDivisionLayout.h"
+#include "report/Length.h"
+#include "sheets/SheetLayout.h"
 
 #include <algorithm>
 #include <cmath>

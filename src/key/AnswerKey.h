@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Document.h"
-#include "KeySettings.h"
-#include "Problems.h"
+#include "core/Problems.h"
+#include "key/KeySettings.h"
+#include "report/Document.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "KeyCells.h"
+#include "key/KeyCells.h"
 
-#include "SheetDescription.h"
+#include "sheets/SheetDescription.h"
 
 namespace cuentas {
 

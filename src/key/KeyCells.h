@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BandGeometry.h"
-#include "Sheet.h"
+#include "core/Sheet.h"
+#include "report/BandGeometry.h"
 
 #include <QRectF>
 

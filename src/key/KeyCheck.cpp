@@ -1,6 +1,6 @@
-#include "KeyCheck.h"
+#include "key/KeyCheck.h"
 
-#include "ShownProblems.h"
+#include "key/ShownProblems.h"
 
 namespace cuentas {
 

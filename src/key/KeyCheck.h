@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Document.h"
-#include "ProblemBounds.h"
-#include "Sheet.h"
+#include "core/ProblemBounds.h"
+#include "core/Sheet.h"
+#include "report/Document.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DesignedDraw.h"
-#include "DesignedLayout.h"
-#include "LongDivision.h"
-#include "Sheet.h"
-#include "WorksheetKinds.h"
+#include "core/DesignedDraw.h"
+#include "core/DesignedLayout.h"
+#include "core/LongDivision.h"
+#include "core/Sheet.h"
+#include "core/WorksheetKinds.h"
 
 #include <QString>
 

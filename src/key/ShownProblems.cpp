@@ -1,7 +1,7 @@
-#include "ShownProblems.h"
+#include "key/ShownProblems.h"
 
-#include "KeyCells.h"
-#include "SheetDescription.h"
+#include "key/KeyCells.h"
+#include "sheets/SheetDescription.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Document.h"
-#include "Sheet.h"
+#include "core/Sheet.h"
+#include "report/Document.h"
 
 #include <QString>
 

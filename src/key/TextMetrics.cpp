@@ -1,6 +1,6 @@
-#include "TextMetrics.h"
+#include "key/TextMetrics.h"
 
-#include "Fonts.h"
+#include "report/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "WorkedDivisionLayout.h"
+#include "key/WorkedDivisionLayout.h"
 
-#include "Length.h"
-#include "TextMetrics.h"
+#include "key/TextMetrics.h"
+#include "report/Length.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Document.h"
-#include "LongDivision.h"
-#include "Problems.h"
+#include "core/LongDivision.h"
+#include "core/Problems.h"
+#include "report/Document.h"
 
 #include <QList>
 #include <QRectF>

@@ -1,6 +1,6 @@
-#include "AnswerKeyWindow.h"
+#include "preview/AnswerKeyWindow.h"
 
-#include "AnswerKey.h"
+#include "key/AnswerKey.h"
 
 #include <QComboBox>
 #include <QLabel>

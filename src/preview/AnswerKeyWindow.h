@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LongDivision.h"
-#include "PreviewWindow.h"
+#include "core/LongDivision.h"
+#include "preview/PreviewWindow.h"
 
 class QComboBox;
 

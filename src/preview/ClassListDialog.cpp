@@ -1,6 +1,6 @@
-#include "ClassListDialog.h"
+#include "preview/ClassListDialog.h"
 
-#include "ClassListFile.h"
+#include "report/io/ClassListFile.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

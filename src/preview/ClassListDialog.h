@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClassList.h"
+#include "core/ClassList.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "DocumentSearch.h"
+#include "preview/DocumentSearch.h"
 
 #include <algorithm>
 

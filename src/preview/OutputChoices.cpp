@@ -1,4 +1,4 @@
-#include "OutputChoices.h"
+#include "preview/OutputChoices.h"
 
 #include <QDir>
 #include <QPrinter>

@@ -1,6 +1,6 @@
-#include "PageCanvas.h"
+#include "preview/PageCanvas.h"
 
-#include "PageRenderer.h"
+#include "report/PageRenderer.h"
 
 #include <QPaintEvent>
 #include <QPainter>

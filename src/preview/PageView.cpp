@@ -1,7 +1,7 @@
-#include "PageView.h"
+#include "preview/PageView.h"
 
-#include "Length.h"
-#include "PageCanvas.h"
+#include "preview/PageCanvas.h"
+#include "report/Length.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>

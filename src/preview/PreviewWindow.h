@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Document.h"
-#include "DocumentPrinter.h"
-#include "OutputChoices.h"
+#include "preview/OutputChoices.h"
+#include "printing/DocumentPrinter.h"
+#include "report/Document.h"
 
 #include <QKeySequence>
 #include <QList>

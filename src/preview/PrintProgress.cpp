@@ -1,4 +1,4 @@
-#include "PrintProgress.h"
+#include "preview/PrintProgress.h"
 
 #include <QProgressDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DocumentPrinter.h"
+#include "printing/DocumentPrinter.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "PrinterSetupDialog.h"
+#include "preview/PrinterSetupDialog.h"
 
-#include "PrinterStatus.h"
+#include "printing/PrinterStatus.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

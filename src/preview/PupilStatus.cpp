@@ -1,6 +1,6 @@
-#include "PupilStatus.h"
+#include "preview/PupilStatus.h"
 
-#include "AnswerKey.h"
+#include "key/AnswerKey.h"
 
 namespace cuentas {
 

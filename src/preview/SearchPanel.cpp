@@ -1,4 +1,4 @@
-#include "SearchPanel.h"
+#include "preview/SearchPanel.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

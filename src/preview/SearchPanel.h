@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DocumentSearch.h"
+#include "preview/DocumentSearch.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "SheetPreview.h"
+#include "preview/SheetPreview.h"
 
-#include "SheetsPreviewWindow.h"
+#include "preview/SheetsPreviewWindow.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WorksheetKinds.h"
-#include "WorksheetRequest.h"
+#include "core/WorksheetKinds.h"
+#include "core/WorksheetRequest.h"
 
 class QWidget;
 

@@ -1,12 +1,12 @@
-#include "SheetsPreviewWindow.h"
+#include "preview/SheetsPreviewWindow.h"
 
-#include "AnswerKeyWindow.h"
-#include "ClassListDialog.h"
-#include "ClassSheets.h"
-#include "DocumentFiles.h"
-#include "PupilStatus.h"
-#include "SeriesField.h"
-#include "WorksheetKinds.h"
+#include "core/WorksheetKinds.h"
+#include "preview/AnswerKeyWindow.h"
+#include "preview/ClassListDialog.h"
+#include "preview/PupilStatus.h"
+#include "preview/SeriesField.h"
+#include "report/io/DocumentFiles.h"
+#include "sheets/ClassSheets.h"
 
 #include <QAction>
 #include <QFileDialog>

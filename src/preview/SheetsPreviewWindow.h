@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ClassList.h"
-#include "PreviewWindow.h"
-#include "SheetForm.h"
+#include "core/ClassList.h"
+#include "preview/PreviewWindow.h"
+#include "sheets/SheetForm.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
-#include "ThumbnailModel.h"
+#include "preview/ThumbnailModel.h"
 
-#include "PageRenderer.h"
+#include "report/PageRenderer.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "ToolIcon.h"
+#include "preview/ToolIcon.h"
 
 #include <QFile>
 #include <QHash>

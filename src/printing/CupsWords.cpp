@@ -1,4 +1,4 @@
-#include "CupsWords.h"
+#include "printing/CupsWords.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
-#include "DocumentPrinter.h"
+#include "printing/DocumentPrinter.h"
 
-#include "Fail.h"
-#include "PageRenderer.h"
-#include "PrinterStatus.h"
+#include "printing/PrinterStatus.h"
+#include "report/Fail.h"
+#include "report/PageRenderer.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,6 +1,6 @@
-#include "PrinterCheck.h"
+#include "printing/PrinterCheck.h"
 
-#include "ProgramTexts.h"
+#include "texts/ProgramTexts.h"
 
 #include <QPrinterInfo>
 

@@ -1,6 +1,6 @@
-#include "PrinterStatus.h"
+#include "printing/PrinterStatus.h"
 
-#include "CupsWords.h"
+#include "printing/CupsWords.h"
 
 #include <cups/cups.h>
 

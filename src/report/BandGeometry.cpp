@@ -1,4 +1,4 @@
-#include "BandGeometry.h"
+#include "report/BandGeometry.h"
 
 #include <cmath>
 

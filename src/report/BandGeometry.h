@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Length.h"
-#include "PageSetup.h"
+#include "report/Length.h"
+#include "report/PageSetup.h"
 
 namespace cuentas {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Length.h"
-#include "Series.h"
+#include "core/Series.h"
+#include "report/Length.h"
 
 #include <QColor>
 #include <QList>

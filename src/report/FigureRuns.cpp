@@ -1,7 +1,7 @@
-#include "FigureRuns.h"
+#include "report/FigureRuns.h"
 
-#include "Fonts.h"
-#include "Length.h"
+#include "report/Fonts.h"
+#include "report/Length.h"
 
 #include <QGlyphRun>
 #include <QHash>

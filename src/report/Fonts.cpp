@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "report/Fonts.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

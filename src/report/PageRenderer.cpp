@@ -1,8 +1,8 @@
-#include "PageRenderer.h"
+#include "report/PageRenderer.h"
 
-#include "FigureRuns.h"
-#include "Fonts.h"
-#include "Length.h"
+#include "report/FigureRuns.h"
+#include "report/Fonts.h"
+#include "report/Length.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

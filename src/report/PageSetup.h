@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Length.h"
+#include "report/Length.h"
 
 namespace cuentas {
 

@@ -1,6 +1,6 @@
-#include "Report.h"
+#include "report/Report.h"
 
-#include "BandGeometry.h"
+#include "report/BandGeometry.h"
 
 namespace cuentas {
 

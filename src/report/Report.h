@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Document.h"
-#include "PageSetup.h"
-#include "ReportBand.h"
+#include "report/Document.h"
+#include "report/PageSetup.h"
+#include "report/ReportBand.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "ReportBand.h"
+#include "report/ReportBand.h"
 
-#include "ReportLabel.h"
-#include "ReportMemo.h"
-#include "ReportShape.h"
+#include "report/ReportLabel.h"
+#include "report/ReportMemo.h"
+#include "report/ReportShape.h"
 
 namespace cuentas {
 

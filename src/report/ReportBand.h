@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Document.h"
-#include "Length.h"
-#include "ReportControl.h"
+#include "report/Document.h"
+#include "report/Length.h"
+#include "report/ReportControl.h"
 
 #include <QColor>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ReportLabel.h"
+#include "report/ReportLabel.h"
 
 namespace cuentas {
 

@@ -1,4 +1,4 @@
-#include "ReportMemo.h"
+#include "report/ReportMemo.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "ReportShape.h"
+#include "report/ReportShape.h"
 
 namespace cuentas {
 

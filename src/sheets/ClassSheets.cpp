@@ -1,7 +1,7 @@
-#include "ClassSheets.h"
+#include "sheets/ClassSheets.h"
 
-#include "PupilSeries.h"
-#include "SheetForm.h"
+#include "core/PupilSeries.h"
+#include "sheets/SheetForm.h"
 
 namespace cuentas {
 

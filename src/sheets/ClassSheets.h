@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ClassList.h"
-#include "Document.h"
+#include "core/ClassList.h"
+#include "report/Document.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "PupilLine.h"
+#include "sheets/PupilLine.h"
 
-#include "Fonts.h"
-#include "SheetLayout.h"
+#include "report/Fonts.h"
+#include "sheets/SheetLayout.h"
 
 #include <QFontMetricsF>
 

@@ -1,6 +1,6 @@
-#include "SheetDescription.h"
+#include "sheets/SheetDescription.h"
 
-#include "Length.h"
+#include "report/Length.h"
 
 #include <array>
 

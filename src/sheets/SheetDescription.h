@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Sheet.h"
-#include "SheetLayout.h"
+#include "core/Sheet.h"
+#include "sheets/SheetLayout.h"
 
 #include <QRectF>
 #include <QString>

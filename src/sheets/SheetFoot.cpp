@@ -1,7 +1,7 @@
-#include "SheetFoot.h"
+#include "sheets/SheetFoot.h"
 
-#include "PageSetup.h"
-#include "SheetLayout.h"
+#include "report/PageSetup.h"
+#include "sheets/SheetLayout.h"
 
 namespace cuentas {
 

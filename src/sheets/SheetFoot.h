@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Document.h"
+#include "report/Document.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "SheetForm.h"
+#include "sheets/SheetForm.h"
 
-#include "PupilLine.h"
-#include "SheetFoot.h"
+#include "sheets/PupilLine.h"
+#include "sheets/SheetFoot.h"
 
 #include <stdexcept>
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "DesignedDraw.h"
-#include "Document.h"
-#include "Draws.h"
-#include "Report.h"
-#include "ReportLabel.h"
-#include "ReportMemo.h"
-#include "ReportShape.h"
-#include "RowControls.h"
-#include "RowCycle.h"
-#include "SheetDescription.h"
-#include "SheetSettings.h"
+#include "core/DesignedDraw.h"
+#include "core/Draws.h"
+#include "core/RowControls.h"
+#include "core/RowCycle.h"
+#include "core/SheetSettings.h"
+#include "report/Document.h"
+#include "report/Report.h"
+#include "report/ReportLabel.h"
+#include "report/ReportMemo.h"
+#include "report/ReportShape.h"
+#include "sheets/SheetDescription.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "SheetLayout.h"
+#include "sheets/SheetLayout.h"
 
-#include "Length.h"
+#include "report/Length.h"
 
 namespace cuentas {
 

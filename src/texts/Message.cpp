@@ -1,6 +1,6 @@
-#include "Message.h"
+#include "texts/Message.h"
 
-#include "ProgramTexts.h"
+#include "texts/ProgramTexts.h"
 
 #include <QApplication>
 

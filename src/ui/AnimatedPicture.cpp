@@ -1,4 +1,4 @@
-#include "AnimatedPicture.h"
+#include "ui/AnimatedPicture.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "Application.h"
+#include "ui/Application.h"
 
-#include "Fonts.h"
-#include "Message.h"
-#include "Version.h"
+#include "report/Fonts.h"
+#include "texts/Message.h"
+#include "texts/Version.h"
 
 #include <QIcon>
 #include <QLibraryInfo>

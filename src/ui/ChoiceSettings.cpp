@@ -1,4 +1,4 @@
-#include "ChoiceSettings.h"
+#include "ui/ChoiceSettings.h"
 
 #include <QSettings>
 

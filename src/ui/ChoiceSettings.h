@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChoiceParsing.h"
+#include "core/ChoiceParsing.h"
 
 namespace cuentas {
 

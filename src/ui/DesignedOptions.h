@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DivisionChoices.h"
-#include "PageOptions.h"
+#include "core/DivisionChoices.h"
+#include "ui/PageOptions.h"
 
 #include <cstdint>
 #include <optional>

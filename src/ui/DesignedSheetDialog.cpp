@@ -1,14 +1,14 @@
-#include "DesignedSheetDialog.h"
+#include "ui/DesignedSheetDialog.h"
 
-#include "ChoiceSettings.h"
-#include "DesignedDraw.h"
-#include "DialogLook.h"
-#include "DivisionExample.h"
-#include "FlatGroupBox.h"
-#include "GradientButton.h"
-#include "IntegerText.h"
-#include "PageOptionsWidgets.h"
-#include "UiFont.h"
+#include "core/DesignedDraw.h"
+#include "ui/ChoiceSettings.h"
+#include "ui/DialogLook.h"
+#include "ui/DivisionExample.h"
+#include "ui/FlatGroupBox.h"
+#include "ui/GradientButton.h"
+#include "ui/IntegerText.h"
+#include "ui/PageOptionsWidgets.h"
+#include "ui/UiFont.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChoiceParsing.h"
-#include "DesignedOptions.h"
+#include "core/ChoiceParsing.h"
+#include "ui/DesignedOptions.h"
 
 #include <QDialog>
 

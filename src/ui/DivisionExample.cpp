@@ -1,6 +1,6 @@
-#include "DivisionExample.h"
+#include "ui/DivisionExample.h"
 
-#include "UiFont.h"
+#include "ui/UiFont.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Problems.h"
+#include "core/Problems.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "Files.h"
+#include "ui/Files.h"
 
 #include <QFile>
 

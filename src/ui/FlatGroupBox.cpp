@@ -1,4 +1,4 @@
-#include "FlatGroupBox.h"
+#include "ui/FlatGroupBox.h"
 
 #include <QPainter>
 

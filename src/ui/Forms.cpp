@@ -1,9 +1,9 @@
-#include "Forms.h"
+#include "ui/Forms.h"
 
-#include "DesignedSheetDialog.h"
-#include "TForm_impresion.h"
-#include "TForm_menu.h"
-#include "TForm_paginas.h"
+#include "ui/DesignedSheetDialog.h"
+#include "ui/TForm_impresion.h"
+#include "ui/TForm_menu.h"
+#include "ui/TForm_paginas.h"
 
 namespace cuentas {
 

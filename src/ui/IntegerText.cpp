@@ -1,4 +1,4 @@
-#include "IntegerText.h"
+#include "ui/IntegerText.h"
 
 #include <limits>
 

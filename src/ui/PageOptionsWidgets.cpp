@@ -1,9 +1,9 @@
-#include "PageOptionsWidgets.h"
+#include "ui/PageOptionsWidgets.h"
 
-#include "DialogLook.h"
-#include "FlatGroupBox.h"
-#include "GradientButton.h"
-#include "UiFont.h"
+#include "ui/DialogLook.h"
+#include "ui/FlatGroupBox.h"
+#include "ui/GradientButton.h"
+#include "ui/UiFont.h"
 
 #include <QFrame>
 #include <QLabel>

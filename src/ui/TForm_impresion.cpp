@@ -1,10 +1,10 @@
-#include "TForm_impresion.h"
+#include "ui/TForm_impresion.h"
 
-#include "AnimatedPicture.h"
-#include "GradientButton.h"
-#include "UiFont.h"
-#include "VerticalLabel.h"
-#include "WorksheetKinds.h"
+#include "core/WorksheetKinds.h"
+#include "ui/AnimatedPicture.h"
+#include "ui/GradientButton.h"
+#include "ui/UiFont.h"
+#include "ui/VerticalLabel.h"
 
 #include <QAction>
 #include <QCoreApplication>

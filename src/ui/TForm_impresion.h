@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintMenuCommands.h"
+#include "ui/PrintMenuCommands.h"
 
 #include <QPixmap>
 #include <QWidget>

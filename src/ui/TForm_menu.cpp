@@ -1,9 +1,9 @@
-#include "TForm_menu.h"
+#include "ui/TForm_menu.h"
 
-#include "Files.h"
-#include "Message.h"
-#include "ProgramTexts.h"
-#include "Version.h"
+#include "texts/Message.h"
+#include "texts/ProgramTexts.h"
+#include "texts/Version.h"
+#include "ui/Files.h"
 
 #include <QAction>
 #include <QDesktopServices>

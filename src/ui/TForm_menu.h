@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DesignedOptions.h"
-#include "Draws.h"
-#include "PageOptions.h"
-#include "PrintMenuCommands.h"
-#include "WorksheetKinds.h"
-#include "WorksheetRequest.h"
+#include "core/Draws.h"
+#include "core/WorksheetKinds.h"
+#include "core/WorksheetRequest.h"
+#include "ui/DesignedOptions.h"
+#include "ui/PageOptions.h"
+#include "ui/PrintMenuCommands.h"
 
 #include <QString>
 #include <QStringView>

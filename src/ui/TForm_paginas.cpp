@@ -1,11 +1,11 @@
-#include "TForm_paginas.h"
+#include "ui/TForm_paginas.h"
 
-#include "DialogLook.h"
-#include "FlatGroupBox.h"
-#include "GradientButton.h"
-#include "IntegerText.h"
-#include "PageOptionsWidgets.h"
-#include "UiFont.h"
+#include "ui/DialogLook.h"
+#include "ui/FlatGroupBox.h"
+#include "ui/GradientButton.h"
+#include "ui/IntegerText.h"
+#include "ui/PageOptionsWidgets.h"
+#include "ui/UiFont.h"
 
 #include <QFrame>
 #include <QGroupBox>

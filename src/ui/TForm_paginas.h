@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageOptions.h"
+#include "ui/PageOptions.h"
 
 #include <QDialog>
 

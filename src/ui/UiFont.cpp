@@ -1,6 +1,6 @@
-#include "UiFont.h"
+#include "ui/UiFont.h"
 
-#include "Fonts.h"
+#include "report/Fonts.h"
 
 namespace cuentas {
 

@@ -1,4 +1,4 @@
-#include "VerticalLabel.h"
+#include "ui/VerticalLabel.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "CliRun.h"
-#include "PageFile.h"
-#include "PdfText.h"
-#include "PupilSeries.h"
+#include "core/PupilSeries.h"
+#include "report/io/PageFile.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/PdfText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "CliRun.h"
-#include "Version.h"
+#include "tests/support/CliRun.h"
+#include "texts/Version.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "CliOptions.h"
-#include "TestFiles.h"
+#include "app/cli/CliOptions.h"
+#include "tests/support/TestFiles.h"
 
 #include <QTest>
 

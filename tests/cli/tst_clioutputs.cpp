@@ -1,9 +1,9 @@
 // cuentas-cli with two outputs, the sheets and their key: everything is checked and made before
 // anything is written, so that every refusal leaves the sheets' old bytes, the input and the
 // folder as they were.
-#include "CliRun.h"
-#include "PageFile.h"
-#include "SampleDocument.h"
+#include "report/io/PageFile.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/SampleDocument.h"
 
 #include <QDir>
 #include <QFile>

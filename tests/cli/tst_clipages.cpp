@@ -1,10 +1,10 @@
-#include "CliOptions.h"
-#include "CliRun.h"
-#include "DocumentFiles.h"
-#include "PageFile.h"
-#include "PrinterCheck.h"
-#include "TestFiles.h"
-#include "TestPrinter.h"
+#include "app/cli/CliOptions.h"
+#include "printing/PrinterCheck.h"
+#include "report/io/DocumentFiles.h"
+#include "report/io/PageFile.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestPrinter.h"
 
 #include <QDir>
 #include <QFile>

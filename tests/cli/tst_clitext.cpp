@@ -1,9 +1,9 @@
 // What cuentas-cli writes to the terminal about text from outside: a kind read from a page file,
 // a file name, an argument. Every message is one line, and a character the terminal would obey
 // (an escape that sets its title, a line break, a bidirectional override) is shown escaped.
-#include "CliRun.h"
-#include "PageFile.h"
-#include "SampleDocument.h"
+#include "report/io/PageFile.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/SampleDocument.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "ClassList.h"
+#include "core/ClassList.h"
 
 #include <QTest>
 

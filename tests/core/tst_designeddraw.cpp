@@ -1,6 +1,6 @@
-#include "DesignedDraw.h"
-#include "ProblemBounds.h"
-#include "ZeroFigures.h"
+#include "core/DesignedDraw.h"
+#include "core/ProblemBounds.h"
+#include "core/ZeroFigures.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "ChoiceParsing.h"
-#include "DivisionChoices.h"
+#include "core/ChoiceParsing.h"
+#include "core/DivisionChoices.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "Draws.h"
-#include "SolutionText.h"
+#include "core/Draws.h"
+#include "core/SolutionText.h"
 
 #include <QTest>
 

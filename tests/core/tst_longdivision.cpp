@@ -1,9 +1,9 @@
-#include "Draws.h"
-#include "LongDivision.h"
-#include "RowControls.h"
-#include "RowCycle.h"
-#include "WorksheetKinds.h"
-#include "WorksheetRequest.h"
+#include "core/Draws.h"
+#include "core/LongDivision.h"
+#include "core/RowControls.h"
+#include "core/RowCycle.h"
+#include "core/WorksheetKinds.h"
+#include "core/WorksheetRequest.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "PageBudget.h"
-#include "Sheet.h"
+#include "core/PageBudget.h"
+#include "core/Sheet.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "ProblemBounds.h"
+#include "core/ProblemBounds.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "Draws.h"
-#include "RowCycle.h"
-#include "WorksheetKinds.h"
-#include "WorksheetRequest.h"
+#include "core/Draws.h"
+#include "core/RowCycle.h"
+#include "core/WorksheetKinds.h"
+#include "core/WorksheetRequest.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "Draws.h"
-#include "ProblemBounds.h"
-#include "RowGenerators.h"
-#include "Sheet.h"
-#include "WorksheetKinds.h"
-#include "WorksheetRequest.h"
+#include "core/Draws.h"
+#include "core/ProblemBounds.h"
+#include "core/RowGenerators.h"
+#include "core/Sheet.h"
+#include "core/WorksheetKinds.h"
+#include "core/WorksheetRequest.h"
 
 #include <QTest>
 

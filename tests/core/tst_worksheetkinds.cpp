@@ -1,5 +1,5 @@
-#include "Sheet.h"
-#include "WorksheetKinds.h"
+#include "core/Sheet.h"
+#include "core/WorksheetKinds.h"
 
 #include <QTest>
 

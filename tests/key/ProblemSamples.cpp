@@ -1,8 +1,8 @@
-#include "ProblemSamples.h"
+#include "tests/key/ProblemSamples.h"
 
-#include "Draws.h"
-#include "RowCycle.h"
-#include "WorksheetRequest.h"
+#include "core/Draws.h"
+#include "core/RowCycle.h"
+#include "core/WorksheetRequest.h"
 
 #include <algorithm>
 

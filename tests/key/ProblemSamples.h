@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Problems.h"
-#include "WorksheetKinds.h"
+#include "core/Problems.h"
+#include "core/WorksheetKinds.h"
 
 #include <cstdint>
 #include <vector>

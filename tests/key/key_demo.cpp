@@ -5,11 +5,11 @@
 // would fit at, the prueba where it fits best, before the key keeps to its limits.
 //   key_demo sizes [SEEDS]
 
-#include "AnswerKey.h"
-#include "DocumentFiles.h"
-#include "KeyCells.h"
-#include "ProblemSamples.h"
-#include "WorkedDivisionLayout.h"
+#include "key/AnswerKey.h"
+#include "key/KeyCells.h"
+#include "key/WorkedDivisionLayout.h"
+#include "report/io/DocumentFiles.h"
+#include "tests/key/ProblemSamples.h"
 
 #include <QGuiApplication>
 

@@ -1,10 +1,10 @@
-#include "AnswerKey.h"
-#include "DesignedLayout.h"
-#include "Fonts.h"
-#include "KeyCells.h"
-#include "SheetForm.h"
-#include "WorkedDivisionLayout.h"
-#include "WorksheetRequest.h"
+#include "core/DesignedLayout.h"
+#include "core/WorksheetRequest.h"
+#include "key/AnswerKey.h"
+#include "key/KeyCells.h"
+#include "key/WorkedDivisionLayout.h"
+#include "report/Fonts.h"
+#include "sheets/SheetForm.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "AnswerKey.h"
-#include "SampleSettings.h"
-#include "SheetFoot.h"
-#include "SheetForm.h"
-#include "TamperedSheets.h"
+#include "key/AnswerKey.h"
+#include "sheets/SheetFoot.h"
+#include "sheets/SheetForm.h"
+#include "tests/support/SampleSettings.h"
+#include "tests/support/TamperedSheets.h"
 
 #include <QRegularExpression>
 #include <QTest>

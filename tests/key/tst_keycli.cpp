@@ -1,8 +1,8 @@
-#include "CliRun.h"
-#include "DocumentFiles.h"
-#include "PdfText.h"
-#include "TamperedSheets.h"
-#include "TestFiles.h"
+#include "report/io/DocumentFiles.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/TamperedSheets.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ClassListDialog.h"
+#include "preview/ClassListDialog.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,14 +1,14 @@
 // The sheets' preview of a class: "Para la clase…" asks for the list and shows every pupil's own
 // sheets, whose each page is, a name found by search, a new class series, and the class's key.
-#include "AnswerKeyWindow.h"
-#include "ClassListDialog.h"
-#include "ModalDialogs.h"
-#include "PupilSeries.h"
-#include "SampleSettings.h"
-#include "SearchPanel.h"
-#include "SheetForm.h"
-#include "SheetsPreviewWindow.h"
-#include "ThumbnailModel.h"
+#include "core/PupilSeries.h"
+#include "preview/AnswerKeyWindow.h"
+#include "preview/ClassListDialog.h"
+#include "preview/SearchPanel.h"
+#include "preview/SheetsPreviewWindow.h"
+#include "preview/ThumbnailModel.h"
+#include "sheets/SheetForm.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/SampleSettings.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "SeriesField.h"
+#include "preview/SeriesField.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

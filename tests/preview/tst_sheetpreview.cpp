@@ -1,6 +1,6 @@
-#include "SampleSettings.h"
-#include "SheetPreview.h"
-#include "SheetsPreviewWindow.h"
+#include "preview/SheetPreview.h"
+#include "preview/SheetsPreviewWindow.h"
+#include "tests/support/SampleSettings.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "CupsWords.h"
-#include "PrinterStatus.h"
-#include "TestPrinter.h"
+#include "printing/CupsWords.h"
+#include "printing/PrinterStatus.h"
+#include "tests/support/TestPrinter.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
-#include "CliRun.h"
-#include "DocumentFiles.h"
-#include "DocumentPrinter.h"
-#include "PdfText.h"
-#include "SampleDocument.h"
-#include "SampleSettings.h"
-#include "SheetForm.h"
-#include "TestPrinter.h"
-#include "WorksheetKinds.h"
+#include "core/WorksheetKinds.h"
+#include "printing/DocumentPrinter.h"
+#include "report/io/DocumentFiles.h"
+#include "sheets/SheetForm.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/SampleDocument.h"
+#include "tests/support/SampleSettings.h"
+#include "tests/support/TestPrinter.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ClassListFile.h"
+#include "report/io/ClassListFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "DocumentFiles.h"
-#include "FileName.h"
-#include "PageFile.h"
-#include "TestFiles.h"
+#include "report/io/DocumentFiles.h"
+#include "report/io/FileName.h"
+#include "report/io/PageFile.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Fonts.h"
-#include "Length.h"
-#include "PageRenderer.h"
+#include "report/Fonts.h"
+#include "report/Length.h"
+#include "report/PageRenderer.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,5 +1,5 @@
-#include "DocumentFiles.h"
-#include "SaveError.h"
+#include "report/io/DocumentFiles.h"
+#include "report/io/SaveError.h"
 
 #include <QDir>
 #include <QFile>

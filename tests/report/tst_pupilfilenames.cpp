@@ -1,4 +1,4 @@
-#include "PupilFileNames.h"
+#include "report/io/PupilFileNames.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "BandGeometry.h"
-#include "Report.h"
-#include "ReportLabel.h"
-#include "ReportMemo.h"
-#include "ReportShape.h"
+#include "report/BandGeometry.h"
+#include "report/Report.h"
+#include "report/ReportLabel.h"
+#include "report/ReportMemo.h"
+#include "report/ReportShape.h"
 
 #include <QTest>
 

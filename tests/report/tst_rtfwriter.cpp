@@ -1,10 +1,10 @@
-#include "DocumentFiles.h"
-#include "Draws.h"
-#include "PdfText.h"
-#include "RtfWriter.h"
-#include "SampleDocument.h"
-#include "SampleSettings.h"
-#include "SheetForm.h"
+#include "core/Draws.h"
+#include "report/io/DocumentFiles.h"
+#include "report/io/RtfWriter.h"
+#include "sheets/SheetForm.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/SampleDocument.h"
+#include "tests/support/SampleSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // What a killed save leaves, and what the next save of the same target does with it.
-#include "SaveFile.h"
+#include "report/io/SaveFile.h"
 
 #include <QDir>
 #include <QFile>

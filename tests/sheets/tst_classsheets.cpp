@@ -1,8 +1,8 @@
-#include "ClassSheets.h"
-#include "PupilSeries.h"
-#include "SampleSettings.h"
-#include "SheetForm.h"
-#include "WorksheetKinds.h"
+#include "core/PupilSeries.h"
+#include "core/WorksheetKinds.h"
+#include "sheets/ClassSheets.h"
+#include "sheets/SheetForm.h"
+#include "tests/support/SampleSettings.h"
 
 #include <QTest>
 

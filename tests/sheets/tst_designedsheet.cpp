@@ -1,11 +1,11 @@
-#include "DesignedDraw.h"
-#include "DesignedLayout.h"
-#include "Fonts.h"
-#include "Length.h"
-#include "SheetDescription.h"
-#include "SheetForm.h"
-#include "TextMetrics.h"
-#include "WorksheetRequest.h"
+#include "core/DesignedDraw.h"
+#include "core/DesignedLayout.h"
+#include "core/WorksheetRequest.h"
+#include "key/TextMetrics.h"
+#include "report/Fonts.h"
+#include "report/Length.h"
+#include "sheets/SheetDescription.h"
+#include "sheets/SheetForm.h"
 
 #include <QGuiApplication>
 #include <QTest>

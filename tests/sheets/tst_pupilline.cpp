@@ -1,6 +1,6 @@
-#include "Fonts.h"
-#include "PupilLine.h"
-#include "SheetLayout.h"
+#include "report/Fonts.h"
+#include "sheets/PupilLine.h"
+#include "sheets/SheetLayout.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "Draws.h"
-#include "SheetFoot.h"
-#include "SheetForm.h"
-#include "WorksheetKinds.h"
-#include "WorksheetRequest.h"
+#include "core/Draws.h"
+#include "core/WorksheetKinds.h"
+#include "core/WorksheetRequest.h"
+#include "sheets/SheetFoot.h"
+#include "sheets/SheetForm.h"
 
 #include <QRegularExpression>
 #include <QTest>

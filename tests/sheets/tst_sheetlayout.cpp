@@ -1,5 +1,5 @@
-#include "SheetDescription.h"
-#include "SheetForm.h"
+#include "sheets/SheetDescription.h"
+#include "sheets/SheetForm.h"
 
 #include <QTest>
 

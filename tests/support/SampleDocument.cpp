@@ -1,4 +1,4 @@
-#include "SampleDocument.h"
+#include "tests/support/SampleDocument.h"
 
 namespace cuentas {
 

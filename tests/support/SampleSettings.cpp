@@ -1,4 +1,4 @@
-#include "SampleSettings.h"
+#include "tests/support/SampleSettings.h"
 
 namespace cuentas {
 

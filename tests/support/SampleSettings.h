@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SheetSettings.h"
-#include "WorksheetRequest.h"
+#include "core/SheetSettings.h"
+#include "core/WorksheetRequest.h"
 
 #include <string_view>
 

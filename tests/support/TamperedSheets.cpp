@@ -1,7 +1,7 @@
-#include "TamperedSheets.h"
+#include "tests/support/TamperedSheets.h"
 
-#include "SampleSettings.h"
-#include "SheetForm.h"
+#include "sheets/SheetForm.h"
+#include "tests/support/SampleSettings.h"
 
 #include <QtGlobal>
 

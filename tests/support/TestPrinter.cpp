@@ -1,4 +1,4 @@
-#include "TestPrinter.h"
+#include "tests/support/TestPrinter.h"
 
 #include <QDir>
 #include <QElapsedTimer>

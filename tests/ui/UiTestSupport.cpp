@@ -1,10 +1,10 @@
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
-#include "DesignedSheetDialog.h"
-#include "Forms.h"
-#include "GradientButton.h"
-#include "Message.h"
-#include "TForm_paginas.h"
+#include "texts/Message.h"
+#include "ui/DesignedSheetDialog.h"
+#include "ui/Forms.h"
+#include "ui/GradientButton.h"
+#include "ui/TForm_paginas.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Application.h"
-#include "TForm_menu.h"
+#include "ui/Application.h"
+#include "ui/TForm_menu.h"
 
 #include <QElapsedTimer>
 #include <QList>

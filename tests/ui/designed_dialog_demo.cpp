@@ -1,6 +1,6 @@
 // Opens the dialog of designed sheets, for looking at it by hand; prints the answer.
-#include "Application.h"
-#include "DesignedSheetDialog.h"
+#include "ui/Application.h"
+#include "ui/DesignedSheetDialog.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
-#include "Forms.h"
-#include "PreviewWindow.h"
-#include "SheetPreview.h"
-#include "TForm_menu.h"
-#include "UiTestSupport.h"
-#include "WorksheetKinds.h"
+#include "core/WorksheetKinds.h"
+#include "preview/PreviewWindow.h"
+#include "preview/SheetPreview.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/Forms.h"
+#include "ui/TForm_menu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "ChoiceSettings.h"
-#include "DesignedDraw.h"
-#include "DesignedSheetDialog.h"
-#include "DivisionExample.h"
-#include "GradientButton.h"
-#include "UiTestSupport.h"
+#include "core/DesignedDraw.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/ChoiceSettings.h"
+#include "ui/DesignedSheetDialog.h"
+#include "ui/DivisionExample.h"
+#include "ui/GradientButton.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "Files.h"
-#include "Forms.h"
-#include "Message.h"
-#include "TForm_impresion.h"
-#include "TForm_menu.h"
-#include "UiTestSupport.h"
-#include "Version.h"
-#include "VerticalLabel.h"
+#include "tests/ui/UiTestSupport.h"
+#include "texts/Message.h"
+#include "texts/Version.h"
+#include "ui/Files.h"
+#include "ui/Forms.h"
+#include "ui/TForm_impresion.h"
+#include "ui/TForm_menu.h"
+#include "ui/VerticalLabel.h"
 
 #include <QAbstractButton>
 #include <QDir>

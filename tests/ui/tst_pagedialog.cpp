@@ -1,9 +1,9 @@
-#include "FlatGroupBox.h"
-#include "Fonts.h"
-#include "Forms.h"
-#include "GradientButton.h"
-#include "TForm_paginas.h"
-#include "UiTestSupport.h"
+#include "report/Fonts.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/FlatGroupBox.h"
+#include "ui/Forms.h"
+#include "ui/GradientButton.h"
+#include "ui/TForm_paginas.h"
 
 #include <QFrame>
 #include <QGroupBox>

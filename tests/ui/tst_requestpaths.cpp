@@ -1,11 +1,11 @@
-#include "CliOptions.h"
-#include "CliRun.h"
-#include "DocumentFiles.h"
-#include "SheetForm.h"
-#include "TForm_menu.h"
-#include "TestFiles.h"
-#include "UiTestSupport.h"
-#include "WorksheetKinds.h"
+#include "app/cli/CliOptions.h"
+#include "core/WorksheetKinds.h"
+#include "report/io/DocumentFiles.h"
+#include "sheets/SheetForm.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/TestFiles.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/TForm_menu.h"
 
 #include <QAction>
 #include <QTemporaryDir>

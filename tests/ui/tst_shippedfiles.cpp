@@ -1,11 +1,11 @@
-#include "Application.h"
-#include "CliOptions.h"
-#include "PreviewWindow.h"
-#include "ProgramTexts.h"
-#include "SheetsPreviewWindow.h"
-#include "UiTestSupport.h"
-#include "Version.h"
-#include "WorksheetKinds.h"
+#include "app/cli/CliOptions.h"
+#include "core/WorksheetKinds.h"
+#include "preview/PreviewWindow.h"
+#include "preview/SheetsPreviewWindow.h"
+#include "tests/ui/UiTestSupport.h"
+#include "texts/ProgramTexts.h"
+#include "texts/Version.h"
+#include "ui/Application.h"
 
 #include <QAction>
 #include <QDockWidget>

@@ -1,10 +1,10 @@
-#include "AnimatedPicture.h"
-#include "Forms.h"
-#include "GradientButton.h"
-#include "TForm_impresion.h"
-#include "TForm_paginas.h"
-#include "UiTestSupport.h"
-#include "VerticalLabel.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/AnimatedPicture.h"
+#include "ui/Forms.h"
+#include "ui/GradientButton.h"
+#include "ui/TForm_impresion.h"
+#include "ui/TForm_paginas.h"
+#include "ui/VerticalLabel.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,11 +1,11 @@
-#include "DesignedSheetDialog.h"
-#include "Forms.h"
-#include "GradientButton.h"
-#include "TForm_impresion.h"
-#include "TForm_menu.h"
-#include "TForm_paginas.h"
-#include "UiTestSupport.h"
-#include "WorksheetKinds.h"
+#include "core/WorksheetKinds.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/DesignedSheetDialog.h"
+#include "ui/Forms.h"
+#include "ui/GradientButton.h"
+#include "ui/TForm_impresion.h"
+#include "ui/TForm_menu.h"
+#include "ui/TForm_paginas.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "ClassFolder.h"
+#include "app/cli/ClassFolder.h"
 
-#include "AnswerKey.h"
-#include "ClassSheets.h"
-#include "DocumentFiles.h"
-#include "Fail.h"
-#include "FileName.h"
-#include "PupilFileNames.h"
-#include "SystemText.h"
+#include "key/AnswerKey.h"
+#include "report/Fail.h"
+#include "report/io/DocumentFiles.h"
+#include "report/io/FileName.h"
+#include "report/io/PupilFileNames.h"
+#include "report/io/SystemText.h"
+#include "sheets/ClassSheets.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ClassList.h"
-#include "Document.h"
-#include "LongDivision.h"
-#include "SaveSet.h"
+#include "core/ClassList.h"
+#include "core/LongDivision.h"
+#include "report/Document.h"
+#include "report/io/SaveSet.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "CliOptions.h"
+#include "app/cli/CliOptions.h"
 
-#include "ChoiceParsing.h"
-#include "DesignedDraw.h"
-#include "FileName.h"
-#include "Version.h"
+#include "core/ChoiceParsing.h"
+#include "core/DesignedDraw.h"
+#include "report/io/FileName.h"
+#include "texts/Version.h"
 
 #include <QFileInfo>
 #include <QSet>

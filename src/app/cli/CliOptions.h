@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DivisionChoices.h"
-#include "DocumentFiles.h"
-#include "LongDivision.h"
-#include "WorksheetKinds.h"
-#include "WorksheetRequest.h"
+#include "core/DivisionChoices.h"
+#include "core/LongDivision.h"
+#include "core/WorksheetKinds.h"
+#include "core/WorksheetRequest.h"
+#include "report/io/DocumentFiles.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,14 +1,14 @@
 // The windowed program: the print menu with its eight worksheet commands and designed sheets.
 
-#include "Application.h"
-#include "DocumentFiles.h"
-#include "Forms.h"
-#include "Message.h"
-#include "ProgramTexts.h"
-#include "SheetPreview.h"
-#include "TForm_impresion.h"
-#include "TForm_menu.h"
-#include "Version.h"
+#include "preview/SheetPreview.h"
+#include "report/io/DocumentFiles.h"
+#include "texts/Message.h"
+#include "texts/ProgramTexts.h"
+#include "texts/Version.h"
+#include "ui/Application.h"
+#include "ui/Forms.h"
+#include "ui/TForm_impresion.h"
+#include "ui/TForm_menu.h"
 
 #include <QTextStream>
 

@@ -1,8 +1,8 @@
-#include "ClassListFile.h"
+#include "report/io/ClassListFile.h"
 
-#include "Fail.h"
-#include "FileName.h"
-#include "SystemText.h"
+#include "report/Fail.h"
+#include "report/io/FileName.h"
+#include "report/io/SystemText.h"
 
 #include <QScopeGuard>
 

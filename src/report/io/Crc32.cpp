@@ -1,4 +1,4 @@
-#include "Crc32.h"
+#include "report/io/Crc32.h"
 
 #include <QtEndian>
 

@@ -1,14 +1,14 @@
-#include "DocumentFiles.h"
+#include "report/io/DocumentFiles.h"
 
-#include "Fail.h"
-#include "FileName.h"
-#include "PageFile.h"
-#include "PageFileReader.h"
-#include "PdfWriter.h"
-#include "RtfWriter.h"
-#include "SaveError.h"
-#include "SaveFile.h"
-#include "SystemText.h"
+#include "report/Fail.h"
+#include "report/io/FileName.h"
+#include "report/io/PageFile.h"
+#include "report/io/PageFileReader.h"
+#include "report/io/PdfWriter.h"
+#include "report/io/RtfWriter.h"
+#include "report/io/SaveError.h"
+#include "report/io/SaveFile.h"
+#include "report/io/SystemText.h"
 
 #include <QFileInfo>
 #include <QHashSeed>

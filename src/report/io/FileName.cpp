@@ -1,4 +1,4 @@
-#include "FileName.h"
+#include "report/io/FileName.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
-#include "PageFile.h"
+#include "report/io/PageFile.h"
 
-#include "Crc32.h"
-#include "FileName.h"
-#include "PageFileReader.h"
+#include "report/io/Crc32.h"
+#include "report/io/FileName.h"
+#include "report/io/PageFileReader.h"
 
 #include <QDir>
 #include <QtEndian>

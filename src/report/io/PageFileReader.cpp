@@ -1,7 +1,7 @@
-#include "PageFileReader.h"
+#include "report/io/PageFileReader.h"
 
-#include "ClassList.h"
-#include "Sheet.h"
+#include "core/ClassList.h"
+#include "core/Sheet.h"
 
 #include <QLocale>
 #include <QStringDecoder>

@@ -1,8 +1,8 @@
-#include "PdfWriter.h"
+#include "report/io/PdfWriter.h"
 
-#include "Fonts.h"
-#include "Length.h"
-#include "PageRenderer.h"
+#include "report/Fonts.h"
+#include "report/Length.h"
+#include "report/PageRenderer.h"
 
 #include <QBuffer>
 #include <QPageLayout>

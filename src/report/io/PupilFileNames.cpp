@@ -1,6 +1,6 @@
-#include "PupilFileNames.h"
+#include "report/io/PupilFileNames.h"
 
-#include "Fail.h"
+#include "report/Fail.h"
 
 #include <QSet>
 #include <QTextBoundaryFinder>

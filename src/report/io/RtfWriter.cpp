@@ -1,7 +1,7 @@
-#include "RtfWriter.h"
+#include "report/io/RtfWriter.h"
 
-#include "Fonts.h"
-#include "Length.h"
+#include "report/Fonts.h"
+#include "report/Length.h"
 
 #include <QList>
 #include <QRegularExpression>

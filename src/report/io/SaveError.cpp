@@ -1,7 +1,7 @@
-#include "SaveError.h"
+#include "report/io/SaveError.h"
 
-#include "FileName.h"
-#include "SystemText.h"
+#include "report/io/FileName.h"
+#include "report/io/SystemText.h"
 
 #include <QFileInfo>
 

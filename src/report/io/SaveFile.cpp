@@ -1,8 +1,8 @@
-#include "SaveFile.h"
+#include "report/io/SaveFile.h"
 
-#include "Fail.h"
-#include "FileName.h"
-#include "SaveError.h"
+#include "report/Fail.h"
+#include "report/io/FileName.h"
+#include "report/io/SaveError.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
-#include "SaveSet.h"
+#include "report/io/SaveSet.h"
 
-#include "Fail.h"
-#include "FileName.h"
-#include "SaveFile.h"
+#include "report/Fail.h"
+#include "report/io/FileName.h"
+#include "report/io/SaveFile.h"
 
 #include <sys/stat.h>
 

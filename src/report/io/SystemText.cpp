@@ -1,4 +1,4 @@
-#include "SystemText.h"
+#include "report/io/SystemText.h"
 
 #include <sys/stat.h>
 
