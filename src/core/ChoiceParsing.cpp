@@ -100,8 +100,9 @@ Parsed<std::vector<NumberRange>> parseDivisorList(std::string_view typed, int de
                                   : "Escribe al menos un divisor, como 7, 2-9 o 3, 6, 9."};
     // With decimals, the comma belongs to the numbers.
     const char *const separators = decimals > 0 ? ";" : ",;";
-    const std::string limits = "de " + DecimalNumber{1, decimals}.text() + " a " +
-                               DecimalNumber{kMaxDivisor, decimals}.text();
+    const std::int64_t largest = decimals > 0 ? kMaxDecimalDivisor : kMaxDivisor;
+    const std::string limits =
+        "de " + DecimalNumber{1, decimals}.text() + " a " + DecimalNumber{largest, decimals}.text();
 
     auto shown = [decimals](std::int64_t value) {
         return DecimalNumber{value, decimals}.trimmed().text();
@@ -137,7 +138,7 @@ Parsed<std::vector<NumberRange>> parseDivisorList(std::string_view typed, int de
         for (std::int64_t value : {from, to}) {
             if (value == 0)
                 return {std::nullopt, "0 no puede ser divisor: los divisores van " + limits + "."};
-            if (value > kMaxDivisor)
+            if (value > largest)
                 return {std::nullopt, std::string(value == from ? parts->first : parts->second) +
                                           " es demasiado grande: los divisores van " + limits +
                                           "."};

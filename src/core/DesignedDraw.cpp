@@ -184,12 +184,14 @@ Problem DesignedDraw::draw(std::mt19937 &stream) const {
     return {static_cast<std::int32_t>(product + remainder), static_cast<std::int32_t>(divisor)};
 }
 
-// A comma is counted as a figure: it takes less room than one.
+// A comma is counted as a figure: it takes less room than one. With decimals the working goes on
+// past the dividend's figures, a column for each zero taken, and the key's cell must hold them.
 int DesignedDraw::dividendFigures() const {
     if (m_plans.empty())
         return 0;
-    const int decimals = m_choices.decimales_dividendo;
-    return m_plans.back().figures + decimals + (decimals > 0 ? 1 : 0);
+    const DivisionChoices &c = m_choices;
+    const int worked = std::max(c.decimales_dividendo, c.decimales_divisor + c.decimales_cociente);
+    return m_plans.back().figures + worked + (c.decimales_dividendo > 0 ? 1 : 0);
 }
 
 int DesignedDraw::divisorFigures() const {

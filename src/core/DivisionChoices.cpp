@@ -127,8 +127,12 @@ std::string decimalLimitsBroken(const DivisionChoices &c) {
     if (c.decimales_cociente < 0 || c.decimales_cociente > kMaxQuotientDecimals)
         return "El cociente se saca con 0 a 3 decimales.";
     if (!c.listed() && c.decimales_divisor > 0 &&
-        c.cifras_divisor + c.decimales_divisor > kMaxDivisorFigures)
-        return "Con decimales, el divisor tiene como mucho 5 cifras entre enteras y decimales.";
+        c.cifras_divisor + c.decimales_divisor > kMaxDecimalDivisorFigures)
+        return "Con decimales, el divisor tiene como mucho 4 cifras entre enteras y decimales.";
+    if (c.listed() && c.decimales_divisor > 0 && c.largestDivisor() > kMaxDecimalDivisor)
+        return "Con decimales, los divisores van de " +
+               DecimalNumber{1, c.decimales_divisor}.text() + " a " +
+               DecimalNumber{kMaxDecimalDivisor, c.decimales_divisor}.text() + ".";
     if (c.decimales_dividendo > 0 &&
         c.cifras_dividendo.to + c.decimales_dividendo > kMaxDecimalDividendFigures)
         return "Con decimales, el dividendo tiene como mucho 8 cifras entre enteras y decimales.";
@@ -176,14 +180,12 @@ std::string restosId(Restos restos) {
 }
 
 std::string divisorsInWords(const DivisionChoices &c) {
-    if (!c.listed() && c.hasDecimals()) {
-        std::string words = "entre n\u00FAmeros de " + figuresWord(c.cifras_divisor);
+    if (!c.listed()) {
+        std::string words = "por " + figuresWord(c.cifras_divisor);
         if (c.decimales_divisor > 0)
             words += " y " + decimalsWord(c.decimales_divisor);
         return words;
     }
-    if (!c.listed())
-        return "por " + figuresWord(c.cifras_divisor);
     const bool anyRange = std::ranges::any_of(
         c.divisores, [](const NumberRange &range) { return range.from != range.to; });
     std::vector<std::string> items;
@@ -217,21 +219,12 @@ std::string dividendInWords(NumberRange figures) {
 
 std::string choicesTitle(const DivisionChoices &c) {
     const std::string dot = " \u00B7 ";
-    std::string title;
-    if (c.hasDecimals()) {
-        title = "Divisiones ";
-        if (c.decimales_dividendo > 0)
-            title += "de n\u00FAmeros decimales ";
-        title += divisorsInWords(c);
-        if (c.decimales_cociente > 0)
-            title += dot + quotientWords(c.decimales_cociente);
-        title += dot + "dividendo " + dividendInWords(c.cifras_dividendo);
-        if (c.decimales_dividendo > 0)
-            title += " y " + decimalsWord(c.decimales_dividendo);
-    } else {
-        title = "Divisiones " + divisorsInWords(c) + dot + "dividendo " +
-                dividendInWords(c.cifras_dividendo);
-    }
+    std::string title = "Divisiones " + divisorsInWords(c);
+    if (c.decimales_cociente > 0)
+        title += dot + quotientWords(c.decimales_cociente);
+    title += dot + "dividendo " + dividendInWords(c.cifras_dividendo);
+    if (c.decimales_dividendo > 0)
+        title += " y " + decimalsWord(c.decimales_dividendo);
     if (c.restos == Restos::Exactas)
         title += dot + "exactas";
     else if (c.restos == Restos::ConResto)

@@ -34,9 +34,13 @@ inline constexpr int kMaxDivisorItems = 50;
 inline constexpr int kMaxDividendDecimals = 3;
 inline constexpr int kMaxDivisorDecimals = 2;
 inline constexpr int kMaxQuotientDecimals = 3;
-// With decimals: the figures a dividend writes, whole and decimal, so that it and its comma keep
-// to the widest sheet's box; and those of the whole number the working goes through.
+// With decimals: the figures a dividend and a divisor write, whole and decimal, so that they and
+// their comma keep to the widest sheet's boxes; and those of the whole number the working goes
+// through.
 inline constexpr int kMaxDecimalDividendFigures = 8;
+inline constexpr int kMaxDecimalDivisorFigures = 4;
+// A listed divisor with decimals, in the list's units: 99,99 with two, 999,9 with one.
+inline constexpr std::int32_t kMaxDecimalDivisor = 9999;
 inline constexpr int kMaxWorkingFigures = 9;
 
 // What a teacher chose for a sheet of divisions "a medida": the divisors, by their figures or as a
@@ -93,9 +97,8 @@ std::string figuresText(NumberRange figures);
 std::string restosId(Restos restos); // "exactas", "con-resto", "mezcladas"
 
 // The choice in words, for the sheet's title, UTF-8:
-// "Divisiones entre 7 · dividendo de 4 cifras · exactas"; with decimals "Divisiones de números
-// decimales entre números de 1 cifra · hasta las centésimas · dividendo de 2 cifras y
-// 2 decimales".
+// "Divisiones entre 7 · dividendo de 4 cifras · exactas"; with decimals "Divisiones por 1 cifra y
+// 1 decimal · hasta las centésimas · dividendo de 2 cifras y 2 decimales".
 std::string choicesTitle(const DivisionChoices &choices);
 // The divisors in words, as they follow "Divisiones": "entre 7", "entre 3, 6 o 9",
 // "por 3 cifras", "con divisor de 10 a 19 o 25"; a list of more than six items by its first

@@ -212,10 +212,11 @@ void WorkedDivisionLayout::addRewriting(const QString &text) {
         piece.em.translate(0, kRewritingPitch);
     for (Foot &foot : m_feet)
         foot.top += kRewritingPitch;
+    // Centred on the bracket, it takes as much of the cell's room on either side.
     const double advance = TextMetrics::advance(figures(1, false), text);
     const double width = advance + TextMetrics::kRounding;
-    m_pieces.append({ItemKind::Text, QRectF(m_workingLeft, 0, width, kLine), text, false,
-                     HAlign::Left, advance * TextMetrics::kWiderFace});
+    m_pieces.append({ItemKind::Text, QRectF(-width / 2, 0, width, kLine), text, false,
+                     HAlign::Center, advance * TextMetrics::kWiderFace});
 }
 
 void WorkedDivisionLayout::layOutUnsolved(const Problem &problem) {
@@ -295,9 +296,13 @@ void WorkedDivisionLayout::addItems(const CellPlace &place, double pointSize,
         }
         PageItem &item = out.emplace_back(piece.bold ? bold : regular);
         item.rect = onPage(piece.em);
-        if (piece.alignment == HAlign::Right)
+        if (piece.alignment == HAlign::Right) {
             item.rect.setLeft(std::max(room.left(), item.rect.left() - piece.widerFace * em));
-        else
+        } else if (piece.alignment == HAlign::Center) {
+            const double half = std::min({piece.widerFace * em / 2, item.rect.left() - room.left(),
+                                          room.right() - item.rect.right()});
+            item.rect.adjust(-std::max(0.0, half), 0, std::max(0.0, half), 0);
+        } else
             item.rect.setRight(std::min(room.right(), item.rect.right() + piece.widerFace * em));
         item.lines = QStringList{piece.text};
         item.alignment = piece.alignment;

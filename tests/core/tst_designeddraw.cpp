@@ -226,12 +226,12 @@ void tst_DesignedDraw::decimalDrawsObeyEveryChoice_data() {
         listed({{20, 20}, {125, 125}, {300, 300}}, {1, 2}, Restos::Exactas), 1, 2, 0);
     QTest::newRow("0,5-2,5, ceros")
         << withDecimals(listed({{5, 25}}, {2, 3}, Restos::Mezcladas, true), 1, 1, 1);
-    QTest::newRow("3 cifras y 2 decimales, milésimas, ceros")
-        << withDecimals(byFigures(3, {4, 4}, Restos::Mezcladas, true), 0, 2, 3);
+    QTest::newRow("2 cifras y 2 decimales, milésimas, ceros")
+        << withDecimals(byFigures(2, {4, 4}, Restos::Mezcladas, true), 0, 2, 3);
     QTest::newRow("5 cifras y 3 decimales, con resto, ceros")
         << withDecimals(byFigures(1, {5, 5}, Restos::ConResto, true), 3, 0, 0);
     QTest::newRow("2 cifras y 2 decimales, exactas, ceros")
-        << withDecimals(byFigures(3, {1, 3}, Restos::Exactas, true), 2, 2, 3);
+        << withDecimals(byFigures(2, {1, 3}, Restos::Exactas, true), 2, 2, 3);
 }
 
 void tst_DesignedDraw::decimalDrawsObeyEveryChoice() {
@@ -319,10 +319,10 @@ void tst_DesignedDraw::impossibleChoicesSayWhy_data() {
         << QStringLiteral("El divisor tiene de 0 a 2 decimales.");
     QTest::newRow("diezmilésimas") << withDecimals(byFigures(1, {3, 3}, Restos::Mezcladas), 0, 0, 4)
                                    << QStringLiteral("El cociente se saca con 0 a 3 decimales.");
-    QTest::newRow("divisor de 4 cifras y 2 decimales")
-        << withDecimals(byFigures(4, {6, 6}, Restos::Mezcladas), 0, 2, 0)
+    QTest::newRow("divisor de 3 cifras y 2 decimales")
+        << withDecimals(byFigures(3, {6, 6}, Restos::Mezcladas), 0, 2, 0)
         << QStringLiteral(
-               "Con decimales, el divisor tiene como mucho 5 cifras entre enteras y decimales.");
+               "Con decimales, el divisor tiene como mucho 4 cifras entre enteras y decimales.");
     QTest::newRow("dividendo de 6 cifras y 3 decimales")
         << withDecimals(byFigures(1, {2, 6}, Restos::Mezcladas), 3, 0, 0)
         << QStringLiteral(

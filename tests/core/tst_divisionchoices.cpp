@@ -122,7 +122,7 @@ void tst_DivisionChoices::decimalDivisorLists_data() {
                            << QString();
     QTest::newRow("trailing zero written")
         << QStringLiteral("0,50") << 2 << QStringLiteral("0,5") << QString();
-    QTest::newRow("limits") << QStringLiteral("0,01; 999,99") << 2 << QStringLiteral("0,01; 999,99")
+    QTest::newRow("limits") << QStringLiteral("0,01; 99,99") << 2 << QStringLiteral("0,01; 99,99")
                             << QString();
     QTest::newRow("too many decimals") << QStringLiteral("0,125") << 2 << QString()
                                        << QStringLiteral("«0,125» tiene más de 2 decimales.");
@@ -133,10 +133,10 @@ void tst_DivisionChoices::decimalDivisorLists_data() {
                "separan con ;.");
     QTest::newRow("zero") << QStringLiteral("0,0") << 1 << QString()
                           << QStringLiteral("0 no puede ser divisor: los divisores van de 0,1 a "
-                                            "9999,9.");
+                                            "999,9.");
     QTest::newRow("too big") << QStringLiteral("1000") << 2 << QString()
                              << QStringLiteral("1000 es demasiado grande: los divisores van de "
-                                               "0,01 a 999,99.");
+                                               "0,01 a 99,99.");
     QTest::newRow("backwards") << QStringLiteral("2,5-0,5") << 1 << QString()
                                << QStringLiteral("El intervalo 2,5-0,5 va hacia atrás: escríbelo "
                                                  "0,5-2,5.");
@@ -245,18 +245,17 @@ void tst_DivisionChoices::titles_data() {
     DivisionChoices decimal{1, {}, {2, 2}, Restos::Mezcladas, false, 2, 0, 2};
     QTest::newRow("decimal dividend, centésimas")
         << decimal
-        << QStringLiteral("Divisiones de números decimales entre números de 1 cifra · hasta las "
-                          "centésimas · dividendo de 2 cifras y 2 decimales");
+        << QStringLiteral(
+               "Divisiones por 1 cifra · hasta las centésimas · dividendo de 2 cifras y 2 "
+               "decimales");
     QTest::newRow("decimal divisor")
         << DivisionChoices{2, {}, {3, 3}, Restos::Exactas, false, 0, 1, 0}
-        << QStringLiteral("Divisiones entre números de 2 cifras y 1 decimal · dividendo de 3 "
-                          "cifras · exactas");
+        << QStringLiteral("Divisiones por 2 cifras y 1 decimal · dividendo de 3 cifras · exactas");
     QTest::newRow("decimal list, milésimas")
         << DivisionChoices{0, {{5, 5}, {15, 15}, {25, 25}}, {1, 2}, Restos::Mezcladas, true, 1, 1,
                            3}
-        << QStringLiteral("Divisiones de números decimales entre 0,5; 1,5 o 2,5 · hasta las "
-                          "milésimas · dividendo de 1 a 2 cifras y 1 decimal · con ceros en el "
-                          "cociente");
+        << QStringLiteral("Divisiones entre 0,5; 1,5 o 2,5 · hasta las milésimas · dividendo de 1 "
+                          "a 2 cifras y 1 decimal · con ceros en el cociente");
 }
 
 void tst_DivisionChoices::titles() {
