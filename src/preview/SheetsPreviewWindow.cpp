@@ -108,8 +108,7 @@ void SheetsPreviewWindow::describeSheets() {
     // A typed series makes the whole class again.
     const int pupils = PupilStatus::pupilCount(shown);
     if (!settings.isEmpty() && pupils > 0)
-        settings += pupils == 1 ? QStringLiteral(" \u00B7 clase de 1 alumno")
-                                : QStringLiteral(" \u00B7 clase de %1 alumnos").arg(pupils);
+        settings += QStringLiteral(" \u00B7 ") + PupilStatus::classSize(pupils);
     m_seriesField->setSettings(settings);
     command(QStringLiteral("newDraw"))->setEnabled(m_sheet != nullptr);
     command(QStringLiteral("forClass"))->setEnabled(m_sheet != nullptr);

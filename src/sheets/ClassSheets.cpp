@@ -1,5 +1,6 @@
 #include "sheets/ClassSheets.h"
 
+#include "core/PupilRuns.h"
 #include "core/PupilSeries.h"
 #include "sheets/SheetForm.h"
 
@@ -29,28 +30,26 @@ Document ClassSheets::generate(SheetForm &form, const std::vector<Pupil> &pupils
 }
 
 std::vector<Document> ClassSheets::byPupil(const Document &sheets) {
-    if (!sheets.series || sheets.series->pupils.empty() ||
-        sheets.series->pupils.size() != std::size_t(sheets.pages.size()))
+    if (!sheets.series)
         return {sheets};
     const Series &series = *sheets.series;
+    const PupilRuns runs(series.pupils, std::size_t(sheets.pages.size()));
+    if (!runs.isClass())
+        return {sheets};
     std::vector<Document> out;
-    for (std::size_t first = 0; first < series.pupils.size();) {
-        std::size_t end = first + 1;
-        while (end < series.pupils.size() && series.pupils[end] == series.pupils[first])
-            ++end;
+    for (const PupilRun &run : runs.runs()) {
+        const auto first = std::ptrdiff_t(run.first);
+        const auto end = std::ptrdiff_t(run.first + run.count);
         Document own;
         own.title = sheets.title;
         own.paper = sheets.paper;
-        own.pages = sheets.pages.sliced(qsizetype(first), qsizetype(end - first));
+        own.pages = sheets.pages.sliced(qsizetype(first), qsizetype(run.count));
         own.series = Series{series.kind,
                             series.semilla,
-                            {series.sheets.begin() + std::ptrdiff_t(first),
-                             series.sheets.begin() + std::ptrdiff_t(end)},
+                            {series.sheets.begin() + first, series.sheets.begin() + end},
                             series.choices,
-                            {series.pupils.begin() + std::ptrdiff_t(first),
-                             series.pupils.begin() + std::ptrdiff_t(end)}};
+                            {series.pupils.begin() + first, series.pupils.begin() + end}};
         out.push_back(std::move(own));
-        first = end;
     }
     return out;
 }
