@@ -39,6 +39,11 @@ Document SheetJob::run(const std::vector<Pupil> &pupils, std::optional<std::uint
 }
 
 Document SheetJob::classSheets(const std::vector<Pupil> &pupils, std::uint32_t serie) {
+    // However the run ends, the sheet is left without a name, for the runs of no class.
+    struct Unnamed {
+        SheetForm &form;
+        ~Unnamed() { form.setPupil(QString()); }
+    } unnamed{*m_form};
     Document whole;
     Series series{m_form->settings().kind, serie, {}};
     for (std::size_t place = 0; place < pupils.size(); ++place) {
@@ -55,7 +60,6 @@ Document SheetJob::classSheets(const std::vector<Pupil> &pupils, std::uint32_t s
             series.pupils.push_back({pupil.name, semilla});
         }
     }
-    m_form->setPupil(QString());
     whole.series = std::move(series);
     return whole;
 }

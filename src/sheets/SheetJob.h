@@ -16,8 +16,8 @@ class SheetForm;
 
 // The one job that makes sheets: a request's sheet (a SheetForm of its settings), for one run
 // or, with a class's list, for each pupil of the class, from a typed series or a new one. The
-// command line, the sheets' preview and the tests all make their sheets here; it shows, saves
-// and prints nothing.
+// command line and the sheets' preview make every sheet they write or show here; the job
+// shows, saves and prints nothing.
 //
 //   request -> sheetSettings() -> SheetJob -> generate(serie)
 //     no class: SheetForm::generate(serie)
@@ -45,7 +45,8 @@ public:
     // goes on from where the stream stands, and a class takes a new series.
     Document generate(std::optional<std::uint32_t> serie);
     // The class of these pupils from the series, or a new one; the job makes this class from
-    // then on (none: sheets of no class). If the sheet throws, the job keeps its class.
+    // then on (none: sheets of no class). If the sheet throws, the job keeps the class it had, and
+    // its sheet no name.
     Document generateClass(std::vector<Pupil> pupils, std::optional<std::uint32_t> serie);
     // A series for a new draw, taken from the sheet's stream where its last run left it.
     std::uint32_t nueva_serie();
