@@ -39,7 +39,7 @@ public:
     // shown; throws what the sheet throws.
     void drawAgain();
     // Shows the sheets made for each pupil of the class, from the series shown; nothing
-    // changes without a sheet to draw them. Throws what the sheet throws.
+    // changes without a job to draw them. Throws what the sheet throws.
     void showClass(std::vector<Pupil> pupils);
     // The same with the series given: the sheets that series gave with these settings.
     void drawSeries(std::uint32_t serie);
