@@ -7,8 +7,8 @@
 #include "key/AnswerKey.h"
 #include "report/Fonts.h"
 #include "report/io/DocumentFiles.h"
-#include "sheets/ClassSheets.h"
 #include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -59,8 +59,7 @@ bool writeBoth(const Document &sheets) {
 void classTwoFiles(benchmark::State &state) {
     const std::vector<Pupil> pupils = classOf(int(state.range(0)));
     for (auto _ : state) {
-        const auto form = createSheetForm(settings(int(state.range(1))));
-        if (!writeBoth(ClassSheets::generate(*form, pupils, 48213))) {
+        if (!writeBoth(SheetJob(settings(int(state.range(1))), pupils).generate(48213))) {
             state.SkipWithError("not written");
             break;
         }
@@ -73,8 +72,7 @@ void classPerPupil(benchmark::State &state) {
     const QString folder = outputDir().filePath(QStringLiteral("clase"));
     QDir().mkpath(folder);
     for (auto _ : state) {
-        const auto form = createSheetForm(settings(int(state.range(1))));
-        const Document sheets = ClassSheets::generate(*form, pupils, 48213);
+        const Document sheets = SheetJob(settings(int(state.range(1))), pupils).generate(48213);
         const auto files =
             ClassFolder::outputs(folder, pupils, sheets, DivisionStyle::ConResta, nullptr);
         if (!files || !SaveSet::write(*files, {}, nullptr)) {

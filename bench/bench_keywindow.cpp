@@ -34,9 +34,9 @@ SheetsPreviewWindow &sheetsWindow() {
     static SheetsPreviewWindow *window = [] {
         const SheetSettings settings =
             sheetSettings({.kind = "1-cifra-dificil", .hojas = kSheets, .semilla = {}});
-        std::unique_ptr<SheetForm> sheet = createSheetForm(settings);
-        Document document = sheet->generate(48213);
-        auto *shown = new SheetsPreviewWindow(std::move(sheet), std::move(document));
+        auto job = std::make_unique<SheetJob>(settings);
+        Document document = job->generate(48213);
+        auto *shown = new SheetsPreviewWindow(std::move(job), std::move(document));
         shown->showMaximized();
         for (int i = 0; i < 20; ++i)
             process();

@@ -14,8 +14,9 @@ namespace cuentas {
 // line from its options. It is plain data; nothing global carries it on the way.
 //
 // From the click to the pages:
-//   the command (or the command line) -> WorksheetRequest -> sheetSettings() -> the sheet
-//   -> SheetForm::generate(semilla), on a random stream of the sheet's own
+//   the command (or the command line) -> WorksheetRequest -> SheetJob: sheetSettings() -> the
+//   sheet -> SheetForm::generate(semilla), once or once a pupil, on a random stream of the
+//   sheet's own
 struct WorksheetRequest {
     std::string kind;          // the kind's id, "1-cifra"
     int32_t hojas = 0;         // sheets to make; 0 or fewer make none, as typed

@@ -87,7 +87,7 @@ private:
     std::vector<Column> m_columns;
 };
 
-// A fresh form on the heap, as the preview keeps it.
+// A fresh form on the heap, for whoever keeps one (SheetJob makes the program's sheets).
 std::unique_ptr<SheetForm> createSheetForm(const SheetSettings &settings);
 
 } // namespace cuentas

@@ -1,7 +1,7 @@
 #include "app/cli/CliOptions.h"
 #include "core/WorksheetKinds.h"
 #include "report/io/DocumentFiles.h"
-#include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/TestFiles.h"
 #include "tests/ui/UiTestSupport.h"
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(options->request(), windows);
 
         // The sheets the window's preview would show, and those cuentas-cli writes.
-        const Document shown = createSheetForm(sheetSettings(windows))->generate(windows.semilla);
+        const Document shown = SheetJob(windows).generate(windows.semilla);
         QCOMPARE(shown.pages.size(), sheets);
         const CliRun run = CliRun::cli(arguments);
         QCOMPARE(run.exitCode, 0);

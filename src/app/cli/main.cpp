@@ -10,8 +10,7 @@
 #include "report/io/DocumentFiles.h"
 #include "report/io/FileName.h"
 #include "report/io/SaveSet.h"
-#include "sheets/ClassSheets.h"
-#include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 
 #include <QGuiApplication>
 #include <QPrinter>
@@ -82,10 +81,7 @@ Document generate(const CliOptions &options, const std::vector<Pupil> &pupils) {
         series.sembrar_aleatorio();
         request.semilla = series.nueva_serie();
     }
-    SheetForm form(sheetSettings(request));
-    if (!pupils.empty())
-        return ClassSheets::generate(form, pupils, *request.semilla);
-    return form.generate(request.semilla);
+    return SheetJob(request, pupils).generate(request.semilla);
 }
 
 int run(const CliOptions &options) {
