@@ -4,7 +4,7 @@
 // window is outside the time. The screen is the offscreen platform's, set up from a file, as
 // no display is needed.
 
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 #include "preview/AnswerKeyWindow.h"
 #include "preview/PageCanvas.h"
 #include "preview/PageView.h"
@@ -32,8 +32,8 @@ void process() {
 
 SheetsPreviewWindow &sheetsWindow() {
     static SheetsPreviewWindow *window = [] {
-        const SheetSettings settings =
-            sheetSettings({.kind = "1-cifra-dificil", .hojas = kSheets, .semilla = {}});
+        const SheetSettings settings = sheetSettings(
+            {.kind = "1-cifra-dificil", .page = {.n_paginas = kSheets}, .semilla = {}});
         std::unique_ptr<SheetForm> sheet = createSheetForm(settings);
         Document document = sheet->generate(48213);
         auto *shown = new SheetsPreviewWindow(std::move(sheet), std::move(document));

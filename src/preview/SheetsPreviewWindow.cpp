@@ -100,10 +100,10 @@ void SheetsPreviewWindow::describeSheets() {
     QString settings;
     if (m_sheet) {
         const SheetSettings &s = m_sheet->settings();
-        const WorksheetKind *kind = findWorksheetKind(s.kind);
+        const WorksheetKind *kind = findWorksheetKind(s.request.kind);
         settings = SeriesField::settingsText(
             kind ? QString::fromStdString(plainCaption(kind->caption)) : QString(),
-            s.parametros.n_paginas, s.parametros.largo_zona, s.soluciones);
+            s.request.page.n_paginas, s.request.page.largo_zona, s.request.page.soluciones);
     }
     // A typed series makes the whole class again.
     const int pupils = PupilStatus::pupilCount(shown);

@@ -8,7 +8,7 @@ namespace cuentas {
 Document ClassSheets::generate(SheetForm &form, const std::vector<Pupil> &pupils,
                                std::uint32_t classSeries) {
     Document whole;
-    Series series{form.settings().kind, classSeries, {}};
+    Series series{form.settings().request.kind, classSeries, {}};
     for (std::size_t place = 0; place < pupils.size(); ++place) {
         const Pupil &pupil = pupils[place];
         const std::uint32_t semilla = pupilSeries(classSeries, static_cast<int>(place));

@@ -494,9 +494,10 @@ QString CliOptions::versionText() {
 }
 
 WorksheetRequest CliOptions::request() const {
+    const PageRequest page{hojas, largoMm * 10, soluciones};
     if (choices)
-        return {std::string(kDesignedKind), hojas, largoMm * 10, soluciones, semilla, choices};
-    return {kind ? std::string(kind->id) : std::string(), hojas, largoMm * 10, soluciones, semilla};
+        return {std::string(kDesignedKind), page, semilla, choices};
+    return {kind ? std::string(kind->id) : std::string(), page, semilla};
 }
 
 QString CliOptions::kindList() {

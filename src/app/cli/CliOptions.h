@@ -33,7 +33,7 @@ public:
     const WorksheetKind *kind = nullptr;    // none for designed sheets
     std::optional<DivisionChoices> choices; // set for designed sheets, always possible
     int32_t hojas = 0;
-    int32_t largoMm = 297;
+    int32_t largoMm = kLargoZonaA4 / 10;
     bool soluciones = true;
     std::optional<uint32_t> semilla;
     QString salida;                              // empty when only printing

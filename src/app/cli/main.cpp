@@ -2,7 +2,7 @@
 #include "app/cli/CliOptions.h"
 #include "app/cli/TerminalText.h"
 #include "core/Draws.h"
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 #include "key/AnswerKey.h"
 #include "printing/DocumentPrinter.h"
 #include "printing/PrinterCheck.h"
