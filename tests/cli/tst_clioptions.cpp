@@ -79,15 +79,13 @@ void tst_CliOptions::accepts() {
     QCOMPARE(int(options->action), action);
     if (options->action != CliAction::Run)
         return;
-    QVERIFY(options->kind);
-    QCOMPARE(QString::fromUtf8(options->kind->id.data(), qsizetype(options->kind->id.size())),
-             kind);
-    QCOMPARE(options->hojas, hojas);
-    QCOMPARE(options->largoMm, largo);
-    QCOMPARE(options->soluciones, soluciones);
-    QCOMPARE(options->semilla.has_value(), semilla >= 0);
-    if (options->semilla)
-        QCOMPARE(qint64(*options->semilla), semilla);
+    const WorksheetRequest &request = options->request;
+    QCOMPARE(QString::fromStdString(request.kind), kind);
+    QVERIFY(!request.choices);
+    QCOMPARE(request.page, (PageRequest{hojas, largo * 10, soluciones}));
+    QCOMPARE(request.semilla.has_value(), semilla >= 0);
+    if (request.semilla)
+        QCOMPARE(qint64(*request.semilla), semilla);
     QCOMPARE(options->salida, salida);
     QCOMPARE(options->format, DocumentFormat::Pdf);
 }
@@ -337,10 +335,10 @@ void tst_CliOptions::designed() {
         return;
     }
     QVERIFY2(options, qPrintable(error));
-    QVERIFY(!options->kind);
-    QVERIFY(options->choices);
-    QCOMPARE(QString::fromStdString(choicesTitle(*options->choices)), title);
-    QCOMPARE(options->hojas, 2);
+    QCOMPARE(options->request.kind, std::string(kDesignedKind));
+    QVERIFY(options->request.choices);
+    QCOMPARE(QString::fromStdString(choicesTitle(*options->request.choices)), title);
+    QCOMPARE(options->request.page.n_paginas, 2);
 }
 
 void tst_CliOptions::rejects() {

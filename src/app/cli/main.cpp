@@ -76,7 +76,7 @@ bool printDocument(const Document &document, const QPrinterInfo &info, QString *
 // with a class, once for each pupil, the series being the class's. Without --semilla the series
 // is a new one, drawn as the print menu draws it.
 Document generate(const CliOptions &options, const std::vector<Pupil> &pupils) {
-    WorksheetRequest request = options.request();
+    WorksheetRequest request = options.request;
     if (!request.semilla) {
         Draws series;
         series.sembrar_aleatorio();
