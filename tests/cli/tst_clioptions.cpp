@@ -1,3 +1,4 @@
+#include "app/cli/CliOptionTable.h"
 #include "app/cli/CliOptions.h"
 #include "tests/support/TestFiles.h"
 
@@ -20,6 +21,8 @@ private slots:
     void designed_data();
     void designed();
     void kindList();
+    void everyOption_data();
+    void everyOption();
 };
 
 void tst_CliOptions::accepts_data() {
@@ -357,6 +360,44 @@ void tst_CliOptions::kindList() {
     QCOMPARE(lines[7], QStringLiteral("mas-3-cifras\tDivisiones por más de 3 cifras"));
     QVERIFY(lines.last().startsWith(QStringLiteral("a-medida\tDivisiones a medida")));
     QVERIFY(!CliOptions::kindList().contains(QLatin1Char('&')));
+}
+
+// Each row of the table is parsed as its kind of value says and has its lines in --help, so a new
+// row cannot be half added.
+void tst_CliOptions::everyOption_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    for (const CliOption &option : cliOptionTable()) {
+        const QString name = QLatin1String(option.name);
+        switch (option.value) {
+        case OptionValue::None:
+            QTest::newRow(option.name) << name << QStringList{name + QStringLiteral("=1")}
+                                       << QStringLiteral("La opción %1 no lleva valor.").arg(name);
+            break;
+        case OptionValue::Required:
+            QTest::newRow(option.name) << name << QStringList{name, QStringLiteral("--listar")}
+                                       << QStringLiteral("Falta el valor de %1.").arg(name);
+            break;
+        case OptionValue::Optional:
+            QTest::newRow(option.name)
+                << name << QStringList{name, name}
+                << QStringLiteral("La opción %1 aparece más de una vez.").arg(name);
+            break;
+        }
+    }
+}
+
+void tst_CliOptions::everyOption() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QString message;
+    QVERIFY(!CliOptions::parse(arguments, &message));
+    QCOMPARE(message, error);
+    const CliOption *found = findCliOption(name);
+    QVERIFY(found && name == QLatin1String(found->name));
+    QVERIFY(CliOptions::helpText().contains(QStringLiteral("\n  ") + name));
 }
 
 QTEST_MAIN(tst_CliOptions)
