@@ -102,8 +102,7 @@ void SheetsPreviewWindow::describeSheets() {
         const SheetSettings &s = m_sheet->settings();
         const WorksheetKind *kind = findWorksheetKind(s.request.kind);
         settings = SeriesField::settingsText(
-            kind ? QString::fromStdString(plainCaption(kind->caption)) : QString(),
-            s.request.page.n_paginas, s.request.page.largo_zona, s.request.page.soluciones);
+            kind ? QString::fromStdString(plainCaption(kind->caption)) : QString(), s.request.page);
     }
     // A typed series makes the whole class again.
     const int pupils = PupilStatus::pupilCount(shown);
