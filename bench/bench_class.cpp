@@ -3,7 +3,7 @@
 // them, 99 sheets of the same kind and their key, the largest job of no class.
 
 #include "app/cli/ClassFolder.h"
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 #include "key/AnswerKey.h"
 #include "report/Fonts.h"
 #include "report/io/DocumentFiles.h"
@@ -23,7 +23,7 @@ namespace {
 SheetSettings settings(int sheets) {
     WorksheetRequest request;
     request.kind = "2-cifras-dificil";
-    request.hojas = sheets;
+    request.page.n_paginas = sheets;
     return sheetSettings(request);
 }
 

@@ -3,8 +3,8 @@
 // the layout alone; and, apart, the check that the stored problems are the ones the 99 sheets
 // show, within their kind's bounds, which AnswerKey::of runs before it lays out a key.
 
+#include "core/SheetSettings.h"
 #include "core/WorksheetKinds.h"
-#include "core/WorksheetRequest.h"
 #include "key/AnswerKey.h"
 #include "key/KeyCheck.h"
 #include "report/Fonts.h"
@@ -67,10 +67,10 @@ void drawBuildAndWritePdf(benchmark::State &state, Job job) {
 }
 
 void checkSheets(benchmark::State &state, const WorksheetKind *kind) {
-    const Document sheets =
-        createSheetForm(
-            sheetSettings({.kind = std::string(kind->id), .hojas = kSheets, .semilla = {}}))
-            ->generate(kSeed);
+    const Document sheets = createSheetForm(sheetSettings({.kind = std::string(kind->id),
+                                                           .page = {.n_paginas = kSheets},
+                                                           .semilla = {}}))
+                                ->generate(kSeed);
     const ProblemBounds bounds = ProblemBounds::of(*kind);
     for (auto _ : state) {
         const QString fault = KeyCheck::fault(sheets, kind->sheet, bounds, QString());

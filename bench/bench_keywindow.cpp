@@ -4,7 +4,7 @@
 // window is outside the time. The screen is the offscreen platform's, set up from a file, as
 // no display is needed.
 
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 #include "preview/AnswerKeyWindow.h"
 #include "preview/PageCanvas.h"
 #include "preview/PageView.h"
@@ -33,7 +33,7 @@ void process() {
 SheetsPreviewWindow &sheetsWindow() {
     static SheetsPreviewWindow *window = [] {
         const SheetSettings settings =
-            sheetSettings({.kind = "1-cifra-dificil", .hojas = kSheets, .semilla = {}});
+            sheetSettings({.kind = "1-cifra-dificil", .page = {.n_paginas = kSheets}, .semilla = {}});
         auto job = std::make_unique<SheetJob>(settings);
         Document document = job->generate(48213);
         auto *shown = new SheetsPreviewWindow(std::move(job), std::move(document));

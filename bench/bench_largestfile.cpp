@@ -7,8 +7,8 @@
 // and wait_ms, what a user waits for: the load, the first page and the key (or its refusal). The
 // time of an iteration also takes in freeing both documents.
 
+#include "core/SheetSettings.h"
 #include "core/WorksheetKinds.h"
-#include "core/WorksheetRequest.h"
 #include "key/AnswerKey.h"
 #include "report/Fonts.h"
 #include "report/PageRenderer.h"
@@ -38,7 +38,7 @@ QTemporaryDir &outputDir() {
 
 Document classOfSheets(int pupils, int sheets) {
     const SheetSettings settings =
-        sheetSettings({.kind = "2-cifras-dificil", .hojas = sheets, .semilla = {}});
+        sheetSettings({.kind = "2-cifras-dificil", .page = {.n_paginas = sheets}, .semilla = {}});
     Document whole;
     for (int pupil = 0; pupil < pupils; ++pupil) {
         Document one = createSheetForm(settings)->generate(std::uint32_t(1000 + pupil));

@@ -99,10 +99,9 @@ void SheetsPreviewWindow::describeSheets() {
     QString settings;
     if (m_job) {
         const SheetSettings &s = m_job->settings();
-        const WorksheetKind *kind = findWorksheetKind(s.kind);
+        const WorksheetKind *kind = findWorksheetKind(s.request.kind);
         settings = SeriesField::settingsText(
-            kind ? QString::fromStdString(plainCaption(kind->caption)) : QString(),
-            s.parametros.n_paginas, s.parametros.largo_zona, s.soluciones);
+            kind ? QString::fromStdString(plainCaption(kind->caption)) : QString(), s.request.page);
     }
     // A typed series makes the whole class again.
     const int pupils = PupilStatus::pupilCount(shown);

@@ -45,7 +45,7 @@ Document SheetJob::classSheets(const std::vector<Pupil> &pupils, std::uint32_t s
         ~Unnamed() { form.setPupil(QString()); }
     } unnamed{*m_form};
     Document whole;
-    Series series{m_form->settings().kind, serie, {}};
+    Series series{m_form->settings().request.kind, serie, {}};
     for (std::size_t place = 0; place < pupils.size(); ++place) {
         const Pupil &pupil = pupils[place];
         const std::uint32_t semilla = pupilSeries(serie, static_cast<int>(place));

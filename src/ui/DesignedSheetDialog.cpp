@@ -256,7 +256,7 @@ void DesignedSheetDialog::confirm() {
     const std::int32_t sheets = parseInteger(Edit1->text(), 0);
     if (sheets != 0) {
         // The length field holds at most three characters, so times ten cannot overflow.
-        m_largo_zona = parseInteger(Edit_long->text(), 297) * 10;
+        m_largo_zona = parseInteger(Edit_long->text(), kLargoZonaA4 / 10) * 10;
         m_answer = DesignedAnswer{
             *parsed.value, PageAnswer{sheets, m_largo_zona, RadioButton_soluciones->isChecked()}};
         ChoiceSettings::save(typed);

@@ -49,7 +49,7 @@ private:
     void confirm();
 
     std::mt19937::result_type m_exampleSeed = 0;
-    std::int32_t m_largo_zona = 2970; // the length last confirmed, tenths of a millimetre
+    std::int32_t m_largo_zona = kLargoZonaA4; // the length last confirmed, tenths of a millimetre
     std::optional<DesignedAnswer> m_answer;
 
     QLabel *Label2 = nullptr;

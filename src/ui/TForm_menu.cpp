@@ -75,8 +75,7 @@ void TForm_menu::runWorksheet(const WorksheetKind &kind) {
         m_pageOptions->ask({fromUtf8(kind.example), kind.exampleFontReduction});
     if (!answer)
         return;
-    const WorksheetRequest request{std::string(kind.id), answer->n_paginas, answer->largo_zona,
-                                   answer->soluciones, m_series.nueva_serie()};
+    const WorksheetRequest request{std::string(kind.id), *answer, m_series.nueva_serie()};
     preview(request, kind.preview);
 }
 
@@ -86,10 +85,8 @@ void TForm_menu::runDesigned() {
     const std::optional<DesignedAnswer> answer = m_designedOptions->ask();
     if (!answer)
         return;
-    const PageAnswer &page = answer->page;
-    const WorksheetRequest request{
-        std::string(kDesignedKind), page.n_paginas, page.largo_zona, page.soluciones,
-        m_series.nueva_serie(),     answer->choices};
+    const WorksheetRequest request{std::string(kDesignedKind), answer->page, m_series.nueva_serie(),
+                                   answer->choices};
     preview(request, PreviewMode::Modal);
 }
 

@@ -126,7 +126,7 @@ void TForm_paginas::xpButton1Click() {
     // A count of 0 is nothing to make, and the length is not taken either. The length field holds
     // at most three characters, so times ten cannot overflow.
     if (n_paginas != 0) {
-        m_largo_zona = parseInteger(Edit_long->text(), 297) * 10;
+        m_largo_zona = parseInteger(Edit_long->text(), kLargoZonaA4 / 10) * 10;
         m_answer = PageAnswer{n_paginas, m_largo_zona, RadioButton_soluciones->isChecked()};
     }
     accept();

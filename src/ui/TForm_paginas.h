@@ -37,7 +37,7 @@ protected:
 
 private:
     std::optional<PageAnswer> m_answer;
-    int32_t m_largo_zona = 2970; // the length last confirmed, tenths of a millimetre
+    int32_t m_largo_zona = kLargoZonaA4; // the length last confirmed, tenths of a millimetre
 
     QLabel *Label2 = nullptr;
     QLabel *Label8 = nullptr;

@@ -45,8 +45,6 @@ void tst_WorksheetKinds::tableInOrder() {
 
 void tst_WorksheetKinds::storeBoundsLeavesOthersAlone() {
     Parameters p;
-    p.n_paginas = 7;
-    p.largo_zona = 2500;
     p.dividendo_max_3 = 123;
     p.todas_exactas = 1;
     storeBounds(*findWorksheetKind("1-cifra"), p);
@@ -57,8 +55,6 @@ void tst_WorksheetKinds::storeBoundsLeavesOthersAlone() {
     QCOMPARE(p.cociente_max, 10);
     QCOMPARE(p.dividendo_max_3, 123);
     QCOMPARE(p.todas_exactas, 1);
-    QCOMPARE(p.n_paginas, 7);
-    QCOMPARE(p.largo_zona, 2500);
 
     storeBounds(*findWorksheetKind("2-cifras"), p);
     QCOMPARE(p.todas_exactas, 0);

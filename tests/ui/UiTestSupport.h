@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SheetSettings.h"
 #include "ui/Application.h"
 #include "ui/TForm_menu.h"
 

@@ -90,7 +90,7 @@ private slots:
         QString error;
         const std::optional<CliOptions> options = CliOptions::parse(arguments, &error);
         QVERIFY2(options, qPrintable(error));
-        QCOMPARE(options->request(), windows);
+        QCOMPARE(options->request, windows);
 
         // The sheets the window's preview would show, and those cuentas-cli writes.
         const Document shown = SheetJob(windows).generate(windows.semilla);

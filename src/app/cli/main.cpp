@@ -2,7 +2,7 @@
 #include "app/cli/CliOptions.h"
 #include "app/cli/TerminalText.h"
 #include "core/Draws.h"
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 #include "key/AnswerKey.h"
 #include "printing/DocumentPrinter.h"
 #include "printing/PrinterCheck.h"
@@ -75,7 +75,7 @@ bool printDocument(const Document &document, const QPrinterInfo &info, QString *
 // with a class, once for each pupil, the series being the class's. Without --semilla the series
 // is a new one, drawn as the print menu draws it.
 Document generate(const CliOptions &options, const std::vector<Pupil> &pupils) {
-    WorksheetRequest request = options.request();
+    WorksheetRequest request = options.request;
     if (!request.semilla) {
         Draws series;
         series.sembrar_aleatorio();
