@@ -32,8 +32,8 @@ void process() {
 
 SheetsPreviewWindow &sheetsWindow() {
     static SheetsPreviewWindow *window = [] {
-        const SheetSettings settings =
-            sheetSettings({.kind = "1-cifra-dificil", .page = {.n_paginas = kSheets}, .semilla = {}});
+        const SheetSettings settings = sheetSettings(
+            {.kind = "1-cifra-dificil", .page = {.n_paginas = kSheets}, .semilla = {}});
         auto job = std::make_unique<SheetJob>(settings);
         Document document = job->generate(48213);
         auto *shown = new SheetsPreviewWindow(std::move(job), std::move(document));
