@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/LongDivision.h"
-#include "preview/PreviewWindow.h"
+#include "viewer/PreviewWindow.h"
 
 class QComboBox;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ClassList.h"
-#include "preview/PreviewWindow.h"
 #include "sheets/SheetForm.h"
+#include "viewer/PreviewWindow.h"
 
 #include <QPointer>
 

@@ -2,10 +2,10 @@
 //   preview_demo [KIND] [SHEETS] [SEARCH]      e.g. preview_demo 1-cifra 99 1234
 // With PREVIEW_DEMO_COMMAND=printSetup (a tool's name) the command runs once the window is up;
 // with PREVIEW_DEMO_SERIES=41518 that series is typed in the status bar, and Intro pressed.
-#include "preview/PreviewWindow.h"
-#include "preview/SearchPanel.h"
 #include "preview/SheetPreview.h"
 #include "tests/support/SampleSettings.h"
+#include "viewer/PreviewWindow.h"
+#include "viewer/SearchPanel.h"
 
 #include <QAction>
 #include <QApplication>

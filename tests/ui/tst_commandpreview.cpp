@@ -1,9 +1,9 @@
 #include "core/WorksheetKinds.h"
-#include "preview/PreviewWindow.h"
 #include "preview/SheetPreview.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/Forms.h"
 #include "ui/TForm_menu.h"
+#include "viewer/PreviewWindow.h"
 
 #include <QAction>
 #include <QApplication>

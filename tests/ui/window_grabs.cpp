@@ -3,7 +3,6 @@
 // The settings live in a folder of their own, so that remembered choices do not leak in.
 #include "preview/AnswerKeyWindow.h"
 #include "preview/ClassListDialog.h"
-#include "preview/OutputChoices.h"
 #include "preview/SheetsPreviewWindow.h"
 #include "sheets/SheetForm.h"
 #include "tests/support/SampleSettings.h"
@@ -12,6 +11,7 @@
 #include "ui/TForm_impresion.h"
 #include "ui/TForm_menu.h"
 #include "ui/TForm_paginas.h"
+#include "viewer/OutputChoices.h"
 
 #include <QApplication>
 #include <QLabel>

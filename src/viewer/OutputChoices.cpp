@@ -1,4 +1,4 @@
-#include "preview/OutputChoices.h"
+#include "viewer/OutputChoices.h"
 
 #include <QDir>
 #include <QPrinter>

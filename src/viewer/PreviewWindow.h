@@ -1,8 +1,8 @@
 #pragma once
 
-#include "preview/OutputChoices.h"
 #include "printing/DocumentPrinter.h"
 #include "report/Document.h"
+#include "viewer/OutputChoices.h"
 
 #include <QKeySequence>
 #include <QList>

@@ -1,17 +1,17 @@
-#include "preview/PreviewWindow.h"
+#include "viewer/PreviewWindow.h"
 
-#include "preview/PageCanvas.h"
-#include "preview/PageView.h"
-#include "preview/PrintProgress.h"
-#include "preview/PrinterSetupDialog.h"
 #include "preview/PupilStatus.h"
-#include "preview/SearchPanel.h"
-#include "preview/ThumbnailModel.h"
-#include "preview/ToolIcon.h"
 #include "printing/PrinterCheck.h"
 #include "report/io/DocumentFiles.h"
 #include "texts/Message.h"
 #include "texts/ProgramTexts.h"
+#include "viewer/PageCanvas.h"
+#include "viewer/PageView.h"
+#include "viewer/PrintProgress.h"
+#include "viewer/PrinterSetupDialog.h"
+#include "viewer/SearchPanel.h"
+#include "viewer/ThumbnailModel.h"
+#include "viewer/ToolIcon.h"
 
 #include <QAction>
 #include <QDir>
