@@ -3,6 +3,7 @@
 #include "core/WorksheetKinds.h"
 #include "ui/AnimatedPicture.h"
 #include "ui/GradientButton.h"
+#include "ui/KindWindows.h"
 #include "ui/UiFont.h"
 #include "ui/VerticalLabel.h"
 
@@ -45,7 +46,7 @@ TForm_impresion::TForm_impresion(QWidget *parent)
     const QFont buttonFont = uiFont(u"MS Sans Serif", 10, true);
     const auto kinds = worksheetKinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        const ButtonPlace &place = kinds[i].button;
+        const ButtonPlace &place = kindWindow(kinds[i].id).button;
         auto *button = new GradientButton(fromUtf8(place.name), fromUtf8(kinds[i].caption),
                                           {kRowColours[kinds[i].group]}, this);
         button->setGeometry(place.left, place.top, place.width, kButtonHeight);

@@ -4,6 +4,7 @@
 #include "texts/ProgramTexts.h"
 #include "texts/Version.h"
 #include "ui/Files.h"
+#include "ui/KindWindows.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -43,7 +44,7 @@ TForm_menu::TForm_menu(QWidget *parent)
             Impresin1->addSeparator();
         previous = &kind;
         QAction *action = Impresin1->addAction(fromUtf8(kind.caption));
-        action->setObjectName(fromUtf8(kind.item));
+        action->setObjectName(fromUtf8(kindWindow(kind.id).item));
         connect(action, &QAction::triggered, this, [this, &kind] { runWorksheet(kind); });
         m_worksheets.push_back(action);
     }
@@ -77,7 +78,7 @@ void TForm_menu::runWorksheet(const WorksheetKind &kind) {
         return;
     const WorksheetRequest request{std::string(kind.id), answer->n_paginas, answer->largo_zona,
                                    answer->soluciones, m_series.nueva_serie()};
-    preview(request, kind.preview);
+    preview(request, kindWindow(kind.id).preview);
 }
 
 void TForm_menu::runDesigned() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Application.h"
+#include "ui/KindWindows.h"
 #include "ui/TForm_menu.h"
 
 #include <QElapsedTimer>

@@ -116,7 +116,8 @@ void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews_data() {
                              "AdvToolButton6", "AdvToolButton7"};
     int i = 0;
     for (const WorksheetKind &kind : worksheetKinds()) {
-        const QString item = QString::fromLatin1(kind.item.data(), qsizetype(kind.item.size()));
+        const std::string_view name = kindWindow(kind.id).item;
+        const QString item = QString::fromLatin1(name.data(), qsizetype(name.size()));
         QTest::newRow(qPrintable(item)) << item << QString::fromLatin1(buttons[i++]);
     }
 }
@@ -144,7 +145,7 @@ void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews() {
     QCOMPARE(call.settings.kind, std::string(kind.id));
     QCOMPARE(call.settings.parametros, expected);
     QVERIFY(call.settings.soluciones);
-    QCOMPARE(call.mode, kind.preview);
+    QCOMPARE(call.mode, kindWindow(kind.id).preview);
     QCOMPARE(call.mode == PreviewMode::Modeless, item == QStringLiteral("m_dividir_3cifras"));
 }
 
@@ -282,7 +283,8 @@ void TestWorksheetCommands::sameCommandTwiceRunsTwice() {
 void TestWorksheetCommands::commandAsksWithItsExample_data() {
     QTest::addColumn<QString>("item");
     for (const WorksheetKind &kind : worksheetKinds()) {
-        const QString item = QString::fromLatin1(kind.item.data(), qsizetype(kind.item.size()));
+        const std::string_view name = kindWindow(kind.id).item;
+        const QString item = QString::fromLatin1(name.data(), qsizetype(name.size()));
         QTest::newRow(qPrintable(item)) << item;
     }
 }
