@@ -5,13 +5,12 @@
 #include "app/cli/ClassFolder.h"
 #include "core/WorksheetRequest.h"
 #include "key/AnswerKey.h"
-#include "report/Fonts.h"
 #include "report/io/DocumentFiles.h"
 #include "sheets/ClassSheets.h"
 #include "sheets/SheetForm.h"
+#include "tests/support/OffscreenApplication.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -103,9 +102,7 @@ BENCHMARK(classPerPupil)->Args({30, 3})->Unit(benchmark::kMillisecond);
 BENCHMARK(oneKind)->Arg(99)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Fonts::load();
+    const auto app = startOffscreenApplication(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
