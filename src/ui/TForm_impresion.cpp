@@ -1,4 +1,5 @@
 #include "ui/TForm_impresion.h"
+#include "texts/Utf8.h"
 
 #include "core/WorksheetKinds.h"
 #include "ui/AnimatedPicture.h"
@@ -23,10 +24,6 @@ const QColor kRowColours[] = {QColor(0, 198, 99), QColor(91, 173, 255), QColor(2
 constexpr int kButtonHeight = 50;
 // The designed sheets' button, apart from the three groups of kinds.
 const QColor kDesignedColour(204, 153, 255);
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 

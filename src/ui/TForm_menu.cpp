@@ -2,6 +2,7 @@
 
 #include "texts/Message.h"
 #include "texts/ProgramTexts.h"
+#include "texts/Utf8.h"
 #include "texts/Version.h"
 #include "ui/Files.h"
 #include "ui/KindWindows.h"
@@ -20,8 +21,15 @@ namespace cuentas {
 
 namespace {
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+// What the exception being handled says of itself.
+QString failureReason() {
+    try {
+        throw;
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("fallo desconocido");
+    }
 }
 
 } // namespace
@@ -100,6 +108,8 @@ void TForm_menu::preview(const WorksheetRequest &request, PreviewMode mode) {
             throw std::runtime_error("no preview");
         m_previewRunner(request, mode);
     } catch (...) {
+        // The user is told what the program has always told; the reason goes to the log.
+        qWarning("No se abrió la vista previa: %s", qUtf8Printable(failureReason()));
         showMessage(kNoPrinterMessage.toString());
     }
 }

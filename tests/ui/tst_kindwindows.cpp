@@ -1,4 +1,5 @@
 #include "core/WorksheetKinds.h"
+#include "texts/Utf8.h"
 #include "ui/KindWindows.h"
 
 #include <QSet>
@@ -13,20 +14,12 @@ private slots:
     void namesAndModes();
 };
 
-namespace {
-
-QString text(std::string_view view) {
-    return QString::fromUtf8(view.data(), qsizetype(view.size()));
-}
-
-} // namespace
-
 void tst_KindWindows::everyKindInItsOrder() {
     const auto kinds = worksheetKinds();
     const auto windows = kindWindows();
     QCOMPARE(windows.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        QCOMPARE(text(windows[i].id), text(kinds[i].id));
+        QCOMPARE(fromUtf8(windows[i].id), fromUtf8(kinds[i].id));
         QCOMPARE(&kindWindow(kinds[i].id), &windows[i]);
     }
     QVERIFY_THROWS_EXCEPTION(std::logic_error, kindWindow("4-cifras"));
@@ -36,8 +29,8 @@ void tst_KindWindows::namesAndModes() {
     QStringList items;
     QSet<QString> buttons;
     for (const KindWindow &window : kindWindows()) {
-        items << text(window.item);
-        buttons << text(window.button.name);
+        items << fromUtf8(window.item);
+        buttons << fromUtf8(window.button.name);
         QCOMPARE(window.preview == PreviewMode::Modeless, window.id == "3-cifras");
     }
     QCOMPARE(items,

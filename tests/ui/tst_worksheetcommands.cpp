@@ -243,6 +243,8 @@ void TestWorksheetCommands::exampleBackAtNormalSize() {
 void TestWorksheetCommands::failingPreviewGivesTheOneMessage() {
     MessageRecorder messages;
     m_fixture->preview.fails = true;
+    // The reason stays in the log, not in the message.
+    QTest::ignoreMessage(QtWarningMsg, "No se abrió la vista previa: no printer");
     DialogDriver first(confirmDialog(QStringLiteral("2")));
     control<GradientButton>(*m_fixture->impresion(), "AdvToolButton2")->click();
     QVERIFY(first.done());
