@@ -11,6 +11,14 @@
 
 namespace cuentas {
 
+// What heads one page of a key: "hoja sheet de sheets", and for a class's sheet the pupil, whose
+// sheets the numbers count.
+struct SheetHeading {
+    int sheet = 1;
+    int sheets = 1;
+    std::optional<SheetPupil> pupil;
+};
+
 // The solucionario: for each sheet a page that shows every problem of the sheet worked out, in
 // the place the problem has on the sheet, under a heading "Solucionario · hoja k de N" with the
 // series, the kind's caption and the style. A class's key holds each pupil's pages in the list's
@@ -22,14 +30,6 @@ namespace cuentas {
 // between kMinPoints and kMaxPoints; the largest problems of every kind fit at kMinPoints, some
 // with the prueba beside the working instead of under it. A
 // problem beyond the sheet's rows or columns has no place and is left out.
-// What heads one page of a key: "hoja sheet de sheets", and for a class's sheet the pupil, whose
-// sheets the numbers count.
-struct SheetHeading {
-    int sheet = 1;
-    int sheets = 1;
-    std::optional<SheetPupil> pupil;
-};
-
 class AnswerKey {
 public:
     static constexpr double kMinPoints = 10;

@@ -4,7 +4,6 @@
 #include "printing/PrinterCheck.h"
 #include "report/io/DocumentFiles.h"
 #include "texts/Message.h"
-#include "texts/ProgramTexts.h"
 #include "viewer/PageCanvas.h"
 #include "viewer/PageView.h"
 #include "viewer/PrintProgress.h"
@@ -41,12 +40,6 @@ QStringList saveFilters() {
     for (const DocumentFiles::Format &format : DocumentFiles::formats())
         list << DocumentFiles::filter(format.format);
     return list;
-}
-
-// The caption of the box that offers what to do without a printer, as of every message box of the
-// program.
-QString messageTitle() {
-    return kProgramTitle.toString();
 }
 
 QString titleFor(const Document &document) {
@@ -425,13 +418,9 @@ void PreviewWindow::warn(const QString &message) {
 bool PreviewWindow::printerReady() {
     if (!PrinterCheck::anyPrinter()) {
         // This window can offer what to do instead.
-        QMessageBox box(QMessageBox::NoIcon, messageTitle(),
-                        PrinterCheck::noPrinterMessage() +
-                            QStringLiteral("\nLas hojas se pueden guardar como PDF con Guardar."),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("noPrinterMessage"));
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        showMessage(PrinterCheck::noPrinterMessage() +
+                        QStringLiteral("\nLas hojas se pueden guardar como PDF con Guardar."),
+                    QMessageBox::NoIcon, this);
         return false;
     }
     DocumentPrinter::prepare(m_choices->printer(), m_document);
