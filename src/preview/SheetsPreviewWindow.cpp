@@ -73,7 +73,7 @@ QList<PreviewWindow::Command> SheetsPreviewWindow::sheetCommands(SheetsPreviewWi
 
 SheetsPreviewWindow::SheetsPreviewWindow(std::unique_ptr<SheetForm> sheet, Document document,
                                          QWidget *parent)
-    : PreviewWindow(std::move(document), sheetCommands(this), parent)
+    : WorksheetWindow(std::move(document), sheetCommands(this), parent)
     , m_sheet(std::move(sheet))
     , m_seriesField(new SeriesField) {
     statusBar()->insertPermanentWidget(0, m_seriesField);
@@ -116,12 +116,12 @@ void SheetsPreviewWindow::describeSheets() {
 }
 
 QString SheetsPreviewWindow::suggestedName() const {
-    return choices()->sheetsName().isEmpty() ? PreviewWindow::suggestedName()
-                                             : choices()->sheetsName();
+    return choices()->savedName().isEmpty() ? PreviewWindow::suggestedName()
+                                            : choices()->savedName();
 }
 
 void SheetsPreviewWindow::savedAs(const QString &path) {
-    choices()->setSheetsName(QFileInfo(path).completeBaseName());
+    choices()->setSavedName(QFileInfo(path).completeBaseName());
 }
 
 bool SheetsPreviewWindow::loadFrom(const QString &path, QString *error) {
@@ -132,7 +132,7 @@ bool SheetsPreviewWindow::loadFrom(const QString &path, QString *error) {
     m_sheet.reset();
     // A class's file keeps its pupils on its pages.
     m_pupils.clear();
-    choices()->setSheetsName(QFileInfo(path).completeBaseName());
+    choices()->setSavedName(QFileInfo(path).completeBaseName());
     showSheets(std::move(*loaded));
     return true;
 }
@@ -157,7 +157,7 @@ void SheetsPreviewWindow::drawSeries(std::uint32_t serie) {
     if (!m_sheet)
         return;
     // Sheets not saved yet: their name is not the last ones'.
-    choices()->setSheetsName(QString());
+    choices()->setSavedName(QString());
     showSheets(m_pupils.empty() ? m_sheet->generate(serie)
                                 : ClassSheets::generate(*m_sheet, m_pupils, serie));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ClassList.h"
+#include "preview/WorksheetWindow.h"
 #include "sheets/SheetForm.h"
-#include "viewer/PreviewWindow.h"
 
 #include <QPointer>
 
@@ -21,7 +21,7 @@ class SeriesField;
 // cuentas" then act on the whole class. It shows the sheets' series, where a series can be typed
 // to make that series' sheets again with the sheet's settings. The key's window shares its
 // printer, setup and folder. The window owns the sheet that made its document.
-class SheetsPreviewWindow : public PreviewWindow {
+class SheetsPreviewWindow : public WorksheetWindow {
     Q_OBJECT
 
 public:

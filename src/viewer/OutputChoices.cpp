@@ -16,9 +16,4 @@ QPrinter &OutputChoices::printer() {
     return *m_printer;
 }
 
-QString OutputChoices::keyName() const {
-    return m_sheetsName.isEmpty() ? QStringLiteral("solucionario")
-                                  : m_sheetsName + QStringLiteral(" - solucionario");
-}
-
 } // namespace cuentas

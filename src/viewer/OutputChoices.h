@@ -8,10 +8,10 @@ class QPrinter;
 
 namespace cuentas {
 
-// What was last chosen to print and save, shared by the preview of some sheets and the preview of
-// their key, so that each starts where the other left off: the printer with its setup (copies,
-// sides, colour), the folder, and the name the sheets were last saved or opened under. It keeps
-// nothing on disk.
+// What was last chosen to print and save, shared by previews that belong together (some sheets'
+// and their key's), so that each starts where the other left off: the printer with its setup
+// (copies, sides, colour), the folder, and the name a document was last saved or opened under.
+// It keeps nothing on disk.
 class OutputChoices {
 public:
     OutputChoices();
@@ -24,17 +24,16 @@ public:
 
     QString folder() const { return m_folder; }
     void setFolder(const QString &folder) { m_folder = folder; }
-    // The sheets' file name without its folder and extension; empty until they have one.
-    QString sheetsName() const { return m_sheetsName; }
-    void setSheetsName(const QString &name) { m_sheetsName = name; }
-    // The name the key's Guardar suggests, never the sheets' own: "solucionario", or the
-    // sheets' name followed by " - solucionario".
-    QString keyName() const;
+    // The file name, without folder and extension, that the window whose choices these are
+    // last saved or opened its document under; empty until it has one. The windows that share
+    // the choices name their own documents after it.
+    QString savedName() const { return m_savedName; }
+    void setSavedName(const QString &name) { m_savedName = name; }
 
 private:
     std::unique_ptr<QPrinter> m_printer;
     QString m_folder;
-    QString m_sheetsName;
+    QString m_savedName;
 };
 
 } // namespace cuentas
