@@ -5,13 +5,12 @@
 #include "app/cli/ClassFolder.h"
 #include "core/SheetSettings.h"
 #include "key/AnswerKey.h"
-#include "report/Fonts.h"
 #include "report/io/DocumentFiles.h"
 #include "sheets/SheetForm.h"
 #include "sheets/SheetJob.h"
+#include "tests/support/OffscreenApplication.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -101,9 +100,7 @@ BENCHMARK(classPerPupil)->Args({30, 3})->Unit(benchmark::kMillisecond);
 BENCHMARK(oneKind)->Arg(99)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Fonts::load();
+    const auto app = startOffscreenApplication(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,12 +7,11 @@
 #include "core/WorksheetKinds.h"
 #include "key/AnswerKey.h"
 #include "key/KeyCheck.h"
-#include "report/Fonts.h"
 #include "report/io/DocumentFiles.h"
 #include "sheets/SheetForm.h"
 #include "tests/key/ProblemSamples.h"
+#include "tests/support/OffscreenApplication.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -85,10 +84,7 @@ void checkSheets(benchmark::State &state, const WorksheetKind *kind) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Fonts::load();
+    const auto app = startOffscreenApplication(argc, argv);
 
     for (const WorksheetKind &kind : worksheetKinds()) {
         benchmark::RegisterBenchmark(("CheckSheets/" + std::string(kind.id)).c_str(), checkSheets,

@@ -6,12 +6,12 @@
 
 #include "core/SheetSettings.h"
 #include "preview/AnswerKeyWindow.h"
-#include "preview/PageCanvas.h"
-#include "preview/PageView.h"
 #include "preview/SheetsPreviewWindow.h"
-#include "preview/ThumbnailModel.h"
 #include "sheets/SheetForm.h"
 #include "ui/Application.h"
+#include "viewer/PageCanvas.h"
+#include "viewer/PageView.h"
+#include "viewer/ThumbnailModel.h"
 
 #include <QAction>
 #include <QElapsedTimer>

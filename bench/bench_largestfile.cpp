@@ -10,16 +10,15 @@
 #include "core/SheetSettings.h"
 #include "core/WorksheetKinds.h"
 #include "key/AnswerKey.h"
-#include "report/Fonts.h"
 #include "report/PageRenderer.h"
 #include "report/io/DocumentFiles.h"
 #include "report/io/PageFile.h"
 #include "report/io/PageFileReader.h"
 #include "sheets/SheetForm.h"
+#include "tests/support/OffscreenApplication.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -169,10 +168,7 @@ void loadDrawAndKey(benchmark::State &state, const QString &path, Key expected) 
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Fonts::load();
+    const auto app = startOffscreenApplication(argc, argv);
 
     const QString classFile = written(classOfSheets(100, 99), "clase.cuentas");
     const QString largestFile = written(largestAccepted(), "mayor.cuentas");

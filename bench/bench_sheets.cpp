@@ -8,8 +8,8 @@
 #include "report/Fonts.h"
 #include "report/io/DocumentFiles.h"
 #include "sheets/SheetForm.h"
+#include "tests/support/OffscreenApplication.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -101,10 +101,7 @@ void barePdfWriter(benchmark::State &state, const WorksheetKind *kind) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Fonts::load();
+    const auto app = startOffscreenApplication(argc, argv);
 
     for (const WorksheetKind &kind : worksheetKinds()) {
         const std::string id(kind.id);

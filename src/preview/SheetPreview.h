@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/WorksheetKinds.h"
 #include "core/WorksheetRequest.h"
+#include "preview/PreviewMode.h"
 
 class QWidget;
 

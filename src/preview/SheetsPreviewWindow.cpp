@@ -72,7 +72,7 @@ QList<PreviewWindow::Command> SheetsPreviewWindow::sheetCommands(SheetsPreviewWi
 
 SheetsPreviewWindow::SheetsPreviewWindow(std::unique_ptr<SheetJob> job, Document document,
                                          QWidget *parent)
-    : PreviewWindow(std::move(document), sheetCommands(this), parent)
+    : WorksheetWindow(std::move(document), sheetCommands(this), parent)
     , m_job(std::move(job))
     , m_seriesField(new SeriesField) {
     statusBar()->insertPermanentWidget(0, m_seriesField);
@@ -113,12 +113,12 @@ void SheetsPreviewWindow::describeSheets() {
 }
 
 QString SheetsPreviewWindow::suggestedName() const {
-    return choices()->sheetsName().isEmpty() ? PreviewWindow::suggestedName()
-                                             : choices()->sheetsName();
+    return choices()->savedName().isEmpty() ? PreviewWindow::suggestedName()
+                                            : choices()->savedName();
 }
 
 void SheetsPreviewWindow::savedAs(const QString &path) {
-    choices()->setSheetsName(QFileInfo(path).completeBaseName());
+    choices()->setSavedName(QFileInfo(path).completeBaseName());
 }
 
 bool SheetsPreviewWindow::loadFrom(const QString &path, QString *error) {
@@ -128,7 +128,7 @@ bool SheetsPreviewWindow::loadFrom(const QString &path, QString *error) {
     // Pages from a file were drawn elsewhere: there is no job to draw them again, and a class's
     // file keeps its pupils on its pages.
     m_job.reset();
-    choices()->setSheetsName(QFileInfo(path).completeBaseName());
+    choices()->setSavedName(QFileInfo(path).completeBaseName());
     showSheets(std::move(*loaded));
     return true;
 }
@@ -153,7 +153,7 @@ void SheetsPreviewWindow::drawSeries(std::uint32_t serie) {
     if (!m_job)
         return;
     // Sheets not saved yet: their name is not the last ones'.
-    choices()->setSheetsName(QString());
+    choices()->setSavedName(QString());
     showSheets(m_job->generate(serie));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ClassList.h"
-#include "preview/PreviewWindow.h"
+#include "preview/WorksheetWindow.h"
 #include "sheets/SheetJob.h"
 
 #include <QPointer>
@@ -22,7 +22,7 @@ class SeriesField;
 // to make that series' sheets again with the sheet's settings. The key's window shares its
 // printer, setup and folder. The window owns the job that made its document, and asks it for
 // every new draw; it makes no sheets itself.
-class SheetsPreviewWindow : public PreviewWindow {
+class SheetsPreviewWindow : public WorksheetWindow {
     Q_OBJECT
 
 public:

@@ -64,8 +64,7 @@ PageOptionsWidgets PageOptionsWidgets::make(QWidget *dialog) {
     caption(QStringLiteral("Label7"), QStringLiteral("mm"), QPoint(105, 55), w.zone);
     QFrame *sheet = shape(QStringLiteral("Shape1"), QRect(150, 15, 56, 66), w.zone);
     fill(sheet, Qt::white);
-    w.paper =
-        label(QStringLiteral("Label3"), QStringLiteral("Papel A4\n210 mm\nx\n297 mm"), w.zone);
+    w.paper = label(QStringLiteral("Label3"), paperText(), w.zone);
     w.paper->setGeometry(150, 20, 56, 56);
     w.paper->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     w.paper->setWordWrap(true);
@@ -85,6 +84,10 @@ PageOptionsWidgets PageOptionsWidgets::make(QWidget *dialog) {
         radio(QStringLiteral("RadioButton_no_soluciones"), QStringLiteral("No imprimir soluciones"),
               QRect(25, 50, 156, 17), w.solutions);
     return w;
+}
+
+QString PageOptionsWidgets::paperText() {
+    return QStringLiteral("Papel A4\n210 mm\nx\n297 mm");
 }
 
 } // namespace cuentas

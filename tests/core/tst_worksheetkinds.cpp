@@ -18,27 +18,16 @@ private slots:
 };
 
 void tst_WorksheetKinds::tableInOrder() {
-    QStringList ids, items;
+    QStringList ids;
     for (const WorksheetKind &kind : worksheetKinds()) {
         ids << QString::fromUtf8(kind.id);
-        items << QString::fromUtf8(kind.item);
         QCOMPARE(findWorksheetKind(kind.id), &kind);
     }
     QCOMPARE(ids, (QStringList{QStringLiteral("inicio-1"), QStringLiteral("1-cifra"),
                                QStringLiteral("1-cifra-dificil"), QStringLiteral("inicio-2"),
                                QStringLiteral("2-cifras"), QStringLiteral("2-cifras-dificil"),
                                QStringLiteral("3-cifras"), QStringLiteral("mas-3-cifras")}));
-    QCOMPARE(items,
-             (QStringList{
-                 QStringLiteral("m_dividir_inicio"), QStringLiteral("m_dividir1cifra"),
-                 QStringLiteral("m_dividir1cifra_dif"), QStringLiteral("N7"),
-                 QStringLiteral("m_dividir_2cifras"), QStringLiteral("Divisionespor2cifrasdifcil1"),
-                 QStringLiteral("m_dividir_3cifras"), QStringLiteral("m_dividir_mas3cifras")}));
     QVERIFY(!findWorksheetKind("4-cifras"));
-
-    const WorksheetKind *modeless = findWorksheetKind("3-cifras");
-    for (const WorksheetKind &kind : worksheetKinds())
-        QCOMPARE(kind.preview == PreviewMode::Modeless, &kind == modeless);
     QCOMPARE(QString::fromUtf8(findWorksheetKind("2-cifras-dificil")->caption),
              QStringLiteral("Divi&siones por 2 cifras, difícil"));
 }
@@ -108,7 +97,7 @@ void tst_WorksheetKinds::examples() {
         QVERIFY(example.startsWith(u'\n'));
         QVERIFY(example.endsWith(QStringLiteral("\n\n")));
         QVERIFY(example.contains(QStringLiteral("\u00AF\u00AF\u00AF"))); // macrons, not hyphens
-        QCOMPARE(kind.exampleFontReduction, kind.item == "m_dividir_mas3cifras" ? 4 : 0);
+        QCOMPARE(kind.exampleFontReduction, kind.id == "mas-3-cifras" ? 4 : 0);
     }
     QCOMPARE(
         QString::fromUtf8(findWorksheetKind("inicio-1")->example),

@@ -1,7 +1,5 @@
 #include "key/AnswerKey.h"
 #include "preview/AnswerKeyWindow.h"
-#include "preview/PreviewWindow.h"
-#include "preview/PrinterSetupDialog.h"
 #include "preview/SheetsPreviewWindow.h"
 #include "report/io/DocumentFiles.h"
 #include "sheets/SheetForm.h"
@@ -9,6 +7,8 @@
 #include "tests/support/SampleSettings.h"
 #include "tests/support/TamperedSheets.h"
 #include "tests/support/TestPrinter.h"
+#include "viewer/PreviewWindow.h"
+#include "viewer/PrinterSetupDialog.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -3,12 +3,12 @@
 #include "core/PupilSeries.h"
 #include "preview/AnswerKeyWindow.h"
 #include "preview/ClassListDialog.h"
-#include "preview/SearchPanel.h"
 #include "preview/SheetsPreviewWindow.h"
-#include "preview/ThumbnailModel.h"
 #include "sheets/SheetForm.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/SampleSettings.h"
+#include "viewer/SearchPanel.h"
+#include "viewer/ThumbnailModel.h"
 
 #include <QAction>
 #include <QLabel>

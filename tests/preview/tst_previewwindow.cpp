@@ -1,10 +1,5 @@
 #include "core/WorksheetKinds.h"
-#include "preview/PageCanvas.h"
-#include "preview/PageView.h"
-#include "preview/PreviewWindow.h"
-#include "preview/SearchPanel.h"
 #include "preview/SheetsPreviewWindow.h"
-#include "preview/ThumbnailModel.h"
 #include "printing/PrinterCheck.h"
 #include "report/io/DocumentFiles.h"
 #include "report/io/PageFile.h"
@@ -13,6 +8,11 @@
 #include "tests/support/SampleDocument.h"
 #include "tests/support/SampleSettings.h"
 #include "tests/support/TestPrinter.h"
+#include "viewer/PageCanvas.h"
+#include "viewer/PageView.h"
+#include "viewer/PreviewWindow.h"
+#include "viewer/SearchPanel.h"
+#include "viewer/ThumbnailModel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "core/SheetSettings.h"
 #include "ui/Application.h"
+#include "ui/KindWindows.h"
 #include "ui/TForm_menu.h"
 
 #include <QElapsedTimer>

@@ -71,7 +71,7 @@ private slots:
         menu.setPreviewRunner(preview.runner());
         menu.series().sembrar_aleatorio(seed);
         const WorksheetKind &k = *findWorksheetKind(kind.toStdString());
-        control<QAction>(menu, std::string(k.item).c_str())->trigger();
+        control<QAction>(menu, std::string(kindWindow(k.id).item).c_str())->trigger();
         QCOMPARE(preview.calls.size(), 1);
         const WorksheetRequest windows = preview.calls.first().request;
         QVERIFY(windows.semilla);

@@ -116,7 +116,8 @@ void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews_data() {
                              "AdvToolButton6", "AdvToolButton7"};
     int i = 0;
     for (const WorksheetKind &kind : worksheetKinds()) {
-        const QString item = QString::fromLatin1(kind.item.data(), qsizetype(kind.item.size()));
+        const std::string_view name = kindWindow(kind.id).item;
+        const QString item = QString::fromLatin1(name.data(), qsizetype(name.size()));
         QTest::newRow(qPrintable(item)) << item << QString::fromLatin1(buttons[i++]);
     }
 }
@@ -142,7 +143,7 @@ void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews() {
     QCOMPARE(call.settings.request, call.request);
     QCOMPARE(call.settings.parametros, expected);
     QCOMPARE(call.request.page, (PageRequest{3, 2800, true}));
-    QCOMPARE(call.mode, kind.preview);
+    QCOMPARE(call.mode, kindWindow(kind.id).preview);
     QCOMPARE(call.mode == PreviewMode::Modeless, item == QStringLiteral("m_dividir_3cifras"));
 }
 
@@ -240,6 +241,8 @@ void TestWorksheetCommands::exampleBackAtNormalSize() {
 void TestWorksheetCommands::failingPreviewGivesTheOneMessage() {
     MessageRecorder messages;
     m_fixture->preview.fails = true;
+    // The reason stays in the log, not in the message.
+    QTest::ignoreMessage(QtWarningMsg, "No se abrió la vista previa: no printer");
     DialogDriver first(confirmDialog(QStringLiteral("2")));
     control<GradientButton>(*m_fixture->impresion(), "AdvToolButton2")->click();
     QVERIFY(first.done());
@@ -280,7 +283,8 @@ void TestWorksheetCommands::sameCommandTwiceRunsTwice() {
 void TestWorksheetCommands::commandAsksWithItsExample_data() {
     QTest::addColumn<QString>("item");
     for (const WorksheetKind &kind : worksheetKinds()) {
-        const QString item = QString::fromLatin1(kind.item.data(), qsizetype(kind.item.size()));
+        const std::string_view name = kindWindow(kind.id).item;
+        const QString item = QString::fromLatin1(name.data(), qsizetype(name.size()));
         QTest::newRow(qPrintable(item)) << item;
     }
 }
