@@ -1,4 +1,5 @@
 #include "core/DecimalDivision.h"
+#include "tests/support/WorkingText.h"
 
 #include <QTest>
 
@@ -8,32 +9,7 @@ Q_DECLARE_METATYPE(cuentas::Problem)
 
 namespace {
 
-// The working in one line, as tst_longdivision pins it: a plain number is a partial dividend
-// (the first one the dividend as the working writes it), P a product, _ a rule with its width,
-// r the remainder; each followed by its column among the figures worked.
-QString describe(const std::vector<DivisionLine> &lines) {
-    QStringList parts;
-    for (const DivisionLine &line : lines) {
-        const QString at = QStringLiteral("@%1").arg(line.column);
-        const QString text = QString::fromStdString(line.text);
-        switch (line.role) {
-        case LineRole::Dividend:
-        case LineRole::PartialDividend:
-            parts << text + at;
-            break;
-        case LineRole::Product:
-            parts << QLatin1Char('P') + text + at;
-            break;
-        case LineRole::Rule:
-            parts << QLatin1Char('_') + QString::number(line.width) + at;
-            break;
-        case LineRole::Remainder:
-            parts << QLatin1Char('r') + text + at;
-            break;
-        }
-    }
-    return parts.join(QLatin1Char(' '));
-}
+using testing::describe;
 
 Problem problem(std::int32_t dividendo, int dd, std::int32_t divisor, int dv, int dq) {
     return {dividendo, divisor, static_cast<std::int8_t>(dd), static_cast<std::int8_t>(dv),

@@ -35,6 +35,19 @@ int figures(std::int64_t value) {
     return static_cast<int>(std::to_string(value).size());
 }
 
+// The remainders and the zeros asked, of a quotient and its remainder worked out apart.
+QString brokenQuotient(const DivisionChoices &c, const QString &what, std::int64_t cociente,
+                       std::int64_t resto) {
+    if (c.restos == Restos::Exactas && resto != 0)
+        return what + QStringLiteral(": not exact");
+    if (c.restos == Restos::ConResto && resto == 0)
+        return what + QStringLiteral(": exact");
+    const std::string tail = std::to_string(cociente).substr(1);
+    if (c.ceros_en_cociente && tail.find('0') == std::string::npos)
+        return what + QStringLiteral(": no 0 in the quotient");
+    return {};
+}
+
 // The choice checked from its fields alone, without the code under test.
 QString broken(const DivisionChoices &c, const Problem &p) {
     const QString what = QStringLiteral("%1 : %2").arg(p.dividendo).arg(p.divisor);
@@ -54,14 +67,7 @@ QString broken(const DivisionChoices &c, const Problem &p) {
         return what + QStringLiteral(": quotient 0");
     if (resto >= p.divisor || std::int64_t{p.divisor} * cociente + resto != p.dividendo)
         return what + QStringLiteral(": remainder");
-    if (c.restos == Restos::Exactas && resto != 0)
-        return what + QStringLiteral(": not exact");
-    if (c.restos == Restos::ConResto && resto == 0)
-        return what + QStringLiteral(": exact");
-    const std::string tail = std::to_string(cociente).substr(1);
-    if (c.ceros_en_cociente && tail.find('0') == std::string::npos)
-        return what + QStringLiteral(": no 0 in the quotient");
-    return {};
+    return brokenQuotient(c, what, cociente, resto);
 }
 
 std::int64_t ten(int exponent) {
@@ -110,14 +116,7 @@ QString brokenDecimal(const DivisionChoices &c, const Problem &p) {
         return what + QStringLiteral(": worked wrong");
     if (cociente < 1)
         return what + QStringLiteral(": quotient 0");
-    if (c.restos == Restos::Exactas && resto != 0)
-        return what + QStringLiteral(": not exact");
-    if (c.restos == Restos::ConResto && resto == 0)
-        return what + QStringLiteral(": exact");
-    const std::string tail = std::to_string(cociente).substr(1);
-    if (c.ceros_en_cociente && tail.find('0') == std::string::npos)
-        return what + QStringLiteral(": no 0 in the quotient");
-    return {};
+    return brokenQuotient(c, what, cociente, resto);
 }
 
 } // namespace

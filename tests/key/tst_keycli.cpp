@@ -106,6 +106,38 @@ int decimalsOf(const QString &text) {
     return comma < 0 ? 0 : int(text.size() - comma - 1);
 }
 
+// Sheets as a page file and their key as a PDF, made by the command line, read back: each sheet's
+// problems and each key page's pruebas.
+struct Made {
+    QList<PdfText::Word> keyWords;
+    QList<QList<Shown>> shown;
+    QList<QList<Check>> checks;
+};
+
+std::optional<Made> made(const QStringList &arguments, QString *why) {
+    QTemporaryDir dir;
+    const QString sheets = dir.filePath(QStringLiteral("hojas.cuentas"));
+    const QString key = dir.filePath(QStringLiteral("solucionario.pdf"));
+    const Result r =
+        CliRun::cli(arguments + QStringList{QStringLiteral("--hojas"), QStringLiteral("2"),
+                                            QStringLiteral("--semilla"), QStringLiteral("48213"),
+                                            QStringLiteral("--salida"), sheets,
+                                            QStringLiteral("--solucionario"), key});
+    if (r.exitCode != 0 || PdfText::pageCount(key) != 2) {
+        *why = r.err;
+        return std::nullopt;
+    }
+    Made out;
+    bool ok = false;
+    out.keyWords = PdfText::words(key, &ok);
+    const std::optional<Document> sheetPages = DocumentFiles::read(sheets, why);
+    if (!ok || !sheetPages)
+        return std::nullopt;
+    out.shown = sheetProblems(*sheetPages);
+    out.checks = keyChecks(out.keyWords, 2);
+    return out;
+}
+
 } // namespace
 
 // The command line's answer key, read back from the PDFs as a reader would find it.
@@ -148,27 +180,17 @@ private slots:
         QFETCH(QStringList, kind);
         QFETCH(QString, estilo);
         QFETCH(int, room);
-        QTemporaryDir dir;
-        const QString sheets = dir.filePath(QStringLiteral("hojas.cuentas"));
-        const QString key = dir.filePath(QStringLiteral("solucionario.pdf"));
+        QString why;
         // A print zone of 250 mm leaves the last row of each sheet blank.
-        const Result r = CliRun::cli(
-            kind + QStringList{QStringLiteral("--hojas"), QStringLiteral("2"),
-                               QStringLiteral("--largo"), QStringLiteral("250"),
-                               QStringLiteral("--semilla"), QStringLiteral("48213"),
-                               QStringLiteral("--salida"), sheets, QStringLiteral("--solucionario"),
-                               key, QStringLiteral("--estilo"), estilo});
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        QCOMPARE(PdfText::pageCount(key), 2);
-        bool ok = false;
-        const QList<PdfText::Word> keyWords = PdfText::words(key, &ok);
-        QVERIFY(ok);
-        QString error;
-        const std::optional<Document> sheetPages = DocumentFiles::read(sheets, &error);
-        QVERIFY2(sheetPages, qPrintable(error));
-        const QList<QList<Shown>> shown = sheetProblems(*sheetPages);
+        const std::optional<Made> m =
+            made(kind + QStringList{QStringLiteral("--largo"), QStringLiteral("250"),
+                                    QStringLiteral("--estilo"), estilo},
+                 &why);
+        QVERIFY2(m, qPrintable(why));
+        const QList<PdfText::Word> &keyWords = m->keyWords;
+        const QList<QList<Shown>> &shown = m->shown;
         QCOMPARE(shown.size(), 2);
-        const QList<QList<Check>> checks = keyChecks(keyWords, 2);
+        const QList<QList<Check>> &checks = m->checks;
 
         for (int p = 0; p < 2; ++p) {
             QVERIFY(shown[p].size() >= (room > 582 ? 2 : 8));
@@ -225,24 +247,15 @@ private slots:
     void decimalSheetsAndKeyAgree() {
         QFETCH(QString, choice);
         QFETCH(QString, estilo);
-        QTemporaryDir dir;
-        const QString sheets = dir.filePath(QStringLiteral("hojas.cuentas"));
-        const QString key = dir.filePath(QStringLiteral("solucionario.pdf"));
-        const Result r = CliRun::cli(
+        QString why;
+        const std::optional<Made> m = made(
             QStringList{QStringLiteral("--tipo"), QStringLiteral("a-medida")} +
-            choice.split(QLatin1Char(' ')) +
-            QStringList{QStringLiteral("--hojas"), QStringLiteral("2"), QStringLiteral("--semilla"),
-                        QStringLiteral("48213"), QStringLiteral("--salida"), sheets,
-                        QStringLiteral("--solucionario"), key, QStringLiteral("--estilo"), estilo});
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        bool ok = false;
-        const QList<PdfText::Word> keyWords = PdfText::words(key, &ok);
-        QVERIFY(ok);
-        QString error;
-        const std::optional<Document> sheetPages = DocumentFiles::read(sheets, &error);
-        QVERIFY2(sheetPages, qPrintable(error));
-        const QList<QList<Shown>> shown = sheetProblems(*sheetPages);
-        const QList<QList<Check>> checks = keyChecks(keyWords, 2);
+                choice.split(QLatin1Char(' ')) + QStringList{QStringLiteral("--estilo"), estilo},
+            &why);
+        QVERIFY2(m, qPrintable(why));
+        const QList<PdfText::Word> &keyWords = m->keyWords;
+        const QList<QList<Shown>> &shown = m->shown;
+        const QList<QList<Check>> &checks = m->checks;
         for (int p = 0; p < 2; ++p) {
             QVERIFY(!shown[p].isEmpty());
             QCOMPARE(checks[p].size(), shown[p].size());
