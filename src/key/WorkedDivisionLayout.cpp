@@ -220,8 +220,8 @@ void WorkedDivisionLayout::addRewriting(const QString &text) {
 }
 
 void WorkedDivisionLayout::layOutUnsolved(const Problem &problem) {
-    const QString dividend = QString::number(problem.dividendo);
-    const QString divisor = QString::number(problem.divisor);
+    const QString dividend = QString::fromStdString(problem.dividendNumber().text());
+    const QString divisor = QString::fromStdString(problem.divisorNumber().text());
     addBefore(dividend, -kBeforeBracket, 0, false);
     addAfter(divisor, kBracket + kAfterBracket, 0, false);
     layOutBracket(TextMetrics::advance(figures(1, false), divisor));
