@@ -1,5 +1,6 @@
 #include "core/RowCycle.h"
 
+#include "core/DesignedDraw.h"
 #include "core/PageBudget.h"
 #include "core/RowGenerators.h"
 
@@ -15,12 +16,29 @@ int32_t number(const std::string &digits) {
     return value;
 }
 
-// What the row shows, read back from its captions so that it is exactly what is printed.
-std::vector<Problem> shownProblems(const RowControls &row) {
+// A caption with a decimal comma, as a designed sheet with decimals writes it.
+DecimalNumber decimalNumber(const std::string &text) {
+    return parseDecimal(text, 9).value_or(DecimalNumber{});
+}
+
+// What the row shows, read back from its captions so that it is exactly what is printed; a
+// designed sheet's choice says how far each quotient is taken.
+std::vector<Problem> shownProblems(const RowControls &row, const DesignedDraw *designed) {
     std::vector<Problem> problems;
+    const bool decimals = designed && designed->choices().hasDecimals();
     for (int i = 0; i < row.columns(); ++i) {
-        if (!row.dividendos[i].empty() && !row.divisores[i].empty())
+        if (row.dividendos[i].empty() || row.divisores[i].empty())
+            continue;
+        if (!decimals) {
             problems.push_back({number(row.dividendos[i]), number(row.divisores[i])});
+            continue;
+        }
+        const DecimalNumber dividend = decimalNumber(row.dividendos[i]);
+        const DecimalNumber divisor = decimalNumber(row.divisores[i]);
+        problems.push_back(
+            {static_cast<int32_t>(dividend.scaled), static_cast<int32_t>(divisor.scaled),
+             static_cast<int8_t>(dividend.decimales), static_cast<int8_t>(divisor.decimales),
+             static_cast<int8_t>(designed->choices().quotientDecimals(divisor.decimales))});
     }
     return problems;
 }
@@ -91,7 +109,7 @@ bool RowCycle::needData(RowControls &row, const Parameters &p, const PageRequest
     }
     if (firstOfGroup)
         m_problemas.emplace_back();
-    m_problemas.back().rows.push_back(shownProblems(row));
+    m_problemas.back().rows.push_back(shownProblems(row, m_designed));
     return true;
 }
 

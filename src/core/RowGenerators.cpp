@@ -76,8 +76,9 @@ void generateRowDesigned(const DesignedDraw &designed, Draws &draws, RowControls
                          std::string &soluciones) {
     for (int column = 0; column < row.columns(); ++column) {
         const Problem p = designed.draw(draws.engine());
-        show(row, column, p.dividendo, p.divisor);
-        anotar_solucion(soluciones, p.dividendo, p.divisor, column == 0);
+        row.dividendos[column] = p.dividendNumber().text();
+        row.divisores[column] = p.divisorNumber().text();
+        anotar_solucion(soluciones, p, column == 0);
     }
 }
 

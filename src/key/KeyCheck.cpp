@@ -10,8 +10,14 @@ QString sheets(qsizetype count) {
     return count == 1 ? QStringLiteral("una hoja") : QStringLiteral("%1 hojas").arg(count);
 }
 
+// As the sheet writes it, commas and all.
+QString numberText(const DecimalNumber &number) {
+    return QString::fromStdString(number.text());
+}
+
 QString problem(const Problem &p) {
-    return QStringLiteral("%1 : %2").arg(p.dividendo).arg(p.divisor);
+    return QStringLiteral("%1 : %2").arg(numberText(p.dividendNumber()),
+                                         numberText(p.divisorNumber()));
 }
 
 QString place(int sheet, int row, int column) {
@@ -55,8 +61,8 @@ QString sheetFault(const SheetProblems &stored, const ShownProblems &shown, int 
                 continue;
             }
             const Problem &p = row[std::size_t(c)];
-            if (seen.dividendo != QString::number(p.dividendo) ||
-                seen.divisor != QString::number(p.divisor))
+            if (seen.dividendo != numberText(p.dividendNumber()) ||
+                seen.divisor != numberText(p.divisorNumber()))
                 return refusal(QStringLiteral("en %1 se ve %2, pero el archivo guarda la cuenta %3")
                                    .arg(where(), seenText(), problem(p)));
             if (!bounds.holds(c, p))

@@ -1,3 +1,4 @@
+#include "core/DesignedDraw.h"
 #include "core/PupilSeries.h"
 #include "report/io/PageFile.h"
 #include "tests/support/CliRun.h"
@@ -20,6 +21,7 @@ private slots:
     void sameSeriesSameClass();
     void listFromStandardInput();
     void perPupil();
+    void decimalClass();
     void perPupilRefused_data();
     void perPupilRefused();
 };
@@ -220,6 +222,67 @@ void tst_ClassCli::perPupil() {
 }
 
 // Nothing is written into the folder when anything is wrong.
+// A class of designed sheets with decimals: each pupil's sheets keep the choice and are drawn
+// from the pupil's series, the page file keeps the decimals, and its key is the class's, the
+// same as the one written with the sheets.
+void tst_ClassCli::decimalClass() {
+    QTemporaryDir dir;
+    const QString list = write(dir, QStringLiteral("5A.txt"), "Ana\nLuis\n");
+    const QString sheets = dir.filePath(QStringLiteral("5A.cuentas"));
+    const QString key = dir.filePath(QStringLiteral("5A-clave.pdf"));
+    const QStringList choice{QStringLiteral("--tipo"),
+                             QStringLiteral("a-medida"),
+                             QStringLiteral("--cifras-divisor"),
+                             QStringLiteral("1"),
+                             QStringLiteral("--cifras-dividendo"),
+                             QStringLiteral("2"),
+                             QStringLiteral("--decimales-dividendo"),
+                             QStringLiteral("1"),
+                             QStringLiteral("--decimales-divisor"),
+                             QStringLiteral("1"),
+                             QStringLiteral("--decimales-cociente"),
+                             QStringLiteral("2"),
+                             QStringLiteral("--hojas"),
+                             QStringLiteral("2")};
+    const CliRun run = CliRun::of(
+        kCli, choice + QStringList{QStringLiteral("--alumnos"), list, QStringLiteral("--semilla"),
+                                   QStringLiteral("48213"), QStringLiteral("--salida"), sheets,
+                                   QStringLiteral("--solucionario"), key});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const auto document = pages(sheets);
+    QVERIFY(document);
+    QCOMPARE(pupilNames(*document), (QStringList{QStringLiteral("Ana"), QStringLiteral("Ana"),
+                                                 QStringLiteral("Luis"), QStringLiteral("Luis")}));
+    QVERIFY(document->series->choices);
+    QCOMPARE(document->series->choices->decimales_cociente, 2);
+    for (const SheetProblems &sheet : document->series->sheets) {
+        for (const std::vector<Problem> &row : sheet.rows) {
+            for (const Problem &problem : row) {
+                QCOMPARE(int(problem.decimales_dividendo), 1);
+                QVERIFY(obeys(*document->series->choices, problem));
+            }
+        }
+    }
+    // Luis's series alone gives his sheets.
+    const QString luis = dir.filePath(QStringLiteral("luis.cuentas"));
+    QCOMPARE(CliRun::of(kCli, choice + QStringList{QStringLiteral("--semilla"),
+                                                   QString::number(pupilSeries(48213, 1)),
+                                                   QStringLiteral("--salida"), luis})
+                 .exitCode,
+             0);
+    QCOMPARE(pages(luis)->series->sheets,
+             std::vector<SheetProblems>(document->series->sheets.begin() + 2,
+                                        document->series->sheets.end()));
+    // The key made again from the page file is the same.
+    const QString again = dir.filePath(QStringLiteral("otra-clave.pdf"));
+    const CliRun fromFile = CliRun::of(
+        kCli, {QStringLiteral("--entrada"), sheets, QStringLiteral("--solucionario"), again});
+    QVERIFY2(fromFile.exitCode == 0, qPrintable(fromFile.err));
+    QCOMPARE(pageTexts(again), pageTexts(key));
+    QVERIFY(pageTexts(key).front().contains(QStringLiteral("Ana")));
+    QVERIFY(pageTexts(key).front().contains(QStringLiteral("Prueba:")));
+}
+
 void tst_ClassCli::perPupilRefused_data() {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QString>("folder");

@@ -310,6 +310,29 @@ private slots:
         QCOMPARE(*PageFile::fromBytes(PageFile::toBytes(doc), &error), doc);
     }
 
+    // A choice with decimals, and its problems, come back whole in the newest version; a file
+    // without decimals is written in the version before, as it always was.
+    void decimalsRoundTrip() {
+        const DivisionChoices decimals{
+            0, {{5, 5}, {150, 150}}, {2, 3}, Restos::Mezcladas, true, 2, 2, 3};
+        Document doc = SampleDocument::make(1);
+        // 47,25 : 0,05 and 10,05 : 1,5, both to the thousandths; 1,5 is kept as 150.
+        doc.series =
+            Series{"a-medida", 48213u, {{{{{4725, 5, 2, 2, 3}, {1005, 15, 2, 1, 3}}}}}, decimals};
+        const QByteArray bytes = PageFile::toBytes(doc);
+        QCOMPARE(qFromLittleEndian<quint16>(bytes.data() + 8), PageFile::kDecimalsVersion);
+        QString error;
+        const std::optional<Document> back = PageFile::fromBytes(bytes, &error);
+        QVERIFY2(back, qPrintable(error));
+        QCOMPARE(*back, doc);
+
+        doc.series->choices = kChoices;
+        doc.series->sheets = {{{{{1203, 12}}}}};
+        QCOMPARE(qFromLittleEndian<quint16>(PageFile::toBytes(doc).data() + 8),
+                 PageFile::kPlainVersion);
+        QCOMPARE(*PageFile::fromBytes(PageFile::toBytes(doc), &error), doc);
+    }
+
     // A file of the version before, with its series but no choice, loads with the problems the
     // same seed draws today.
     void previousVersionLoads() {
@@ -455,6 +478,12 @@ private slots:
         broken("dividend of 10 figures", [](DivisionChoices &c) { c.cifras_dividendo.to = 10; });
         broken("dividend range backwards", [](DivisionChoices &c) { c.cifras_dividendo = {5, 3}; });
         broken("unknown remainders", [](DivisionChoices &c) { c.restos = Restos(3); });
+        broken("4 decimals in the dividend", [](DivisionChoices &c) { c.decimales_dividendo = 4; });
+        broken("3 decimals in the divisor", [](DivisionChoices &c) { c.decimales_divisor = 3; });
+        broken("tenths of hundredths", [](DivisionChoices &c) {
+            c.decimales_dividendo = 2;
+            c.decimales_cociente = 1;
+        });
         broken("51 list items", [](DivisionChoices &c) {
             c.divisores.clear();
             for (int i = 1; i <= 51; ++i)

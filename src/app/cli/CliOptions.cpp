@@ -298,6 +298,12 @@ QString CliOptions::helpText() {
                "--hojas 3 --salida entre7.pdf\n"
                "  $ cuentas-cli --tipo a-medida --cifras-divisor 3 --cifras-dividendo 7 "
                "--ceros-en-cociente --hojas 2 --salida ceros.pdf --solucionario clave.pdf\n"
+               "  $ cuentas-cli --tipo a-medida --cifras-divisor 2 --cifras-dividendo 2 "
+               "--decimales-dividendo 2 --restos exactas --hojas 2 --salida decimales.pdf "
+               "--solucionario clave.pdf\n"
+               "  $ cuentas-cli --tipo a-medida --divisores \"0,5; 1,5; 2,5\" --decimales-divisor "
+               "1 "
+               "--cifras-dividendo 2 --decimales-cociente 2 --hojas 2 --salida coma.pdf\n"
                "  $ cuentas-cli --entrada hojas.cuentas --salida hojas.rtf\n"
                "  $ cuentas-cli --entrada hojas.cuentas --solucionario solucionario.pdf\n"
                "  $ cuentas-cli --tipo 2-cifras --hojas 3 --alumnos 4B.txt --por-alumno 4B\n");

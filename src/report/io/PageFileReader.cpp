@@ -1,5 +1,7 @@
 #include "report/io/PageFileReader.h"
 
+#include "report/io/PageFile.h"
+
 #include "core/ClassList.h"
 #include "core/Sheet.h"
 
@@ -275,6 +277,8 @@ bool PageFileReader::readSeries(std::optional<Series> &series) {
         return false;
     if (read.choices.has_value() != (read.kind == kDesignedKind))
         return false;
+    if (read.choices && read.choices->hasDecimals())
+        giveDecimals(*read.choices, read.sheets);
     series = std::move(read);
     return true;
 }
@@ -297,6 +301,24 @@ bool PageFileReader::readPupils(Series &series) {
             return false;
     }
     return true;
+}
+
+// The problems were kept in the choice's units: each takes the decimals the choice gives it.
+void PageFileReader::giveDecimals(const DivisionChoices &choices,
+                                  std::vector<SheetProblems> &sheets) {
+    for (SheetProblems &sheet : sheets) {
+        for (std::vector<Problem> &row : sheet.rows) {
+            for (Problem &problem : row) {
+                const DecimalNumber divisor =
+                    DecimalNumber{problem.divisor, choices.decimales_divisor}.trimmed();
+                problem.divisor = static_cast<std::int32_t>(divisor.scaled);
+                problem.decimales_dividendo = static_cast<std::int8_t>(choices.decimales_dividendo);
+                problem.decimales_divisor = static_cast<std::int8_t>(divisor.decimales);
+                problem.decimales_cociente =
+                    static_cast<std::int8_t>(choices.quotientDecimals(divisor.decimales));
+            }
+        }
+    }
 }
 
 bool PageFileReader::readChoices(std::optional<DivisionChoices> &choices) {
@@ -322,6 +344,14 @@ bool PageFileReader::readChoices(std::optional<DivisionChoices> &choices) {
         return false;
     read.cifras_dividendo = {from, to};
     read.restos = Restos(restos);
+    if (m_version >= PageFile::kDecimalsVersion) {
+        quint8 dividendo = 0, divisor = 0, cociente = 0;
+        if (!readRaw(dividendo) || !readRaw(divisor) || !readRaw(cociente))
+            return false;
+        read.decimales_dividendo = dividendo;
+        read.decimales_divisor = divisor;
+        read.decimales_cociente = cociente;
+    }
     // Only what the dialog or the command line could have chosen.
     if (!limitsBroken(read).empty())
         return false;

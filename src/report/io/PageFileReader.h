@@ -76,6 +76,7 @@ private:
     bool readSeries(std::optional<Series> &series);
     bool readPupils(Series &series);
     bool readChoices(std::optional<DivisionChoices> &choices);
+    static void giveDecimals(const DivisionChoices &choices, std::vector<SheetProblems> &sheets);
     bool readItem(PageItem &item, qsizetype &pageChars);
     bool spend(qsizetype items, qsizetype chars);
     bool readString(QString &s, qsizetype maxChars, Fault tooLong);
