@@ -7,6 +7,7 @@
 #include "preview/SeriesField.h"
 #include "report/io/DocumentFiles.h"
 #include "sheets/ClassSheets.h"
+#include "sheets/RedrawnSheets.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -133,7 +134,10 @@ bool SheetsPreviewWindow::loadFrom(const QString &path, QString *error) {
     // A class's file keeps its pupils on its pages.
     m_pupils.clear();
     choices()->setSheetsName(QFileInfo(path).completeBaseName());
+    const bool renewed = RedrawnSheets::renew(*loaded);
     showSheets(std::move(*loaded));
+    if (renewed)
+        statusBar()->showMessage(RedrawnSheets::renewedNotice());
     return true;
 }
 

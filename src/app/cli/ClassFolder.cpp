@@ -52,12 +52,12 @@ std::optional<QList<SaveSet::Output>> ClassFolder::outputs(const QString &folder
         fail(error, QStringLiteral("Las hojas no son de esta clase."));
         return std::nullopt;
     }
-    if (!checkFolder(folder, error))
+    if (!checkFolder(folder, error) || !AnswerKey::possible(sheets, error))
         return std::nullopt;
     const QDir dir(folder);
     QList<SaveSet::Output> out;
     for (std::size_t i = 0; i < own.size(); ++i) {
-        const auto key = AnswerKey::of(own[i], style, error);
+        const auto key = AnswerKey::ofPupil(own[i], style, error);
         if (!key)
             return std::nullopt;
         for (const auto &[document, name] :

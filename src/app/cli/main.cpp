@@ -11,6 +11,7 @@
 #include "report/io/FileName.h"
 #include "report/io/SaveSet.h"
 #include "sheets/ClassSheets.h"
+#include "sheets/RedrawnSheets.h"
 #include "sheets/SheetForm.h"
 
 #include <QGuiApplication>
@@ -109,6 +110,8 @@ int run(const CliOptions &options) {
         if (!loaded)
             return fail(error);
         document = std::move(*loaded);
+        if (RedrawnSheets::renew(document))
+            tell(RedrawnSheets::renewedNotice());
     } else {
         document = generate(options, pupils);
     }
