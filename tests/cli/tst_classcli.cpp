@@ -229,7 +229,13 @@ void tst_ClassCli::perPupilRefused_data() {
     QTest::newRow("a file, not a folder") << QByteArray("Ana\n") << QStringLiteral("lista.txt")
                                           << QStringLiteral("no es una carpeta");
     QTest::newRow("a target that is a folder")
-        << QByteArray("Eva\nAna\n") << QStringLiteral("4B") << QStringLiteral("es una carpeta");
+        << QByteArray("Zoe\nAna\n") << QStringLiteral("4B") << QStringLiteral("es una carpeta");
+    QTest::newRow("a link under a pupil's name")
+        << QByteArray("Zoe\nEva\n") << QStringLiteral("4B")
+        << QStringLiteral("No se escribe «%1/4B/Eva.pdf»: es un enlace");
+    QTest::newRow("a dangling link under a pupil's key")
+        << QByteArray("Luis\n") << QStringLiteral("4B")
+        << QStringLiteral("«%1/4B/Luis - solucionario.pdf»: es un enlace");
     QTest::newRow("a name of nothing but dots")
         << QByteArray("Ana\n...\n") << QStringLiteral("4B") << QStringLiteral("línea 2");
     QTest::newRow("a bad list") << QByteArray("Ana\nLu\x07is\n") << QStringLiteral("4B")
@@ -248,6 +254,14 @@ void tst_ClassCli::perPupilRefused() {
     const QString listFile =
         write(dir, overList ? QStringLiteral("lista.pdf") : QStringLiteral("lista.txt"), list);
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("4B/Ana.pdf")));
+    // Links out of the folder, to a file and to none.
+    const QString outside = write(dir, QStringLiteral("fuera.pdf"), "fuera");
+    QVERIFY(
+        QFile::link(QStringLiteral("../fuera.pdf"), dir.filePath(QStringLiteral("4B/Eva.pdf"))));
+    QVERIFY(QFile::link(QStringLiteral("../nada.pdf"),
+                        dir.filePath(QStringLiteral("4B/Luis - solucionario.pdf"))));
+    if (because.contains(QLatin1String("%1")))
+        because = because.arg(dir.path());
     const QStringList around = entries(dir.path());
     const QStringList before = entries(dir.filePath(QStringLiteral("4B")));
     const CliRun run = CliRun::of(kCli, classArgs(listFile) << QStringLiteral("--por-alumno")
@@ -258,6 +272,7 @@ void tst_ClassCli::perPupilRefused() {
     QCOMPARE(entries(dir.filePath(QStringLiteral("4B"))), before);
     QCOMPARE(entries(dir.path()), around);
     QCOMPARE(contents(listFile), list);
+    QCOMPARE(contents(outside), QByteArray("fuera"));
 }
 
 QTEST_GUILESS_MAIN(tst_ClassCli)
