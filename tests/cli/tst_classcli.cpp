@@ -19,6 +19,7 @@ private slots:
     void lists();
     void sameSeriesSameClass();
     void listFromStandardInput();
+    void listFromClosedInput();
     void perPupil();
     void perPupilRefused_data();
     void perPupilRefused();
@@ -173,6 +174,20 @@ void tst_ClassCli::listFromStandardInput() {
     QCOMPARE(pupilNames(*pages(output)),
              (QStringList{QStringLiteral("Ana"), QStringLiteral("Ana"), QStringLiteral("Íñigo"),
                           QStringLiteral("Íñigo")}));
+}
+
+// A standard input closed before the program starts is said as such, not read.
+void tst_ClassCli::listFromClosedInput() {
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("clase.cuentas"));
+    RunSettings how;
+    how.inputClosed = true;
+    const CliRun run = CliRun::of(
+        kCli, classArgs(QStringLiteral("-")) << QStringLiteral("--salida") << output, how);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, QStringLiteral("cuentas-cli: No se pudo leer la lista de la entrada "
+                                     "estándar: la entrada estándar está cerrada.\n"));
+    QVERIFY(!QFile::exists(output));
 }
 
 // Each pupil's two PDFs, named after the pupil and safe, with the pupil's sheets and key.
