@@ -11,6 +11,7 @@
 #include "printing/PrinterCheck.h"
 #include "report/io/DocumentFiles.h"
 #include "texts/Message.h"
+#include "texts/OutsideText.h"
 #include "texts/ProgramTexts.h"
 
 #include <QAction>
@@ -51,7 +52,8 @@ QString messageTitle() {
 
 QString titleFor(const Document &document) {
     const QString prefix = QStringLiteral("Vista previa");
-    return document.title.isEmpty() ? prefix : prefix + QStringLiteral(" - ") + document.title;
+    return document.title.isEmpty() ? prefix
+                                    : prefix + QStringLiteral(" - ") + isolated(document.title);
 }
 
 } // namespace
@@ -358,7 +360,7 @@ void PreviewWindow::replaceDocument(Document document, int page) {
 void PreviewWindow::showSeries(const Document &sheets) {
     const bool known = sheets.series && sheets.series->semilla;
     const QString ofClass = PupilStatus::ofClass(sheets);
-    m_series->setText(!ofClass.isEmpty() ? ofClass
+    m_series->setText(!ofClass.isEmpty() ? isolatedQuotes(ofClass)
                       : known            ? QStringLiteral("Serie %1").arg(*sheets.series->semilla)
                                          : QString());
     m_series->setVisible(known || !ofClass.isEmpty());
@@ -477,10 +479,10 @@ void PreviewWindow::print() {
         sent < total ? QStringLiteral("Impresión cancelada: enviadas %1 de %2 a «%3».")
                            .arg(sheets)
                            .arg(total)
-                           .arg(printer.printerName())
+                           .arg(isolated(printer.printerName()))
                      : QStringLiteral("%1 %2 a «%3».")
                            .arg(sent == 1 ? QStringLiteral("Enviada") : QStringLiteral("Enviadas"),
-                                sheets, printer.printerName()));
+                                sheets, isolated(printer.printerName())));
     if (!message.isEmpty())
         showMessage(message, QMessageBox::Information, this);
 }
