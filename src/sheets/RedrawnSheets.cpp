@@ -1,8 +1,8 @@
 #include "sheets/RedrawnSheets.h"
 
-#include "core/WorksheetRequest.h"
-#include "sheets/ClassSheets.h"
-#include "sheets/SheetForm.h"
+#include "core/RowCycle.h"
+#include "core/SheetSettings.h"
+#include "sheets/SheetJob.h"
 
 #include <stdexcept>
 
@@ -46,17 +46,15 @@ std::vector<Pupil> classOf(const std::vector<SheetPupil> &pupils, int *sheetsEac
     return out;
 }
 
-// The one door to a new draw here: a request and, for a class, its list.
+// The sheets of a request through the job that makes every sheet, with the zone that fills as
+// many rows as the first sheet kept, the shortest one.
 Document draw(WorksheetRequest request, int filas, const std::vector<Pupil> &pupils,
               const std::vector<SheetProblems> *stored) {
     SheetSettings settings = sheetSettings(request);
-    // The zone only sets the rows a sheet fills: the shortest that fills as many.
-    settings.parametros.largo_zona = RowCycle(settings.sheet).zoneFor(filas);
-    SheetForm form(settings);
-    form.setStored(stored);
-    if (!pupils.empty())
-        return ClassSheets::generate(form, pupils, *request.semilla);
-    return form.generate(request.semilla);
+    settings.request.page.largo_zona = RowCycle(settings.sheet).zoneFor(filas);
+    SheetJob job(settings, pupils);
+    job.setStored(stored);
+    return job.generate(request.semilla);
 }
 
 } // namespace
@@ -75,8 +73,8 @@ std::optional<Document> RedrawnSheets::of(const Document &sheets) {
     }
     WorksheetRequest request;
     request.kind = series.kind;
-    request.hojas = sheetsEach;
-    request.soluciones = showsSolutions(sheets.pages);
+    request.page.n_paginas = sheetsEach;
+    request.page.soluciones = showsSolutions(sheets.pages);
     request.semilla = series.semilla;
     request.choices = series.choices;
     try {

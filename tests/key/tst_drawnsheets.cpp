@@ -1,9 +1,9 @@
 #include "key/AnswerKey.h"
 #include "report/io/DocumentFiles.h"
 #include "report/io/PageFile.h"
-#include "sheets/ClassSheets.h"
 #include "sheets/RedrawnSheets.h"
 #include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 #include "tests/support/SampleSettings.h"
 #include "tests/support/TamperedSheets.h"
 
@@ -22,8 +22,7 @@ Document sheets(const char *kind) {
 }
 
 Document pupils(const std::vector<Pupil> &names) {
-    const auto form = createSheetForm(SampleSettings::of("2-cifras", 1));
-    return ClassSheets::generate(*form, names, 48213);
+    return SheetJob(SampleSettings::of("2-cifras", 1), names).generate(48213);
 }
 
 Document anaAndLuis() {
@@ -82,12 +81,12 @@ private slots:
             << QString();
         QTest::newRow("a shorter print zone") << Tamper([] {
             SheetSettings settings = SampleSettings::of("mas-3-cifras", 2);
-            settings.parametros.largo_zona = 2000;
+            settings.request.page.largo_zona = 2000;
             return createSheetForm(settings)->generate(7);
         }) << QString();
         QTest::newRow("solutions off") << Tamper([] {
             SheetSettings settings = SampleSettings::of("inicio-2", 2);
-            settings.soluciones = false;
+            settings.request.page.soluciones = false;
             return createSheetForm(settings)->generate(7);
         }) << QString();
 

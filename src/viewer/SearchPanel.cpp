@@ -1,4 +1,4 @@
-#include "preview/SearchPanel.h"
+#include "viewer/SearchPanel.h"
 #include "texts/OutsideText.h"
 
 #include <QHBoxLayout>
