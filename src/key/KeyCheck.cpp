@@ -1,5 +1,6 @@
 #include "key/KeyCheck.h"
 
+#include "core/SpanishNumber.h"
 #include "key/ShownProblems.h"
 
 #include <algorithm>
@@ -9,7 +10,9 @@ namespace cuentas {
 namespace {
 
 QString sheets(qsizetype count) {
-    return count == 1 ? QStringLiteral("una hoja") : QStringLiteral("%1 hojas").arg(count);
+    return count == 1
+               ? QStringLiteral("una hoja")
+               : QStringLiteral("%1 hojas").arg(QString::fromStdString(spanishNumber(count)));
 }
 
 QString problem(const Problem &p) {
