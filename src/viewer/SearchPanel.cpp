@@ -1,4 +1,5 @@
 #include "viewer/SearchPanel.h"
+
 #include "texts/OutsideText.h"
 
 #include <QHBoxLayout>
