@@ -4,6 +4,7 @@
 #include "core/PageBudget.h"
 #include "core/RowGenerators.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace cuentas {
@@ -63,6 +64,23 @@ void RowCycle::computeBudget(const PageRequest &page) {
     m_total_filas = page.n_paginas * m_constants.filas_por_grupo;
 }
 
+int32_t RowCycle::zoneFor(int32_t filas) const {
+    const int32_t header = bandPixels(m_constants.headerTenths, kReferencePpi);
+    const int32_t detail = bandPixels(m_constants.detailTenths, kReferencePpi);
+    // filas = bands × 38 / 100, truncated: the fewest bands that give filas.
+    const int32_t bands = (std::max(filas, 1) * 100 + 37) / 38;
+    return header + bands * detail;
+}
+
+const std::vector<Problem> &RowCycle::storedRow() const {
+    static const std::vector<Problem> none;
+    const auto sheet = static_cast<std::size_t>(m_fila_actual / m_constants.filas_por_grupo);
+    const auto row = static_cast<std::size_t>(m_fila_grupo);
+    if (sheet >= m_stored->size() || row >= (*m_stored)[sheet].rows.size())
+        return none;
+    return (*m_stored)[sheet].rows[row];
+}
+
 void RowCycle::startPage(const PageRequest &page) {
     computeBudget(page);
 }
@@ -85,7 +103,9 @@ bool RowCycle::needData(RowControls &row, const Parameters &p, const PageRequest
     row.bracketPen = PenColour::White;
     if (m_fila_grupo < m_filas_por_pagina) {
         row.bracketPen = PenColour::Black;
-        if (m_designed)
+        if (m_stored)
+            generateRowStored(storedRow(), row, m_soluciones);
+        else if (m_designed)
             generateRowDesigned(*m_designed, draws, row, m_soluciones);
         else
             m_constants.generateRow(p, draws, row, m_soluciones, m_problema_grupo);

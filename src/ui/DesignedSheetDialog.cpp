@@ -1,6 +1,7 @@
 #include "ui/DesignedSheetDialog.h"
 
 #include "core/DesignedDraw.h"
+#include "texts/OutsideText.h"
 #include "ui/ChoiceSettings.h"
 #include "ui/DialogLook.h"
 #include "ui/DivisionExample.h"
@@ -289,7 +290,7 @@ void DesignedSheetDialog::refresh() {
         }
     }
     m_example->setProblems(std::move(problems));
-    m_reason->setText(QString::fromStdString(why));
+    m_reason->setText(isolatedQuotes(QString::fromStdString(why)));
     m_panel->widgets().confirm->setEnabled(why.empty());
 }
 

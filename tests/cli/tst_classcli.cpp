@@ -20,6 +20,7 @@ private slots:
     void lists();
     void sameSeriesSameClass();
     void listFromStandardInput();
+    void listFromClosedInput();
     void perPupil();
     void decimalClass();
     void perPupilRefused_data();
@@ -177,6 +178,20 @@ void tst_ClassCli::listFromStandardInput() {
                           QStringLiteral("Íñigo")}));
 }
 
+// A standard input closed before the program starts is said as such, not read.
+void tst_ClassCli::listFromClosedInput() {
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("clase.cuentas"));
+    RunSettings how;
+    how.inputClosed = true;
+    const CliRun run = CliRun::of(
+        kCli, classArgs(QStringLiteral("-")) << QStringLiteral("--salida") << output, how);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, QStringLiteral("cuentas-cli: No se pudo leer la lista de la entrada "
+                                     "estándar: la entrada estándar está cerrada.\n"));
+    QVERIFY(!QFile::exists(output));
+}
+
 // Each pupil's two PDFs, named after the pupil and safe, with the pupil's sheets and key.
 void tst_ClassCli::perPupil() {
     QTemporaryDir dir;
@@ -292,7 +307,13 @@ void tst_ClassCli::perPupilRefused_data() {
     QTest::newRow("a file, not a folder") << QByteArray("Ana\n") << QStringLiteral("lista.txt")
                                           << QStringLiteral("no es una carpeta");
     QTest::newRow("a target that is a folder")
-        << QByteArray("Eva\nAna\n") << QStringLiteral("4B") << QStringLiteral("es una carpeta");
+        << QByteArray("Zoe\nAna\n") << QStringLiteral("4B") << QStringLiteral("es una carpeta");
+    QTest::newRow("a link under a pupil's name")
+        << QByteArray("Zoe\nEva\n") << QStringLiteral("4B")
+        << QStringLiteral("No se escribe «%1/4B/Eva.pdf»: es un enlace");
+    QTest::newRow("a dangling link under a pupil's key")
+        << QByteArray("Luis\n") << QStringLiteral("4B")
+        << QStringLiteral("«%1/4B/Luis - solucionario.pdf»: es un enlace");
     QTest::newRow("a name of nothing but dots")
         << QByteArray("Ana\n...\n") << QStringLiteral("4B") << QStringLiteral("línea 2");
     QTest::newRow("a bad list") << QByteArray("Ana\nLu\x07is\n") << QStringLiteral("4B")
@@ -311,6 +332,14 @@ void tst_ClassCli::perPupilRefused() {
     const QString listFile =
         write(dir, overList ? QStringLiteral("lista.pdf") : QStringLiteral("lista.txt"), list);
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("4B/Ana.pdf")));
+    // Links out of the folder, to a file and to none.
+    const QString outside = write(dir, QStringLiteral("fuera.pdf"), "fuera");
+    QVERIFY(
+        QFile::link(QStringLiteral("../fuera.pdf"), dir.filePath(QStringLiteral("4B/Eva.pdf"))));
+    QVERIFY(QFile::link(QStringLiteral("../nada.pdf"),
+                        dir.filePath(QStringLiteral("4B/Luis - solucionario.pdf"))));
+    if (because.contains(QLatin1String("%1")))
+        because = because.arg(dir.path());
     const QStringList around = entries(dir.path());
     const QStringList before = entries(dir.filePath(QStringLiteral("4B")));
     const CliRun run = CliRun::of(kCli, classArgs(listFile) << QStringLiteral("--por-alumno")
@@ -321,6 +350,7 @@ void tst_ClassCli::perPupilRefused() {
     QCOMPARE(entries(dir.filePath(QStringLiteral("4B"))), before);
     QCOMPARE(entries(dir.path()), around);
     QCOMPARE(contents(listFile), list);
+    QCOMPARE(contents(outside), QByteArray("fuera"));
 }
 
 QTEST_GUILESS_MAIN(tst_ClassCli)

@@ -217,6 +217,14 @@ Document texts(qsizetype titleChars, const QList<qsizetype> &memoChars) {
     return doc;
 }
 
+// Pages of memos of empty lines.
+Document emptyLines(int pageCount, int perPage, int perItem) {
+    Document doc;
+    for (int p = 0; p < pageCount; ++p)
+        doc.pages.append(Page{QList<PageItem>(perPage, memo(QStringList(perItem, QString())))});
+    return doc;
+}
+
 Document placed(const QRectF &rect) {
     PageItem item = memo({digits(20)});
     item.rect = rect;
@@ -607,13 +615,17 @@ private slots:
         row("101 characters in the title", texts(101, {}), chars);
         row("100 characters over title and pages", texts(40, {30, 20, 10}), {});
         row("101 characters over title and pages", texts(40, {30, 20, 11}), chars);
+        const QString tooManyLines = QStringLiteral("tiene más de 30 líneas");
+        row("30 empty lines over pages", emptyLines(3, 2, 5), {});
+        row("31 empty lines in one memo", emptyLines(1, 1, 31), tooManyLines);
+        row("32 empty lines over pages", emptyLines(4, 2, 4), tooManyLines);
     }
 
     void fileBudget() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         const QByteArray payload = bytes.sliced(PageFile::kHeaderSize);
-        PageFileReader reader(payload, PageFile::kVersion, {20, 100});
+        PageFileReader reader(payload, PageFile::kVersion, {20, 100, 30});
         const std::optional<Document> doc = reader.document();
         QCOMPARE(bool(doc), message.isEmpty());
         if (!doc)
@@ -640,10 +652,11 @@ private slots:
         QVERIFY2(PageFile::fromBytes(bytes, &error), qPrintable(error));
 
         constexpr int kClass = 100;
-        qsizetype items = 0, chars = doc.title.size();
+        qsizetype items = 0, chars = doc.title.size(), lineCount = 0;
         for (const Page &page : doc.pages) {
             items += page.items.size();
             for (const PageItem &item : page.items) {
+                lineCount += item.lines.size();
                 for (const QString &line : item.lines)
                     chars += line.size();
             }
@@ -651,6 +664,7 @@ private slots:
         QCOMPARE_LE(kClass * doc.pages.size(), qsizetype(Limits::kMaxPages));
         QCOMPARE_LE(kClass * items, Limits::kMaxFileItems);
         QCOMPARE_LE(kClass * chars, Limits::kMaxFileChars);
+        QCOMPARE_LE(kClass * lineCount, Limits::kMaxFileLines);
         QCOMPARE_LE(kClass * bytes.size(), PageFile::kMaxFileSize);
     }
 
