@@ -6,6 +6,7 @@
 #include "core/SheetSettings.h"
 #include "report/io/PageFile.h"
 #include "sheets/SheetForm.h"
+#include "tests/support/OffscreenApplication.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,6 +124,8 @@ Document withDecimals() {
 int main(int argc, char **argv) {
     if (argc != 2)
         return 2;
+    // A designed sheet of decimals measures its title in the program's fonts.
+    const auto app = startOffscreenApplication(argc, argv);
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     int n = 0;
     for (const Document &doc :
