@@ -33,6 +33,7 @@ constexpr double kQuotientTop = kBracketLine + kBracket + kUnderBracketLine;
 constexpr double kBesideTop = kQuotientTop + kFootPitch; // the prueba beside, under the quotient
 constexpr double kNumbersLeft = kBracket + kAfterBracket;
 constexpr double kRewritingPitch = 1.5; // the rewritten division's line to the dividend
+constexpr double kCommaRoom = 0.15;     // the dividend's comma between two columns
 
 // Page room kept free, tenths of a millimetre: above the dividend, as the sheet keeps some, and
 // inside every edge of the cell.
@@ -48,6 +49,7 @@ FontSpec figures(double pointSize, bool bold) {
 }
 
 const QString kMinus = QStringLiteral("\u2212");
+const QString kComma = QStringLiteral(",");
 
 QString joined(std::initializer_list<QString> parts) {
     qsizetype size = 0;
@@ -100,10 +102,11 @@ void WorkedDivisionLayout::addAfter(const QString &text, double left, double top
 void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, DivisionStyle style) {
     const int last = static_cast<int>(division.working().dividendoText().size()) - 1;
     const double dividendRight = -kBeforeBracket;
-    // The dividend's comma takes its room between two columns; the figures left of it move left.
+    // The dividend's comma stands between two columns, as on squared paper, in a little room of
+    // its own: the figures left of it move left by that room, and no more, so that a line under
+    // it reads as one number.
     const int commaAfter = division.commaAfterColumn();
-    const double comma =
-        commaAfter >= 0 ? TextMetrics::advance(figures(1, false), QStringLiteral(",")) : 0;
+    const double comma = commaAfter >= 0 ? kCommaRoom : 0;
     auto columnRight = [&](int column) {
         const double right = dividendRight - (last - column) * kDigit;
         return column <= commaAfter ? right - comma : right;
@@ -136,7 +139,19 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
         };
         switch (line.role) {
         case LineRole::Dividend:
-            if (division.problem().hasDecimals()) {
+            if (commaAfter >= 0) {
+                // Its figures on their columns, the comma between them.
+                const int whole = commaAfter + 1;
+                addBefore(QString(digits.first(whole)), columnRight(commaAfter), 0, false);
+                addBefore(QString(digits.sliced(whole)), right, 0, false);
+                const double advance = TextMetrics::advance(figures(1, false), kComma);
+                const double width = advance + TextMetrics::kRounding;
+                const double middle = columnRight(commaAfter) + comma / 2;
+                m_pieces.append({ItemKind::Text, QRectF(middle - width / 2, 0, width, kLine),
+                                 kComma, false, HAlign::Center, 0});
+                left = columnRight(commaAfter) - whole * kDigit;
+            } else if (division.problem().hasDecimals()) {
+                // "0,5": the comma before every column, with the 0 before it.
                 const QString text = QString::fromStdString(division.dividendText());
                 left = right - TextMetrics::advance(figures(1, false), text);
                 addBefore(text, right, 0, false);
