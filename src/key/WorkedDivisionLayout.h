@@ -32,8 +32,8 @@ struct CellPlace {
 // rewritten ("47,25 : 3,5 → 472,5 : 35") on a line above the working.
 //
 // Everything is laid out in ems of one font size and scaled, so the size that fits a cell is
-// worked out once. Each number is one Text item, so a search finds it whole, but such a dividend. A
-// problem that cannot be divided (a divisor below 1, a negative dividend) shows the problem and
+// worked out once. Each number but such a dividend is one Text item, so a search finds it whole.
+// A problem that cannot be divided (a divisor below 1, a negative dividend) shows the problem and
 // says so.
 class WorkedDivisionLayout {
 public:
