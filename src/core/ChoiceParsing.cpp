@@ -153,6 +153,14 @@ std::optional<Restos> parseRestos(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<LugarCero> parseLugarCero(std::string_view text) {
+    for (LugarCero lugar : {LugarCero::Cualquiera, LugarCero::EnMedio, LugarCero::AlFinal}) {
+        if (text == lugarCeroId(lugar))
+            return lugar;
+    }
+    return std::nullopt;
+}
+
 Parsed<DivisionChoices> parseChoices(const TypedChoices &typed) {
     DivisionChoices choices;
     if (typed.porCifras) {
@@ -173,6 +181,8 @@ Parsed<DivisionChoices> parseChoices(const TypedChoices &typed) {
     choices.cifras_dividendo = *dividend.value;
     choices.restos = typed.restos;
     choices.ceros_en_cociente = typed.cerosEnCociente;
+    if (typed.cerosEnCociente)
+        choices.lugar_cero = typed.lugarCero;
     return {choices, {}};
 }
 
@@ -186,6 +196,7 @@ TypedChoices typedChoices(const DivisionChoices &choices) {
     typed.cifrasDividendo = figuresText(choices.cifras_dividendo);
     typed.restos = choices.restos;
     typed.cerosEnCociente = choices.ceros_en_cociente;
+    typed.lugarCero = choices.lugar_cero;
     return typed;
 }
 

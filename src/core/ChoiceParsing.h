@@ -32,6 +32,8 @@ Parsed<int> parseDivisorFigures(std::string_view text);
 
 // "exactas", "con-resto" or "mezcladas".
 std::optional<Restos> parseRestos(std::string_view text);
+// "cualquiera", "en-medio" or "al-final".
+std::optional<LugarCero> parseLugarCero(std::string_view text);
 
 // A choice as the teacher types it, in the dialog's fields or on the command line.
 struct TypedChoices {
@@ -41,6 +43,7 @@ struct TypedChoices {
     std::string cifrasDividendo = "3";
     Restos restos = Restos::Mezcladas;
     bool cerosEnCociente = false;
+    LugarCero lugarCero = LugarCero::Cualquiera; // kept while cerosEnCociente is off
 
     bool operator==(const TypedChoices &) const = default;
 };

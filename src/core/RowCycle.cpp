@@ -36,6 +36,7 @@ void RowCycle::startRun() {
     m_fila_grupo = 0;
     m_problema_grupo = 0;
     m_problemas.clear();
+    m_drawn.clear();
 }
 
 void RowCycle::computeBudget(const Parameters &p) {
@@ -67,7 +68,7 @@ bool RowCycle::needData(RowControls &row, const Parameters &p, bool solucionesOn
     if (m_fila_grupo < m_filas_por_pagina) {
         row.bracketPen = PenColour::Black;
         if (m_designed)
-            generateRowDesigned(*m_designed, draws, row, m_soluciones);
+            generateRowDesigned(*m_designed, draws, row, m_soluciones, m_drawn);
         else
             m_constants.generateRow(p, draws, row, m_soluciones, m_problema_grupo);
     }

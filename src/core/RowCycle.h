@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace cuentas {
@@ -57,6 +58,7 @@ private:
     int32_t m_problema_grupo = 0;
     std::string m_soluciones;
     std::vector<SheetProblems> m_problemas;
+    std::unordered_set<std::uint64_t> m_drawn; // a designed set's divisions so far
 };
 
 } // namespace cuentas

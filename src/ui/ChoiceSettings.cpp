@@ -36,6 +36,8 @@ TypedChoices ChoiceSettings::load() {
         parseRestos(text(settings, group + QStringLiteral("restos"), {})).value_or(first.restos);
     typed.cerosEnCociente =
         settings.value(group + QStringLiteral("ceros-en-cociente"), first.cerosEnCociente).toBool();
+    typed.lugarCero = parseLugarCero(text(settings, group + QStringLiteral("lugar-del-cero"), {}))
+                          .value_or(first.lugarCero);
     return typed;
 }
 
@@ -50,6 +52,8 @@ void ChoiceSettings::save(const TypedChoices &typed) {
                       QString::fromStdString(typed.cifrasDividendo));
     settings.setValue(QStringLiteral("restos"), QString::fromStdString(restosId(typed.restos)));
     settings.setValue(QStringLiteral("ceros-en-cociente"), typed.cerosEnCociente);
+    settings.setValue(QStringLiteral("lugar-del-cero"),
+                      QString::fromStdString(lugarCeroId(typed.lugarCero)));
     settings.endGroup();
 }
 

@@ -150,6 +150,16 @@ void tst_DivisionChoices::divisorFiguresAndRestos() {
     for (Restos restos : {Restos::Exactas, Restos::ConResto, Restos::Mezcladas})
         QCOMPARE(parseRestos(restosId(restos)), std::optional<Restos>(restos));
     QCOMPARE(parseRestos("con resto"), std::nullopt);
+    for (LugarCero lugar : {LugarCero::Cualquiera, LugarCero::EnMedio, LugarCero::AlFinal})
+        QCOMPARE(parseLugarCero(lugarCeroId(lugar)), std::optional<LugarCero>(lugar));
+    QCOMPARE(parseLugarCero("en medio"), std::nullopt);
+    // The place is kept in the fields while zeros are off, and asked only with them.
+    TypedChoices typed;
+    typed.lugarCero = LugarCero::EnMedio;
+    QCOMPARE(parseChoices(typed).value->lugar_cero, LugarCero::Cualquiera);
+    typed.cerosEnCociente = true;
+    QCOMPARE(parseChoices(typed).value->lugar_cero, LugarCero::EnMedio);
+    QCOMPARE(typedChoices(*parseChoices(typed).value), typed);
 }
 
 void tst_DivisionChoices::titles_data() {
@@ -185,6 +195,14 @@ void tst_DivisionChoices::titles_data() {
         << DivisionChoices{1, {}, {2, 3}, Restos::Exactas, true}
         << QStringLiteral("Divisiones por 1 cifra · dividendo de 2 a 3 cifras · exactas · con "
                           "ceros en el cociente");
+    QTest::newRow("zero in the middle")
+        << DivisionChoices{0, {{7, 7}}, {4, 4}, Restos::Exactas, true, LugarCero::EnMedio}
+        << QStringLiteral("Divisiones entre 7 · dividendo de 4 cifras · exactas · con ceros en "
+                          "medio del cociente");
+    QTest::newRow("zero at the end")
+        << DivisionChoices{1, {}, {3, 3}, Restos::Mezcladas, true, LugarCero::AlFinal}
+        << QStringLiteral("Divisiones por 1 cifra · dividendo de 3 cifras · con ceros al final "
+                          "del cociente");
 }
 
 void tst_DivisionChoices::titles() {

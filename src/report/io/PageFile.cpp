@@ -106,6 +106,7 @@ public:
         raw(quint8(choices->cifras_dividendo.to));
         raw(quint8(choices->restos));
         flag(choices->ceros_en_cociente);
+        raw(quint8(choices->lugar_cero));
     }
 
     QByteArray m_bytes;

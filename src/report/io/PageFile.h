@@ -28,7 +28,8 @@ namespace cuentas {
 //                      (u8 each), the remainders (u8) and the zeros-in-the-quotient byte;
 //                      from version 4 on, then a count of pupils (u32, none or one a sheet)
 //                      and per pupil, for the sheet of its place, the name and the pupil's
-//                      seed (u32)
+//                      seed (u32); from version 5 on, the choice's zeros byte is followed by
+//                      where the 0 goes (u8: anywhere, in the middle, at the end)
 //   strings are a byte count (u32) and UTF-8; a colour is a validity byte and, when valid,
 //   its 16-bit red, green, blue and alpha.
 //
@@ -36,10 +37,10 @@ namespace cuentas {
 // is allocated, and a file that is foreign, newer, truncated, altered or followed by extra bytes
 // is refused with a message; a document is returned only when all of it was read. A file of
 // version 1 has no series: its pages load without the problems they show; one of version 2 has
-// no designed sheets, and one of version 3 no pupils.
+// no designed sheets, one of version 3 no pupils, and one of version 4 a 0 anywhere.
 class PageFile {
 public:
-    static constexpr quint16 kVersion = 4;
+    static constexpr quint16 kVersion = 5;
     static constexpr qsizetype kHeaderSize = 20;
     // Twice the largest the program writes: 100 × 99 sheets of the heaviest kind take 65 MB.
     static constexpr qsizetype kMaxFileSize = 128 * 1024 * 1024;

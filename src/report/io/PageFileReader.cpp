@@ -322,6 +322,10 @@ bool PageFileReader::readChoices(std::optional<DivisionChoices> &choices) {
         return false;
     read.cifras_dividendo = {from, to};
     read.restos = Restos(restos);
+    quint8 lugar = 0;
+    if (m_version >= 5 && !readRaw(lugar))
+        return false;
+    read.lugar_cero = LugarCero(lugar);
     // Only what the dialog or the command line could have chosen.
     if (!limitsBroken(read).empty())
         return false;
