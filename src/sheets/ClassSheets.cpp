@@ -13,6 +13,8 @@ Document ClassSheets::generate(SheetForm &form, const std::vector<Pupil> &pupils
         const Pupil &pupil = pupils[place];
         const std::uint32_t semilla = pupilSeries(classSeries, static_cast<int>(place));
         form.setPupil(QString::fromStdString(pupil.name));
+        // The class's key holds every pupil's pages in this order.
+        form.setFirstKeyPage(int(whole.pages.size()) + 1);
         Document own = form.generate(semilla);
         whole.title = own.title;
         whole.paper = own.paper;
@@ -24,6 +26,7 @@ Document ClassSheets::generate(SheetForm &form, const std::vector<Pupil> &pupils
         }
     }
     form.setPupil(QString());
+    form.setFirstKeyPage(std::nullopt);
     whole.series = std::move(series);
     return whole;
 }

@@ -14,8 +14,9 @@ class SheetForm;
 // the pupil's own series (pupilSeries of the class's series and the pupil's place) and with the
 // pupil's name on the pupil's line. So the same class series and list give the same class, each
 // pupil's sheets are those that `--semilla` with the pupil's series gives, with the name added,
-// and any two pupils' differ. The document keeps the class's series and each sheet's pupil.
-// The form is left as it was found, without a name.
+// and any two pupils' differ, but for the foot, which names the sheet's page of the class's key.
+// The document keeps the class's series and each sheet's pupil. The form is left as it was
+// found, without a name.
 class ClassSheets {
 public:
     static Document generate(SheetForm &form, const std::vector<Pupil> &pupils,

@@ -107,8 +107,11 @@ Document SheetForm::generate(std::optional<std::uint32_t> semilla) {
     Document document = QuickReport1.generate();
     // Each sheet names its key page; the count is known only now.
     const int sheets = int(document.pages.size());
-    for (int k = 0; k < sheets; ++k)
-        document.pages[k].items.append(SheetFoot::item(k + 1, sheets, semilla));
+    for (int k = 0; k < sheets; ++k) {
+        const std::optional<int> keyPage =
+            m_firstKeyPage ? std::optional<int>(*m_firstKeyPage + k) : std::nullopt;
+        document.pages[k].items.append(SheetFoot::item(k + 1, sheets, semilla, keyPage));
+    }
     document.series = Series{m_settings.kind, semilla, m_cycle.problemas(), m_settings.choices};
     return document;
 }

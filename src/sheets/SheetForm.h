@@ -52,6 +52,9 @@ public:
     // The name on the pupil's line of the sheets generate() makes from now on; an empty name
     // gives the line to write one on.
     void setPupil(const QString &name);
+    // The key page of the first sheet generate() makes from now on, when the key holds more
+    // than these sheets (a class's); none: each sheet's own number.
+    void setFirstKeyPage(std::optional<int> page) { m_firstKeyPage = page; }
 
     // The report's events.
     void QuickReport1NeedData(bool &MoreData);
@@ -85,6 +88,7 @@ private:
     RowCycle m_cycle;
     RowControls m_row;
     std::vector<Column> m_columns;
+    std::optional<int> m_firstKeyPage;
 };
 
 // A fresh form on the heap, as the preview keeps it.
