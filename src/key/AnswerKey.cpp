@@ -194,8 +194,9 @@ std::vector<SheetHeading> AnswerKey::headings(std::size_t sheets,
     return out;
 }
 
-std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle style, QString *error) {
-    auto refuse = [error](const QString &message) -> std::optional<Document> {
+std::optional<KeySettings> AnswerKey::settingsOf(const Document &sheets, DivisionStyle style,
+                                                  QString *error) {
+    auto refuse = [error](const QString &message) -> std::optional<KeySettings> {
         if (error)
             *error = message;
         return std::nullopt;
@@ -226,7 +227,14 @@ std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle styl
                         QString::fromStdString(plainCaption(settings.caption.toStdString())));
     if (!fault.isEmpty())
         return refuse(fault);
-    return build(sheets.series->sheets, settings, sheets.series->pupils);
+    return settings;
+}
+
+std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle style, QString *error) {
+    const std::optional<KeySettings> settings = settingsOf(sheets, style, error);
+    if (!settings)
+        return std::nullopt;
+    return build(sheets.series->sheets, *settings, sheets.series->pupils);
 }
 
 double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {

@@ -46,6 +46,9 @@ public:
     // this program does not know; nothing either, and the message says why, unless every stored
     // problem is the one its page shows in that place and within its kind's bounds (KeyCheck).
     static std::optional<Document> of(const Document &sheets, DivisionStyle style, QString *error);
+    // What of() checks, and the settings it builds the key with when the check holds.
+    static std::optional<KeySettings> settingsOf(const Document &sheets, DivisionStyle style,
+                                                 QString *error);
     // The size the figures of the key of these sheets are set in.
     static double pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings);
     // "con resta", "sin resta".
