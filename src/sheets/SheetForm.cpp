@@ -95,7 +95,18 @@ void SheetForm::addDetailControls(const DetailLayout &layout) {
 }
 
 void SheetForm::setPupil(const QString &name) {
-    const PupilLine line = PupilLine::of(name);
+    m_pupil = name;
+    showPupilLine();
+}
+
+void SheetForm::setNivelFecha(const QString &nivel, const QString &fecha) {
+    m_nivel = nivel;
+    m_fecha = fecha;
+    showPupilLine();
+}
+
+void SheetForm::showPupilLine() {
+    const PupilLine line = PupilLine::of(m_pupil, m_nivel, m_fecha);
     QRLabel1->setCaption(line.caption);
     QRLabel1->setFont(FontSpec{QStringLiteral("Arial"), line.pointSize, false});
 }

@@ -52,6 +52,9 @@ public:
     // The name on the pupil's line of the sheets generate() makes from now on; an empty name
     // gives the line to write one on.
     void setPupil(const QString &name);
+    // The level and date on the pupil's line of every sheet from now on, in place of their
+    // dots; empty ones keep the dots.
+    void setNivelFecha(const QString &nivel, const QString &fecha);
     // The key page of the first sheet generate() makes from now on, when the key holds more
     // than these sheets (a class's); none: each sheet's own number.
     void setFirstKeyPage(std::optional<int> page) { m_firstKeyPage = page; }
@@ -81,6 +84,7 @@ private:
     void addDetailControls(const DetailLayout &layout);
     void addTitle(const QString &title);
     void showRow();
+    void showPupilLine();
 
     SheetSettings m_settings;
     std::optional<DesignedDraw> m_designed;
@@ -89,6 +93,7 @@ private:
     RowControls m_row;
     std::vector<Column> m_columns;
     std::optional<int> m_firstKeyPage;
+    QString m_pupil, m_nivel, m_fecha;
 };
 
 // A fresh form on the heap, as the preview keeps it.
