@@ -1,6 +1,7 @@
 #include "core/ChoiceParsing.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace cuentas {
 
@@ -68,6 +69,30 @@ std::string quoted(std::string_view text) {
     return "\u00AB" + std::string(text) + "\u00BB";
 }
 
+// The numbers of an item that lists them with blanks or "y" between ("7 y 8", "3 6 9"), as they
+// are written with commas; nothing when the item is anything else.
+std::optional<std::string> withCommas(std::string_view item) {
+    std::vector<std::string_view> numbers;
+    std::size_t i = 0;
+    while (i < item.size()) {
+        const std::size_t end = item.find_first_of(" \t", i);
+        const std::string_view word = item.substr(i, end == std::string_view::npos ? end : end - i);
+        if (allDigits(word))
+            numbers.push_back(word);
+        else if (word != "y" && word != "Y" && !word.empty())
+            return std::nullopt;
+        if (end == std::string_view::npos)
+            break;
+        i = end + 1;
+    }
+    if (numbers.size() < 2)
+        return std::nullopt;
+    std::string text(numbers.front());
+    for (std::size_t k = 1; k < numbers.size(); ++k)
+        text.append(", ").append(numbers[k]);
+    return text;
+}
+
 } // namespace
 
 Parsed<std::vector<NumberRange>> parseDivisorList(std::string_view typed) {
@@ -84,8 +109,11 @@ Parsed<std::vector<NumberRange>> parseDivisorList(std::string_view typed) {
         if (item.empty())
             return {std::nullopt, "Sobra una coma en la lista de divisores."};
         const auto parts = rangeParts(item);
-        if (!parts)
+        if (!parts) {
+            if (const std::optional<std::string> listed = withCommas(item))
+                return {std::nullopt, "Separa los divisores con comas: " + *listed + "."};
             return {std::nullopt, quoted(item) + " no es un divisor ni un intervalo como 2-9."};
+        }
         const std::int64_t from = digitsValue(parts->first);
         const std::int64_t to = digitsValue(parts->second);
         for (std::int64_t value : {from, to}) {

@@ -81,8 +81,14 @@ void tst_DivisionChoices::badDivisorLists_data() {
     QTest::newRow("trailing comma")
         << QStringLiteral("3, 6,") << QStringLiteral("Sobra una coma en la lista de divisores.");
     QTest::newRow("blank between")
-        << QStringLiteral("3 6")
-        << QStringLiteral("«3 6» no es un divisor ni un intervalo como 2-9.");
+        << QStringLiteral("3 6") << QStringLiteral("Separa los divisores con comas: 3, 6.");
+    QTest::newRow("y between") << QStringLiteral("7 y 8")
+                               << QStringLiteral("Separa los divisores con comas: 7, 8.");
+    QTest::newRow("y at the end of a list")
+        << QStringLiteral("2, 3  y 5") << QStringLiteral("Separa los divisores con comas: 3, 5.");
+    QTest::newRow("y and a word") << QStringLiteral("7 y ocho")
+                                  << QStringLiteral(
+                                         "«7 y ocho» no es un divisor ni un intervalo como 2-9.");
     QTest::newRow("negative") << QStringLiteral("-3")
                               << QStringLiteral("«-3» no es un divisor ni un intervalo como 2-9.");
     QTest::newRow("two dashes") << QStringLiteral("2-5-9")
