@@ -3,15 +3,14 @@
 #include "texts/Message.h"
 #include "texts/ProgramTexts.h"
 #include "texts/Version.h"
+#include "ui/Browser.h"
 #include "ui/Files.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUrl>
 
 #include <stdexcept>
 
@@ -27,10 +26,7 @@ QString fromUtf8(std::string_view text) {
 
 TForm_menu::TForm_menu(QWidget *parent)
     : QWidget(parent)
-    , m_pageOpener([](const QString &fileName) {
-        return QDesktopServices::openUrl(
-            QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
-    }) {
+    , m_pageOpener(&Browser::open) {
     setObjectName(QStringLiteral("Form_menu"));
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
