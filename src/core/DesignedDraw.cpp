@@ -121,12 +121,12 @@ void DesignedDraw::listAll() {
         for (const NumberRange &range : plan.divisors) {
             for (std::int64_t divisor = range.from; divisor <= range.to; ++divisor) {
                 const Window w = window(m_choices, plan.figures, divisor);
-                const std::int64_t quotients = quotientsIn(m_choices, w);
-                for (std::int64_t k = 0; k < quotients; ++k) {
-                    const std::int64_t q =
-                        m_choices.ceros_en_cociente
-                            ? nthWithZero(w.qFrom, w.qTo, k, m_choices.lugar_cero)
-                            : w.qFrom + k;
+                if (w.rFrom > w.rTo)
+                    continue;
+                // Quotients with zeros are at most a hundred apart: the walk skips few.
+                for (std::int64_t q = w.qFrom; q <= w.qTo; ++q) {
+                    if (m_choices.ceros_en_cociente && !hasZero(q, m_choices.lugar_cero))
+                        continue;
                     const std::int64_t product = divisor * q;
                     const std::int64_t rTo = std::min(w.rTo, w.high - product);
                     for (std::int64_t r = std::max(w.rFrom, w.low - product); r <= rTo; ++r) {

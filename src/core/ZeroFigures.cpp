@@ -89,7 +89,19 @@ std::int64_t nthWithZero(std::int64_t from, std::int64_t to, std::int64_t k) {
 }
 
 bool hasZero(std::int64_t value, LugarCero lugar) {
-    return countWithZero(value, value, lugar) == 1;
+    if (value < 10)
+        return false;
+    if (lugar == LugarCero::AlFinal)
+        return value % 10 == 0;
+    // The figures from the last: a 0 before a figure other than 0 is a 0 seen after one.
+    bool otherAfter = false;
+    for (std::int64_t rest = value; rest >= 10; rest /= 10) {
+        const std::int64_t figure = rest % 10;
+        if (figure == 0 && (lugar == LugarCero::Cualquiera || otherAfter))
+            return true;
+        otherAfter = figure != 0;
+    }
+    return false;
 }
 
 std::int64_t countWithZero(std::int64_t n, LugarCero lugar) {
