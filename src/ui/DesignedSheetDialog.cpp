@@ -11,6 +11,7 @@
 #include "ui/UiFont.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,7 +81,8 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     setTabOrder(m_exactas, m_conResto);
     setTabOrder(m_conResto, m_mezcladas);
     setTabOrder(m_mezcladas, m_ceros);
-    setTabOrder(m_ceros, Edit1);
+    setTabOrder(m_ceros, m_lugarCero);
+    setTabOrder(m_lugarCero, Edit1);
     setTabOrder(Edit1, Edit_long);
     setTabOrder(Edit_long, RadioButton_soluciones);
     setTabOrder(RadioButton_soluciones, RadioButton_no_soluciones);
@@ -90,11 +92,12 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
              m_byFigures, m_byList, m_exactas, m_conResto, m_mezcladas, m_ceros})
         connect(button, &QAbstractButton::toggled, this, &DesignedSheetDialog::refresh);
+    connect(m_lugarCero, &QComboBox::currentIndexChanged, this, &DesignedSheetDialog::refresh);
 }
 
 void DesignedSheetDialog::buildChoices() {
     m_choicesBox = new FlatGroupBox(QStringLiteral("GroupBox_divisiones"),
-                                    QStringLiteral(" ¿ Qué divisiones quieres ?  "), this);
+                                    QStringLiteral(" ¿Qué divisiones quieres?  "), this);
     m_choicesBox->setGeometry(215, 10, 425, 251);
     m_choicesBox->setFont(uiFont(u"MS Sans Serif", 10));
     const QFont navy = uiFont(u"MS Sans Serif", 10, true);
@@ -144,10 +147,17 @@ void DesignedSheetDialog::buildChoices() {
 
     m_ceros = new QCheckBox(QStringLiteral("con ceros en el c&ociente"), m_choicesBox);
     m_ceros->setObjectName(QStringLiteral("CheckBox_ceros"));
-    m_ceros->setGeometry(12, 178, 300, 22);
+    m_ceros->setGeometry(12, 178, 200, 22);
+    m_lugarCero = new QComboBox(m_choicesBox);
+    m_lugarCero->setObjectName(QStringLiteral("Combo_lugar_cero"));
+    m_lugarCero->setAccessibleName(QStringLiteral("Dónde va el cero"));
+    m_lugarCero->setGeometry(215, 177, 200, 24);
+    m_lugarCero->addItem(QStringLiteral("en cualquier sitio"), int(LugarCero::Cualquiera));
+    m_lugarCero->addItem(QStringLiteral("en medio, como 1046"), int(LugarCero::EnMedio));
+    m_lugarCero->addItem(QStringLiteral("al final, como 170"), int(LugarCero::AlFinal));
 
     m_reason = label(QStringLiteral("Label_motivo"), QString(), m_choicesBox);
-    m_reason->setGeometry(12, 206, 405, 40);
+    m_reason->setGeometry(12, 206, 405, kReasonHeight);
     m_reason->setWordWrap(true);
     m_reason->setFont(uiFont(u"MS Sans Serif", 10, true));
     setColour(m_reason, QPalette::WindowText, kMaroon);
@@ -192,6 +202,7 @@ TypedChoices DesignedSheetDialog::typed() const {
                    : m_conResto->isChecked() ? Restos::ConResto
                                              : Restos::Mezcladas;
     typed.cerosEnCociente = m_ceros->isChecked();
+    typed.lugarCero = LugarCero(m_lugarCero->currentData().toInt());
     return typed;
 }
 
@@ -201,11 +212,11 @@ QString DesignedSheetDialog::reason() const {
 
 void DesignedSheetDialog::showTyped(const TypedChoices &typed) {
     const QSignalBlocker blockers[] = {
-        QSignalBlocker(m_byFigures),      QSignalBlocker(m_byList),
-        QSignalBlocker(m_exactas),        QSignalBlocker(m_conResto),
-        QSignalBlocker(m_mezcladas),      QSignalBlocker(m_ceros),
-        QSignalBlocker(m_divisorFigures), QSignalBlocker(m_divisorList),
-        QSignalBlocker(m_dividendFigures)};
+        QSignalBlocker(m_byFigures),       QSignalBlocker(m_byList),
+        QSignalBlocker(m_exactas),         QSignalBlocker(m_conResto),
+        QSignalBlocker(m_mezcladas),       QSignalBlocker(m_ceros),
+        QSignalBlocker(m_divisorFigures),  QSignalBlocker(m_divisorList),
+        QSignalBlocker(m_dividendFigures), QSignalBlocker(m_lugarCero)};
     (typed.porCifras ? m_byFigures : m_byList)->setChecked(true);
     m_divisorFigures->setText(QString::fromStdString(typed.cifrasDivisor));
     m_divisorList->setText(QString::fromStdString(typed.divisores));
@@ -222,12 +233,14 @@ void DesignedSheetDialog::showTyped(const TypedChoices &typed) {
         break;
     }
     m_ceros->setChecked(typed.cerosEnCociente);
+    m_lugarCero->setCurrentIndex(m_lugarCero->findData(int(typed.lugarCero)));
 }
 
 void DesignedSheetDialog::refresh() {
     const TypedChoices typed = this->typed();
     m_divisorFigures->setEnabled(typed.porCifras);
     m_divisorList->setEnabled(!typed.porCifras);
+    m_lugarCero->setEnabled(typed.cerosEnCociente);
 
     const Parsed<DivisionChoices> parsed = parseChoices(typed);
     std::string why = parsed.error;
@@ -245,7 +258,27 @@ void DesignedSheetDialog::refresh() {
     }
     m_example->setProblems(std::move(problems));
     m_reason->setText(QString::fromStdString(why));
+    fitReason();
     xpButton1->setEnabled(why.empty());
+}
+
+void DesignedSheetDialog::fitReason() {
+    // The line has room for two lines of its text; a longer reason makes the dialog taller by
+    // what it needs, and what lies under the choices moves down with it.
+    const int needed = m_reason->heightForWidth(m_reason->width());
+    const int extra = std::max(0, needed - kReasonHeight);
+    const int delta = extra - m_reasonExtra;
+    if (delta == 0)
+        return;
+    const int below = m_choicesBox->geometry().bottom();
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != m_choicesBox && child->y() > below)
+            child->move(child->x(), child->y() + delta);
+    }
+    m_reason->resize(m_reason->width(), kReasonHeight + extra);
+    m_choicesBox->resize(m_choicesBox->width(), m_choicesBox->height() + delta);
+    setFixedSize(width(), height() + delta);
+    m_reasonExtra = extra;
 }
 
 void DesignedSheetDialog::confirm() {
@@ -278,11 +311,18 @@ void DesignedSheetDialog::showEvent(QShowEvent *event) {
 }
 
 void DesignedSheetDialog::keyPressEvent(QKeyEvent *event) {
+    // The desktop's rules, unlike the page dialog: Enter confirms what the confirm button would,
+    // Escape cancels.
     switch (event->key()) {
     case Qt::Key_Escape:
+        event->accept();
+        reject();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
+        if (xpButton1->isEnabled())
+            xpButton1->click();
         return;
     default:
         break;

@@ -8,6 +8,7 @@
 #include <random>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -24,8 +25,9 @@ class GradientButton;
 // page options as the page dialog asks them. Every change of a choice draws a new example; a
 // choice that can give no division says why on one line and disables the confirm button. It
 // opens with the last choice confirmed (ChoiceSettings) and the last length, as the page dialog
-// remembers its own, and hands back its answer; it writes nothing else anywhere. Enter and Escape
-// do nothing, as in the page dialog.
+// remembers its own, and hands back its answer; it writes nothing else anywhere. Unlike the page
+// dialog it keeps the desktop's rules: Enter confirms, Escape cancels, and a reason longer than
+// its line makes the dialog taller.
 class DesignedSheetDialog : public QDialog, public DesignedOptions {
     Q_OBJECT
 public:
@@ -47,6 +49,9 @@ private:
     void showTyped(const TypedChoices &typed);
     void refresh();
     void confirm();
+    void fitReason();
+
+    static constexpr int kReasonHeight = 40;
 
     std::mt19937::result_type m_exampleSeed = 0;
     std::int32_t m_largo_zona = 2970; // the length last confirmed, tenths of a millimetre
@@ -67,7 +72,9 @@ private:
     QRadioButton *m_conResto = nullptr;
     QRadioButton *m_mezcladas = nullptr;
     QCheckBox *m_ceros = nullptr;
+    QComboBox *m_lugarCero = nullptr;
     QLabel *m_reason = nullptr;
+    int m_reasonExtra = 0; // the height a long reason added
 
     QLabel *Label1 = nullptr;
     QLineEdit *Edit1 = nullptr;
