@@ -9,7 +9,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -18,16 +17,16 @@ namespace cuentas {
 
 class DivisionExample;
 class FlatGroupBox;
-class GradientButton;
+class PageOptionsPanel;
 
 // The dialog of "Divisiones a medida": what divisions the sheets hold (the divisors by their
 // figures or as a list, the dividend's figures, the remainders, zeros in the quotient), then the
 // page options as the page dialog asks them. Every change of a choice draws a new example; a
 // choice that can give no division says why on one line and disables the confirm button. It
-// opens with the last choice confirmed (ChoiceSettings) and the last length, as the page dialog
-// remembers its own, and hands back its answer; it writes nothing else anywhere. Unlike the page
-// dialog it keeps the desktop's rules: Enter confirms, Escape cancels, and a reason longer than
-// its line makes the dialog taller.
+// opens with the last choice confirmed (ChoiceSettings) and hands back its answer; it writes
+// nothing else anywhere. Its page options panel is the page dialog's, but the dialog keeps the
+// desktop's rules: Enter confirms, Escape cancels, and a reason longer than its line makes the
+// dialog taller.
 class DesignedSheetDialog : public QDialog, public DesignedOptions {
     Q_OBJECT
 public:
@@ -45,7 +44,7 @@ protected:
 
 private:
     void buildChoices();
-    void buildPageOptions();
+    void placePageOptions();
     void showTyped(const TypedChoices &typed);
     void refresh();
     void confirm();
@@ -54,13 +53,10 @@ private:
     static constexpr int kReasonHeight = 40;
 
     std::mt19937::result_type m_exampleSeed = 0;
-    std::int32_t m_largo_zona = 2970; // the length last confirmed, tenths of a millimetre
     std::optional<DesignedAnswer> m_answer;
 
-    QLabel *Label2 = nullptr;
-    QLabel *Label8 = nullptr;
+    PageOptionsPanel *m_panel = nullptr;
     DivisionExample *m_example = nullptr;
-    QFrame *Shape2 = nullptr;
 
     FlatGroupBox *m_choicesBox = nullptr;
     QRadioButton *m_byFigures = nullptr;
@@ -75,16 +71,6 @@ private:
     QComboBox *m_lugarCero = nullptr;
     QLabel *m_reason = nullptr;
     int m_reasonExtra = 0; // the height a long reason added
-
-    QLabel *Label1 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    GradientButton *xpButton2 = nullptr;
-    GradientButton *xpButton1 = nullptr;
-    FlatGroupBox *GroupBox1 = nullptr;
-    QLineEdit *Edit_long = nullptr;
-    FlatGroupBox *GroupBox2 = nullptr;
-    QRadioButton *RadioButton_soluciones = nullptr;
-    QRadioButton *RadioButton_no_soluciones = nullptr;
 };
 
 } // namespace cuentas

@@ -1,8 +1,8 @@
 #include "core/LongDivision.h"
 #include "key/AnswerKey.h"
 #include "key/MarkingSheet.h"
-#include "sheets/ClassSheets.h"
 #include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 #include "tests/support/SampleSettings.h"
 
 #include <QTest>
@@ -67,8 +67,8 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, pages);
         const std::vector<Pupil> list = pupils(count);
-        const Document sheets = ClassSheets::generate(
-            *createSheetForm(SampleSettings::of(kind.toStdString(), 2)), list, 41518);
+        const Document sheets =
+            SheetJob(SampleSettings::of(kind.toStdString(), 2), list).generate(41518);
         QString error;
         const std::optional<Document> marking = MarkingSheet::of(sheets, &error);
         QVERIFY2(marking, qPrintable(error));
