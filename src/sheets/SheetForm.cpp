@@ -38,6 +38,10 @@ SheetForm::SheetForm(const SheetSettings &settings)
         addTitle(QString::fromStdString(choicesTitle(m_designed->choices())));
     }
 
+    const PageRequest &page = settings.request.page;
+    if (!page.nivel.empty() || !page.fecha.empty())
+        setNivelFecha(QString::fromStdString(page.nivel), QString::fromStdString(page.fecha));
+
     QuickReport1.setNeedDataHandler([this](bool &MoreData) { QuickReport1NeedData(MoreData); });
     QuickReport1.setStartPageHandler([this] { QuickReport1StartPage(); });
 }

@@ -1,5 +1,6 @@
 #include "app/cli/CliOptionTable.h"
 
+#include "core/NivelFecha.h"
 #include "report/io/FileName.h"
 
 #include <algorithm>
@@ -107,8 +108,37 @@ bool storeRestos(const QString &value, CliWords &words, QString *error) {
     return true;
 }
 
-bool storeCerosEnCociente(const QString &, CliWords &words, QString *) {
+bool storeCerosEnCociente(const QString &value, CliWords &words, QString *error) {
+    // Bare, as before there was a choice: a 0 anywhere.
+    const std::optional<LugarCero> lugar =
+        value.isEmpty() ? LugarCero::Cualquiera : parseLugarCero(value.toStdString());
+    if (!lugar) {
+        *error = QStringLiteral("El lugar del cero debe ser en-medio, al-final o cualquiera: %1.")
+                     .arg(quotedArgument(value));
+        return false;
+    }
     words.typed.cerosEnCociente = true;
+    words.typed.lugarCero = *lugar;
+    return true;
+}
+
+bool storeNivel(const QString &value, CliWords &words, QString *error) {
+    const Parsed<std::string> nivel = parseNivel(value.toStdString());
+    if (!nivel.ok()) {
+        *error = QString::fromStdString(nivel.error);
+        return false;
+    }
+    words.options.request.page.nivel = *nivel.value;
+    return true;
+}
+
+bool storeFecha(const QString &value, CliWords &words, QString *error) {
+    const Parsed<std::string> fecha = parseFecha(value.toStdString(), today());
+    if (!fecha.ok()) {
+        *error = QString::fromStdString(fecha.error);
+        return false;
+    }
+    words.options.request.page.fecha = *fecha.value;
     return true;
 }
 
@@ -163,10 +193,13 @@ const CliOption kOptions[] = {
     {"--restos", Required, Designed, false, "RESTOS",
      "(a medida) exactas (todas con resto 0), con-resto (ninguna\n"
      "exacta) o mezcladas (como salgan; así si no se indica)", storeRestos},
-    {"--ceros-en-cociente", None, Designed, false, "",
+    {"--ceros-en-cociente", Optional, Designed, false, "[LUGAR]",
      "(a medida) cada cociente lleva algún 0 después de su\n"
-     "primera cifra. Si ninguna división cumple todo lo pedido,\n"
-     "dice por qué y termina con 2", storeCerosEnCociente},
+     "primera cifra: en-medio (un 0 seguido de otra cifra, como\n"
+     "1046), al-final (como 170) o cualquiera (así si no se\n"
+     "indica). Si ninguna división cumple todo lo pedido, dice\n"
+     "por qué y termina con 2; si salen menos divisiones distintas\n"
+     "que las que llevan las hojas, lo dice y las repite", storeCerosEnCociente},
     {"--hojas", Required, Sheets, true, "N",
      "número de hojas, de 1 a 99", storeHojas},
     {"--largo", Required, Sheets, true, "MM",
@@ -177,7 +210,14 @@ const CliOption kOptions[] = {
     {"--semilla", Required, Sheets, true, "S",
      "semilla de los números al azar, de 0 a 4294967295; la misma\n"
      "semilla da las mismas hojas: es la «Serie» que muestran la\n"
-     "vista previa y el solucionario. Sin ella se saca una nueva.", storeSemilla},
+     "vista previa y el solucionario. Sin ella se saca una nueva.", storeSemilla, nullptr,
+     "--serie"},
+    {"--nivel", Required, Sheets, true, "TEXTO",
+     "el nivel en la línea del alumno, en vez de sus puntos, como\n"
+     "\"4º B\" (hasta 20 caracteres)", storeNivel},
+    {"--fecha", Required, Sheets, true, "FECHA",
+     "la fecha en la línea del alumno, en vez de sus puntos: hoy,\n"
+     "o un día como 31/12/2026", storeFecha},
     {"--salida", Required, Output, false, "FICHERO",
      "fichero que se escribe; su extensión da el formato: .pdf,\n"
      ".rtf o .cuentas (páginas que la vista previa puede abrir)", nullptr, &CliOptions::salida},
@@ -210,6 +250,11 @@ const CliOption kOptions[] = {
      "«Nombre - solucionario.pdf». Un signo que algún sistema de\n"
      "ficheros no admite pasa a ser _, y dos nombres iguales se\n"
      "distinguen con « (2)»", nullptr, &CliOptions::porAlumno},
+    {"--correccion", Required, Class, false, "FICHERO",
+     "con --alumnos (o --entrada de una clase), escribe también la\n"
+     "hoja de corrección: una fila por alumno con el cociente y\n"
+     "el resto de cada cuenta de sus hojas, en su orden; el\n"
+     "formato, como en --salida", nullptr, &CliOptions::correccion},
     {"--listar", None, Program, false, "",
      "muestra los tipos de hoja", storeListar},
     {"--help", None, Program, false, "",

@@ -1,9 +1,12 @@
 #include "app/cli/ClassFolder.h"
 #include "app/cli/CliOptions.h"
 #include "app/cli/TerminalText.h"
+#include "core/DesignedDraw.h"
 #include "core/Draws.h"
+#include "core/RepeatNotice.h"
 #include "core/SheetSettings.h"
 #include "key/AnswerKey.h"
+#include "key/MarkingSheet.h"
 #include "printing/DocumentPrinter.h"
 #include "printing/PrinterCheck.h"
 #include "report/io/ClassListFile.h"
@@ -107,6 +110,14 @@ int run(const CliOptions &options) {
         document = std::move(*loaded);
     } else {
         document = generate(options, pupils);
+        // Still written: the teacher asked for these sheets, and is told why they repeat.
+        if (const auto &choices = options.request.choices) {
+            const std::string notice =
+                repeatNotice(DesignedDraw(*choices), options.request.page.n_paginas,
+                             options.request.page.largo_zona);
+            if (!notice.empty())
+                tell(QString::fromStdString(notice));
+        }
     }
     // Every file is made, and every target checked, before any is written: a key that cannot
     // be made, a target that cannot be written, two names for one file or a name for the input
@@ -125,6 +136,16 @@ int run(const CliOptions &options) {
         if (!perPupil)
             return fail(error);
         outputs.append(std::move(*perPupil));
+    }
+    if (!options.correccion.isEmpty()) {
+        const std::optional<Document> marking = MarkingSheet::of(document, &error);
+        if (!marking)
+            return fail(error);
+        const std::optional<QByteArray> bytes =
+            DocumentFiles::bytes(*marking, options.correccionFormat, options.correccion, &error);
+        if (!bytes)
+            return fail(error);
+        outputs.append({options.correccion, *bytes});
     }
     if (!options.solucionario.isEmpty()) {
         const std::optional<Document> key = AnswerKey::of(document, options.estilo, &error);
@@ -160,6 +181,12 @@ int main(int argc, char *argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(FileName::decode(argv[i]));
+    // Alone, it says how it is used, as GNU programs do.
+    if (arguments.isEmpty()) {
+        QTextStream(stderr) << CliOptions::usageText()
+                            << "Use --help para ver qué hace y sus opciones.\n";
+        return kBadArguments;
+    }
     QString error;
     const auto options = CliOptions::parse(arguments, &error);
     if (!options)
