@@ -122,24 +122,23 @@ bool storeCerosEnCociente(const QString &value, CliWords &words, QString *error)
     return true;
 }
 
-bool storeNivel(const QString &value, CliWords &words, QString *error) {
-    const Parsed<std::string> nivel = parseNivel(value.toStdString());
-    if (!nivel.ok()) {
-        *error = QString::fromStdString(nivel.error);
+// A text that its parser reads, into its field.
+bool storeParsed(const Parsed<std::string> &parsed, std::string &field, QString *error) {
+    if (!parsed.ok()) {
+        *error = QString::fromStdString(parsed.error);
         return false;
     }
-    words.options.request.page.nivel = *nivel.value;
+    field = *parsed.value;
     return true;
 }
 
+bool storeNivel(const QString &value, CliWords &words, QString *error) {
+    return storeParsed(parseNivel(value.toStdString()), words.options.request.page.nivel, error);
+}
+
 bool storeFecha(const QString &value, CliWords &words, QString *error) {
-    const Parsed<std::string> fecha = parseFecha(value.toStdString(), today());
-    if (!fecha.ok()) {
-        *error = QString::fromStdString(fecha.error);
-        return false;
-    }
-    words.options.request.page.fecha = *fecha.value;
-    return true;
+    return storeParsed(parseFecha(value.toStdString(), today()), words.options.request.page.fecha,
+                       error);
 }
 
 bool storeImprimir(const QString &value, CliWords &words, QString *) {

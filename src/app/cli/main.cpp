@@ -137,26 +137,21 @@ int run(const CliOptions &options) {
             return fail(error);
         outputs.append(std::move(*perPupil));
     }
-    if (!options.correccion.isEmpty()) {
-        const std::optional<Document> marking = MarkingSheet::of(document, &error);
-        if (!marking)
-            return fail(error);
+    // A document made from the sheets (their key, their marking sheet), into its file.
+    const auto add = [&](const std::optional<Document> &made, DocumentFormat format,
+                         const QString &path) {
         const std::optional<QByteArray> bytes =
-            DocumentFiles::bytes(*marking, options.correccionFormat, options.correccion, &error);
-        if (!bytes)
-            return fail(error);
-        outputs.append({options.correccion, *bytes});
-    }
-    if (!options.solucionario.isEmpty()) {
-        const std::optional<Document> key = AnswerKey::of(document, options.estilo, &error);
-        if (!key)
-            return fail(error);
-        const std::optional<QByteArray> bytes =
-            DocumentFiles::bytes(*key, options.solucionarioFormat, options.solucionario, &error);
-        if (!bytes)
-            return fail(error);
-        outputs.append({options.solucionario, *bytes});
-    }
+            made ? DocumentFiles::bytes(*made, format, path, &error) : std::nullopt;
+        if (bytes)
+            outputs.append({path, *bytes});
+        return bytes.has_value();
+    };
+    if (!options.correccion.isEmpty() &&
+        !add(MarkingSheet::of(document, &error), options.correccionFormat, options.correccion))
+        return fail(error);
+    if (!options.solucionario.isEmpty() && !add(AnswerKey::of(document, options.estilo, &error),
+                                                options.solucionarioFormat, options.solucionario))
+        return fail(error);
     // The class's list is read too: no pupil's file may take its place.
     QStringList inputs;
     for (const QString &input : {options.entrada, options.alumnos}) {
