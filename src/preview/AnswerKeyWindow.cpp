@@ -1,6 +1,9 @@
 #include "preview/AnswerKeyWindow.h"
 
 #include "key/AnswerKey.h"
+#include "preview/PupilStatus.h"
+
+#include <QAction>
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,7 +22,9 @@ AnswerKeyWindow *AnswerKeyWindow::open(const Document &sheets,
 
 AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets,
                                  std::shared_ptr<OutputChoices> choices, QWidget *parent)
-    : WorksheetWindow(std::move(key), parent)
+    : WorksheetWindow(std::move(key),
+                      {markingCommand(ToolGroup::Sheets, [this] { showMarkingSheet(m_sheets); })},
+                      parent)
     , m_sheets(std::move(sheets))
     , m_style(new QComboBox) {
     shareChoices(std::move(choices));
@@ -39,6 +44,7 @@ AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets,
     bar->insertWidget(before, m_style);
     connect(m_style, &QComboBox::currentIndexChanged, this, &AnswerKeyWindow::rebuild);
     showSeries(m_sheets);
+    command(QStringLiteral("markingSheet"))->setEnabled(PupilStatus::pupilCount(m_sheets) > 0);
     // A key's title is its own: "Solucionario · …".
     setWindowTitle(document().title);
 }
@@ -63,6 +69,7 @@ bool AnswerKeyWindow::showKeyOf(const Document &sheets, QString *error) {
         return false;
     m_sheets = sheets;
     showSeries(m_sheets);
+    command(QStringLiteral("markingSheet"))->setEnabled(PupilStatus::pupilCount(m_sheets) > 0);
     replaceDocument(std::move(*key), 0);
     setWindowTitle(document().title);
     return true;

@@ -67,6 +67,7 @@ QList<PreviewWindow::Command> SheetsPreviewWindow::sheetCommands(SheetsPreviewWi
          [window] {
              window->forClass();
          }},
+        markingCommand(ToolGroup::Keys, [window] { window->showMarkingSheet(window->document()); }),
     };
 }
 
@@ -100,8 +101,11 @@ void SheetsPreviewWindow::describeSheets() {
     if (m_job) {
         const SheetSettings &s = m_job->settings();
         const WorksheetKind *kind = findWorksheetKind(s.request.kind);
-        settings = SeriesField::settingsText(
-            kind ? QString::fromStdString(plainCaption(kind->caption)) : QString(), s.request.page);
+        // Designed sheets are named by their choice, as their title names them.
+        const std::string caption = kind                ? plainCaption(kind->caption)
+                                    : s.request.choices ? choicesTitle(*s.request.choices)
+                                                        : std::string();
+        settings = SeriesField::settingsText(QString::fromStdString(caption), s.request.page);
     }
     // A typed series makes the whole class again.
     const int pupils = PupilStatus::pupilCount(shown);
@@ -110,6 +114,7 @@ void SheetsPreviewWindow::describeSheets() {
     m_seriesField->setSettings(settings);
     command(QStringLiteral("newDraw"))->setEnabled(m_job != nullptr);
     command(QStringLiteral("forClass"))->setEnabled(m_job != nullptr);
+    command(QStringLiteral("markingSheet"))->setEnabled(pupils > 0);
 }
 
 QString SheetsPreviewWindow::suggestedName() const {
@@ -206,6 +211,8 @@ void SheetsPreviewWindow::showAnswerKey() {
     m_keyWindow = key;
     key->resize(size());
     key->show();
+    // Without a window manager nothing gives it the keyboard, and Ctrl+S would save the sheets.
+    key->activateWindow();
 }
 
 void SheetsPreviewWindow::renewAnswerKey() {
