@@ -16,6 +16,10 @@ class WorksheetWindow : public PreviewWindow {
 public:
     explicit WorksheetWindow(Document document, QWidget *parent = nullptr);
 
+    // The shown pupil's pages of the document, with their part of its series; nothing for pages
+    // of no class.
+    std::optional<Document> shownPupil() const;
+
 protected:
     WorksheetWindow(Document document, QList<Command> commands, QWidget *parent);
 
@@ -31,9 +35,6 @@ protected:
     static Command markingCommand(ToolGroup group, std::function<void()> run);
     // The marking sheet of these sheets in a preview of its own, or a message why there is none.
     void showMarkingSheet(const Document &sheets);
-    // The shown pupil's pages of the document, with their part of its series; nothing for pages
-    // of no class.
-    std::optional<Document> shownPupil() const;
 
 private:
     static QList<Command> pupilCommands(WorksheetWindow *window);
