@@ -50,7 +50,7 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     setObjectName(QStringLiteral("Form_medida"));
     setWindowTitle(QStringLiteral("Divisiones a medida"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/paginas.png")));
-    setFixedSize(660, 440);
+    setFixedSize(660, 474);
     setFont(uiFont(u"MS Sans Serif", 8));
     fill(this, kBackground);
     m_exampleSeed = static_cast<std::mt19937::result_type>(
@@ -78,6 +78,8 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     setTabOrder(options.count, options.length);
     setTabOrder(options.length, options.withSolutions);
     setTabOrder(options.withSolutions, options.withoutSolutions);
+    setTabOrder(options.withoutSolutions, options.nivel);
+    setTabOrder(options.nivel, options.fecha);
 
     for (QLineEdit *field : {m_divisorFigures, m_divisorList, m_dividendFigures})
         connect(field, &QLineEdit::textChanged, this, &DesignedSheetDialog::refresh);
@@ -167,6 +169,7 @@ void DesignedSheetDialog::placePageOptions() {
     options.solutions->setGeometry(250, 332, 390, 91);
     options.withSolutions->setGeometry(12, 22, 372, 26);
     options.withoutSolutions->setGeometry(12, 52, 200, 22);
+    options.placeLine(QPoint(20, 436));
 }
 
 std::optional<DesignedAnswer> DesignedSheetDialog::ask() {
@@ -268,7 +271,7 @@ void DesignedSheetDialog::fitReason() {
 void DesignedSheetDialog::confirm() {
     const TypedChoices typed = this->typed();
     const Parsed<DivisionChoices> parsed = parseChoices(typed);
-    if (!parsed.ok() || !DesignedDraw(*parsed.value).possible())
+    if (!parsed.ok() || !DesignedDraw(*parsed.value).possible() || !m_panel->lineReadable())
         return;
     if (const std::optional<PageAnswer> page = m_panel->confirm()) {
         m_answer = DesignedAnswer{*parsed.value, *page};
