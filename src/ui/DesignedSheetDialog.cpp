@@ -1,11 +1,13 @@
 #include "ui/DesignedSheetDialog.h"
 
 #include "core/DesignedDraw.h"
+#include "core/RepeatNotice.h"
 #include "ui/ChoiceSettings.h"
 #include "ui/DialogLook.h"
 #include "ui/DivisionExample.h"
 #include "ui/FlatGroupBox.h"
 #include "ui/GradientButton.h"
+#include "ui/IntegerText.h"
 #include "ui/PageOptionsPanel.h"
 #include "ui/UiFont.h"
 
@@ -87,6 +89,9 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
              m_byFigures, m_byList, m_exactas, m_conResto, m_mezcladas, m_ceros})
         connect(button, &QAbstractButton::toggled, this, &DesignedSheetDialog::refresh);
     connect(m_lugarCero, &QComboBox::currentIndexChanged, this, &DesignedSheetDialog::refresh);
+    // How many divisions the sheets hold: the count and the length.
+    for (QLineEdit *field : {options.count, options.length})
+        connect(field, &QLineEdit::textChanged, this, &DesignedSheetDialog::refresh);
 }
 
 void DesignedSheetDialog::buildChoices() {
@@ -230,10 +235,16 @@ void DesignedSheetDialog::refresh() {
 
     const Parsed<DivisionChoices> parsed = parseChoices(typed);
     std::string why = parsed.error;
+    std::string notice;
     std::vector<Problem> problems;
     if (parsed.ok()) {
         const DesignedDraw draw(*parsed.value);
         why = draw.reason();
+        // Only a word: the sheets can be made, with some divisions twice.
+        const PageOptionsWidgets &options = m_panel->widgets();
+        if (draw.possible())
+            notice = repeatNotice(draw, parseInteger(options.count->text(), 0),
+                                  parseInteger(options.length->text(), kLargoZonaA4 / 10) * 10);
         if (draw.possible()) {
             // The same seed for the whole showing: a choice changed and changed back shows the
             // same example again.
@@ -243,7 +254,7 @@ void DesignedSheetDialog::refresh() {
         }
     }
     m_example->setProblems(std::move(problems));
-    m_reason->setText(QString::fromStdString(why));
+    m_reason->setText(QString::fromStdString(why.empty() ? notice : why));
     fitReason();
     m_panel->widgets().confirm->setEnabled(why.empty());
 }

@@ -22,7 +22,8 @@ class PageOptionsPanel;
 // The dialog of "Divisiones a medida": what divisions the sheets hold (the divisors by their
 // figures or as a list, the dividend's figures, the remainders, zeros in the quotient), then the
 // page options as the page dialog asks them. Every change of a choice draws a new example; a
-// choice that can give no division says why on one line and disables the confirm button. It
+// choice that can give no division says why on one line and disables the confirm button; one that
+// gives fewer divisions than the sheets asked hold says so there, and the sheets can be made. It
 // opens with the last choice confirmed (ChoiceSettings) and hands back its answer; it writes
 // nothing else anywhere. Its page options panel is the page dialog's, but the dialog keeps the
 // desktop's rules: Enter confirms, Escape cancels, and a reason longer than its line makes the
@@ -34,7 +35,8 @@ public:
 
     std::optional<DesignedAnswer> ask() override;
 
-    // What the fields say now, and the reason it gives no division (empty when it gives some).
+    // What the fields say now, and what the reason line says: why they give no division, or that
+    // they give fewer than the sheets hold; empty otherwise.
     TypedChoices typed() const;
     QString reason() const;
 

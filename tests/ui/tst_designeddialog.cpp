@@ -74,6 +74,8 @@ private slots:
     void keysConfirmAndCancel();
     void longReasonShownWhole();
     void zeroPlaceFollowsTheBox();
+    void fewDivisionsSaid();
+    void tabGoesTopToBottom();
 
 private:
     QTemporaryDir m_settings;
@@ -343,6 +345,60 @@ void TestDesignedDialog::zeroPlaceFollowsTheBox() {
     QVERIFY(answer);
     QCOMPARE(answer->choices.lugar_cero, LugarCero::EnMedio);
     QCOMPARE(ChoiceSettings::load().lugarCero, LugarCero::EnMedio);
+}
+
+// Fewer divisions than the sheets hold: said on the reason line as the count changes, and the
+// sheets can still be made.
+void TestDesignedDialog::fewDivisionsSaid() {
+    DesignedSheetDialog dialog;
+    std::optional<DesignedAnswer> answer = ask(dialog, [&] {
+        type(dialog, typedList("7", "2", Restos::Exactas, true));
+        QCOMPARE(dialog.reason(), QString());
+        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("1"));
+        QCOMPARE(dialog.reason(),
+                 QStringLiteral("Con estas opciones solo sale 1 división: se repetirá."));
+        type(dialog, typedList("3, 6, 9", "2", Restos::Exactas, true));
+        QCOMPARE(dialog.reason(), QStringLiteral("Con estas opciones solo salen 5 divisiones "
+                                                 "distintas: se repetirán."));
+        QVERIFY(control<GradientButton>(dialog, "xpButton1")->isEnabled());
+        control<GradientButton>(dialog, "xpButton1")->click();
+    });
+    QVERIFY(answer);
+    QCOMPARE(answer->page.n_paginas, 1);
+}
+
+// Tab goes through the fields as they stand, top to bottom and left to right, from the choice
+// to the page options and the pupil's line, and comes round; a disabled field is passed by.
+void TestDesignedDialog::tabGoesTopToBottom() {
+    DesignedSheetDialog dialog;
+    QStringList visited;
+    ask(dialog, [&] {
+        type(dialog, typedFigures("1", "3", Restos::Exactas, true));
+        control<QRadioButton>(dialog, "RadioButton_cifras")->setFocus();
+        for (int i = 0; i < 16; ++i) {
+            QWidget *at = dialog.focusWidget();
+            QVERIFY(at);
+            visited << at->objectName();
+            QTest::keyClick(at, Qt::Key_Tab);
+        }
+    });
+    const QStringList expected{QStringLiteral("RadioButton_cifras"),
+                               QStringLiteral("Edit_cifras_divisor"),
+                               QStringLiteral("RadioButton_lista"),
+                               QStringLiteral("Edit_cifras_dividendo"),
+                               QStringLiteral("RadioButton_exactas"),
+                               QStringLiteral("RadioButton_con_resto"),
+                               QStringLiteral("RadioButton_mezcladas"),
+                               QStringLiteral("CheckBox_ceros"),
+                               QStringLiteral("Combo_lugar_cero"),
+                               QStringLiteral("Edit1"),
+                               QStringLiteral("Edit_long"),
+                               QStringLiteral("RadioButton_soluciones"),
+                               QStringLiteral("RadioButton_no_soluciones"),
+                               QStringLiteral("Edit_nivel"),
+                               QStringLiteral("Edit_fecha"),
+                               QStringLiteral("RadioButton_cifras")};
+    QCOMPARE(visited, expected);
 }
 
 CUENTAS_UI_TEST_MAIN(TestDesignedDialog)
