@@ -175,7 +175,11 @@ void SheetsPreviewWindow::forClass() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
+        if (m_job)
+            m_job->setNivelFecha(dialog.nivel(), dialog.fecha());
         showClass(dialog.pupils());
+        if (!dialog.note().isEmpty())
+            statusBar()->showMessage(dialog.note());
     } catch (const std::exception &e) {
         fail(QStringLiteral("No se pudieron sacar las cuentas de la clase: %1")
                  .arg(QString::fromUtf8(e.what())));

@@ -18,6 +18,10 @@ const SheetSettings &SheetJob::settings() const {
     return m_form->settings();
 }
 
+void SheetJob::setNivelFecha(const std::string &nivel, const std::string &fecha) {
+    m_form->setNivelFecha(QString::fromStdString(nivel), QString::fromStdString(fecha));
+}
+
 std::uint32_t SheetJob::nueva_serie() {
     return m_form->nueva_serie();
 }

@@ -49,6 +49,8 @@ public:
     // then on (none: sheets of no class). If the sheet throws, the job keeps the class it had, and
     // its sheet no name.
     Document generateClass(std::vector<Pupil> pupils, std::optional<std::uint32_t> serie);
+    // The level and date on the pupils' lines of the sheets made from now on; blank: the dots.
+    void setNivelFecha(const std::string &nivel, const std::string &fecha);
     // A series for a new draw, taken from the sheet's stream where its last run left it.
     std::uint32_t nueva_serie();
 
