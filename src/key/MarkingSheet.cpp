@@ -100,8 +100,10 @@ public:
         m_top = page.topMargin.toTenths();
         m_bottom = page.paperHeight.toTenths() - page.bottomMargin.toTenths();
         double widest = 0;
+        std::size_t most = 1;
         for (const PupilRow &pupil : pupils) {
             for (const auto &sheet : pupil.sheets) {
+                most = std::max(most, sheet.size());
                 for (const Answer &answer : sheet)
                     widest = std::max(
                         {widest, ems(kQuotient, answer.cociente), ems(kRemainder, answer.resto)});
@@ -109,6 +111,7 @@ public:
         }
         m_column = widest + kColumnGap;
         m_perLine = std::max(1, int((m_right - cellsLeft()) / m_column));
+        m_columns = std::min(m_perLine, int(most));
     }
 
     Document make(const std::vector<PupilRow> &pupils) {
@@ -118,12 +121,16 @@ public:
         for (const PupilRow &pupil : pupils) {
             const double height = rowHeight(pupil);
             if (document.pages.isEmpty() || y + height > m_bottom) {
+                if (!document.pages.isEmpty())
+                    shade(document.pages.last(), y);
                 document.pages.append(Page{});
                 y = heading(document.pages.last());
             }
             addRow(document.pages.last(), pupil, y);
             y += height;
         }
+        if (!document.pages.isEmpty())
+            shade(document.pages.last(), y);
         return document;
     }
 
@@ -153,13 +160,30 @@ private:
                                kSmall, QRectF(m_left, m_top + 60, m_right - m_left, 40),
                                HAlign::Left));
         const double numbers = m_top + kHeadingHeight - 45;
-        for (int c = 0; c < m_perLine; ++c)
+        for (int c = 0; c < m_columns; ++c)
             page.items.append(
                 text(QString::number(c + 1), kSmall,
                      QRectF(cellsLeft() + c * m_column, numbers, m_column - kColumnGap, 35),
                      HAlign::Right, QColor(0x55, 0x55, 0x55)));
         page.items.append(rule(m_left, m_right, m_top + kHeadingHeight - 6, Qt::black));
         return m_top + kHeadingHeight;
+    }
+
+    // Every other column of answers on a light ground, under everything else, so that two
+    // neighbours' figures never read as one number.
+    void shade(Page &page, double bottom) const {
+        const double top = m_top + kHeadingHeight - 3;
+        QList<PageItem> grounds;
+        for (int c = 1; c < m_columns; c += 2) {
+            PageItem ground;
+            ground.kind = ItemKind::Rect;
+            ground.pen = Qt::transparent;
+            ground.brush = QColor(0xec, 0xec, 0xec);
+            ground.rect =
+                QRectF(cellsLeft() + c * m_column - kColumnGap / 2, top, m_column, bottom - top);
+            grounds.append(ground);
+        }
+        page.items = grounds + page.items;
     }
 
     void addRow(Page &page, const PupilRow &pupil, double top) const {
@@ -191,6 +215,7 @@ private:
     double m_left = 0, m_right = 0, m_top = 0, m_bottom = 0;
     double m_column = 0;
     int m_perLine = 1;
+    int m_columns = 1; // those that hold an answer
 };
 
 } // namespace
