@@ -76,7 +76,8 @@ void PageOptionsPanel::load() {
 bool PageOptionsPanel::lineReadable() {
     const Parsed<std::string> fecha = parseFecha(m_widgets.fecha->text().toStdString(), today());
     m_widgets.fechaNote->setText(fecha.ok() ? PageOptionsWidgets::fechaHint()
-                                            : QString::fromStdString(fecha.error));
+                                            : QStringLiteral("No es una fecha: escríbela como "
+                                                             "31/12/2026, o hoy."));
     return fecha.ok();
 }
 

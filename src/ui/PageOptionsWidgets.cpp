@@ -102,7 +102,7 @@ PageOptionsWidgets PageOptionsWidgets::make(QWidget *dialog) {
     w.nivelCaption->setBuddy(w.nivel);
     w.fechaCaption->setBuddy(w.fecha);
     w.fechaNote = label(QStringLiteral("Label_fecha_nota"), fechaHint(), dialog);
-    w.fechaNote->resize(240, 22);
+    w.fechaNote->setWordWrap(true);
     setColour(w.fechaNote, QPalette::WindowText, kMaroon);
     return w;
 }
@@ -113,11 +113,13 @@ void PageOptionsWidgets::placeLine(QPoint at) const {
     const QPoint fechaAt(nivel->geometry().right() + 16, at.y());
     fechaCaption->move(fechaAt + QPoint(0, 3));
     fecha->move(fechaAt + QPoint(fechaCaption->width() + 6, 0));
-    fechaNote->move(fecha->geometry().right() + 8, at.y() + 3);
+    // To the dialog's edge, on two lines: room for why a date is none.
+    const int left = fecha->geometry().right() + 8;
+    fechaNote->setGeometry(left, at.y() - 2, fechaNote->parentWidget()->width() - left - 6, 30);
 }
 
 QString PageOptionsWidgets::fechaHint() {
-    return QStringLiteral("hoy, un día como 31/12/2026, o nada");
+    return QStringLiteral("hoy, un día como 31/12/2026 o nada");
 }
 
 QString PageOptionsWidgets::paperText() {

@@ -501,8 +501,7 @@ void TestPageDialog::nivelAndFecha() {
         },
         &answer));
     QVERIFY(stayed);
-    QCOMPARE(note,
-             QStringLiteral("«31/2/2027» no es una fecha: escríbela como 31/12/2026, o hoy."));
+    QCOMPARE(note, QStringLiteral("No es una fecha: escríbela como 31/12/2026, o hoy."));
     QVERIFY(answer);
     QCOMPARE(answer->nivel, std::string("4º B"));
     QCOMPARE(answer->fecha, std::string("08/03/2027"));
