@@ -9,16 +9,21 @@ using namespace cuentas;
 
 namespace {
 
+DivisionChoices placed(DivisionChoices choices, LugarCero lugar) {
+    choices.lugar_cero = lugar;
+    return choices;
+}
+
 DivisionChoices choice(int index) {
     switch (index) {
     case 0: // entre 7, 4 cifras, exactas: 1286 divisions, listed
         return {0, {{7, 7}}, {4, 4}, Restos::Exactas, false};
     case 1: // 2 cifras, 4 cifras, exactas, 0 in the middle: a few thousand, listed
-        return {2, {}, {4, 4}, Restos::Exactas, true, LugarCero::EnMedio};
+        return placed({2, {}, {4, 4}, Restos::Exactas, true}, LugarCero::EnMedio);
     case 2: // 1 to 99999 as a list, 9 figures, 0 in the middle: too many to list
-        return {0, {{1, 99999}}, {9, 9}, Restos::Mezcladas, true, LugarCero::EnMedio};
+        return placed({0, {{1, 99999}}, {9, 9}, Restos::Mezcladas, true}, LugarCero::EnMedio);
     default: // 5 cifras, 5-6 cifras, con resto, 0 at the end
-        return {5, {}, {5, 6}, Restos::ConResto, true, LugarCero::AlFinal};
+        return placed({5, {}, {5, 6}, Restos::ConResto, true}, LugarCero::AlFinal);
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include "core/Draws.h"
 #include "core/Parameters.h"
+#include "core/Problems.h"
 #include "core/RowControls.h"
 
 #include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace cuentas {
 
@@ -33,5 +35,8 @@ void generateRowInforme3(const Parameters &p, Draws &draws, RowControls &row,
 // set has had while the choice has others.
 void generateRowDesigned(const DesignedDraw &designed, Draws &draws, RowControls &row,
                          std::string &soluciones, std::unordered_set<std::uint64_t> &drawn);
+// A row of problems drawn before, shown again as a draw shows them; columns past them stay empty.
+void generateRowStored(const std::vector<Problem> &problems, RowControls &row,
+                       std::string &soluciones);
 
 } // namespace cuentas

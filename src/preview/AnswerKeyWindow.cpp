@@ -3,6 +3,7 @@
 #include "key/AnswerKey.h"
 #include "preview/PupilStatus.h"
 
+#include "texts/OutsideText.h"
 #include <QAction>
 
 #include <QComboBox>
@@ -46,7 +47,7 @@ AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets,
     showSeries(m_sheets);
     command(QStringLiteral("markingSheet"))->setEnabled(PupilStatus::pupilCount(m_sheets) > 0);
     // A key's title is its own: "Solucionario · …".
-    setWindowTitle(document().title);
+    setWindowTitle(isolated(document().title));
 }
 
 QString AnswerKeyWindow::suggestedName() const {
@@ -71,7 +72,7 @@ bool AnswerKeyWindow::showKeyOf(const Document &sheets, QString *error) {
     showSeries(m_sheets);
     command(QStringLiteral("markingSheet"))->setEnabled(PupilStatus::pupilCount(m_sheets) > 0);
     replaceDocument(std::move(*key), 0);
-    setWindowTitle(document().title);
+    setWindowTitle(isolated(document().title));
     return true;
 }
 
@@ -80,7 +81,7 @@ void AnswerKeyWindow::rebuild() {
     std::optional<Document> key = AnswerKey::of(m_sheets, style(), nullptr);
     if (key) {
         replaceDocument(std::move(*key), currentPage());
-        setWindowTitle(document().title);
+        setWindowTitle(isolated(document().title));
     }
 }
 

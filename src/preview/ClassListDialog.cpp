@@ -2,6 +2,7 @@
 
 #include "core/NivelFecha.h"
 #include "report/io/ClassListFile.h"
+#include "texts/OutsideText.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -113,7 +114,7 @@ ClassListDialog::ClassListDialog(QWidget *parent)
 }
 
 void ClassListDialog::showError(const QString &error) {
-    m_error->setText(error);
+    m_error->setText(isolatedQuotes(error));
     m_error->show();
 }
 

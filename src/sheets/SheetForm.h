@@ -58,6 +58,9 @@ public:
     // The key page of the first sheet generate() makes from now on, when the key holds more
     // than these sheets (a class's); none: each sheet's own number.
     void setFirstKeyPage(std::optional<int> page) { m_firstKeyPage = page; }
+    // From now on generate() shows these problems again, one entry a sheet, instead of drawing;
+    // they must outlive the form. nullptr draws again.
+    void setStored(const std::vector<SheetProblems> *stored) { m_cycle.setStored(stored); }
 
     // The report's events.
     void QuickReport1NeedData(bool &MoreData);

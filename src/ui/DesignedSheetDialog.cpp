@@ -2,6 +2,7 @@
 
 #include "core/DesignedDraw.h"
 #include "core/RepeatNotice.h"
+#include "texts/OutsideText.h"
 #include "ui/ChoiceSettings.h"
 #include "ui/DialogLook.h"
 #include "ui/DivisionExample.h"
@@ -9,6 +10,7 @@
 #include "ui/GradientButton.h"
 #include "ui/IntegerText.h"
 #include "ui/PageOptionsPanel.h"
+#include "ui/TForm_paginas.h"
 #include "ui/UiFont.h"
 
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include <chrono>
 
@@ -27,6 +30,8 @@ namespace {
 using namespace look;
 
 constexpr int kExampleProblems = 3;
+// The rows of decimals take this much more room than the dialog had before them.
+constexpr int kDecimalsRoom = 56;
 
 QRadioButton *radio(const QString &name, const QString &text, const QRect &geometry,
                     QWidget *parent) {
@@ -52,7 +57,7 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     setObjectName(QStringLiteral("Form_medida"));
     setWindowTitle(QStringLiteral("Divisiones a medida"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/paginas.png")));
-    setFixedSize(660, 474);
+    setFixedSize(660, 440 + kDecimalsRoom + TForm_paginas::kLineRow);
     setFont(uiFont(u"MS Sans Serif", 8));
     fill(this, kBackground);
     m_exampleSeed = static_cast<std::mt19937::result_type>(
@@ -75,8 +80,11 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     setTabOrder(m_conResto, m_mezcladas);
     setTabOrder(m_mezcladas, m_ceros);
     setTabOrder(m_ceros, m_lugarCero);
+    setTabOrder(m_lugarCero, m_dividendDecimals);
+    setTabOrder(m_dividendDecimals, m_divisorDecimals);
+    setTabOrder(m_divisorDecimals, m_quotientDecimals);
     const PageOptionsWidgets &options = m_panel->widgets();
-    setTabOrder(m_lugarCero, options.count);
+    setTabOrder(m_quotientDecimals, options.count);
     setTabOrder(options.count, options.length);
     setTabOrder(options.length, options.withSolutions);
     setTabOrder(options.withSolutions, options.withoutSolutions);
@@ -88,6 +96,10 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
              m_byFigures, m_byList, m_exactas, m_conResto, m_mezcladas, m_ceros})
         connect(button, &QAbstractButton::toggled, this, &DesignedSheetDialog::refresh);
+    for (QSpinBox *box : {m_dividendDecimals, m_divisorDecimals})
+        connect(box, &QSpinBox::valueChanged, this, &DesignedSheetDialog::refresh);
+    connect(m_quotientDecimals, &QComboBox::currentIndexChanged, this,
+            &DesignedSheetDialog::refresh);
     connect(m_lugarCero, &QComboBox::currentIndexChanged, this, &DesignedSheetDialog::refresh);
     // How many divisions the sheets hold: the count and the length.
     for (QLineEdit *field : {options.count, options.length})
@@ -97,7 +109,7 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
 void DesignedSheetDialog::buildChoices() {
     m_choicesBox = new FlatGroupBox(QStringLiteral("GroupBox_divisiones"),
                                     QStringLiteral(" ¿Qué divisiones quieres?  "), this);
-    m_choicesBox->setGeometry(215, 10, 425, 251);
+    m_choicesBox->setGeometry(215, 10, 425, 251 + kDecimalsRoom);
     m_choicesBox->setFont(uiFont(u"MS Sans Serif", 10));
     const QFont navy = uiFont(u"MS Sans Serif", 10, true);
 
@@ -155,26 +167,70 @@ void DesignedSheetDialog::buildChoices() {
     m_lugarCero->addItem(QStringLiteral("en medio, como 1046"), int(LugarCero::EnMedio));
     m_lugarCero->addItem(QStringLiteral("al final, como 170"), int(LugarCero::AlFinal));
 
+    buildDecimals();
+
     m_reason = label(QStringLiteral("Label_motivo"), QString(), m_choicesBox);
-    m_reason->setGeometry(12, 206, 405, kReasonHeight);
+    m_reason->setGeometry(12, 206 + kDecimalsRoom, 405, kReasonHeight);
     m_reason->setWordWrap(true);
     m_reason->setFont(uiFont(u"MS Sans Serif", 10, true));
     setColour(m_reason, QPalette::WindowText, kMaroon);
 }
 
+// Decimals for 5º and 6º: of the dividend, of the divisor, and how far the quotient is taken.
+void DesignedSheetDialog::buildDecimals() {
+    const QFont navy = uiFont(u"MS Sans Serif", 10, true);
+    QLabel *heading = caption(QStringLiteral("Label_decimales"), QStringLiteral("Decimales:"),
+                              QPoint(12, 210), m_choicesBox);
+    heading->setFont(navy);
+    heading->resize(QFontMetrics(navy).horizontalAdvance(heading->text()) + 8,
+                    QFontMetrics(navy).height());
+    setColour(heading, QPalette::WindowText, kNavy);
+
+    auto spin = [&](const QString &name, const QString &text, int x, int most) {
+        QLabel *label =
+            caption(name + QStringLiteral("_label"), text, QPoint(x, 210), m_choicesBox);
+        label->setTextFormat(Qt::AutoText);
+        auto *box = new QSpinBox(m_choicesBox);
+        box->setObjectName(name);
+        box->setRange(0, most);
+        box->setGeometry(x + label->sizeHint().width() + 4, 206, 38, 22);
+        label->setBuddy(box);
+        return box;
+    };
+    m_dividendDecimals = spin(QStringLiteral("SpinBox_decimales_dividendo"),
+                              QStringLiteral("dividendo"), 100, kMaxDividendDecimals);
+    m_divisorDecimals = spin(QStringLiteral("SpinBox_decimales_divisor"),
+                             QStringLiteral("di&visor"), 215, kMaxDivisorDecimals);
+    caption(QStringLiteral("Label_cociente"), QStringLiteral("co&ciente:"), QPoint(12, 238),
+            m_choicesBox)
+        ->setTextFormat(Qt::AutoText);
+    m_quotientDecimals = new QComboBox(m_choicesBox);
+    m_quotientDecimals->setObjectName(QStringLiteral("ComboBox_decimales_cociente"));
+    m_quotientDecimals->addItems(
+        {QStringLiteral("los del dividendo"), QStringLiteral("hasta las décimas"),
+         QStringLiteral("hasta las centésimas"), QStringLiteral("hasta las milésimas")});
+    m_quotientDecimals->setGeometry(100, 234, 150, 24);
+    // A list of decimal divisors is separated by semicolons, as the comma is the decimal one.
+    caption(QStringLiteral("Label_lista_decimales"),
+            QStringLiteral("lista con coma, con ;\ncomo 0,5; 1,5; 2,5"), QPoint(262, 231),
+            m_choicesBox);
+    m_choicesBox->findChild<QLabel *>(QStringLiteral("Label_cociente"))
+        ->setBuddy(m_quotientDecimals);
+}
+
 void DesignedSheetDialog::placePageOptions() {
     const PageOptionsWidgets &options = m_panel->widgets();
-    options.question->setGeometry(20, 275, 260, 46);
-    options.count->setGeometry(288, 280, 38, 30);
-    options.cancel->move(350, 275);
-    options.confirm->move(474, 275);
+    options.question->setGeometry(20, 275 + kDecimalsRoom, 260, 46);
+    options.count->setGeometry(288, 280 + kDecimalsRoom, 38, 30);
+    options.cancel->move(350, 275 + kDecimalsRoom);
+    options.confirm->move(474, 275 + kDecimalsRoom);
     connect(options.confirm, &GradientButton::clicked, this, &DesignedSheetDialog::confirm);
     connect(options.cancel, &GradientButton::clicked, this, &DesignedSheetDialog::reject);
-    options.zone->move(20, 332);
-    options.solutions->setGeometry(250, 332, 390, 91);
+    options.zone->move(20, 332 + kDecimalsRoom);
+    options.solutions->setGeometry(250, 332 + kDecimalsRoom, 390, 91);
     options.withSolutions->setGeometry(12, 22, 372, 26);
     options.withoutSolutions->setGeometry(12, 52, 200, 22);
-    options.placeLine(QPoint(20, 436));
+    options.placeLine(QPoint(20, 436 + kDecimalsRoom));
 }
 
 std::optional<DesignedAnswer> DesignedSheetDialog::ask() {
@@ -194,6 +250,9 @@ TypedChoices DesignedSheetDialog::typed() const {
                                              : Restos::Mezcladas;
     typed.cerosEnCociente = m_ceros->isChecked();
     typed.lugarCero = LugarCero(m_lugarCero->currentData().toInt());
+    typed.decimalesDividendo = m_dividendDecimals->value();
+    typed.decimalesDivisor = m_divisorDecimals->value();
+    typed.decimalesCociente = m_quotientDecimals->currentIndex();
     return typed;
 }
 
@@ -203,11 +262,13 @@ QString DesignedSheetDialog::reason() const {
 
 void DesignedSheetDialog::showTyped(const TypedChoices &typed) {
     const QSignalBlocker blockers[] = {
-        QSignalBlocker(m_byFigures),       QSignalBlocker(m_byList),
-        QSignalBlocker(m_exactas),         QSignalBlocker(m_conResto),
-        QSignalBlocker(m_mezcladas),       QSignalBlocker(m_ceros),
-        QSignalBlocker(m_divisorFigures),  QSignalBlocker(m_divisorList),
-        QSignalBlocker(m_dividendFigures), QSignalBlocker(m_lugarCero)};
+        QSignalBlocker(m_byFigures),        QSignalBlocker(m_byList),
+        QSignalBlocker(m_exactas),          QSignalBlocker(m_conResto),
+        QSignalBlocker(m_mezcladas),        QSignalBlocker(m_ceros),
+        QSignalBlocker(m_divisorFigures),   QSignalBlocker(m_divisorList),
+        QSignalBlocker(m_dividendFigures),  QSignalBlocker(m_lugarCero),
+        QSignalBlocker(m_dividendDecimals), QSignalBlocker(m_divisorDecimals),
+        QSignalBlocker(m_quotientDecimals)};
     (typed.porCifras ? m_byFigures : m_byList)->setChecked(true);
     m_divisorFigures->setText(QString::fromStdString(typed.cifrasDivisor));
     m_divisorList->setText(QString::fromStdString(typed.divisores));
@@ -225,6 +286,9 @@ void DesignedSheetDialog::showTyped(const TypedChoices &typed) {
     }
     m_ceros->setChecked(typed.cerosEnCociente);
     m_lugarCero->setCurrentIndex(m_lugarCero->findData(int(typed.lugarCero)));
+    m_dividendDecimals->setValue(typed.decimalesDividendo);
+    m_divisorDecimals->setValue(typed.decimalesDivisor);
+    m_quotientDecimals->setCurrentIndex(typed.decimalesCociente);
 }
 
 void DesignedSheetDialog::refresh() {
@@ -254,7 +318,7 @@ void DesignedSheetDialog::refresh() {
         }
     }
     m_example->setProblems(std::move(problems));
-    m_reason->setText(QString::fromStdString(why.empty() ? notice : why));
+    m_reason->setText(isolatedQuotes(QString::fromStdString(why.empty() ? notice : why)));
     fitReason();
     m_panel->widgets().confirm->setEnabled(why.empty());
 }

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 
 namespace cuentas {
 
@@ -20,7 +21,8 @@ class FlatGroupBox;
 class PageOptionsPanel;
 
 // The dialog of "Divisiones a medida": what divisions the sheets hold (the divisors by their
-// figures or as a list, the dividend's figures, the remainders, zeros in the quotient), then the
+// figures or as a list, the dividend's figures, the remainders, zeros in the quotient, the
+// decimals of the dividend, of the divisor and of the quotient), then the
 // page options as the page dialog asks them. Every change of a choice draws a new example; a
 // choice that can give no division says why on one line and disables the confirm button; one that
 // gives fewer divisions than the sheets asked hold says so there, and the sheets can be made. It
@@ -46,6 +48,7 @@ protected:
 
 private:
     void buildChoices();
+    void buildDecimals();
     void placePageOptions();
     void showTyped(const TypedChoices &typed);
     void refresh();
@@ -71,6 +74,9 @@ private:
     QRadioButton *m_mezcladas = nullptr;
     QCheckBox *m_ceros = nullptr;
     QComboBox *m_lugarCero = nullptr;
+    QSpinBox *m_dividendDecimals = nullptr;
+    QSpinBox *m_divisorDecimals = nullptr;
+    QComboBox *m_quotientDecimals = nullptr;
     QLabel *m_reason = nullptr;
     int m_reasonExtra = 0; // the height a long reason added
 };

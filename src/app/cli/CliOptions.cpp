@@ -310,6 +310,12 @@ QString CliOptions::helpText() {
                "  $ cuentas-cli --tipo a-medida --cifras-divisor 1 --cifras-dividendo 4 "
                "--ceros-en-cociente en-medio --hojas 2 --salida ceros.pdf --solucionario "
                "clave.pdf\n"
+               "  $ cuentas-cli --tipo a-medida --cifras-divisor 2 --cifras-dividendo 2 "
+               "--decimales-dividendo 2 --restos exactas --hojas 2 --salida decimales.pdf "
+               "--solucionario clave.pdf\n"
+               "  $ cuentas-cli --tipo a-medida --divisores \"0,5; 1,5; 2,5\" --decimales-divisor "
+               "1 "
+               "--cifras-dividendo 2 --decimales-cociente 2 --hojas 2 --salida coma.pdf\n"
                "  $ cuentas-cli --entrada hojas.cuentas --salida hojas.rtf\n"
                "  $ cuentas-cli --entrada hojas.cuentas --solucionario solucionario.pdf\n"
                "  $ cuentas-cli --tipo 2-cifras --hojas 3 --alumnos 4B.txt --por-alumno 4B\n"
@@ -325,8 +331,12 @@ QString CliOptions::helpText() {
                "lleva a la entrada, o la impresora no existe o no acepta trabajos: en esos casos\n"
                "no escribe ningún fichero ni imprime nada. Todo se comprueba y se prepara antes\n"
                "de escribir: cada fichero se escribe entero junto al suyo y lo sustituye de una\n"
-               "vez, uno tras otro, al final. También termina con 2 si la impresora no recibe el\n"
-               "trabajo; los ficheros ya están escritos entonces.\n");
+               "vez, uno tras otro, al final; si falla una sustitución, se deshacen las ya hechas\n"
+               "y quedan los ficheros de antes. Si el programa se interrumpe entre dos\n"
+               "sustituciones, la siguiente escritura en esa carpeta, antes de escribir nada,\n"
+               "vuelve a dejar los de antes. Los archivos de un alumno no se escriben a través de\n"
+               "un enlace. También termina con 2 si la impresora no recibe el trabajo; los\n"
+               "ficheros ya están escritos entonces.\n");
 }
 
 QString CliOptions::versionText() {
