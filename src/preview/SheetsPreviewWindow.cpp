@@ -68,6 +68,7 @@ QList<PreviewWindow::Command> SheetsPreviewWindow::sheetCommands(SheetsPreviewWi
          [window] {
              window->forClass();
          }},
+        markingCommand(ToolGroup::Keys, [window] { window->showMarkingSheet(window->document()); }),
     };
 }
 
@@ -101,8 +102,11 @@ void SheetsPreviewWindow::describeSheets() {
     if (m_job) {
         const SheetSettings &s = m_job->settings();
         const WorksheetKind *kind = findWorksheetKind(s.request.kind);
-        settings = SeriesField::settingsText(
-            kind ? QString::fromStdString(plainCaption(kind->caption)) : QString(), s.request.page);
+        // Designed sheets are named by their choice, as their title names them.
+        const std::string caption = kind                ? plainCaption(kind->caption)
+                                    : s.request.choices ? choicesTitle(*s.request.choices)
+                                                        : std::string();
+        settings = SeriesField::settingsText(QString::fromStdString(caption), s.request.page);
     }
     // A typed series makes the whole class again.
     const int pupils = PupilStatus::pupilCount(shown);
@@ -111,6 +115,7 @@ void SheetsPreviewWindow::describeSheets() {
     m_seriesField->setSettings(settings);
     command(QStringLiteral("newDraw"))->setEnabled(m_job != nullptr);
     command(QStringLiteral("forClass"))->setEnabled(m_job != nullptr);
+    command(QStringLiteral("markingSheet"))->setEnabled(pupils > 0);
 }
 
 QString SheetsPreviewWindow::suggestedName() const {
@@ -174,7 +179,11 @@ void SheetsPreviewWindow::forClass() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
+        if (m_job)
+            m_job->setNivelFecha(dialog.nivel(), dialog.fecha());
         showClass(dialog.pupils());
+        if (!dialog.note().isEmpty())
+            statusBar()->showMessage(dialog.note());
     } catch (const std::exception &e) {
         fail(QStringLiteral("No se pudieron sacar las cuentas de la clase: %1")
                  .arg(QString::fromUtf8(e.what())));
@@ -210,6 +219,8 @@ void SheetsPreviewWindow::showAnswerKey() {
     m_keyWindow = key;
     key->resize(size());
     key->show();
+    // Without a window manager nothing gives it the keyboard, and Ctrl+S would save the sheets.
+    key->activateWindow();
 }
 
 void SheetsPreviewWindow::renewAnswerKey() {

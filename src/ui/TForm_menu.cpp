@@ -4,16 +4,15 @@
 #include "texts/ProgramTexts.h"
 #include "texts/Utf8.h"
 #include "texts/Version.h"
+#include "ui/Browser.h"
 #include "ui/Files.h"
 #include "ui/KindWindows.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUrl>
 
 #include <stdexcept>
 
@@ -36,10 +35,7 @@ QString failureReason() {
 
 TForm_menu::TForm_menu(QWidget *parent)
     : QWidget(parent)
-    , m_pageOpener([](const QString &fileName) {
-        return QDesktopServices::openUrl(
-            QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
-    }) {
+    , m_pageOpener(&Browser::open) {
     setObjectName(QStringLiteral("Form_menu"));
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));

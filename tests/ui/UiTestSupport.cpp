@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 
 #include <stdexcept>
 
@@ -98,8 +99,9 @@ MessageRecorder::~MessageRecorder() {
     setMessageHook({});
 }
 
-FormsFixture::FormsFixture()
-    : m_forms(std::make_unique<Forms>()) {
+FormsFixture::FormsFixture() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    m_forms = std::make_unique<Forms>();
     reset();
 }
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -104,6 +105,8 @@ public:
 };
 
 // The three forms, the dialog's choice as at start, with a recording preview.
+// The program's windows as it starts, with settings of their own in a folder that goes with the
+// fixture: what one test run confirms never reaches the user's settings or the next run.
 class FormsFixture {
 public:
     FormsFixture();
@@ -119,6 +122,7 @@ public:
     QAction *item(const char *name) const;
 
 private:
+    QTemporaryDir m_settings;
     std::unique_ptr<Forms> m_forms;
 };
 
