@@ -6,6 +6,7 @@
 #include "practice/PlaceWords.h"
 #include "practice/RoundDraw.h"
 #include "practice/SummaryView.h"
+#include "texts/Message.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,6 +18,8 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace cuentas {
 
@@ -192,8 +195,13 @@ void PracticeWindow::startProblems(const std::vector<Problem> &problems, Divisio
 void PracticeWindow::startNew() {
     const DivisionStyle style =
         m_style->currentIndex() == 0 ? DivisionStyle::ConResta : DivisionStyle::SinResta;
-    startRound(m_kind->currentData().toString().toStdString(), style,
-               m_count->currentData().toInt(), m_draws.nueva_serie());
+    try {
+        startRound(m_kind->currentData().toString().toStdString(), style,
+                   m_count->currentData().toInt(), m_draws.nueva_serie());
+    } catch (const std::invalid_argument &error) {
+        // A designed choice that gives no division says why, as its dialog does.
+        showMessage(QString::fromUtf8(error.what()), QMessageBox::Information, this);
+    }
 }
 
 void PracticeWindow::begin(std::unique_ptr<PracticeRound> round) {
