@@ -22,6 +22,8 @@ const QColor kRowColours[] = {QColor(0, 198, 99), QColor(91, 173, 255), QColor(2
 constexpr int kButtonHeight = 50;
 // The designed sheets' button, apart from the three groups of kinds.
 const QColor kDesignedColour(204, 153, 255);
+// The practice button's, yellow as chalk.
+const QColor kPracticeColour(255, 226, 110);
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -65,6 +67,15 @@ TForm_impresion::TForm_impresion(QWidget *parent)
     designed->setShortcut(QKeySequence());
     connect(designed, &GradientButton::clicked, this, &TForm_impresion::AdvToolButton8Click);
     m_buttons.push_back(designed);
+    // In the strip of board above the first row, as wide as the middle button under it.
+    auto *practice =
+        new GradientButton(QStringLiteral("AdvToolButton9"),
+                           QStringLiteral("&Practicar en pantalla\u2026"), {kPracticeColour}, this);
+    practice->setGeometry(298, 25, 210, 22);
+    practice->setFont(buttonFont);
+    practice->setShortcut(QKeySequence());
+    connect(practice, &GradientButton::clicked, this, &TForm_impresion::AdvToolButton9Click);
+    m_buttons.push_back(practice);
 
     const QFont labelFont = uiFont(u"Arial", 12);
     LMDLabel1 = new VerticalLabel(QStringLiteral("LMDLabel1"), QStringLiteral("velarmo"),
@@ -89,6 +100,14 @@ TForm_impresion::TForm_impresion(QWidget *parent)
         move(where->availableGeometry().center() - rect().center());
 }
 
+void TForm_impresion::setCommands(PrintMenuCommands commands) {
+    if (m_commands.practice)
+        removeAction(m_commands.practice);
+    m_commands = std::move(commands);
+    if (m_commands.practice)
+        addAction(m_commands.practice);
+}
+
 void TForm_impresion::FormShow() {
     if (m_commands.sembrar_aleatorio)
         m_commands.sembrar_aleatorio();
@@ -109,6 +128,9 @@ void TForm_impresion::worksheetClick(std::size_t kind) {
 }
 void TForm_impresion::AdvToolButton8Click() {
     trigger(m_commands.designed);
+}
+void TForm_impresion::AdvToolButton9Click() {
+    trigger(m_commands.practice);
 }
 void TForm_impresion::LMDLabel1Click() {
     trigger(m_commands.autor);
