@@ -2,6 +2,7 @@
 
 #include "key/TextMetrics.h"
 #include "key/WorkingGrid.h"
+#include "practice/BoardAccessible.h"
 #include "practice/DivisionAttempt.h"
 #include "practice/PlaceWords.h"
 #include "report/Fonts.h"
@@ -29,6 +30,7 @@ const QString kMinus = QStringLiteral("\u2212");
 
 DivisionBoard::DivisionBoard(QWidget *parent)
     : QWidget(parent) {
+    BoardAccessible::install();
     setObjectName(QStringLiteral("board"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -38,6 +40,7 @@ DivisionBoard::DivisionBoard(QWidget *parent)
 
 void DivisionBoard::setAttempt(const DivisionAttempt *attempt) {
     m_attempt = attempt;
+    ++m_attemptNumber;
     layOut();
     updateGeometry();
     refresh();
@@ -251,11 +254,17 @@ void DivisionBoard::updateAccessibleName() {
         name = m_attempt->done() ? QStringLiteral("División terminada")
                                  : QString::fromStdString(
                                        PlaceWords::name(m_attempt->places(), m_attempt->cursor()));
-    if (name == accessibleName())
-        return;
-    setAccessibleName(name);
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    if (name != accessibleName()) {
+        setAccessibleName(name);
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    // The place the next figure goes to has the focus, so that a reader says its step.
+    if (m_attempt && !m_attempt->done() && hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(m_attempt->cursor());
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 } // namespace cuentas

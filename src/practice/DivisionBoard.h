@@ -26,6 +26,9 @@ public:
     void setAttempt(const DivisionAttempt *attempt);
     // After a figure typed or taken back: the places and the accessible name again.
     void refresh();
+    const DivisionAttempt *attempt() const { return m_attempt; }
+    // Counts the attempts shown, so that what was made for one is known to be stale.
+    int attemptNumber() const { return m_attemptNumber; }
 
     // Where a place is painted, in the board's pixels.
     QRectF placeRect(int place) const;
@@ -66,6 +69,7 @@ private:
     double m_em = 1;      // pixels
     QPointF m_origin;     // the bracket's left edge and the dividend's top, in pixels
     int m_paints = 0;
+    int m_attemptNumber = 0;
 };
 
 } // namespace cuentas

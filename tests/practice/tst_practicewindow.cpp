@@ -6,6 +6,7 @@
 #include "report/Fonts.h"
 #include "sheets/SheetForm.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -194,6 +195,42 @@ private slots:
         // The same series, the same round.
         window->startRound("1-cifra", DivisionStyle::ConResta, 20, 999);
         QCOMPARE(window->round()->problems(), round);
+    }
+
+    // A screen reader finds every place of the division, named by its step, its figure once
+    // written, and the cursor's place focused; the hint has a name of its own.
+    void placesForAScreenReader() {
+        const auto window = shown();
+        QVERIFY(window);
+        window->startProblems({{2749, 9}}, DivisionStyle::ConResta); // q3 p27 d0 b4 q0 b9 q5 p45 d4
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window->board());
+        QVERIFY(board);
+        QCOMPARE(board->childCount(), 11);
+        QCOMPARE(board->text(QAccessible::Name),
+                 QStringLiteral("Cifra 1 del cociente: 27 entre 9"));
+        const QStringList names = {
+            QStringLiteral("Cifra 1 del cociente: 27 entre 9"),
+            QStringLiteral("Producto de 9 por 3, cifra 1 de 2"),
+            QStringLiteral("Producto de 9 por 3, cifra 2 de 2"),
+            QStringLiteral("Resta de 27 menos 27"),
+            QStringLiteral("Cifra bajada: 4"),
+            QStringLiteral("Cifra 2 del cociente: 4 entre 9"),
+        };
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(board->child(i)->text(QAccessible::Name), names[i]);
+        QVERIFY(board->child(0)->state().focused);
+        QVERIFY(board->child(0)->rect().isValid());
+        window->typeFigure(3);
+        QCOMPARE(board->child(0)->text(QAccessible::Value), QStringLiteral("3"));
+        QCOMPARE(board->focusChild(), board->child(2)); // the product from its right end
+        QCOMPARE(board->text(QAccessible::Name), names[2]);
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("hint"))->accessibleName(),
+                 QStringLiteral("Pista"));
+        // A new division, new places.
+        window->startProblems({{45, 7}}, DivisionStyle::SinResta);
+        QCOMPARE(board->childCount(), 2);
+        QCOMPARE(board->child(1)->text(QAccessible::Name),
+                 QStringLiteral("Lo que queda de 45 entre 7"));
     }
 
     // The figures are 28 points at least, and grow with the window.
