@@ -57,25 +57,23 @@ TForm_impresion::TForm_impresion(QWidget *parent)
         connect(button, &GradientButton::clicked, this, [this, i] { worksheetClick(i); });
         m_buttons.push_back(button);
     }
+    // The two commands beside the kinds', each with a colour of its own.
+    auto addCommand = [&](const QString &name, const QString &caption, const QColor &colour,
+                          const QRect &place, void (TForm_impresion::*click)()) {
+        auto *button = new GradientButton(name, caption, {colour}, this);
+        button->setGeometry(place);
+        button->setFont(buttonFont);
+        button->setShortcut(QKeySequence());
+        connect(button, &GradientButton::clicked, this, click);
+        m_buttons.push_back(button);
+    };
     // In the strip of board left free between the last row and the boy at his desk, clear of
     // the chalk sums on either side and of the bird's cage.
-    auto *designed =
-        new GradientButton(QStringLiteral("AdvToolButton8"),
-                           QStringLiteral("Divisiones a &medida\u2026"), {kDesignedColour}, this);
-    designed->setGeometry(212, 250, 300, 36);
-    designed->setFont(buttonFont);
-    designed->setShortcut(QKeySequence());
-    connect(designed, &GradientButton::clicked, this, &TForm_impresion::AdvToolButton8Click);
-    m_buttons.push_back(designed);
+    addCommand(QStringLiteral("AdvToolButton8"), QStringLiteral("Divisiones a &medida\u2026"),
+               kDesignedColour, QRect(212, 250, 300, 36), &TForm_impresion::AdvToolButton8Click);
     // In the strip of board above the first row, as wide as the middle button under it.
-    auto *practice =
-        new GradientButton(QStringLiteral("AdvToolButton9"),
-                           QStringLiteral("&Practicar en pantalla\u2026"), {kPracticeColour}, this);
-    practice->setGeometry(298, 25, 210, 22);
-    practice->setFont(buttonFont);
-    practice->setShortcut(QKeySequence());
-    connect(practice, &GradientButton::clicked, this, &TForm_impresion::AdvToolButton9Click);
-    m_buttons.push_back(practice);
+    addCommand(QStringLiteral("AdvToolButton9"), QStringLiteral("&Practicar en pantalla\u2026"),
+               kPracticeColour, QRect(298, 25, 210, 22), &TForm_impresion::AdvToolButton9Click);
 
     const QFont labelFont = uiFont(u"Arial", 12);
     LMDLabel1 = new VerticalLabel(QStringLiteral("LMDLabel1"), QStringLiteral("velarmo"),
