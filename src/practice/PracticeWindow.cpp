@@ -145,6 +145,9 @@ QWidget *PracticeWindow::makeWorking() {
     m_next->setObjectName(QStringLiteral("next"));
     m_next->setFocusPolicy(Qt::NoFocus);
     m_next->setMinimumSize(200, 64);
+    QFont nextFont = m_next->font();
+    nextFont.setPixelSize(22);
+    m_next->setFont(nextFont);
     connect(m_next, &QPushButton::clicked, this, &PracticeWindow::enter);
     end->addWidget(m_next);
     left->addLayout(end);
