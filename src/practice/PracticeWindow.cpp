@@ -109,6 +109,10 @@ QWidget *PracticeWindow::makeChoices() {
     start->setObjectName(QStringLiteral("start"));
     connect(start, &QPushButton::clicked, this, &PracticeWindow::startNew);
 
+    // A choice made, the figures typed go to the division again, not to the list.
+    for (QComboBox *choice : {m_kind, m_style, m_count})
+        connect(choice, &QComboBox::activated, this, [this] { m_board->setFocus(); });
+
     auto *label = new QLabel(QStringLiteral("&Cuentas:"), bar);
     label->setBuddy(m_kind);
     row->addWidget(label);

@@ -7,6 +7,7 @@
 #include "sheets/SheetForm.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -195,6 +196,22 @@ private slots:
         // The same series, the same round.
         window->startRound("1-cifra", DivisionStyle::ConResta, 20, 999);
         QCOMPARE(window->round()->problems(), round);
+    }
+
+    // Choosing in a list gives the keys back to the division: a figure typed then is the
+    // division's, and the list keeps its choice.
+    void figuresGoToTheDivisionAfterAChoice() {
+        const auto window = shown();
+        QVERIFY(window);
+        window->startProblems({{45, 7}}, DivisionStyle::ConResta);
+        auto *count = window->findChild<QComboBox *>(QStringLiteral("count"));
+        count->setFocus();
+        count->setCurrentIndex(2);
+        emit count->activated(2);
+        QVERIFY(window->board()->hasFocus());
+        pressFigure(6);
+        QCOMPARE(window->round()->current().state(0), PlaceState::Right);
+        QCOMPARE(count->currentData().toInt(), 20);
     }
 
     // A screen reader finds every place of the division, named by its step, its figure once
