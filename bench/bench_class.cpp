@@ -3,15 +3,14 @@
 // them, 99 sheets of the same kind and their key, the largest job of no class.
 
 #include "app/cli/ClassFolder.h"
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 #include "key/AnswerKey.h"
-#include "report/Fonts.h"
 #include "report/io/DocumentFiles.h"
-#include "sheets/ClassSheets.h"
 #include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
+#include "tests/support/OffscreenApplication.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -23,7 +22,7 @@ namespace {
 SheetSettings settings(int sheets) {
     WorksheetRequest request;
     request.kind = "2-cifras-dificil";
-    request.hojas = sheets;
+    request.page.n_paginas = sheets;
     return sheetSettings(request);
 }
 
@@ -59,8 +58,7 @@ bool writeBoth(const Document &sheets) {
 void classTwoFiles(benchmark::State &state) {
     const std::vector<Pupil> pupils = classOf(int(state.range(0)));
     for (auto _ : state) {
-        const auto form = createSheetForm(settings(int(state.range(1))));
-        if (!writeBoth(ClassSheets::generate(*form, pupils, 48213))) {
+        if (!writeBoth(SheetJob(settings(int(state.range(1))), pupils).generate(48213))) {
             state.SkipWithError("not written");
             break;
         }
@@ -73,8 +71,7 @@ void classPerPupil(benchmark::State &state) {
     const QString folder = outputDir().filePath(QStringLiteral("clase"));
     QDir().mkpath(folder);
     for (auto _ : state) {
-        const auto form = createSheetForm(settings(int(state.range(1))));
-        const Document sheets = ClassSheets::generate(*form, pupils, 48213);
+        const Document sheets = SheetJob(settings(int(state.range(1))), pupils).generate(48213);
         const auto files =
             ClassFolder::outputs(folder, pupils, sheets, DivisionStyle::ConResta, nullptr);
         if (!files || !SaveSet::write(*files, {}, nullptr)) {
@@ -103,9 +100,7 @@ BENCHMARK(classPerPupil)->Args({30, 3})->Unit(benchmark::kMillisecond);
 BENCHMARK(oneKind)->Arg(99)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Fonts::load();
+    const auto app = startOffscreenApplication(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

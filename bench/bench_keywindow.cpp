@@ -4,14 +4,14 @@
 // window is outside the time. The screen is the offscreen platform's, set up from a file, as
 // no display is needed.
 
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 #include "preview/AnswerKeyWindow.h"
-#include "preview/PageCanvas.h"
-#include "preview/PageView.h"
 #include "preview/SheetsPreviewWindow.h"
-#include "preview/ThumbnailModel.h"
 #include "sheets/SheetForm.h"
 #include "ui/Application.h"
+#include "viewer/PageCanvas.h"
+#include "viewer/PageView.h"
+#include "viewer/ThumbnailModel.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -32,11 +32,11 @@ void process() {
 
 SheetsPreviewWindow &sheetsWindow() {
     static SheetsPreviewWindow *window = [] {
-        const SheetSettings settings =
-            sheetSettings({.kind = "1-cifra-dificil", .hojas = kSheets, .semilla = {}});
-        std::unique_ptr<SheetForm> sheet = createSheetForm(settings);
-        Document document = sheet->generate(48213);
-        auto *shown = new SheetsPreviewWindow(std::move(sheet), std::move(document));
+        const SheetSettings settings = sheetSettings(
+            {.kind = "1-cifra-dificil", .page = {.n_paginas = kSheets}, .semilla = {}});
+        auto job = std::make_unique<SheetJob>(settings);
+        Document document = job->generate(48213);
+        auto *shown = new SheetsPreviewWindow(std::move(job), std::move(document));
         shown->showMaximized();
         for (int i = 0; i < 20; ++i)
             process();

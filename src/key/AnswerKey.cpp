@@ -1,5 +1,6 @@
 #include "key/AnswerKey.h"
 
+#include "core/PupilRuns.h"
 #include "core/WorksheetKinds.h"
 #include "key/KeyCells.h"
 #include "key/KeyCheck.h"
@@ -91,12 +92,16 @@ double inkWidth(const FontSpec &font, const QString &caption) {
            Length::pt(font.pointSize).toTenths();
 }
 
+FontSpec boldFont() {
+    return FontSpec{QStringLiteral("Arial"), 12, true};
+}
+
 // The title's text and font within the width: a long pupil's name sets it smaller, half a point
 // at a time down to 8 pt, and what still does not fit of the name is cut with "…". The boxes
 // may overlap the series' box; the text keeps clear of the series' text, as drawn here (a word
 // processor's wider face may bring the two together for a name near the longest).
 std::pair<QString, FontSpec> fitted(const QString &start, const QString &name, double room) {
-    FontSpec font{QStringLiteral("Arial"), 12, true};
+    FontSpec font = boldFont();
     const QString separator = QStringLiteral(" \u00B7 ");
     for (; font.pointSize > 8; font.pointSize -= 0.5) {
         if (inkWidth(font, start + separator + name) <= room)
@@ -120,33 +125,42 @@ PageItem rule(double left, double right, double top) {
     return item;
 }
 
-// The heading, in the sheet's page header band, where the sheet has the pupil's line; its first
-// item is the title. Measured once for all pages: the title's box is made for the last sheet,
-// whose number is the widest, as the face's digits share one width, and each page then puts its
-// own number in.
-QList<PageItem> heading(const QRectF &band, int sheets, const KeySettings &settings,
-                        const QString &caption) {
-    const FontSpec bold{QStringLiteral("Arial"), 12, true};
-    const FontSpec plain{QStringLiteral("Arial"), 10, false};
+QString styleLine(const KeySettings &settings, const QString &caption) {
+    return caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style);
+}
+
+// The heading, in the sheet's page header band, where the sheet has the pupil's line: the title
+// on the left, its first item; the series, if any, on the right; the caption and style under
+// them, and a rule.
+QList<PageItem> heading(const QRectF &band, const QString &title, const FontSpec &titleFont,
+                        const QString &serie, const QString &second) {
     const double left = band.left() + pupilLineBox().left();
     const double right = band.left() + pupilLineBox().right();
     QList<PageItem> items;
-    items.append(text(title(sheets, sheets), bold, left, band.top() + 25, HAlign::Left));
-    if (settings.serie)
-        items.append(text(QStringLiteral("Serie %1").arg(*settings.serie), bold, right,
-                          band.top() + 25, HAlign::Right));
-    items.append(text(caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style),
-                      plain, left, band.top() + 82, HAlign::Left));
+    items.append(text(title, titleFont, left, band.top() + 25, HAlign::Left));
+    if (!serie.isEmpty())
+        items.append(text(serie, boldFont(), right, band.top() + 25, HAlign::Right));
+    items.append(text(second, FontSpec{QStringLiteral("Arial"), 10, false}, left, band.top() + 82,
+                      HAlign::Left));
     items.append(rule(left, right, band.top() + 132));
     return items;
+}
+
+// The heading of sheets of no class, measured once for all pages: the title's box is made for
+// the last sheet, whose number is the widest, as the face's digits share one width, and each
+// page then puts its own number in.
+QList<PageItem> plainHeading(const QRectF &band, int sheets, const KeySettings &settings,
+                             const QString &caption) {
+    return heading(band, title(sheets, sheets), boldFont(),
+                   settings.serie ? QStringLiteral("Serie %1").arg(*settings.serie) : QString(),
+                   styleLine(settings, caption));
 }
 
 // The heading of a class's sheet, made for each page: the pupil's name beside the title, the
 // pupil's series on the right, the class's beside the caption.
 QList<PageItem> pupilHeading(const QRectF &band, const KeySettings &settings,
                              const QString &caption, const SheetHeading &sheet) {
-    const FontSpec bold{QStringLiteral("Arial"), 12, true};
-    const FontSpec plain{QStringLiteral("Arial"), 10, false};
+    const FontSpec bold = boldFont();
     const double left = band.left() + pupilLineBox().left();
     const double right = band.left() + pupilLineBox().right();
     const QString serie = QStringLiteral("Serie %1").arg(sheet.pupil->semilla);
@@ -155,15 +169,10 @@ QList<PageItem> pupilHeading(const QRectF &band, const KeySettings &settings,
                         2 * TextMetrics::kDigit * Length::pt(bold.pointSize).toTenths();
     const auto [named, font] =
         fitted(title(sheet.sheet, sheet.sheets), QString::fromStdString(sheet.pupil->name), room);
-    QList<PageItem> items;
-    items.append(text(named, font, left, band.top() + 25, HAlign::Left));
-    items.append(text(serie, bold, right, band.top() + 25, HAlign::Right));
-    QString second = caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style);
+    QString second = styleLine(settings, caption);
     if (settings.serie)
         second += QStringLiteral(" \u00B7 clase de la serie %1").arg(*settings.serie);
-    items.append(text(second, plain, left, band.top() + 82, HAlign::Left));
-    items.append(rule(left, right, band.top() + 132));
-    return items;
+    return heading(band, named, font, serie, second);
 }
 
 } // namespace
@@ -171,27 +180,6 @@ QList<PageItem> pupilHeading(const QRectF &band, const KeySettings &settings,
 QString AnswerKey::styleName(DivisionStyle style) {
     return style == DivisionStyle::ConResta ? QStringLiteral("con resta")
                                             : QStringLiteral("sin resta");
-}
-
-std::vector<SheetHeading> AnswerKey::headings(std::size_t sheets,
-                                              const std::vector<SheetPupil> &pupils) {
-    std::vector<SheetHeading> out;
-    if (pupils.size() != sheets) {
-        for (std::size_t k = 0; k < sheets; ++k)
-            out.push_back({int(k) + 1, int(sheets), std::nullopt});
-        return out;
-    }
-    // A pupil's sheets follow one another; two pupils never share a series.
-    std::size_t first = 0;
-    while (first < sheets) {
-        std::size_t end = first + 1;
-        while (end < sheets && pupils[end] == pupils[first])
-            ++end;
-        for (std::size_t k = first; k < end; ++k)
-            out.push_back({int(k - first) + 1, int(end - first), pupils[k]});
-        first = end;
-    }
-    return out;
 }
 
 std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle style, QString *error) {
@@ -243,11 +231,11 @@ Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySet
     const QRectF header = KeyCells(settings.sheet).header();
     auto pages = placed(sheets, settings);
     const double size = commonSize(pages);
-    const std::vector<SheetHeading> heads = headings(pages.size(), pupils);
+    const std::vector<SheetHeading> heads = PupilRuns(pupils, pages.size()).headings();
     if (!heads.empty() && heads.front().pupil)
         document.title += QStringLiteral(" \u00B7 clase");
     const int count = static_cast<int>(pages.size());
-    const QList<PageItem> top = heading(header, count, settings, caption);
+    const QList<PageItem> top = plainHeading(header, count, settings, caption);
     document.pages.reserve(count);
     for (int k = 0; k < count; ++k) {
         // Each page's layouts go as soon as its items are made: the next page's items take

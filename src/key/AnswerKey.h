@@ -22,14 +22,6 @@ namespace cuentas {
 // between kMinPoints and kMaxPoints; the largest problems of every kind fit at kMinPoints, some
 // with the prueba beside the working instead of under it. A
 // problem beyond the sheet's rows or columns has no place and is left out.
-// What heads one page of a key: "hoja sheet de sheets", and for a class's sheet the pupil, whose
-// sheets the numbers count.
-struct SheetHeading {
-    int sheet = 1;
-    int sheets = 1;
-    std::optional<SheetPupil> pupil;
-};
-
 class AnswerKey {
 public:
     static constexpr double kMinPoints = 10;
@@ -38,9 +30,6 @@ public:
     // pupils: a class's, one a sheet, or none.
     static Document build(const std::vector<SheetProblems> &sheets, const KeySettings &settings,
                           const std::vector<SheetPupil> &pupils = {});
-    // The headings of the pages of a key of that many sheets.
-    static std::vector<SheetHeading> headings(std::size_t sheets,
-                                              const std::vector<SheetPupil> &pupils);
     // The key of worksheet pages, from the series they keep. Nothing, with a Spanish message,
     // for pages that keep none (a file of an earlier version, or a key itself) or whose kind
     // this program does not know; nothing either, and the message says why, unless every stored

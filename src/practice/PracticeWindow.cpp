@@ -177,7 +177,7 @@ void PracticeWindow::setDesignedChoice(std::optional<DivisionChoices> choice) {
 
 void PracticeWindow::startRound(const std::string &kind, DivisionStyle style, int count,
                                 std::uint32_t serie) {
-    WorksheetRequest request{kind, 1, 2970, true, serie};
+    WorksheetRequest request{kind, PageRequest{}, serie};
     if (kind == kDesignedKind)
         request.choices = m_designed;
     RoundProblems drawn = RoundDraw::draw(request, count);

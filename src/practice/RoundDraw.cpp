@@ -1,6 +1,6 @@
 #include "practice/RoundDraw.h"
 
-#include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 
 #include <stdexcept>
 
@@ -16,9 +16,10 @@ std::vector<Problem> RoundDraw::inOrder(const SheetProblems &sheet) {
 RoundProblems RoundDraw::draw(const WorksheetRequest &request, int count) {
     RoundProblems round{{}, request};
     // A sheet holds at least a few problems: a second draw with enough sheets is rare.
-    for (round.sheets.hojas = 1; round.sheets.hojas <= count; round.sheets.hojas *= 2) {
-        SheetForm sheet(sheetSettings(round.sheets));
-        const Document document = sheet.generate(round.sheets.semilla);
+    int &hojas = round.sheets.page.n_paginas;
+    for (hojas = 1; hojas <= count; hojas *= 2) {
+        SheetJob job(round.sheets);
+        const Document document = job.generate(round.sheets.semilla);
         round.problems.clear();
         int sheets = 0;
         for (const SheetProblems &problems : document.series->sheets) {
@@ -31,7 +32,7 @@ RoundProblems RoundDraw::draw(const WorksheetRequest &request, int count) {
         if (int(round.problems.size()) >= count) {
             round.problems.resize(std::size_t(count));
             // The same series makes the same first sheets, whatever their number.
-            round.sheets.hojas = sheets;
+            hojas = sheets;
             return round;
         }
     }

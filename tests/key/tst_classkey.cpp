@@ -6,8 +6,8 @@
 #include "report/Fonts.h"
 #include "report/Length.h"
 #include "report/io/PageFile.h"
-#include "sheets/ClassSheets.h"
 #include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 #include "tests/support/SampleSettings.h"
 
 #include <QRegularExpression>
@@ -57,7 +57,8 @@ const PageItem *itemStarting(const Page &page, const QString &start) {
 // count and series; a saved class gives the same key.
 void tst_ClassKey::namesAndHeadingsInOrder() {
     const std::vector<Pupil> pupils{{"María José Núñez", 1}, {"Íñigo O'Donnell", 2}, {"Ana", 3}};
-    const Document sheets = ClassSheets::generate(*form("2-cifras-dificil", 2), pupils, 48213);
+    const Document sheets =
+        SheetJob(SampleSettings::of("2-cifras-dificil", 2), pupils).generate(48213);
     QString error;
     const auto key = AnswerKey::of(sheets, DivisionStyle::ConResta, &error);
     QVERIFY2(key, qPrintable(error));

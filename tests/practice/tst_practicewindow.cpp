@@ -4,7 +4,7 @@
 #include "practice/PracticeWindow.h"
 #include "practice/RoundDraw.h"
 #include "report/Fonts.h"
-#include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -184,8 +184,8 @@ private slots:
         QVERIFY(printed);
         QCOMPARE(printed->kind, std::string("1-cifra"));
         QCOMPARE(printed->semilla, std::optional<std::uint32_t>(999));
-        SheetForm sheet(sheetSettings(*printed));
-        const Document document = sheet.generate(printed->semilla);
+        SheetJob job(*printed);
+        const Document document = job.generate(printed->semilla);
         std::vector<Problem> onSheets;
         for (const SheetProblems &problems : document.series->sheets)
             for (const Problem &problem : RoundDraw::inOrder(problems))

@@ -1,7 +1,7 @@
 #include "practice/PracticeWindow.h"
 #include "practice/RoundDraw.h"
 #include "preview/SheetsPreviewWindow.h"
-#include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 #include "tests/support/SampleDocument.h"
 #include "tests/support/SampleSettings.h"
 
@@ -19,10 +19,10 @@ private slots:
     // "Practicar estas cuentas" works the problems of the sheet shown, in their order; its
     // round's "Imprimir la ronda" brings back the preview at that sheet.
     void practisesTheSheetShown() {
-        auto sheet = createSheetForm(SampleSettings::of("2-cifras", 3));
-        Document document = sheet->generate(2024);
+        auto job = std::make_unique<SheetJob>(SampleSettings::of("2-cifras", 3));
+        Document document = job->generate(2024);
         const SheetProblems second = document.series->sheets[1];
-        SheetsPreviewWindow window(std::move(sheet), std::move(document));
+        SheetsPreviewWindow window(std::move(job), std::move(document));
         window.resize(1024, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
