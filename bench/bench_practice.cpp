@@ -5,14 +5,13 @@
 // division, and to a new round, is outside the time. The screen is the offscreen platform's,
 // set up from a file, as no display is needed.
 
+#include "bench/OffscreenScreen.h"
 #include "practice/DivisionBoard.h"
 #include "practice/PracticeWindow.h"
 #include "ui/Application.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -79,16 +78,7 @@ void typeFigure(benchmark::State &state) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QTemporaryDir dir;
-    const QString screen = dir.filePath(QStringLiteral("screen.json"));
-    {
-        QFile file(screen);
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("no screen file");
-        file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920,
-                       "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toLocal8Bit());
+    const OffscreenScreen screen(1920, 1080);
     Application app(argc, argv);
 
     benchmark::RegisterBenchmark("TypeFigure/mas-3-cifras-con-resta", typeFigure)
