@@ -38,7 +38,7 @@ SummaryView::SummaryView(QWidget *parent)
         auto *button = new QPushButton(text, this);
         button->setObjectName(name);
         button->setMinimumHeight(64);
-        button->setMinimumWidth(200);
+        button->setMinimumWidth(260);
         QFont font = button->font();
         font.setPixelSize(22);
         button->setFont(font);

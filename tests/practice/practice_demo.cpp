@@ -1,12 +1,16 @@
 // Opens the practice window on a round, worked as far as a script says, to look at it:
 //   practice_demo KIND con|sin SERIE SCRIPT
 // SCRIPT: r types the right figure, w a wrong one, n presses Intro, s works every division
-// left right and shows the summary. The window fills the screen.
+// left right and shows the summary, p then presses "Imprimir la ronda". The window fills the
+// screen.
 
 #include "practice/PracticeWindow.h"
+#include "preview/SheetPreview.h"
 #include "ui/Application.h"
 
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 using namespace cuentas;
 
@@ -24,6 +28,9 @@ int main(int argc, char *argv[]) {
     if (argc < 5)
         return 2;
     PracticeWindow window;
+    window.setRoundPrinter([&window](const WorksheetRequest &sheets) {
+        SheetPreview::run(sheets, PreviewMode::Modal, &window);
+    });
     const bool conResta = QLatin1String(argv[2]) == QLatin1String("con");
     window.startRound(argv[1], conResta ? DivisionStyle::ConResta : DivisionStyle::SinResta, 5,
                       std::uint32_t(std::stoul(argv[3])));
@@ -47,6 +54,11 @@ int main(int argc, char *argv[]) {
                     window.typeFigure(rightFigure(window));
                 window.enter();
             }
+            break;
+        case 'p':
+            QTimer::singleShot(500, &window, [&window] {
+                window.findChild<QPushButton *>(QStringLiteral("printRound"))->click();
+            });
             break;
         default:
             break;
