@@ -133,11 +133,11 @@ QWidget *PracticeWindow::makeWorking() {
     m_progress = bigLabel(QStringLiteral("progress"), 20, page);
     left->addWidget(m_progress);
     m_board = new DivisionBoard(page);
-    auto *scroll = new QScrollArea(page);
-    scroll->setWidget(m_board);
-    scroll->setWidgetResizable(true);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    left->addWidget(scroll, 1);
+    m_scroll = new QScrollArea(page);
+    m_scroll->setWidget(m_board);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    left->addWidget(m_scroll, 1);
     m_hint = bigLabel(QStringLiteral("hint"), 30, page);
     m_hint->setAccessibleName(QStringLiteral("Pista"));
     m_hint->setMinimumHeight(44);
@@ -234,6 +234,15 @@ void PracticeWindow::showDivision() {
     m_prueba->clear();
     m_next->hide();
     m_board->setFocus();
+    followCursor();
+}
+
+void PracticeWindow::followCursor() {
+    const DivisionAttempt &attempt = m_round->current();
+    if (attempt.done())
+        return;
+    const QRect place = m_board->placeRect(attempt.cursor()).toAlignedRect();
+    m_scroll->ensureVisible(place.center().x(), place.center().y(), place.width(), place.height());
 }
 
 void PracticeWindow::typeFigure(int figure) {
@@ -246,6 +255,7 @@ void PracticeWindow::typeFigure(int figure) {
         return;
     m_typed = true;
     m_board->refresh();
+    followCursor();
     showTyped(typed, place);
 }
 

@@ -15,6 +15,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 namespace cuentas {
@@ -77,6 +78,8 @@ private:
     void showDivision();
     void showTyped(Typed typed, int place);
     void showSummary();
+    // Where a long division is taller than the window, its cursor stays in sight.
+    void followCursor();
     void print();
 
     QComboBox *m_kind = nullptr;
@@ -85,6 +88,7 @@ private:
     QLabel *m_series = nullptr;
     QStackedWidget *m_pages = nullptr;
     DivisionBoard *m_board = nullptr;
+    QScrollArea *m_scroll = nullptr;
     DigitPad *m_pad = nullptr;
     QLabel *m_progress = nullptr;
     QLabel *m_hint = nullptr;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -248,6 +249,22 @@ private slots:
         QCOMPARE(board->childCount(), 2);
         QCOMPARE(board->child(1)->text(QAccessible::Name),
                  QStringLiteral("Lo que queda de 45 entre 7"));
+    }
+
+    // A division taller than the window scrolls, and the cursor stays in sight to its end.
+    void cursorStaysInSight() {
+        const auto window = shown();
+        QVERIFY(window);
+        window->startProblems({{987654321, 7}}, DivisionStyle::ConResta);
+        auto *scroll = window->findChild<QScrollArea *>();
+        QTRY_VERIFY(window->board()->height() > scroll->viewport()->height());
+        const DivisionAttempt &attempt = window->round()->current();
+        while (!attempt.done()) {
+            const QRect place = window->board()->placeRect(attempt.cursor()).toAlignedRect();
+            QVERIFY(scroll->viewport()->rect().contains(
+                window->board()->mapTo(scroll->viewport(), place.center())));
+            window->typeFigure(expected(*window));
+        }
     }
 
     // The figures are 28 points at least, and grow with the window.
