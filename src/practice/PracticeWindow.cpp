@@ -191,7 +191,9 @@ void PracticeWindow::startRound(const std::string &kind, DivisionStyle style, in
 }
 
 void PracticeWindow::startProblems(const std::vector<Problem> &problems, DivisionStyle style,
-                                   std::function<void()> showSheet) {
+                                   std::function<void()> showSheet, const std::string &kind) {
+    if (const int at = m_kind->findData(QString::fromStdString(kind)); at >= 0)
+        m_kind->setCurrentIndex(at);
     m_style->setCurrentIndex(style == DivisionStyle::ConResta ? 0 : 1);
     m_series->setText(QStringLiteral("Las cuentas de la hoja"));
     m_roundSheets.reset();

@@ -49,10 +49,11 @@ public:
 
     // A round of the kind (its id, or "a-medida") from the series.
     void startRound(const std::string &kind, DivisionStyle style, int count, std::uint32_t serie);
-    // A round of given problems, in their order: a sheet's. showSheet, when given, is what
-    // "Imprimir la ronda" does: the sheet is already in a preview.
+    // A round of given problems, in their order: a sheet's, of the kind given (its id, which
+    // "Otra vez" then draws). showSheet, when given, is what "Imprimir la ronda" does: the sheet
+    // is already in a preview.
     void startProblems(const std::vector<Problem> &problems, DivisionStyle style,
-                       std::function<void()> showSheet = {});
+                       std::function<void()> showSheet = {}, const std::string &kind = {});
     // "Empezar" and "Otra vez": a new series of the choices shown.
     void startNew();
 

@@ -256,12 +256,20 @@ void SheetsPreviewWindow::practise() {
         m_practiceWindow->setAttribute(Qt::WA_DeleteOnClose);
         m_practiceWindow->resize(size());
     }
-    // The sheet practised is here, to print with its solucionario.
-    m_practiceWindow->startProblems(problems, DivisionStyle::ConResta, [this, page] {
-        showPage(page);
-        raise();
-        activateWindow();
-    });
+    // "Otra vez" draws more of the same kind; a designed sheet's, of its own choice.
+    if (shown.series->choices)
+        m_practiceWindow->setDesignedChoice(shown.series->choices);
+    // Written as the solucionario shown writes it; the sheet practised is here, to print with
+    // its solucionario.
+    const DivisionStyle style = m_keyWindow ? m_keyWindow->style() : DivisionStyle::ConResta;
+    m_practiceWindow->startProblems(
+        problems, style,
+        [this, page] {
+            showPage(page);
+            raise();
+            activateWindow();
+        },
+        shown.series->kind);
     m_practiceWindow->show();
     m_practiceWindow->raise();
     m_practiceWindow->activateWindow();

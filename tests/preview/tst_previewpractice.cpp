@@ -1,11 +1,13 @@
 #include "practice/PracticeWindow.h"
 #include "practice/RoundDraw.h"
+#include "preview/AnswerKeyWindow.h"
 #include "preview/SheetsPreviewWindow.h"
 #include "sheets/SheetJob.h"
 #include "tests/support/SampleDocument.h"
 #include "tests/support/SampleSettings.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -47,9 +49,16 @@ private slots:
         QVERIFY(print->isEnabled());
         QTest::mouseClick(print, Qt::LeftButton);
         QCOMPARE(window.currentPage(), 1);
-        // Once more, the same window.
+        // "Otra vez" draws the sheet's kind.
+        QCOMPARE(practice->findChild<QComboBox *>(QStringLiteral("kind"))->currentData().toString(),
+                 QStringLiteral("2-cifras"));
+        // Once more, the same window, written as the solucionario shown writes it.
+        window.showAnswerKey();
+        QVERIFY(window.answerKeyWindow());
+        window.answerKeyWindow()->setStyle(DivisionStyle::SinResta);
         window.findChild<QAction *>(QStringLiteral("practice"))->trigger();
         QCOMPARE(window.practiceWindow(), practice);
+        QCOMPARE(practice->round()->style(), DivisionStyle::SinResta);
         practice->close();
     }
 
