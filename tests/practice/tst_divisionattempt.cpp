@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <random>
+
 using namespace cuentas;
 
 namespace {
@@ -83,6 +85,38 @@ private slots:
             }
         }
         QCOMPARE(divisions, 8 * 2 * 2 * 120);
+    }
+
+    // Whatever is typed, a division ends: every place is written right, helped or by the
+    // program, and no place takes more than its three tries.
+    void anyTypingEnds() {
+        std::mt19937 random(7);
+        const RoundProblems drawn = RoundDraw::draw({"mas-3-cifras", {}, 555, std::nullopt}, 200);
+        for (const Problem &problem : drawn.problems) {
+            for (DivisionStyle style : {DivisionStyle::ConResta, DivisionStyle::SinResta}) {
+                DivisionAttempt attempt = attemptOf(problem.dividendo, problem.divisor, style);
+                const int places = int(attempt.places().places().size());
+                int keys = 0;
+                while (!attempt.done()) {
+                    if (random() % 5 == 0)
+                        attempt.takeBack();
+                    else
+                        attempt.type(int(random() % 10));
+                    // Three tries a place at most, and a Backspace now and then.
+                    QVERIFY(++keys <= 4 * 3 * places);
+                }
+                int helped = 0;
+                for (int p = 0; p < places; ++p) {
+                    const PlaceState state = attempt.state(p);
+                    QVERIFY(state == PlaceState::Right || state == PlaceState::Helped ||
+                            state == PlaceState::Given);
+                    QCOMPARE(attempt.shown(p), attempt.places().places()[std::size_t(p)].figure);
+                    helped += state == PlaceState::Helped;
+                }
+                QCOMPARE(attempt.helpedPlaces(), helped);
+                QVERIFY(attempt.wrongTries() >= 3 * helped);
+            }
+        }
     }
 
     // A product or a difference from the right, as it is worked out, or from the left; the
