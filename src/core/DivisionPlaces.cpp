@@ -13,9 +13,10 @@ int firstColumn(const DivisionLine &line) {
 
 } // namespace
 
-DivisionPlaces::DivisionPlaces(const LongDivision &division, DivisionStyle style)
+DivisionPlaces::DivisionPlaces(const DecimalDivision &division, DivisionStyle style)
     : m_division(division)
     , m_style(style)
+    , m_quotient(division.cociente().text())
     , m_lines(division.lines(style)) {
     build();
 }
@@ -30,19 +31,20 @@ void DivisionPlaces::addGroup(PlaceRole role, int step, int line, int column,
 // Walks the key's lines beside the steps: each step's product and difference are the next lines
 // down, and every figure after a difference on its line was brought down, one a turn.
 void DivisionPlaces::build() {
-    const std::vector<DivisionStep> &steps = m_division.steps();
-    const std::string &cociente = m_division.cocienteText();
-    // The quotient's figures, past anything that is not one (a comma).
-    std::size_t quotientAt = 0;
+    const std::vector<DivisionStep> &steps = working().steps();
+    // The steps' figures are the quotient's last ones: "0,875" has 8, 7 and 5 from three steps.
+    std::vector<int> figures;
+    for (std::size_t i = 0; i < m_quotient.size(); ++i)
+        if (std::isdigit(static_cast<unsigned char>(m_quotient[i])))
+            figures.push_back(int(i));
+    if (figures.size() < steps.size())
+        throw std::logic_error("fewer quotient figures than steps");
+    const std::size_t skipped = figures.size() - steps.size();
     auto quotientFigure = [&](int step) {
-        while (quotientAt < cociente.size() &&
-               !std::isdigit(static_cast<unsigned char>(cociente[quotientAt])))
-            ++quotientAt;
-        if (quotientAt == cociente.size())
-            throw std::logic_error("fewer quotient figures than steps");
-        addGroup(PlaceRole::Quotient, step, -1, int(quotientAt),
-                 std::string(1, cociente[quotientAt]));
-        ++quotientAt;
+        const int at = figures[skipped + std::size_t(step)];
+        if (m_quotient[std::size_t(at)] != char('0' + steps[std::size_t(step)].digit))
+            throw std::logic_error("a quotient figure is not its step's");
+        addGroup(PlaceRole::Quotient, step, -1, at, std::string(1, m_quotient[std::size_t(at)]));
     };
 
     std::size_t at = 1; // the line being written, past the dividend

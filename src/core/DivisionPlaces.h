@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LongDivision.h"
+#include "core/DecimalDivision.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,7 +17,7 @@ enum class PlaceRole : std::uint8_t {
 
 // One figure of the written division, where it stands: on a line of the working (its index in
 // lines()) at a column of the dividend's grid, or in the quotient (line -1) at its position in
-// the quotient's text.
+// the quotient's text, commas counted ("13,5": the 5 at 3).
 struct Place {
     PlaceRole role = PlaceRole::Quotient;
     char figure = '0';
@@ -47,12 +47,19 @@ struct PlaceGroup {
 // onto the same line. 2749 : 9 con resta:
 //   3 | 2 7 (product) | 0 (difference) | 4 (down) | 0 | 9 (down) | 5 | 4 5 | 4
 // A dividend smaller than the divisor: the quotient's 0, then the dividend again as what is left.
-// The dividend and the divisor are given; no place holds them.
+// The dividend and the divisor are given; no place holds them. With decimals the working is the
+// rewritten division's, and what the quotient writes besides its steps' figures (its comma, the
+// "0," of a dividend smaller than the divisor) is given too; a 0 taken past the dividend's own
+// figures comes down as they do.
 class DivisionPlaces {
 public:
-    DivisionPlaces(const LongDivision &division, DivisionStyle style);
+    DivisionPlaces(const DecimalDivision &division, DivisionStyle style);
 
-    const LongDivision &division() const { return m_division; }
+    const DecimalDivision &division() const { return m_division; }
+    // The whole-number working the steps are of: 472,5 : 35 worked as 4725 : 35.
+    const LongDivision &working() const { return m_division.working(); }
+    // The quotient as written, "13,5".
+    const std::string &quotient() const { return m_quotient; }
     DivisionStyle style() const { return m_style; }
     // The key's lines for the division and the style.
     const std::vector<DivisionLine> &lines() const { return m_lines; }
@@ -63,8 +70,9 @@ private:
     void addGroup(PlaceRole role, int step, int line, int column, const std::string &figures);
     void build();
 
-    LongDivision m_division;
+    DecimalDivision m_division;
     DivisionStyle m_style;
+    std::string m_quotient;
     std::vector<DivisionLine> m_lines;
     std::vector<Place> m_places;
     std::vector<PlaceGroup> m_groups;

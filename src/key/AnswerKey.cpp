@@ -7,6 +7,7 @@
 #include "key/TextMetrics.h"
 #include "key/WorkedDivisionLayout.h"
 #include "report/Length.h"
+#include "sheets/RedrawnSheets.h"
 #include "sheets/SheetLayout.h"
 
 #include <algorithm>
@@ -182,8 +183,9 @@ QString AnswerKey::styleName(DivisionStyle style) {
                                             : QStringLiteral("sin resta");
 }
 
-std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle style, QString *error) {
-    auto refuse = [error](const QString &message) -> std::optional<Document> {
+std::optional<KeySettings> AnswerKey::checked(const Document &sheets, DivisionStyle style,
+                                              bool redraw, QString *error) {
+    auto refuse = [error](const QString &message) -> std::optional<KeySettings> {
         if (error)
             *error = message;
         return std::nullopt;
@@ -214,7 +216,30 @@ std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle styl
                         QString::fromStdString(plainCaption(settings.caption.toStdString())));
     if (!fault.isEmpty())
         return refuse(fault);
-    return build(sheets.series->sheets, settings, sheets.series->pupils);
+    const QString drawn =
+        redraw ? KeyCheck::drawnFault(sheets, RedrawnSheets::of(sheets)) : QString();
+    if (!drawn.isEmpty())
+        return refuse(drawn);
+    return settings;
+}
+
+std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle style, QString *error) {
+    const std::optional<KeySettings> settings = checked(sheets, style, true, error);
+    if (!settings)
+        return std::nullopt;
+    return build(sheets.series->sheets, *settings, sheets.series->pupils);
+}
+
+bool AnswerKey::possible(const Document &sheets, QString *error) {
+    return checked(sheets, DivisionStyle::ConResta, true, error).has_value();
+}
+
+std::optional<Document> AnswerKey::ofPupil(const Document &pupilSheets, DivisionStyle style,
+                                           QString *error) {
+    const std::optional<KeySettings> settings = checked(pupilSheets, style, false, error);
+    if (!settings)
+        return std::nullopt;
+    return build(pupilSheets.series->sheets, *settings, pupilSheets.series->pupils);
 }
 
 double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {

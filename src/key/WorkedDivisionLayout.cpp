@@ -1,5 +1,6 @@
 #include "key/WorkedDivisionLayout.h"
 
+#include "core/DecimalDivision.h"
 #include "key/TextMetrics.h"
 #include "key/WorkingGrid.h"
 #include "report/Length.h"
@@ -16,9 +17,9 @@ namespace {
 constexpr double kDigit = WorkingGrid::kDigit;
 constexpr double kLine = WorkingGrid::kLine;
 constexpr double kDescent = TextMetrics::kDescent; // for words, which may have descenders
-constexpr double kPitch = WorkingGrid::kPitch;
 constexpr double kRuleTop = WorkingGrid::kRuleTop;
 constexpr double kRule = WorkingGrid::kRule;
+constexpr double kPitch = WorkingGrid::kPitch;
 constexpr double kFootPitch = WorkingGrid::kFootPitch;
 constexpr double kBeforeBracket = WorkingGrid::kBeforeBracket;
 constexpr double kAfterBracket = WorkingGrid::kAfterBracket;
@@ -27,8 +28,9 @@ constexpr double kBracketTop = WorkingGrid::kBracketTop;
 constexpr double kBracketLine = WorkingGrid::kBracketLine;
 constexpr double kBracketTail = WorkingGrid::kBracketTail;
 constexpr double kQuotientTop = WorkingGrid::kQuotientTop;
-constexpr double kBesideTop = kQuotientTop + kFootPitch;
+constexpr double kBesideTop = kQuotientTop + kFootPitch; // the prueba beside, under the quotient
 constexpr double kNumbersLeft = WorkingGrid::kNumbersLeft;
+constexpr double kRewritingPitch = WorkingGrid::kRewritingPitch;
 
 // Page room kept free, tenths of a millimetre: above the dividend, as the sheet keeps some, and
 // inside every edge of the cell.
@@ -59,8 +61,7 @@ QString joined(std::initializer_list<QString> parts) {
 } // namespace
 
 WorkedDivisionLayout::WorkedDivisionLayout(const Problem &problem, DivisionStyle style) {
-    if (const std::optional<LongDivision> division =
-            LongDivision::work(problem.dividendo, problem.divisor))
+    if (const std::optional<DecimalDivision> division = DecimalDivision::work(problem))
         layOutWorking(*division, style);
     else
         layOutUnsolved(problem);
@@ -94,14 +95,21 @@ void WorkedDivisionLayout::addAfter(const QString &text, double left, double top
                      advance * TextMetrics::kWiderFace});
 }
 
-void WorkedDivisionLayout::layOutWorking(const LongDivision &division, DivisionStyle style) {
-    const int last = static_cast<int>(division.dividendoText().size()) - 1;
+void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, DivisionStyle style) {
+    const int last = static_cast<int>(division.working().dividendoText().size()) - 1;
     const double dividendRight = -kBeforeBracket;
+    // The dividend's comma takes its room between two columns; the figures left of it move left.
+    const int commaAfter = division.commaAfterColumn();
+    const double comma = WorkingGrid::commaRoom(commaAfter);
+    auto columnRight = [&](int column) {
+        return WorkingGrid::columnRight(last, column, commaAfter, comma);
+    };
     const double minus = TextMetrics::advance(figures(1, false), kMinus);
     const std::vector<DivisionLine> lines = division.lines(style);
     const std::vector<double> tops = WorkingGrid::tops(lines);
-    m_pieces.reserve(static_cast<qsizetype>(lines.size()) + 4);
+    m_pieces.reserve(static_cast<qsizetype>(lines.size()) + 6);
 
+    double top = 0;
     double lastTop = 0;
     double productLeft = 0; // where the ink of the last product, minus sign included, starts
     m_workingLeft = dividendRight;
@@ -109,15 +117,35 @@ void WorkedDivisionLayout::layOutWorking(const LongDivision &division, DivisionS
         const DivisionLine &line = lines[i];
         // Decimal digits, ASCII.
         const QLatin1StringView digits(line.text.data(), qsizetype(line.text.size()));
-        const double right = WorkingGrid::columnRight(last, line.column);
-        double left = right - digits.size() * kDigit;
+        const double right = columnRight(line.column);
+        // A line over the comma's place is written in two, each part on its columns.
+        const int first = line.column - static_cast<int>(digits.size()) + 1;
+        const qsizetype before =
+            first <= commaAfter && commaAfter < line.column ? commaAfter - first + 1 : 0;
+        double left = right - digits.size() * kDigit - (before > 0 ? comma : 0);
+        auto addLine = [&](const QString &sign, bool bold) {
+            if (before == 0) {
+                addBefore(sign + digits, right, top, bold);
+                return;
+            }
+            addBefore(sign + digits.first(before), columnRight(commaAfter), top, bold);
+            addBefore(QString(digits.sliced(before)), right, top, bold);
+        };
         switch (line.role) {
         case LineRole::Dividend:
-            addBefore(QString(digits), right, 0, false);
+            if (division.problem().hasDecimals()) {
+                const QString text = QString::fromStdString(division.dividendText());
+                left = right - TextMetrics::advance(figures(1, false), text);
+                addBefore(text, right, 0, false);
+            } else {
+                addBefore(QString(digits), right, 0, false);
+            }
             break;
         case LineRole::Rule: {
             // Under the product and its minus sign, and as wide as the number taken from.
-            left = std::min(productLeft, right - line.width * kDigit);
+            const int from = line.column - line.width + 1;
+            const double over = from <= commaAfter && commaAfter < line.column ? comma : 0;
+            left = std::min(productLeft, right - line.width * kDigit - over);
             m_pieces.append({ItemKind::Rect,
                              QRectF(left, lastTop + kRuleTop, right - left, kRule),
                              {},
@@ -128,30 +156,30 @@ void WorkedDivisionLayout::layOutWorking(const LongDivision &division, DivisionS
         case LineRole::Product:
         case LineRole::PartialDividend:
         case LineRole::Remainder: {
-            const double top = tops[i];
+            top = tops[i];
             lastTop = top;
             if (line.role == LineRole::Product) {
                 // The sign goes with its number, so a reader keeps them together.
                 left -= minus;
                 productLeft = left;
-                QString product;
-                product.reserve(kMinus.size() + digits.size());
-                addBefore(product.append(kMinus).append(digits), right, top, false);
+                addLine(kMinus, false);
             } else {
-                addBefore(QString(digits), right, top, line.role == LineRole::Remainder);
+                addLine(QString(), line.role == LineRole::Remainder);
             }
             break;
         }
         }
         m_workingLeft = std::min(m_workingLeft, left);
     }
-    const Prueba prueba = division.prueba();
     // Put together in one go rather than by arg() and +: a key has a prueba for every problem.
+    const Problem &problem = division.problem();
     const QString label = QStringLiteral("Prueba:");
-    const QString sum = joined({QString::number(prueba.divisor), QStringLiteral(" \u00D7 "),
-                                QString::number(prueba.cociente), QStringLiteral(" + "),
-                                QString::number(prueba.resto)});
-    const QString result = joined({QStringLiteral("= "), QString::number(prueba.dividendo)});
+    const QString sum =
+        joined({QString::fromStdString(problem.divisorNumber().text()), QStringLiteral(" \u00D7 "),
+                QString::fromStdString(division.cociente().text()), QStringLiteral(" + "),
+                QString::fromStdString(division.resto().text())});
+    const QString result =
+        joined({QStringLiteral("= "), QString::fromStdString(problem.dividendNumber().text())});
     const QString tail = joined({sum, QStringLiteral(" "), result});
     const QString oneLine = joined({label, QStringLiteral(" "), tail});
     m_feet.reserve(4);
@@ -160,11 +188,30 @@ void WorkedDivisionLayout::layOutWorking(const LongDivision &division, DivisionS
     addFoot({label, tail}, kNumbersLeft, kBesideTop, kLine, false);
     addFoot({label, sum, result}, kNumbersLeft, kBesideTop, kLine, false);
 
-    const QString divisor = QString::number(division.divisor());
-    const QString cociente = QString::fromStdString(division.cocienteText());
+    const QString divisor = QString::fromStdString(division.rewrittenDivisor().text());
+    const QString cociente = QString::fromStdString(division.cociente().text());
     addAfter(divisor, kNumbersLeft, 0, false);
     addAfter(cociente, kNumbersLeft, kQuotientTop, true);
-    layOutBracket(std::max(divisor.size(), cociente.size()) * kDigit);
+    const double cocienteWidth = problem.hasDecimals()
+                                     ? TextMetrics::advance(figures(1, true), cociente)
+                                     : cociente.size() * kDigit;
+    layOutBracket(std::max(divisor.size() * kDigit, cocienteWidth));
+    if (division.rewritten())
+        addRewriting(QString::fromStdString(division.rewritingText()));
+}
+
+// The division as the sheet has it and as it is worked, on a line of its own above the working,
+// which moves down to make room.
+void WorkedDivisionLayout::addRewriting(const QString &text) {
+    for (Piece &piece : m_pieces)
+        piece.em.translate(0, kRewritingPitch);
+    for (Foot &foot : m_feet)
+        foot.top += kRewritingPitch;
+    // Centred on the bracket, it takes as much of the cell's room on either side.
+    const double advance = TextMetrics::advance(figures(1, false), text);
+    const double width = advance + TextMetrics::kRounding;
+    m_pieces.append({ItemKind::Text, QRectF(-width / 2, 0, width, kLine), text, false,
+                     HAlign::Center, advance * TextMetrics::kWiderFace});
 }
 
 void WorkedDivisionLayout::layOutUnsolved(const Problem &problem) {
@@ -244,9 +291,13 @@ void WorkedDivisionLayout::addItems(const CellPlace &place, double pointSize,
         }
         PageItem &item = out.emplace_back(piece.bold ? bold : regular);
         item.rect = onPage(piece.em);
-        if (piece.alignment == HAlign::Right)
+        if (piece.alignment == HAlign::Right) {
             item.rect.setLeft(std::max(room.left(), item.rect.left() - piece.widerFace * em));
-        else
+        } else if (piece.alignment == HAlign::Center) {
+            const double half = std::min({piece.widerFace * em / 2, item.rect.left() - room.left(),
+                                          room.right() - item.rect.right()});
+            item.rect.adjust(-std::max(0.0, half), 0, std::max(0.0, half), 0);
+        } else
             item.rect.setRight(std::min(room.right(), item.rect.right() + piece.widerFace * em));
         item.lines = QStringList{piece.text};
         item.alignment = piece.alignment;

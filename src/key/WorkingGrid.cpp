@@ -2,6 +2,12 @@
 
 namespace cuentas {
 
+double WorkingGrid::commaRoom(int commaAfter) {
+    return commaAfter >= 0 ? TextMetrics::advance(FontSpec{TextMetrics::figuresFamily(), 1, false},
+                                                  QStringLiteral(","))
+                           : 0;
+}
+
 std::vector<double> WorkingGrid::tops(const std::vector<DivisionLine> &lines) {
     std::vector<double> out;
     out.reserve(lines.size());

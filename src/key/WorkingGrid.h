@@ -30,11 +30,18 @@ struct WorkingGrid {
     static constexpr double kUnderBracketLine = 0.08;
     static constexpr double kQuotientTop = kBracketLine + kBracket + kUnderBracketLine;
     static constexpr double kNumbersLeft = kBracket + kAfterBracket;
+    static constexpr double kRewritingPitch = 1.5; // the rewritten division's line to the dividend
 
-    // The right edge of a column of the dividend's grid, whose last column is last.
-    static constexpr double columnRight(int last, int column) {
-        return -kBeforeBracket - (last - column) * kDigit;
+    // The right edge of a column of the dividend's grid, whose last column is last. A comma
+    // after column commaAfter takes comma ems between two columns: the figures left of it move
+    // left (-1: none among the columns).
+    static constexpr double columnRight(int last, int column, int commaAfter = -1,
+                                        double comma = 0) {
+        const double right = -kBeforeBracket - (last - column) * kDigit;
+        return column <= commaAfter ? right - comma : right;
     }
+    // The room of the dividend's comma, in ems; none when it stands after no column.
+    static double commaRoom(int commaAfter);
     // The top of each line's text, in the order of the lines; a rule has its product's.
     static std::vector<double> tops(const std::vector<DivisionLine> &lines);
 };

@@ -35,7 +35,7 @@ DivisionBoard::DivisionBoard(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_minus = TextMetrics::advance(FontSpec{TextMetrics::figuresFamily(), 1, false}, kMinus);
+    m_minus = TextMetrics::advance(figures(false), kMinus);
 }
 
 void DivisionBoard::setAttempt(const DivisionAttempt *attempt) {
@@ -53,40 +53,72 @@ void DivisionBoard::refresh() {
 
 void DivisionBoard::layOut() {
     m_cells.clear();
-    m_dividend.clear();
     m_extent = QRectF();
     if (!m_attempt)
         return;
     const DivisionPlaces &places = m_attempt->places();
-    const LongDivision &division = places.division();
+    const DecimalDivision &division = places.division();
     const std::vector<DivisionLine> &lines = places.lines();
     const std::vector<double> tops = G::tops(lines);
-    const int last = int(division.dividendoText().size()) - 1;
-    for (int c = 0; c <= last; ++c)
-        m_dividend.emplace_back(G::columnRight(last, c) - G::kDigit, 0, G::kDigit, G::kLine);
+    const int last = int(places.working().dividendoText().size()) - 1;
+    const int commaAfter = division.commaAfterColumn();
+    const double comma = G::commaRoom(commaAfter);
+    // A rewritten division has its line above the working, which moves down.
+    m_top = division.rewritten() ? G::kRewritingPitch : 0;
+    auto columnRight = [&](int column) {
+        return G::columnRight(last, column, commaAfter, comma);
+    };
 
-    QRectF extent(m_dividend.front().topLeft(), m_dividend.back().bottomRight());
+    const DivisionLine &dividend = lines.front();
+    m_dividendText = QString::fromStdString(
+        division.problem().hasDecimals() ? division.dividendText() : dividend.text);
+    const double right = columnRight(dividend.column);
+    const double width = TextMetrics::advance(figures(false), m_dividendText);
+    m_dividend = QRectF(right - width, m_top, width, G::kLine);
+    m_quotientText = QString::fromStdString(places.quotient());
+    m_divisorText = QString::fromStdString(division.rewrittenDivisor().text());
+
+    QRectF extent = m_dividend;
     for (const Place &place : places.places()) {
         Cell cell;
         if (place.line < 0) {
-            cell.em = QRectF(G::kNumbersLeft + place.column * G::kDigit, G::kQuotientTop, G::kDigit,
-                             G::kLine);
+            const double before =
+                TextMetrics::advance(figures(true), m_quotientText.left(place.column));
+            cell.em =
+                QRectF(G::kNumbersLeft + before, m_top + G::kQuotientTop, G::kDigit, G::kLine);
             cell.bold = true;
         } else {
             const DivisionLine &line = lines[std::size_t(place.line)];
-            cell.em = QRectF(G::columnRight(last, place.column) - G::kDigit,
-                             tops[std::size_t(place.line)], G::kDigit, G::kLine);
+            cell.em = QRectF(columnRight(place.column) - G::kDigit,
+                             m_top + tops[std::size_t(place.line)], G::kDigit, G::kLine);
             cell.bold = line.role == LineRole::Remainder;
+            cell.fromDividend = place.column < division.writtenColumns();
             if (line.role == LineRole::Product)
                 extent.setLeft(std::min(extent.left(), cell.em.left() - m_minus));
+            if (line.role == LineRole::Product && place.line + 1 < int(lines.size())) {
+                // The rule under the product, as wide as the number taken from.
+                const DivisionLine &rule = lines[std::size_t(place.line) + 1];
+                const double ruleRight = columnRight(rule.column);
+                const int from = rule.column - rule.width + 1;
+                const double over = from <= commaAfter && commaAfter < rule.column ? comma : 0;
+                cell.ruleLeft = ruleRight - rule.width * G::kDigit - over;
+                cell.ruleRight = ruleRight;
+            }
         }
         extent = extent.united(cell.em);
         m_cells.push_back(cell);
     }
-    const std::size_t widest =
-        std::max(std::to_string(division.divisor()).size(), division.cocienteText().size());
-    const double reach = G::kNumbersLeft + double(widest) * G::kDigit + G::kBracketTail;
-    extent.setRight(std::max(extent.right(), reach));
+    const double quotientWidth = TextMetrics::advance(figures(true), m_quotientText);
+    m_reach = G::kNumbersLeft + std::max(m_divisorText.size() * G::kDigit, quotientWidth) +
+              G::kBracketTail;
+    extent.setRight(std::max(extent.right(), m_reach));
+    if (division.rewritten()) {
+        m_rewriting = QString::fromStdString(division.rewritingText());
+        const double half = TextMetrics::advance(figures(false), m_rewriting) / 2;
+        extent = extent.united(QRectF(-half, 0, 2 * half, G::kLine));
+    } else {
+        m_rewriting.clear();
+    }
     m_extent = extent.adjusted(-kMargin, -kMargin, kMargin, kMargin);
     resizeEvent(nullptr);
 }
@@ -128,22 +160,26 @@ QRectF DivisionBoard::placeRect(int place) const {
     return onBoard(m_cells[std::size_t(place)].em);
 }
 
-QFont DivisionBoard::figures(bool bold) const {
-    QFont font = Fonts::font(FontSpec{TextMetrics::figuresFamily(), 10, bold});
+FontSpec DivisionBoard::figures(bool bold) {
+    return FontSpec{TextMetrics::figuresFamily(), 1, bold};
+}
+
+QFont DivisionBoard::font(bool bold) const {
+    QFont font = Fonts::font(figures(bold));
     font.setPixelSize(std::max(1, int(m_em)));
     return font;
 }
 
 void DivisionBoard::paintFigure(QPainter &painter, const QRectF &em, QChar figure,
                                 bool bold) const {
-    painter.setFont(figures(bold));
+    painter.setFont(font(bold));
     painter.drawText(onBoard(em), Qt::AlignHCenter | Qt::AlignBottom, QString(figure));
 }
 
 void DivisionBoard::paintBroughtDown(QPainter &painter, const Cell &cell) const {
     // Down the figure's own column, which nothing above the line has reached yet.
     const double x = cell.em.center().x();
-    const QPointF from = onBoard(QRectF(x, G::kLine + 0.02, 0, 0)).topLeft();
+    const QPointF from = onBoard(QRectF(x, m_top + G::kLine + 0.02, 0, 0)).topLeft();
     const QPointF to = onBoard(QRectF(x, cell.em.top() + 0.12, 0, 0)).topLeft();
     const double head = 0.14 * m_em;
     painter.setPen(QPen(kArrow, std::max(1.0, 0.035 * m_em)));
@@ -156,6 +192,14 @@ void DivisionBoard::paintBroughtDown(QPainter &painter, const Cell &cell) const 
     painter.fillPath(tip, kArrow);
 }
 
+void DivisionBoard::paintText(QPainter &painter, const QRectF &em, const QString &text,
+                              Qt::Alignment alignment, bool bold) const {
+    painter.setFont(font(bold));
+    // Wide enough for a screen's rounding, aligned as the key aligns it.
+    const QRectF box = em.adjusted(-TextMetrics::kRounding, 0, TextMetrics::kRounding, 0);
+    painter.drawText(onBoard(box), alignment | Qt::AlignBottom, text);
+}
+
 void DivisionBoard::paintEvent(QPaintEvent *) {
     ++m_paints;
     QPainter painter(this);
@@ -164,54 +208,68 @@ void DivisionBoard::paintEvent(QPaintEvent *) {
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     const DivisionPlaces &places = m_attempt->places();
-    const LongDivision &division = places.division();
-    const std::vector<DivisionLine> &lines = places.lines();
 
-    // The problem as the sheet gives it.
-    const std::size_t widest =
-        std::max(std::to_string(division.divisor()).size(), division.cocienteText().size());
-    const double reach = G::kNumbersLeft + double(widest) * G::kDigit + G::kBracketTail;
-    painter.fillRect(onBoard(QRectF(0, G::kBracketTop, G::kBracket,
+    // The problem as the sheet gives it, and the division it is worked as.
+    painter.fillRect(onBoard(QRectF(0, m_top + G::kBracketTop, G::kBracket,
                                     G::kBracketLine + G::kBracket - G::kBracketTop)),
                      Qt::black);
-    painter.fillRect(onBoard(QRectF(0, G::kBracketLine, reach, G::kBracket)), Qt::black);
+    painter.fillRect(onBoard(QRectF(0, m_top + G::kBracketLine, m_reach, G::kBracket)), Qt::black);
     painter.setPen(Qt::black);
-    const std::string &dividendo = division.dividendoText();
-    for (std::size_t c = 0; c < dividendo.size(); ++c)
-        paintFigure(painter, m_dividend[c], QLatin1Char(dividendo[c]), false);
-    const std::string divisor = std::to_string(division.divisor());
-    for (std::size_t c = 0; c < divisor.size(); ++c)
-        paintFigure(painter,
-                    QRectF(G::kNumbersLeft + double(c) * G::kDigit, 0, G::kDigit, G::kLine),
-                    QLatin1Char(divisor[c]), false);
+    if (!m_rewriting.isEmpty()) {
+        const double half = TextMetrics::advance(figures(false), m_rewriting) / 2;
+        paintText(painter, QRectF(-half, 0, 2 * half, G::kLine), m_rewriting, Qt::AlignHCenter,
+                  false);
+    }
+    paintText(painter, m_dividend, m_dividendText, Qt::AlignRight, false);
+    paintText(painter, QRectF(G::kNumbersLeft, m_top, m_divisorText.size() * G::kDigit, G::kLine),
+              m_divisorText, Qt::AlignLeft, false);
 
     const int cursor = m_attempt->cursor();
+    auto written = [&](int p) {
+        const PlaceState state = m_attempt->state(p);
+        return state != PlaceState::Empty && state != PlaceState::Wrong;
+    };
+    // What the quotient writes besides its figures (its comma, a "0,") comes with the figure
+    // after it.
+    int quotientPlace = 0;
+    for (qsizetype i = 0; i < m_quotientText.size(); ++i) {
+        const std::vector<Place> &all = places.places();
+        while (quotientPlace < int(all.size()) && (all[std::size_t(quotientPlace)].line >= 0 ||
+                                                   all[std::size_t(quotientPlace)].column < i))
+            ++quotientPlace;
+        if (quotientPlace < int(all.size()) && all[std::size_t(quotientPlace)].column == int(i))
+            continue;
+        const bool reached = quotientPlace >= int(all.size()) || cursor < 0 ||
+                             cursor >= quotientPlace || written(quotientPlace);
+        if (!reached)
+            continue;
+        const double before = TextMetrics::advance(figures(true), m_quotientText.left(i));
+        const QString given = m_quotientText.mid(i, 1);
+        paintText(painter,
+                  QRectF(G::kNumbersLeft + before, m_top + G::kQuotientTop,
+                         TextMetrics::advance(figures(true), given), G::kLine),
+                  given, Qt::AlignLeft, true);
+    }
+
     for (const PlaceGroup &group : places.groups()) {
         const int end = group.first + group.count;
         bool started = cursor >= group.first && cursor < end;
         bool whole = true;
         for (int p = group.first; p < end; ++p) {
-            const bool written = m_attempt->state(p) != PlaceState::Empty &&
-                                 m_attempt->state(p) != PlaceState::Wrong;
-            started = started || written;
-            whole = whole && written;
+            started = started || written(p);
+            whole = whole && written(p);
         }
         if (!started || group.role != PlaceRole::Product)
             continue;
-        const QRectF first = m_cells[std::size_t(group.first)].em;
+        const Cell &first = m_cells[std::size_t(group.first)];
         painter.setPen(Qt::black);
-        painter.setFont(figures(false));
-        painter.drawText(onBoard(QRectF(first.left() - m_minus, first.top(), m_minus, G::kLine)),
-                         Qt::AlignRight | Qt::AlignBottom, kMinus);
+        paintText(painter, QRectF(first.em.left() - m_minus, first.em.top(), m_minus, G::kLine),
+                  kMinus, Qt::AlignRight, false);
         if (whole) {
-            const Place &place = places.places()[std::size_t(group.first)];
-            const DivisionLine &rule = lines[std::size_t(place.line) + 1];
-            const int last = int(dividendo.size()) - 1;
-            const double right = G::columnRight(last, rule.column);
-            const double left = std::min(first.left() - m_minus, right - rule.width * G::kDigit);
-            painter.fillRect(
-                onBoard(QRectF(left, first.top() + G::kRuleTop, right - left, G::kRule)),
-                Qt::black);
+            const double left = std::min(first.em.left() - m_minus, first.ruleLeft);
+            painter.fillRect(onBoard(QRectF(left, first.em.top() + G::kRuleTop,
+                                            first.ruleRight - left, G::kRule)),
+                             Qt::black);
         }
     }
 
@@ -229,7 +287,8 @@ void DivisionBoard::paintEvent(QPaintEvent *) {
             continue;
         switch (m_attempt->state(int(p))) {
         case PlaceState::Given:
-            paintBroughtDown(painter, m_cells[p]);
+            if (m_cells[p].fromDividend)
+                paintBroughtDown(painter, m_cells[p]);
             painter.setPen(Qt::black);
             break;
         case PlaceState::Right:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/Document.h"
+
 #include <QFont>
 #include <QRectF>
 #include <QWidget>
@@ -50,20 +52,32 @@ protected:
 
 private:
     struct Cell {
-        QRectF em; // in ems from the bracket and the dividend's top
+        QRectF em; // in ems from the bracket's left edge and the board's top
         bool bold = false;
+        bool fromDividend = false; // brought down from the dividend, not a 0 taken past it
+        double ruleLeft = 0;       // a product's first figure: the rule under it, in ems
+        double ruleRight = 0;
     };
 
     void layOut();
     QRectF onBoard(const QRectF &em) const;
-    QFont figures(bool bold) const;
+    static FontSpec figures(bool bold);
+    QFont font(bool bold) const;
     void paintFigure(QPainter &painter, const QRectF &em, QChar figure, bool bold) const;
+    void paintText(QPainter &painter, const QRectF &em, const QString &text,
+                   Qt::Alignment alignment, bool bold) const;
     void paintBroughtDown(QPainter &painter, const Cell &cell) const;
     void updateAccessibleName();
 
     const DivisionAttempt *m_attempt = nullptr;
     std::vector<Cell> m_cells; // one a place
-    std::vector<QRectF> m_dividend;
+    QRectF m_dividend;         // in ems
+    QString m_dividendText;
+    QString m_divisorText;
+    QString m_quotientText;
+    QString m_rewriting;  // "47,25 : 3,5 → 472,5 : 35" above a rewritten division
+    double m_top = 0;     // where the division's top stands, under the rewriting
+    double m_reach = 0;   // the bracket's horizontal line's right end
     QRectF m_extent;      // in ems, with a margin
     double m_minus = 0.6; // the minus sign's advance, in ems
     double m_em = 1;      // pixels

@@ -26,8 +26,8 @@ std::string whichFigure(const DivisionPlaces &places, int place) {
 
 std::string PlaceWords::hint(const DivisionPlaces &places, int place) {
     const Place &p = places.places()[std::size_t(place)];
-    const DivisionStep &step = places.division().steps()[std::size_t(p.step)];
-    const std::string divisor = to_string(places.division().divisor());
+    const DivisionStep &step = places.working().steps()[std::size_t(p.step)];
+    const std::string divisor = to_string(places.working().divisor());
     switch (p.role) {
     case PlaceRole::Quotient:
         return "\u00BFCu\u00E1ntas veces cabe " + divisor + " en " +
@@ -45,8 +45,8 @@ std::string PlaceWords::hint(const DivisionPlaces &places, int place) {
 
 std::string PlaceWords::name(const DivisionPlaces &places, int place) {
     const Place &p = places.places()[std::size_t(place)];
-    const DivisionStep &step = places.division().steps()[std::size_t(p.step)];
-    const std::string divisor = to_string(places.division().divisor());
+    const DivisionStep &step = places.working().steps()[std::size_t(p.step)];
+    const std::string divisor = to_string(places.working().divisor());
     switch (p.role) {
     case PlaceRole::Quotient:
         return "Cifra " + to_string(p.step + 1) +

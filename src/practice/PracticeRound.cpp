@@ -21,7 +21,7 @@ std::optional<PlaceRole> RoundSummary::worstStep() const {
 PracticeRound::PracticeRound(const std::vector<Problem> &problems, DivisionStyle style)
     : m_style(style) {
     for (const Problem &problem : problems)
-        if (LongDivision::work(problem.dividendo, problem.divisor))
+        if (DecimalDivision::work(problem))
             m_problems.push_back(problem);
     start();
 }
@@ -32,8 +32,7 @@ void PracticeRound::start() {
         return;
     }
     const Problem &problem = m_problems[std::size_t(m_index)];
-    m_current.emplace(
-        DivisionPlaces(*LongDivision::work(problem.dividendo, problem.divisor), m_style));
+    m_current.emplace(DivisionPlaces(*DecimalDivision::work(problem), m_style));
 }
 
 bool PracticeRound::next() {

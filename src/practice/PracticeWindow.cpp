@@ -278,7 +278,7 @@ void PracticeWindow::showTyped(Typed typed, int place) {
     if (!attempt.done())
         return;
     const QString prueba =
-        QStringLiteral("Prueba: ") + QString::fromStdString(places.division().prueba().text());
+        QStringLiteral("Prueba: ") + QString::fromStdString(places.division().pruebaText());
     m_prueba->setText(prueba);
     m_prueba->setAccessibleName(prueba);
     const bool last = m_round->index() + 1 == m_round->size();

@@ -1,6 +1,7 @@
 #include "preview/AnswerKeyWindow.h"
 
 #include "key/AnswerKey.h"
+#include "texts/OutsideText.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -40,7 +41,7 @@ AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets,
     connect(m_style, &QComboBox::currentIndexChanged, this, &AnswerKeyWindow::rebuild);
     showSeries(m_sheets);
     // A key's title is its own: "Solucionario · …".
-    setWindowTitle(document().title);
+    setWindowTitle(isolated(document().title));
 }
 
 QString AnswerKeyWindow::suggestedName() const {
@@ -64,7 +65,7 @@ bool AnswerKeyWindow::showKeyOf(const Document &sheets, QString *error) {
     m_sheets = sheets;
     showSeries(m_sheets);
     replaceDocument(std::move(*key), 0);
-    setWindowTitle(document().title);
+    setWindowTitle(isolated(document().title));
     return true;
 }
 
@@ -73,7 +74,7 @@ void AnswerKeyWindow::rebuild() {
     std::optional<Document> key = AnswerKey::of(m_sheets, style(), nullptr);
     if (key) {
         replaceDocument(std::move(*key), currentPage());
-        setWindowTitle(document().title);
+        setWindowTitle(isolated(document().title));
     }
 }
 

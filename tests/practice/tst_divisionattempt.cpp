@@ -14,7 +14,7 @@ namespace {
 
 DivisionAttempt attemptOf(int dividendo, int divisor,
                           DivisionStyle style = DivisionStyle::ConResta) {
-    return DivisionAttempt(DivisionPlaces(*LongDivision::work(dividendo, divisor), style));
+    return DivisionAttempt(DivisionPlaces(*DecimalDivision::work({dividendo, divisor}), style));
 }
 
 int expected(const DivisionAttempt &attempt) {

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -87,6 +88,8 @@ void openPractice(QPointer<cuentas::PracticeWindow> &window, QWidget *mainWindow
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Past a file-size limit a save fails with a message instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     cuentas::DocumentFiles::makeRepeatable();
     if (const std::optional<int> answered = answerInformationOption(argc, argv))
         return *answered;
