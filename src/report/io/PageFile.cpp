@@ -225,7 +225,7 @@ std::optional<Document> PageFile::fromBytes(QByteArrayView bytes, QString *error
     if (!document)
         return refuse(error, QStringLiteral("El archivo «%1» %2 y no se puede cargar.")
                                  .arg(displayName(name), reader.problem()));
-    document->earlierLayout = version < kVersion;
+    document->earlierLayout = version < kLayoutVersion;
     return document;
 }
 

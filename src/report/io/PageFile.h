@@ -49,6 +49,8 @@ public:
     // The first version that keeps decimals, and the one written for documents without them.
     static constexpr quint16 kDecimalsVersion = kVersion;
     static constexpr quint16 kPlainVersion = 4;
+    // The first version whose pages are laid out as today's; earlier ones are drawn again.
+    static constexpr quint16 kLayoutVersion = 4;
     static quint16 versionFor(const Document &document);
     static constexpr qsizetype kHeaderSize = 20;
     // Twice the largest the program writes: 100 × 99 sheets of the heaviest kind take 65 MB.
