@@ -195,8 +195,16 @@ void DivisionBoard::paintBroughtDown(QPainter &painter, const Cell &cell) const 
 void DivisionBoard::paintText(QPainter &painter, const QRectF &em, const QString &text,
                               Qt::Alignment alignment, bool bold) const {
     painter.setFont(font(bold));
-    // Wide enough for a screen's rounding, aligned as the key aligns it.
-    const QRectF box = em.adjusted(-TextMetrics::kRounding, 0, TextMetrics::kRounding, 0);
+    // Room for a screen's rounding on the side away from the alignment, as the key keeps it, so
+    // that the text ends (or starts) where its box does.
+    const double room = TextMetrics::kRounding;
+    QRectF box = em;
+    if (alignment & Qt::AlignRight)
+        box.setLeft(box.left() - room);
+    else if (alignment & Qt::AlignLeft)
+        box.setRight(box.right() + room);
+    else
+        box.adjust(-room / 2, 0, room / 2, 0);
     painter.drawText(onBoard(box), alignment | Qt::AlignBottom, text);
 }
 

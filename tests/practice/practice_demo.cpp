@@ -1,5 +1,7 @@
 // Opens the practice window on a round, worked as far as a script says, to look at it:
 //   practice_demo KIND con|sin SERIE SCRIPT
+// KIND "decimales" is a designed choice: dividends of 3 figures and 2 decimals by divisors of 1
+// figure and 1 decimal.
 // SCRIPT: r types the right figure, w a wrong one, n presses Intro, s works every division
 // left right and shows the summary, p then presses "Imprimir la ronda". The window fills the
 // screen.
@@ -32,7 +34,15 @@ int main(int argc, char *argv[]) {
         SheetPreview::run(sheets, PreviewMode::Modal, &window);
     });
     const bool conResta = QLatin1String(argv[2]) == QLatin1String("con");
-    window.startRound(argv[1], conResta ? DivisionStyle::ConResta : DivisionStyle::SinResta, 5,
+    std::string kind = argv[1];
+    if (kind == "decimales") {
+        DivisionChoices choice;
+        choice.decimales_dividendo = 2;
+        choice.decimales_divisor = 1;
+        window.setDesignedChoice(choice);
+        kind = std::string(kDesignedKind);
+    }
+    window.startRound(kind, conResta ? DivisionStyle::ConResta : DivisionStyle::SinResta, 5,
                       std::uint32_t(std::stoul(argv[3])));
     for (const char *c = argv[4]; *c; ++c) {
         const bool working = !window.round()->finished() && !window.round()->current().done();
