@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <random>
+#include <tuple>
 
 using namespace cuentas;
 
@@ -52,14 +53,26 @@ class TestDivisionAttempt : public QObject {
     Q_OBJECT
 
 private slots:
-    // A child who types every right figure finishes every division of every kind in both
-    // styles, round after round, with nothing counted wrong.
+    // A child who types every right figure finishes every division of every kind, and of
+    // designed sheets with decimals, in both styles, round after round, with nothing wrong.
     void rightFiguresFinishEveryDivision() {
+        std::vector<WorksheetRequest> requests;
+        for (const WorksheetKind &kind : worksheetKinds())
+            requests.push_back({std::string(kind.id), {}, 0, std::nullopt});
+        // And designed ones with decimals: a dividend's, a divisor's, decimals taken.
+        for (auto [dividend, divisor, quotient] :
+             {std::tuple{2, 0, 0}, std::tuple{1, 1, 0}, std::tuple{0, 2, 0}, std::tuple{0, 0, 3}}) {
+            DivisionChoices choice;
+            choice.decimales_dividendo = dividend;
+            choice.decimales_divisor = divisor;
+            choice.decimales_cociente = quotient;
+            requests.push_back({std::string(kDesignedKind), {}, 0, choice});
+        }
         int divisions = 0;
-        for (const WorksheetKind &kind : worksheetKinds()) {
+        for (WorksheetRequest request : requests) {
             for (std::uint32_t serie : {1u, 77777u}) {
-                const RoundProblems drawn =
-                    RoundDraw::draw({std::string(kind.id), 1, 2970, true, serie}, 120);
+                request.semilla = serie;
+                const RoundProblems drawn = RoundDraw::draw(request, 120);
                 for (DivisionStyle style : {DivisionStyle::ConResta, DivisionStyle::SinResta}) {
                     PracticeRound round(drawn.problems, style);
                     QCOMPARE(round.size(), 120);
@@ -84,7 +97,7 @@ private slots:
                 }
             }
         }
-        QCOMPARE(divisions, 8 * 2 * 2 * 120);
+        QCOMPARE(divisions, (8 + 4) * 2 * 2 * 120);
     }
 
     // Whatever is typed, a division ends: every place is written right, helped or by the

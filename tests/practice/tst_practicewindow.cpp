@@ -63,12 +63,20 @@ private slots:
             QTest::addRow("%s con resta", qPrintable(id)) << id << true;
             QTest::addRow("%s sin resta", qPrintable(id)) << id << false;
         }
+        // The designed sheets' choice, here with decimals in both numbers.
+        const QString designed = QString::fromUtf8(kDesignedKind.data(), kDesignedKind.size());
+        QTest::newRow("a-medida con decimales, con resta") << designed << true;
+        QTest::newRow("a-medida con decimales, sin resta") << designed << false;
     }
     void rightKeysFinishARound() {
         QFETCH(QString, kind);
         QFETCH(bool, conResta);
         const auto window = shown();
         QVERIFY(window);
+        DivisionChoices decimals;
+        decimals.decimales_dividendo = 2;
+        decimals.decimales_divisor = 1;
+        window->setDesignedChoice(decimals);
         window->startRound(kind.toStdString(),
                            conResta ? DivisionStyle::ConResta : DivisionStyle::SinResta, 5, 31415);
         QCOMPARE(text(*window, "series"), QStringLiteral("Serie 31415"));
