@@ -132,6 +132,12 @@ void DivisionBoard::resizeEvent(QResizeEvent *event) {
         return;
     }
     m_em = std::max(smallest, std::min(width() / m_extent.width(), height() / m_extent.height()));
+    // Made once a size, not for every figure painted.
+    for (bool bold : {false, true}) {
+        QFont &font = m_fonts[bold ? 1 : 0];
+        font = Fonts::font(figures(bold));
+        font.setPixelSize(std::max(1, int(m_em)));
+    }
     m_origin = QPointF((width() - m_extent.width() * m_em) / 2 - m_extent.left() * m_em,
                        (height() - m_extent.height() * m_em) / 2 - m_extent.top() * m_em);
 }
@@ -164,10 +170,8 @@ FontSpec DivisionBoard::figures(bool bold) {
     return FontSpec{TextMetrics::figuresFamily(), 1, bold};
 }
 
-QFont DivisionBoard::font(bool bold) const {
-    QFont font = Fonts::font(figures(bold));
-    font.setPixelSize(std::max(1, int(m_em)));
-    return font;
+const QFont &DivisionBoard::font(bool bold) const {
+    return m_fonts[bold ? 1 : 0];
 }
 
 void DivisionBoard::paintFigure(QPainter &painter, const QRectF &em, QChar figure,

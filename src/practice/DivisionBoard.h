@@ -62,7 +62,7 @@ private:
     void layOut();
     QRectF onBoard(const QRectF &em) const;
     static FontSpec figures(bool bold);
-    QFont font(bool bold) const;
+    const QFont &font(bool bold) const;
     void paintFigure(QPainter &painter, const QRectF &em, QChar figure, bool bold) const;
     void paintText(QPainter &painter, const QRectF &em, const QString &text,
                    Qt::Alignment alignment, bool bold) const;
@@ -81,6 +81,7 @@ private:
     QRectF m_extent;      // in ems, with a margin
     double m_minus = 0.6; // the minus sign's advance, in ems
     double m_em = 1;      // pixels
+    QFont m_fonts[2];     // the figures' regular and bold faces at m_em
     QPointF m_origin;     // the bracket's left edge and the dividend's top, in pixels
     int m_paints = 0;
     int m_attemptNumber = 0;
