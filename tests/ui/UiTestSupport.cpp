@@ -112,6 +112,8 @@ void FormsFixture::reset() {
     preview.calls.clear();
     preview.fails = false;
     menu()->setPreviewRunner(preview.runner());
+    practiceOpened = 0;
+    menu()->setPracticeRunner([this](const std::optional<DivisionChoices> &) { ++practiceOpened; });
     menu()->setPageOptions(paginas());
     menu()->setDesignedOptions(&m_forms->medida());
 }

@@ -113,6 +113,7 @@ public:
     ~FormsFixture();
     void reset();
     PreviewRecorder preview;
+    int practiceOpened = 0; // times the practice window was asked for
 
     TForm_impresion *impresion() const;
     TForm_menu *menu() const;
