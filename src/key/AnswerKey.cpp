@@ -251,6 +251,11 @@ std::optional<Document> AnswerKey::ofPupil(const Document &pupilSheets, Division
     return build(pupilSheets.series->sheets, *settings, pupilSheets.series->pupils);
 }
 
+std::optional<KeySettings> AnswerKey::settingsOf(const Document &sheets, DivisionStyle style,
+                                                 QString *error) {
+    return checked(sheets, style, true, error);
+}
+
 double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
     return commonSize(placed(sheets, settings));
 }
