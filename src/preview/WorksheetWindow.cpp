@@ -84,12 +84,16 @@ std::optional<Document> WorksheetWindow::shownPupil() const {
             document().title + QStringLiteral(" \u00B7 ") + QString::fromStdString(run.pupil.name);
         own.paper = document().paper;
         own.pages = document().pages.sliced(qsizetype(run.first), qsizetype(run.count));
-        // The sheets' own part of the series, so that a page file of them makes their key.
+        // The sheets' own part of the series, so that a page file of them makes their key; the
+        // sheets alone name the pages of that key.
         if (document().series) {
             const std::vector<Document> pupils = ClassSheets::byPupil(document());
             const auto at = std::size_t(&run - runs.runs().data());
-            if (at < pupils.size())
+            if (at < pupils.size()) {
                 own.series = pupils[at].series;
+                if (&sheets == &document())
+                    own.pages = pupils[at].pages;
+            }
         }
         return own;
     }

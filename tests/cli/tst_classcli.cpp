@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +23,7 @@ private slots:
     void listFromStandardInput();
     void listFromClosedInput();
     void perPupil();
+    void perPupilFootNamesItsOwnKey();
     void decimalClass();
     void perPupilRefused_data();
     void perPupilRefused();
@@ -247,6 +249,49 @@ void tst_ClassCli::perPupil() {
         QVERIFY2(key[1].startsWith(QStringLiteral("Solucionario · hoja 2 de 2 · ") + names[i]),
                  qPrintable(key[1]));
         QVERIFY(key[1].contains(QStringLiteral("sin resta")));
+    }
+}
+
+// A pupil's sheets name the pages of the pupil's own key, which start at 1; the class's whole
+// sheets of the same series name the class key's pages.
+void tst_ClassCli::perPupilFootNamesItsOwnKey() {
+    QTemporaryDir dir;
+    const QStringList names{QStringLiteral("Ana"), QStringLiteral("Luis"), QStringLiteral("Eva")};
+    const QString list = write(dir, QStringLiteral("lista.txt"), "Ana\nLuis\nEva\n");
+    const QString folder = dir.filePath(QStringLiteral("4B"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("4B")));
+    const QString whole = dir.filePath(QStringLiteral("clase.pdf"));
+    const QStringList serie{QStringLiteral("--serie"), QStringLiteral("41518")};
+    for (const QStringList &target : {QStringList{QStringLiteral("--por-alumno"), folder},
+                                      QStringList{QStringLiteral("--salida"), whole}}) {
+        const CliRun run = CliRun::of(kCli, classArgs(list) + serie + target);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    }
+    const QRegularExpression foot(
+        QStringLiteral("Hoja (\\d) de 2 · Serie (\\d+) · solucionario, pág\\. (\\d+)$"));
+    const QStringList classSheets = pageTexts(whole);
+    QCOMPARE(classSheets.size(), 6);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QStringList sheets =
+            pageTexts(QDir(folder).filePath(names[i] + QStringLiteral(".pdf")));
+        const QStringList key =
+            pageTexts(QDir(folder).filePath(names[i] + QStringLiteral(" - solucionario.pdf")));
+        QCOMPARE(sheets.size(), 2);
+        QCOMPARE(key.size(), 2);
+        for (qsizetype k = 0; k < sheets.size(); ++k) {
+            const QRegularExpressionMatch own = foot.match(sheets[k]);
+            QVERIFY2(own.hasMatch(), qPrintable(sheets[k]));
+            const int page = own.captured(3).toInt();
+            QCOMPARE(page, k + 1);
+            QVERIFY2(key[page - 1].startsWith(QStringLiteral("Solucionario · hoja %1 de 2 · %2")
+                                                  .arg(own.captured(1), names[i])),
+                     qPrintable(key[page - 1]));
+            QVERIFY(key[page - 1].contains(QStringLiteral("Serie ") + own.captured(2)));
+            const QRegularExpressionMatch ofClass = foot.match(classSheets[2 * i + k]);
+            QVERIFY2(ofClass.hasMatch(), qPrintable(classSheets[2 * i + k]));
+            QCOMPARE(ofClass.captured(3).toInt(), int(2 * i + k + 1));
+            QCOMPARE(ofClass.captured(2), own.captured(2));
+        }
     }
 }
 
