@@ -84,43 +84,47 @@ QStringList entries(const QString &folder) {
 } // namespace
 
 // A list is made into the class in its order, or refused with one line naming the line, and
-// nothing written.
+// nothing written. One read as Windows text is made all the same, and said in one line.
 void tst_ClassCli::lists_data() {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("because");
+    QTest::addColumn<bool>("windows");
     QTest::newRow("accents, mark, blank lines")
         << QByteArray("\xEF\xBB\xBFMaría José Núñez\r\n\r\n  Íñigo O'Donnell \nPérez Gómez, Lucía")
         << QStringList{QStringLiteral("María José Núñez"), QStringLiteral("Íñigo O'Donnell"),
                        QStringLiteral("Pérez Gómez, Lucía")}
-        << QString();
+        << QString() << false;
     QByteArray hundredOne;
     for (int i = 1; i <= 101; ++i)
         hundredOne += "Alumno " + QByteArray::number(i) + '\n';
-    QTest::newRow("101 names") << hundredOne << QStringList() << QStringLiteral("línea 101");
-    QTest::newRow("61 characters")
-        << QByteArray("Ana\n") + QByteArray(61, 'x') << QStringList() << QStringLiteral("línea 2");
+    QTest::newRow("101 names") << hundredOne << QStringList() << QStringLiteral("línea 101")
+                               << false;
+    QTest::newRow("61 characters") << QByteArray("Ana\n") + QByteArray(61, 'x') << QStringList()
+                                   << QStringLiteral("línea 2") << false;
     QTest::newRow("windows-1252") << QByteArray("Mar\xED"
                                                 "a Jos\xE9"
                                                 "\r\nI\xF1"
                                                 "igo\r\n")
                                   << QStringList{QStringLiteral("María José"),
                                                  QStringLiteral("Iñigo")}
-                                  << QString();
+                                  << QString() << true;
     QTest::newRow("a spreadsheet's ; export")
         << QByteArray("Apellidos;Nombre;Curso\nN\xC3\xBA\xC3\xB1"
                       "ez;Mar\xC3\xAD"
                       "a;4B\n")
-        << QStringList{QStringLiteral("María Núñez")} << QString();
-    QTest::newRow("empty") << QByteArray() << QStringList() << QStringLiteral("ningún nombre");
+        << QStringList{QStringLiteral("María Núñez")} << QString() << false;
+    QTest::newRow("empty") << QByteArray() << QStringList() << QStringLiteral("ningún nombre")
+                           << false;
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << QStringList()
-                            << QStringLiteral("no es de texto");
+                            << QStringLiteral("no es de texto") << false;
 }
 
 void tst_ClassCli::lists() {
     QFETCH(QByteArray, list);
     QFETCH(QStringList, names);
     QFETCH(QString, because);
+    QFETCH(bool, windows);
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("clase.cuentas"));
     const QString key = dir.filePath(QStringLiteral("clave.pdf"));
@@ -139,6 +143,10 @@ void tst_ClassCli::lists() {
         return;
     }
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(run.err, windows ? QStringLiteral("cuentas-cli: «%1»: lista leída como texto de "
+                                               "Windows.\n")
+                                    .arg(dir.filePath(QStringLiteral("4B.txt")))
+                              : QString());
     const auto document = pages(output);
     QVERIFY(document);
     QCOMPARE(document->pages.size(), qsizetype(2 * names.size()));
