@@ -149,6 +149,31 @@ void WorksheetWindow::pageShown(int page) {
     m_pupil->setVisible(!pupil.isEmpty());
     for (const char *name : {"printPupil", "savePupil"})
         command(QLatin1String(name))->setEnabled(!pupil.isEmpty());
+    const Document &sheets = pupilPages();
+    const auto at = std::size_t(std::max(0, page));
+    showPupilMenus(!pupil.isEmpty() && at < sheets.series->pupils.size()
+                       ? &sheets.series->pupils[at]
+                       : nullptr);
+}
+
+void WorksheetWindow::showPupilMenus(const SheetPupil *pupil) {
+    if (pupil) {
+        const QString name = QString::fromStdString(pupil->name);
+        const QString what = &pupilPages() == &document() ? QStringLiteral("las hojas")
+                                                          : QStringLiteral("el solucionario");
+        command(QStringLiteral("printPupil"))
+            ->setText(QStringLiteral("Imprimir solo %1 de %2").arg(what, name));
+        command(QStringLiteral("savePupil"))
+            ->setText(QStringLiteral("Guardar solo %1 de %2").arg(what, name));
+    }
+    if (m_pupilMenus == bool(pupil))
+        return;
+    m_pupilMenus = bool(pupil);
+    const auto entries = [&](const char *name) {
+        return pupil ? QList<QAction *>{command(QLatin1String(name))} : QList<QAction *>{};
+    };
+    setCommandMenu(QStringLiteral("print"), QStringLiteral("Imprimir todo"), entries("printPupil"));
+    setCommandMenu(QStringLiteral("save"), QStringLiteral("Guardar todo"), entries("savePupil"));
 }
 
 } // namespace cuentas
