@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Problems.h"
+#include "key/KeyPages.h"
 #include "key/KeySettings.h"
 #include "report/Document.h"
 
@@ -22,14 +23,6 @@ namespace cuentas {
 // between kMinPoints and kMaxPoints; the largest problems of every kind fit at kMinPoints, some
 // with the prueba beside the working instead of under it. A
 // problem beyond the sheet's rows or columns has no place and is left out.
-// What heads one page of a key: "hoja sheet de sheets", and for a class's sheet the pupil, whose
-// sheets the numbers count.
-struct SheetHeading {
-    int sheet = 1;
-    int sheets = 1;
-    std::optional<SheetPupil> pupil;
-};
-
 class AnswerKey {
 public:
     static constexpr double kMinPoints = 10;
@@ -46,6 +39,11 @@ public:
     // this program does not know; nothing either, and the message says why, unless every stored
     // problem is the one its page shows in that place and within its kind's bounds (KeyCheck).
     static std::optional<Document> of(const Document &sheets, DivisionStyle style, QString *error);
+    // The same key, with the same refusals, its pages made as they are asked for.
+    static std::optional<KeyPages> pagesOf(const Document &sheets, DivisionStyle style,
+                                           QString *error);
+    // Every page of the key, made now.
+    static Document collect(const KeyPages &pages);
     // The size the figures of the key of these sheets are set in.
     static double pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings);
     // "con resta", "sin resta".

@@ -57,13 +57,15 @@ std::optional<QList<SaveSet::Output>> ClassFolder::outputs(const QString &folder
     const QDir dir(folder);
     QList<SaveSet::Output> out;
     for (std::size_t i = 0; i < own.size(); ++i) {
-        const auto key = AnswerKey::of(own[i], style, error);
+        const std::optional<KeyPages> key = AnswerKey::pagesOf(own[i], style, error);
         if (!key)
             return std::nullopt;
-        for (const auto &[document, name] :
-             {std::pair{&own[i], (*names)[i].sheets}, std::pair{&*key, (*names)[i].key}}) {
+        const DocumentPages pupilSheets(own[i]);
+        const std::pair<const PageSource *, QString> files[] = {{&pupilSheets, (*names)[i].sheets},
+                                                                {&*key, (*names)[i].key}};
+        for (const auto &[pages, name] : files) {
             const QString path = dir.filePath(name);
-            auto bytes = DocumentFiles::bytes(*document, DocumentFormat::Pdf, path, error);
+            auto bytes = DocumentFiles::bytes(*pages, DocumentFormat::Pdf, path, error);
             if (!bytes)
                 return std::nullopt;
             out.append({path, std::move(*bytes)});

@@ -131,7 +131,7 @@ int run(const CliOptions &options) {
         outputs.append(std::move(*perPupil));
     }
     if (!options.solucionario.isEmpty()) {
-        const std::optional<Document> key = AnswerKey::of(document, options.estilo, &error);
+        const std::optional<KeyPages> key = AnswerKey::pagesOf(document, options.estilo, &error);
         if (!key)
             return fail(error);
         const std::optional<QByteArray> bytes =

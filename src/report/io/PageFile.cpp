@@ -145,17 +145,23 @@ QByteArray PageFile::frame(QByteArrayView payload) {
 }
 
 QByteArray PageFile::toBytes(const Document &document) {
+    return toBytes(DocumentPages(document));
+}
+
+QByteArray PageFile::toBytes(const PageSource &pages) {
     PayloadWriter w;
-    w.string(document.title);
-    w.number(document.paper.width());
-    w.number(document.paper.height());
-    w.raw(quint32(document.pages.size()));
-    for (const Page &page : document.pages) {
+    w.string(pages.title());
+    w.number(pages.paper().width());
+    w.number(pages.paper().height());
+    const qsizetype count = pages.pageCount();
+    w.raw(quint32(count));
+    for (qsizetype k = 0; k < count; ++k) {
+        const Page page = pages.page(k);
         w.raw(quint32(page.items.size()));
         for (const PageItem &item : page.items)
             w.item(item);
     }
-    w.series(document.series);
+    w.series(pages.series());
     return frame(w.m_bytes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/Document.h"
+#include "report/PageSource.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -45,6 +46,7 @@ public:
     static constexpr qsizetype kMaxFileSize = 128 * 1024 * 1024;
 
     static QByteArray toBytes(const Document &document);
+    static QByteArray toBytes(const PageSource &pages);
     static std::optional<Document> fromBytes(QByteArrayView bytes, QString *error,
                                              const QString &name = {});
     // What can be told from the first kHeaderSize bytes (all of a shorter file) and the file's

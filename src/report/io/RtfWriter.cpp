@@ -236,25 +236,32 @@ QByteArray RtfWriter::escape(const QString &text) {
 }
 
 QByteArray RtfWriter::toRtf(const Document &document) {
+    return toRtf(DocumentPages(document));
+}
+
+QByteArray RtfWriter::toRtf(const PageSource &pages) {
+    const QSizeF paper = pages.paper();
     Tables tables;
     tables.colour(Qt::black);
     QByteArray body;
     int shapeId = 0;
-    for (qsizetype p = 0; p < document.pages.size(); ++p) {
+    const qsizetype count = pages.pageCount();
+    for (qsizetype p = 0; p < count; ++p) {
         if (p > 0)
             body += "\\pard\\plain\\page\\par\n";
-        body += shapes(document.pages[p], shapeId);
-        for (const PageItem &item : document.pages[p].items) {
+        const Page page = pages.page(p);
+        body += shapes(page, shapeId);
+        for (const PageItem &item : page.items) {
             if (item.kind != ItemKind::Rect)
-                body += textItem(item, document.paper, tables);
+                body += textItem(item, paper, tables);
         }
     }
 
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";
     out += tables.header();
-    out += "{\\info{\\title " + escape(document.title) + "}}\n";
-    out += "\\paperw" + QByteArray::number(twips(document.paper.width())) + "\\paperh" +
-           QByteArray::number(twips(document.paper.height())) +
+    out += "{\\info{\\title " + escape(pages.title()) + "}}\n";
+    out += "\\paperw" + QByteArray::number(twips(paper.width())) + "\\paperh" +
+           QByteArray::number(twips(paper.height())) +
            "\\margl0\\margr0\\margt0\\margb0\\sectd\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\n";
     out += body;
     out += "}\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/Document.h"
+#include "report/PageSource.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,6 +20,7 @@ namespace cuentas {
 class RtfWriter {
 public:
     static QByteArray toRtf(const Document &document);
+    static QByteArray toRtf(const PageSource &pages);
 
     // The text with RTF's special characters and everything outside ASCII escaped.
     static QByteArray escape(const QString &text);

@@ -1,0 +1,213 @@
+#include "key/KeyPages.h"
+
+#include "core/WorksheetKinds.h"
+#include "key/AnswerKey.h"
+#include "key/KeyCells.h"
+#include "key/TextMetrics.h"
+#include "key/WorkedDivisionLayout.h"
+#include "report/Length.h"
+#include "sheets/SheetLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cuentas {
+
+namespace {
+
+struct Placed {
+    WorkedDivisionLayout layout;
+    CellPlace place;
+};
+
+// Every problem of a sheet that has a place on it, laid out, with that place.
+std::vector<Placed> placed(const SheetProblems &sheet, const KeyCells &cells, DivisionStyle style) {
+    std::vector<Placed> out;
+    const int rows = std::min(cells.rows(), static_cast<int>(sheet.rows.size()));
+    out.reserve(static_cast<std::size_t>(std::max(0, rows * cells.columns())));
+    for (int r = 0; r < rows; ++r) {
+        const auto &row = sheet.rows[static_cast<std::size_t>(r)];
+        const int columns = std::min(cells.columns(), static_cast<int>(row.size()));
+        for (int c = 0; c < columns; ++c) {
+            out.push_back({WorkedDivisionLayout(row[static_cast<std::size_t>(c)], style),
+                           CellPlace{cells.cell(r, c), cells.bracketX(c)}});
+        }
+    }
+    return out;
+}
+
+// The largest sizes at which every problem of a sheet fits: with every prueba under its working,
+// and with pruebas beside the working where the cell is short.
+struct Fits {
+    double under = AnswerKey::kMaxPoints;
+    double beside = AnswerKey::kMaxPoints;
+
+    void add(const std::vector<Placed> &sheet) {
+        for (const Placed &problem : sheet) {
+            under = std::min(under, problem.layout.largestFitUnder(problem.place));
+            beside = std::min(beside, problem.layout.largestFit(problem.place));
+        }
+    }
+    // In half points, so that keys of one kind mostly share a size: the pruebas under the
+    // working where that keeps to the smallest size, else beside it where the cell is short.
+    double size() const {
+        const double size = std::floor(under * 2) / 2;
+        if (size >= AnswerKey::kMinPoints)
+            return size;
+        return std::max(AnswerKey::kMinPoints, std::floor(beside * 2) / 2);
+    }
+};
+
+// Laid out one sheet at a time, each sheet's layouts gone before the next: a class of 100 pupils
+// has 150 000 problems.
+double commonSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
+    const KeyCells cells(settings.sheet);
+    Fits fits;
+    for (const SheetProblems &sheet : sheets)
+        fits.add(placed(sheet, cells, settings.style));
+    return fits.size();
+}
+
+// The box a text item gets: wider than the text, so that it keeps to one line everywhere.
+double boxWidth(const FontSpec &font, const QString &caption) {
+    return (TextMetrics::advance(font, caption) * (1 + TextMetrics::kWiderFace) +
+            TextMetrics::kRounding) *
+           Length::pt(font.pointSize).toTenths();
+}
+
+PageItem text(const QString &caption, const FontSpec &font, double x, double top, HAlign align) {
+    const double em = Length::pt(font.pointSize).toTenths();
+    const double width = boxWidth(font, caption);
+    PageItem item;
+    item.rect = QRectF(align == HAlign::Right ? x - width : x, top, width,
+                       em * (TextMetrics::kAscent + TextMetrics::kDescent));
+    item.lines = QStringList{caption};
+    item.font = font;
+    item.alignment = align;
+    item.wordWrap = false;
+    return item;
+}
+
+// The width the text itself takes on the page, a screen's rounding included.
+double inkWidth(const FontSpec &font, const QString &caption) {
+    return (TextMetrics::advance(font, caption) + TextMetrics::kRounding) *
+           Length::pt(font.pointSize).toTenths();
+}
+
+// The title's text and font within the width: a long pupil's name sets it smaller, half a point
+// at a time down to 8 pt, and what still does not fit of the name is cut with "…". The boxes
+// may overlap the series' box; the text keeps clear of the series' text, as drawn here (a word
+// processor's wider face may bring the two together for a name near the longest).
+std::pair<QString, FontSpec> fitted(const QString &start, const QString &name, double room) {
+    FontSpec font{QStringLiteral("Arial"), 12, true};
+    const QString separator = QStringLiteral(" \u00B7 ");
+    for (; font.pointSize > 8; font.pointSize -= 0.5) {
+        if (inkWidth(font, start + separator + name) <= room)
+            return {start + separator + name, font};
+    }
+    QString cut = name;
+    while (!cut.isEmpty() && inkWidth(font, start + separator + cut + QChar(0x2026)) > room)
+        cut.chop(1);
+    return {start + separator + cut + QChar(0x2026), font};
+}
+
+QString sheetTitle(int sheet, int sheets) {
+    return QStringLiteral("Solucionario \u00B7 hoja %1 de %2").arg(sheet).arg(sheets);
+}
+
+PageItem rule(double left, double right, double top) {
+    PageItem item;
+    item.kind = ItemKind::Rect;
+    item.pen = Qt::transparent;
+    item.rect = QRectF(left, top, right - left, 3);
+    return item;
+}
+
+// The heading, in the sheet's page header band, where the sheet has the pupil's line; its first
+// item is the title. Measured once for all pages: the title's box is made for the last sheet,
+// whose number is the widest, as the face's digits share one width, and each page then puts its
+// own number in.
+QList<PageItem> heading(const QRectF &band, int sheets, const KeySettings &settings,
+                        const QString &caption) {
+    const FontSpec bold{QStringLiteral("Arial"), 12, true};
+    const FontSpec plain{QStringLiteral("Arial"), 10, false};
+    const double left = band.left() + pupilLineBox().left();
+    const double right = band.left() + pupilLineBox().right();
+    QList<PageItem> items;
+    items.append(text(sheetTitle(sheets, sheets), bold, left, band.top() + 25, HAlign::Left));
+    if (settings.serie)
+        items.append(text(QStringLiteral("Serie %1").arg(*settings.serie), bold, right,
+                          band.top() + 25, HAlign::Right));
+    items.append(text(caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style),
+                      plain, left, band.top() + 82, HAlign::Left));
+    items.append(rule(left, right, band.top() + 132));
+    return items;
+}
+
+// The heading of a class's sheet, made for each page: the pupil's name beside the title, the
+// pupil's series on the right, the class's beside the caption.
+QList<PageItem> pupilHeading(const QRectF &band, const KeySettings &settings,
+                             const QString &caption, const SheetHeading &sheet) {
+    const FontSpec bold{QStringLiteral("Arial"), 12, true};
+    const FontSpec plain{QStringLiteral("Arial"), 10, false};
+    const double left = band.left() + pupilLineBox().left();
+    const double right = band.left() + pupilLineBox().right();
+    const QString serie = QStringLiteral("Serie %1").arg(sheet.pupil->semilla);
+    // Room for the title up to the series, less two figures' space between them.
+    const double room = right - left - inkWidth(bold, serie) -
+                        2 * TextMetrics::kDigit * Length::pt(bold.pointSize).toTenths();
+    const auto [named, font] = fitted(sheetTitle(sheet.sheet, sheet.sheets),
+                                      QString::fromStdString(sheet.pupil->name), room);
+    QList<PageItem> items;
+    items.append(text(named, font, left, band.top() + 25, HAlign::Left));
+    items.append(text(serie, bold, right, band.top() + 25, HAlign::Right));
+    QString second = caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style);
+    if (settings.serie)
+        second += QStringLiteral(" \u00B7 clase de la serie %1").arg(*settings.serie);
+    items.append(text(second, plain, left, band.top() + 82, HAlign::Left));
+    items.append(rule(left, right, band.top() + 132));
+    return items;
+}
+
+} // namespace
+
+KeyPages::KeyPages(std::vector<SheetProblems> sheets, const KeySettings &settings,
+                   const std::vector<SheetPupil> &pupils)
+    : m_sheets(std::move(sheets))
+    , m_settings(settings)
+    , m_caption(QString::fromStdString(plainCaption(settings.caption.toStdString())))
+    , m_size(commonSize(m_sheets, settings))
+    , m_heads(AnswerKey::headings(m_sheets.size(), pupils)) {
+    m_title = QStringLiteral("Solucionario \u00B7 %1").arg(m_caption);
+    if (settings.serie)
+        m_title += QStringLiteral(" \u00B7 Serie %1").arg(*settings.serie);
+    if (!m_heads.empty() && m_heads.front().pupil)
+        m_title += QStringLiteral(" \u00B7 clase");
+    m_top = heading(KeyCells(settings.sheet).header(), int(m_sheets.size()), settings, m_caption);
+}
+
+double KeyPages::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
+    return commonSize(sheets, settings);
+}
+
+Page KeyPages::page(qsizetype index) const {
+    const KeyCells cells(m_settings.sheet);
+    const std::vector<Placed> problems =
+        placed(m_sheets[std::size_t(index)], cells, m_settings.style);
+    qsizetype items = 0;
+    for (const Placed &problem : problems)
+        items += problem.layout.maxItems();
+    Page page;
+    const SheetHeading &head = m_heads[std::size_t(index)];
+    const QList<PageItem> own =
+        head.pupil ? pupilHeading(cells.header(), m_settings, m_caption, head) : m_top;
+    page.items.reserve(own.size() + items);
+    page.items.append(own);
+    if (!head.pupil)
+        page.items.first().lines = QStringList{sheetTitle(int(index) + 1, int(m_sheets.size()))};
+    for (const Placed &problem : problems)
+        problem.layout.addItems(problem.place, m_size, page.items);
+    return page;
+}
+
+} // namespace cuentas

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Problems.h"
+#include "key/KeySettings.h"
+#include "report/PageSource.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace cuentas {
+
+// What heads one page of a key: "hoja sheet de sheets", and for a class's sheet the pupil, whose
+// sheets the numbers count.
+struct SheetHeading {
+    int sheet = 1;
+    int sheets = 1;
+    std::optional<SheetPupil> pupil;
+};
+
+// A key's pages, each made when it is asked for: only the size common to all its problems and the
+// headings are worked out beforehand, so a class's key is written holding one page at a time.
+// Each page is the one AnswerKey::build makes in its place.
+class KeyPages : public PageSource {
+public:
+    // pupils: a class's, one a sheet, or none.
+    KeyPages(std::vector<SheetProblems> sheets, const KeySettings &settings,
+             const std::vector<SheetPupil> &pupils = {});
+
+    QString title() const override { return m_title; }
+    QSizeF paper() const override { return kA4Size; }
+    qsizetype pageCount() const override { return qsizetype(m_sheets.size()); }
+    Page page(qsizetype index) const override;
+
+    // The size the figures are set in.
+    double pointSize() const { return m_size; }
+    // The size for these sheets, laying out one sheet at a time.
+    static double pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings);
+
+private:
+    std::vector<SheetProblems> m_sheets;
+    KeySettings m_settings;
+    QString m_caption;
+    QString m_title;
+    double m_size = 0;
+    std::vector<SheetHeading> m_heads;
+    QList<PageItem> m_top; // the heading of a page without a pupil, made once
+};
+
+} // namespace cuentas
