@@ -3,6 +3,7 @@
 #include "key/AnswerKey.h"
 #include "report/Fail.h"
 #include "report/io/DocumentFiles.h"
+#include "report/io/FileBytes.h"
 #include "report/io/FileName.h"
 #include "report/io/PupilFileNames.h"
 #include "report/io/SystemText.h"
@@ -55,23 +56,21 @@ std::optional<QList<SaveSet::Output>> ClassFolder::outputs(const QString &folder
     if (!checkFolder(folder, error))
         return std::nullopt;
     const QDir dir(folder);
-    QList<SaveSet::Output> out;
-    for (std::size_t i = 0; i < own.size(); ++i) {
-        const std::optional<KeyPages> key = AnswerKey::pagesOf(own[i], style, error);
+    std::vector<KeyPages> keys;
+    keys.reserve(own.size());
+    for (const Document &pupilSheets : own) {
+        std::optional<KeyPages> key = AnswerKey::pagesOf(pupilSheets, style, error);
         if (!key)
             return std::nullopt;
-        const DocumentPages pupilSheets(own[i]);
-        const std::pair<const PageSource *, QString> files[] = {{&pupilSheets, (*names)[i].sheets},
-                                                                {&*key, (*names)[i].key}};
-        for (const auto &[pages, name] : files) {
-            const QString path = dir.filePath(name);
-            auto bytes = DocumentFiles::bytes(*pages, DocumentFormat::Pdf, path, error);
-            if (!bytes)
-                return std::nullopt;
-            out.append({path, std::move(*bytes)});
-        }
+        keys.push_back(std::move(*key));
     }
-    return out;
+    std::vector<DocumentPages> sheetPages(own.begin(), own.end());
+    std::vector<FileBytes::File> files;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        files.push_back({&sheetPages[i], DocumentFormat::Pdf, dir.filePath((*names)[i].sheets)});
+        files.push_back({&keys[i], DocumentFormat::Pdf, dir.filePath((*names)[i].key)});
+    }
+    return FileBytes::make(files, error);
 }
 
 } // namespace cuentas
