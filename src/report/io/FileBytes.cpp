@@ -26,8 +26,8 @@ std::optional<QList<SaveSet::Output>> FileBytes::make(const std::vector<File> &f
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < files.size(); i = next++)
-            made[i].bytes =
-                DocumentFiles::bytes(*files[i].pages, files[i].format, files[i].path, &made[i].error);
+            made[i].bytes = DocumentFiles::bytes(*files[i].pages, files[i].format, files[i].path,
+                                                 &made[i].error);
     };
     // A thread for each file up to the machine's cores, this one among them.
     const std::size_t threads =
