@@ -34,7 +34,7 @@ public:
         raw(quint32(utf8.size()));
         m_bytes.append(utf8);
     }
-    void colour(const QColor &c) {
+    void colour(const Colour &c) {
         flag(c.isValid());
         if (!c.isValid())
             return;

@@ -152,12 +152,12 @@ bool PageFileReader::readString(QString &s, qsizetype maxChars, Fault tooLong) {
     return s.size() <= maxChars || fail(tooLong);
 }
 
-bool PageFileReader::readColour(QColor &c) {
+bool PageFileReader::readColour(Colour &c) {
     bool valid = false;
     if (!readBool(valid))
         return false;
     if (!valid) {
-        c = QColor();
+        c = Colour();
         return true;
     }
     quint16 r = 0, g = 0, b = 0, a = 0;

@@ -79,7 +79,7 @@ private:
     bool readItem(PageItem &item, qsizetype &pageChars);
     bool spend(qsizetype items, qsizetype chars);
     bool readString(QString &s, qsizetype maxChars, Fault tooLong);
-    bool readColour(QColor &c);
+    bool readColour(Colour &c);
     bool readBool(bool &b);
     bool readCount(quint32 &count, quint32 max, qsizetype minBytesEach, Fault tooMany);
     bool readNumber(double &v);
