@@ -33,14 +33,14 @@ std::vector<SheetHeading> AnswerKey::headings(std::size_t sheets,
 }
 
 std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle style, QString *error) {
-    const std::optional<KeyPages> pages = pagesOf(sheets, style, error);
+    const std::optional<KeyPages> pages = pagesOf(sheets, style, error, KeyLayouts::Kept);
     if (!pages)
         return std::nullopt;
     return collect(*pages);
 }
 
 std::optional<KeyPages> AnswerKey::pagesOf(const Document &sheets, DivisionStyle style,
-                                           QString *error) {
+                                           QString *error, KeyLayouts layouts) {
     auto refuse = [error](const QString &message) -> std::optional<KeyPages> {
         if (error)
             *error = message;
@@ -73,7 +73,7 @@ std::optional<KeyPages> AnswerKey::pagesOf(const Document &sheets, DivisionStyle
     if (!fault.isEmpty())
         return refuse(fault);
     return std::optional<KeyPages>(std::in_place, sheets.series->sheets, settings,
-                                   sheets.series->pupils);
+                                   sheets.series->pupils, layouts);
 }
 
 double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
@@ -82,7 +82,7 @@ double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeyS
 
 Document AnswerKey::build(const std::vector<SheetProblems> &sheets, const KeySettings &settings,
                           const std::vector<SheetPupil> &pupils) {
-    return collect(KeyPages(sheets, settings, pupils));
+    return collect(KeyPages(sheets, settings, pupils, KeyLayouts::Kept));
 }
 
 Document AnswerKey::collect(const KeyPages &pages) {

@@ -41,7 +41,7 @@ public:
     static std::optional<Document> of(const Document &sheets, DivisionStyle style, QString *error);
     // The same key, with the same refusals, its pages made as they are asked for.
     static std::optional<KeyPages> pagesOf(const Document &sheets, DivisionStyle style,
-                                           QString *error);
+                                           QString *error, KeyLayouts layouts = KeyLayouts::Remade);
     // Every page of the key, made now.
     static Document collect(const KeyPages &pages);
     // The size the figures of the key of these sheets are set in.

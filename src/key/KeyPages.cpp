@@ -5,20 +5,26 @@
 #include "key/KeyCells.h"
 #include "key/TextMetrics.h"
 #include "key/WorkedDivisionLayout.h"
+#include "report/Fonts.h"
 #include "report/Length.h"
 #include "sheets/SheetLayout.h"
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace cuentas {
 
-namespace {
+namespace {} // namespace
 
-struct Placed {
+struct KeyPages::Placed {
     WorkedDivisionLayout layout;
     CellPlace place;
 };
+
+namespace {
+
+using Placed = KeyPages::Placed;
 
 // Every problem of a sheet that has a place on it, laid out, with that place.
 std::vector<Placed> placed(const SheetProblems &sheet, const KeyCells &cells, DivisionStyle style) {
@@ -58,14 +64,45 @@ struct Fits {
     }
 };
 
-// Laid out one sheet at a time, each sheet's layouts gone before the next: a class of 100 pupils
-// has 150 000 problems.
-double commonSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
+// Threads lay out a share of the sheets each, a few hundred at the least, as a thread starts with
+// no metrics of its own and takes a millisecond to make them: a class's key has a hundred
+// thousand problems, and its first page waits for them all.
+constexpr std::size_t kSheetsAThread = 256;
+constexpr unsigned kMostThreads = 8;
+
+// Laid out a sheet at a time; kept, when asked for, else each sheet's layouts gone before the
+// next: a class of 100 pupils has 150 000 problems.
+double commonSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings,
+                  std::vector<std::vector<Placed>> *kept) {
+    // The fonts are registered by the application's thread, before any other measures with them.
+    Fonts::load();
     const KeyCells cells(settings.sheet);
-    Fits fits;
-    for (const SheetProblems &sheet : sheets)
-        fits.add(placed(sheet, cells, settings.style));
-    return fits.size();
+    if (kept)
+        kept->resize(sheets.size());
+    const std::size_t threads =
+        std::clamp<std::size_t>(sheets.size() / kSheetsAThread, 1,
+                                std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+    std::vector<Fits> fits(threads);
+    const auto work = [&](std::size_t t) {
+        for (std::size_t i = t * sheets.size() / threads; i < (t + 1) * sheets.size() / threads;
+             ++i) {
+            std::vector<Placed> sheet = placed(sheets[i], cells, settings.style);
+            fits[t].add(sheet);
+            if (kept)
+                (*kept)[i] = std::move(sheet);
+        }
+    };
+    std::vector<std::thread> others;
+    for (std::size_t t = 1; t < threads; ++t)
+        others.emplace_back(work, t);
+    work(0);
+    for (std::thread &thread : others)
+        thread.join();
+    for (std::size_t t = 1; t < threads; ++t) {
+        fits[0].under = std::min(fits[0].under, fits[t].under);
+        fits[0].beside = std::min(fits[0].beside, fits[t].beside);
+    }
+    return fits[0].size();
 }
 
 // The box a text item gets: wider than the text, so that it keeps to one line everywhere.
@@ -172,12 +209,14 @@ QList<PageItem> pupilHeading(const QRectF &band, const KeySettings &settings,
 } // namespace
 
 KeyPages::KeyPages(std::vector<SheetProblems> sheets, const KeySettings &settings,
-                   const std::vector<SheetPupil> &pupils)
+                   const std::vector<SheetPupil> &pupils, KeyLayouts layouts)
     : m_sheets(std::move(sheets))
     , m_settings(settings)
     , m_caption(QString::fromStdString(plainCaption(settings.caption.toStdString())))
-    , m_size(commonSize(m_sheets, settings))
     , m_heads(AnswerKey::headings(m_sheets.size(), pupils)) {
+    if (layouts == KeyLayouts::Kept)
+        m_kept = std::make_shared<std::vector<std::vector<Placed>>>();
+    m_size = commonSize(m_sheets, settings, m_kept.get());
     m_title = QStringLiteral("Solucionario \u00B7 %1").arg(m_caption);
     if (settings.serie)
         m_title += QStringLiteral(" \u00B7 Serie %1").arg(*settings.serie);
@@ -187,13 +226,17 @@ KeyPages::KeyPages(std::vector<SheetProblems> sheets, const KeySettings &setting
 }
 
 double KeyPages::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
-    return commonSize(sheets, settings);
+    return commonSize(sheets, settings, nullptr);
 }
 
 Page KeyPages::page(qsizetype index) const {
     const KeyCells cells(m_settings.sheet);
-    const std::vector<Placed> problems =
-        placed(m_sheets[std::size_t(index)], cells, m_settings.style);
+    // A kept sheet's layouts go as its page is made: the next page's items take their memory.
+    std::vector<Placed> problems;
+    if (m_kept && !(*m_kept)[std::size_t(index)].empty())
+        problems = std::move((*m_kept)[std::size_t(index)]);
+    else
+        problems = placed(m_sheets[std::size_t(index)], cells, m_settings.style);
     qsizetype items = 0;
     for (const Placed &problem : problems)
         items += problem.layout.maxItems();
