@@ -5,16 +5,15 @@
 // then (run it alone, --benchmark_filter=classTwoFiles/100, for its own peak).
 
 #include "app/cli/ClassFolder.h"
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 #include "key/AnswerKey.h"
-#include "report/Fonts.h"
 #include "report/io/DocumentFiles.h"
 #include "report/io/FileBytes.h"
-#include "sheets/ClassSheets.h"
 #include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
+#include "tests/support/OffscreenApplication.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -28,7 +27,7 @@ namespace {
 SheetSettings settings(int sheets) {
     WorksheetRequest request;
     request.kind = "2-cifras-dificil";
-    request.hojas = sheets;
+    request.page.n_paginas = sheets;
     return sheetSettings(request);
 }
 
@@ -66,8 +65,7 @@ double peakMegabytes() {
 void classTwoFiles(benchmark::State &state) {
     const std::vector<Pupil> pupils = classOf(int(state.range(0)));
     for (auto _ : state) {
-        const auto form = createSheetForm(settings(int(state.range(1))));
-        if (!writeBoth(ClassSheets::generate(*form, pupils, 48213))) {
+        if (!writeBoth(SheetJob(settings(int(state.range(1))), pupils).generate(48213))) {
             state.SkipWithError("not written");
             break;
         }
@@ -81,8 +79,7 @@ void classPerPupil(benchmark::State &state) {
     const QString folder = outputDir().filePath(QStringLiteral("clase"));
     QDir().mkpath(folder);
     for (auto _ : state) {
-        const auto form = createSheetForm(settings(int(state.range(1))));
-        const Document sheets = ClassSheets::generate(*form, pupils, 48213);
+        const Document sheets = SheetJob(settings(int(state.range(1))), pupils).generate(48213);
         const auto files =
             ClassFolder::outputs(folder, pupils, sheets, DivisionStyle::ConResta, nullptr);
         if (!files || !SaveSet::write(*files, {}, nullptr)) {
@@ -112,9 +109,7 @@ BENCHMARK(classPerPupil)->Args({30, 3})->Unit(benchmark::kMillisecond);
 BENCHMARK(oneKind)->Arg(99)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Fonts::load();
+    const auto app = startOffscreenApplication(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

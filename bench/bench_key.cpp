@@ -3,16 +3,15 @@
 // the layout alone; and, apart, the check that the stored problems are the ones the 99 sheets
 // show, within their kind's bounds, which AnswerKey::of runs before it lays out a key.
 
+#include "core/SheetSettings.h"
 #include "core/WorksheetKinds.h"
-#include "core/WorksheetRequest.h"
 #include "key/AnswerKey.h"
 #include "key/KeyCheck.h"
-#include "report/Fonts.h"
 #include "report/io/DocumentFiles.h"
 #include "sheets/SheetForm.h"
 #include "tests/key/ProblemSamples.h"
+#include "tests/support/OffscreenApplication.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -67,10 +66,10 @@ void drawBuildAndWritePdf(benchmark::State &state, Job job) {
 }
 
 void checkSheets(benchmark::State &state, const WorksheetKind *kind) {
-    const Document sheets =
-        createSheetForm(
-            sheetSettings({.kind = std::string(kind->id), .hojas = kSheets, .semilla = {}}))
-            ->generate(kSeed);
+    const Document sheets = createSheetForm(sheetSettings({.kind = std::string(kind->id),
+                                                           .page = {.n_paginas = kSheets},
+                                                           .semilla = {}}))
+                                ->generate(kSeed);
     const ProblemBounds bounds = ProblemBounds::of(*kind);
     for (auto _ : state) {
         const QString fault = KeyCheck::fault(sheets, kind->sheet, bounds, QString());
@@ -85,10 +84,7 @@ void checkSheets(benchmark::State &state, const WorksheetKind *kind) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Fonts::load();
+    const auto app = startOffscreenApplication(argc, argv);
 
     for (const WorksheetKind &kind : worksheetKinds()) {
         benchmark::RegisterBenchmark(("CheckSheets/" + std::string(kind.id)).c_str(), checkSheets,

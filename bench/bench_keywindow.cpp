@@ -4,14 +4,14 @@
 // painted its first page. Closing the key window is outside the time. The screen is the
 // offscreen platform's, set up from a file, as no display is needed.
 
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 #include "preview/AnswerKeyWindow.h"
-#include "preview/PageCanvas.h"
-#include "preview/PageView.h"
 #include "preview/SheetsPreviewWindow.h"
-#include "preview/ThumbnailModel.h"
 #include "sheets/SheetForm.h"
 #include "ui/Application.h"
+#include "viewer/PageCanvas.h"
+#include "viewer/PageView.h"
+#include "viewer/ThumbnailModel.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -38,11 +38,11 @@ SheetsPreviewWindow &sheetsWindow(int pupils) {
     static std::map<int, SheetsPreviewWindow *> windows;
     SheetsPreviewWindow *&window = windows[pupils];
     if (!window) {
-        const SheetSettings settings =
-            sheetSettings({.kind = "1-cifra-dificil", .hojas = kSheets, .semilla = {}});
-        std::unique_ptr<SheetForm> sheet = createSheetForm(settings);
-        Document document = sheet->generate(48213);
-        window = new SheetsPreviewWindow(std::move(sheet), std::move(document));
+        const SheetSettings settings = sheetSettings(
+            {.kind = "1-cifra-dificil", .page = {.n_paginas = kSheets}, .semilla = {}});
+        auto job = std::make_unique<SheetJob>(settings);
+        Document document = job->generate(48213);
+        window = new SheetsPreviewWindow(std::move(job), std::move(document));
         window->showMaximized();
         if (pupils > 0) {
             std::vector<Pupil> list;

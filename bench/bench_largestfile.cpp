@@ -7,19 +7,18 @@
 // and wait_ms, what a user waits for: the load, the first page and the key (or its refusal). The
 // time of an iteration also takes in freeing both documents.
 
+#include "core/SheetSettings.h"
 #include "core/WorksheetKinds.h"
-#include "core/WorksheetRequest.h"
 #include "key/AnswerKey.h"
-#include "report/Fonts.h"
 #include "report/PageRenderer.h"
 #include "report/io/DocumentFiles.h"
 #include "report/io/PageFile.h"
 #include "report/io/PageFileReader.h"
 #include "sheets/SheetForm.h"
+#include "tests/support/OffscreenApplication.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -38,7 +37,7 @@ QTemporaryDir &outputDir() {
 
 Document classOfSheets(int pupils, int sheets) {
     const SheetSettings settings =
-        sheetSettings({.kind = "2-cifras-dificil", .hojas = sheets, .semilla = {}});
+        sheetSettings({.kind = "2-cifras-dificil", .page = {.n_paginas = sheets}, .semilla = {}});
     Document whole;
     for (int pupil = 0; pupil < pupils; ++pupil) {
         Document one = createSheetForm(settings)->generate(std::uint32_t(1000 + pupil));
@@ -169,10 +168,7 @@ void loadDrawAndKey(benchmark::State &state, const QString &path, Key expected) 
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Fonts::load();
+    const auto app = startOffscreenApplication(argc, argv);
 
     const QString classFile = written(classOfSheets(100, 99), "clase.cuentas");
     const QString largestFile = written(largestAccepted(), "mayor.cuentas");

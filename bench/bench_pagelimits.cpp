@@ -3,13 +3,12 @@
 // file made to be slow. Every case is one page at the limits: as many characters, items, lines
 // and points as it takes, arranged the way Qt finds hardest.
 
-#include "report/Fonts.h"
 #include "report/PageRenderer.h"
 #include "report/io/PageFile.h"
 #include "report/io/PageFileReader.h"
 #include "report/io/PdfWriter.h"
+#include "tests/support/OffscreenApplication.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -162,10 +161,7 @@ void toPdf(benchmark::State &state, Page (*make)()) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Fonts::load();
+    const auto app = startOffscreenApplication(argc, argv);
 
     const std::pair<const char *, Page (*)()> cases[] = {
         {"NarrowMemos", narrowMemos},

@@ -3,13 +3,13 @@
 // and generation written to a PDF file; and, as the floor, a bare QPdfWriter drawing as many
 // items per page.
 
+#include "core/SheetSettings.h"
 #include "core/WorksheetKinds.h"
-#include "core/WorksheetRequest.h"
 #include "report/Fonts.h"
 #include "report/io/DocumentFiles.h"
 #include "sheets/SheetForm.h"
+#include "tests/support/OffscreenApplication.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -28,12 +28,12 @@ QTemporaryDir &outputDir() {
 }
 
 WorksheetRequest largestJob(const WorksheetKind &kind) {
-    return {.kind = std::string(kind.id), .hojas = kSheets, .semilla = {}};
+    return {.kind = std::string(kind.id), .page = {.n_paginas = kSheets}, .semilla = {}};
 }
 
 WorksheetRequest hardestDesignedJob() {
     return {.kind = std::string(kDesignedKind),
-            .hojas = kSheets,
+            .page = {.n_paginas = kSheets},
             .semilla = {},
             .choices = DivisionChoices{5, {}, {9, 9}, Restos::Exactas, true}};
 }
@@ -101,10 +101,7 @@ void barePdfWriter(benchmark::State &state, const WorksheetKind *kind) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Fonts::load();
+    const auto app = startOffscreenApplication(argc, argv);
 
     for (const WorksheetKind &kind : worksheetKinds()) {
         const std::string id(kind.id);

@@ -3,7 +3,7 @@
 // size, text in many scripts, and sheets with their series for the key. Each is written three
 // times: as it is, as payload behind the byte that asks the fuzzer to frame it, and behind the
 // byte that has the fuzzer make a document of whatever bytes follow.
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 #include "report/io/PageFile.h"
 #include "sheets/SheetForm.h"
 
@@ -102,7 +102,8 @@ Document scripts() {
 // Sheets with the series they were drawn from, as the program writes them: what the key
 // fuzzer starts from, and whose key is made.
 Document withSeries(const char *kind, int pages) {
-    return createSheetForm(sheetSettings({.kind = kind, .hojas = pages, .semilla = 48213u}))
+    return createSheetForm(
+               sheetSettings({.kind = kind, .page = {.n_paginas = pages}, .semilla = 48213u}))
         ->generate(48213u);
 }
 

@@ -20,7 +20,9 @@ namespace cuentas {
 //   3. the quotient, from 1 (10 with zeros) up, with a 0 among its figures when asked;
 //   4. the remainder, as asked, keeping the dividend within its figures.
 // Building it scans the allowed divisors once per figure count (at most 9 × 99999), so that
-// divisors that can give no division are never picked; it is made once per choice and reused.
+// divisors that can give no division are never picked. A sheet form makes one for its choice and
+// draws all its sheets with it; a key's checks (AnswerKey::of, KeySettings, ProblemBounds) each
+// build their own, a few scans a key.
 //
 // It does not know sheets or rows; a draw is one problem.
 class DesignedDraw {

@@ -4,7 +4,7 @@
 
 namespace cuentas {
 
-// The parameter block: what a worksheet request becomes for the sheet that prints it (see
+// The parameter block: a kind's bounds, as the sheet that prints it draws within them (see
 // sheetSettings()). All fields are 32-bit signed, as the bounds arithmetic assumes.
 //
 // The kinds' bounds keep these invariants, without which a draw would repeat for ever:
@@ -12,7 +12,6 @@ namespace cuentas {
 // cociente_min <= cociente_max - 1; every upper bound < INT32_MAX (draws use bound + 1); and the
 // largest divisor times (cociente_max - 1) fits in 32 bits.
 struct Parameters {
-    int32_t n_paginas = 0; // sheets to print; 0 or fewer give no pages
     int32_t dividendo_min = 0;
     int32_t dividendo_max_1 = 0;
     int32_t dividendo_max_2 = 0;
@@ -23,7 +22,6 @@ struct Parameters {
     int32_t cociente_min = 0;
     int32_t cociente_max = 0;  // exclusive: the largest quotient drawn is cociente_max - 1
     int32_t todas_exactas = 0; // only 1 makes every problem of the two-digit sheet exact
-    int32_t largo_zona = 2970; // print-zone length, tenths of a millimetre
 
     bool operator==(const Parameters &) const = default;
 };

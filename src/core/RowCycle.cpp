@@ -38,20 +38,21 @@ void RowCycle::startRun() {
     m_problemas.clear();
 }
 
-void RowCycle::computeBudget(const Parameters &p) {
+void RowCycle::computeBudget(const PageRequest &page) {
     m_filas_por_pagina =
-        filasPorPagina(p.largo_zona, bandPixels(m_constants.headerTenths, kReferencePpi),
+        filasPorPagina(page.largo_zona, bandPixels(m_constants.headerTenths, kReferencePpi),
                        bandPixels(m_constants.detailTenths, kReferencePpi));
-    m_total_filas = p.n_paginas * m_constants.filas_por_grupo;
+    m_total_filas = page.n_paginas * m_constants.filas_por_grupo;
 }
 
-void RowCycle::startPage(const Parameters &p) {
-    computeBudget(p);
+void RowCycle::startPage(const PageRequest &page) {
+    computeBudget(page);
 }
 
-bool RowCycle::needData(RowControls &row, const Parameters &p, bool solucionesOn, Draws &draws) {
+bool RowCycle::needData(RowControls &row, const Parameters &p, const PageRequest &page,
+                        Draws &draws) {
     if (!m_iniciado) {
-        computeBudget(p);
+        computeBudget(page);
         m_iniciado = true;
         m_problema_grupo = 0;
     }
@@ -77,7 +78,7 @@ bool RowCycle::needData(RowControls &row, const Parameters &p, bool solucionesOn
     if (m_fila_grupo == m_constants.filas_por_grupo) {
         m_fila_grupo = 0;
         m_problema_grupo = 1;
-        if (solucionesOn)
+        if (page.soluciones)
             row.memo = {m_soluciones};
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Draws.h"
+#include "core/PageRequest.h"
 #include "core/Parameters.h"
 #include "core/Problems.h"
 #include "core/RowControls.h"
@@ -31,10 +32,11 @@ public:
 
     void startRun();
     // The per-row call, before every detail band and once more after the last. Returns whether the
-    // band just filled is to be printed (MoreData). The row's problems come from draws.
-    bool needData(RowControls &row, const Parameters &p, bool solucionesOn, Draws &draws);
+    // band just filled is to be printed (MoreData). The row's problems come from draws, within
+    // the bounds p.
+    bool needData(RowControls &row, const Parameters &p, const PageRequest &page, Draws &draws);
     // The page start, before the page header prints.
-    void startPage(const Parameters &p);
+    void startPage(const PageRequest &page);
 
     const SheetConstants &constants() const { return m_constants; }
     int32_t fila_actual() const { return m_fila_actual; }
@@ -45,7 +47,7 @@ public:
     const std::vector<SheetProblems> &problemas() const { return m_problemas; }
 
 private:
-    void computeBudget(const Parameters &p);
+    void computeBudget(const PageRequest &page);
 
     const SheetConstants &m_constants;
     const DesignedDraw *m_designed = nullptr;

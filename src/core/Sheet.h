@@ -9,7 +9,7 @@
 
 namespace cuentas {
 
-// The four sheet reports. Informe0 to Informe2 print rows of three problems, Informe3 of two.
+// The six sheet reports. Informe0 to Informe2 print rows of three problems, Informe3 of two.
 // WideTwoColumn is Informe3 with dividends of up to nine figures, TallTwoColumn the same with two
 // rows a sheet of twice the room, both for designed sheets only.
 enum class Sheet { Informe0, Informe1, Informe2, Informe3, WideTwoColumn, TallTwoColumn };

@@ -11,8 +11,6 @@
 
 namespace cuentas {
 
-enum class PreviewMode { Modal, Modeless };
-
 // The bounds a kind stores into the parameter block; a bound its sheet does not read is left out.
 struct Bounds {
     std::optional<int32_t> dividendo_min = std::nullopt;
@@ -27,27 +25,18 @@ struct Bounds {
     std::optional<int32_t> todas_exactas = std::nullopt;
 };
 
-// Where the print menu window shows a kind's button, in its pixels; every button is 50 high.
-struct ButtonPlace {
-    std::string_view name; // its objectName, "AdvToolButton4"
-    int left, top, width;
-};
-
-// One of the eight kinds of worksheet, as the windows, the command line and the sheets know it.
-// Texts are UTF-8.
+// One of the eight kinds of worksheet, as the windows, the command line and the sheets know it;
+// how the windows show it is theirs (ui/KindWindows). Texts are UTF-8.
 struct WorksheetKind {
     std::string_view id;      // stable identifier for the command line, "1-cifra"
-    std::string_view item;    // the command's menu item, "m_dividir1cifra"
     std::string_view caption; // with "&" before the access letter
     Sheet sheet;
-    PreviewMode preview;
     Bounds bounds;
     std::string_view example; // the dialog's example, blanks and macrons significant
     int exampleFontReduction; // points taken off the example's font while the dialog shows it
     // 0, 1, 2: one-digit, two-digit, three and more digits divisors. The menu puts a separator
     // before each new group, the print menu a row of its own colour.
     int group;
-    ButtonPlace button;
 };
 
 // The eight kinds, in the order of the menu.

@@ -11,27 +11,6 @@ QString AnswerKey::styleName(DivisionStyle style) {
                                             : QStringLiteral("sin resta");
 }
 
-std::vector<SheetHeading> AnswerKey::headings(std::size_t sheets,
-                                              const std::vector<SheetPupil> &pupils) {
-    std::vector<SheetHeading> out;
-    if (pupils.size() != sheets) {
-        for (std::size_t k = 0; k < sheets; ++k)
-            out.push_back({int(k) + 1, int(sheets), std::nullopt});
-        return out;
-    }
-    // A pupil's sheets follow one another; two pupils never share a series.
-    std::size_t first = 0;
-    while (first < sheets) {
-        std::size_t end = first + 1;
-        while (end < sheets && pupils[end] == pupils[first])
-            ++end;
-        for (std::size_t k = first; k < end; ++k)
-            out.push_back({int(k - first) + 1, int(end - first), pupils[k]});
-        first = end;
-    }
-    return out;
-}
-
 std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle style, QString *error) {
     const std::optional<KeyPages> pages = pagesOf(sheets, style, error, KeyLayouts::Kept);
     if (!pages)

@@ -31,9 +31,6 @@ public:
     // pupils: a class's, one a sheet, or none.
     static Document build(const std::vector<SheetProblems> &sheets, const KeySettings &settings,
                           const std::vector<SheetPupil> &pupils = {});
-    // The headings of the pages of a key of that many sheets.
-    static std::vector<SheetHeading> headings(std::size_t sheets,
-                                              const std::vector<SheetPupil> &pupils);
     // The key of worksheet pages, from the series they keep. Nothing, with a Spanish message,
     // for pages that keep none (a file of an earlier version, or a key itself) or whose kind
     // this program does not know; nothing either, and the message says why, unless every stored

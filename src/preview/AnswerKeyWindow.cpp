@@ -19,7 +19,7 @@ AnswerKeyWindow *AnswerKeyWindow::open(const Document &sheets,
 
 AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets,
                                  std::shared_ptr<OutputChoices> choices, QWidget *parent)
-    : PreviewWindow(std::move(key), parent)
+    : WorksheetWindow(std::move(key), parent)
     , m_sheets(std::move(sheets))
     , m_style(new QComboBox) {
     shareChoices(std::move(choices));
@@ -44,7 +44,9 @@ AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets,
 }
 
 QString AnswerKeyWindow::suggestedName() const {
-    return choices()->keyName();
+    const QString sheets = choices()->savedName();
+    return sheets.isEmpty() ? QStringLiteral("solucionario")
+                            : sheets + QStringLiteral(" - solucionario");
 }
 
 DivisionStyle AnswerKeyWindow::style() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/LongDivision.h"
-#include "preview/PreviewWindow.h"
+#include "preview/WorksheetWindow.h"
 
 class QComboBox;
 
@@ -11,7 +11,7 @@ namespace cuentas {
 // of style (con resta first) and the preview's own print and save; a key is made from sheets, so
 // it has none of its own to load, draw again or work out. It keeps the sheets it was made from,
 // so that the style can change, and is renewed when those sheets are drawn again.
-class AnswerKeyWindow : public PreviewWindow {
+class AnswerKeyWindow : public WorksheetWindow {
     Q_OBJECT
 
 public:

@@ -1,24 +1,24 @@
 #include "preview/PupilStatus.h"
 
-#include "key/AnswerKey.h"
+#include "core/PupilRuns.h"
 
 namespace cuentas {
 
 namespace {
 
-bool isClass(const Document &document) {
-    return document.series && !document.series->pupils.empty() &&
-           document.series->pupils.size() == std::size_t(document.pages.size());
+// The class of the pages: each page one sheet with its pupil, or no class.
+PupilRuns runsOf(const Document &document) {
+    return document.series ? PupilRuns(document.series->pupils, std::size_t(document.pages.size()))
+                           : PupilRuns({}, 0);
 }
 
 } // namespace
 
 QString PupilStatus::ofPage(const Document &document, int page) {
-    if (!isClass(document) || page < 0 || page >= document.pages.size())
+    const PupilRuns runs = runsOf(document);
+    if (!runs.isClass() || page < 0 || page >= document.pages.size())
         return QString();
-    const std::vector<SheetHeading> headings =
-        AnswerKey::headings(document.series->sheets.size(), document.series->pupils);
-    const SheetHeading &heading = headings[std::size_t(page)];
+    const SheetHeading heading = runs.headings()[std::size_t(page)];
     return QStringLiteral("%1 \u00B7 hoja %2 de %3")
         .arg(QString::fromStdString(heading.pupil->name))
         .arg(heading.sheet)
@@ -26,21 +26,19 @@ QString PupilStatus::ofPage(const Document &document, int page) {
 }
 
 int PupilStatus::pupilCount(const Document &document) {
-    if (!isClass(document))
-        return 0;
-    const auto &pupils = document.series->pupils;
-    int count = 1;
-    for (std::size_t k = 1; k < pupils.size(); ++k)
-        count += pupils[k] == pupils[k - 1] ? 0 : 1;
-    return count;
+    return runsOf(document).pupilCount();
+}
+
+QString PupilStatus::classSize(int pupils) {
+    return pupils == 1 ? QStringLiteral("clase de 1 alumno")
+                       : QStringLiteral("clase de %1 alumnos").arg(pupils);
 }
 
 QString PupilStatus::ofClass(const Document &document) {
     const int count = pupilCount(document);
     if (count == 0)
         return QString();
-    const QString pupils = count == 1 ? QStringLiteral("clase de 1 alumno")
-                                      : QStringLiteral("clase de %1 alumnos").arg(count);
+    const QString pupils = classSize(count);
     return document.series->semilla
                ? QStringLiteral("Serie %1 \u00B7 %2").arg(*document.series->semilla).arg(pupils)
                : pupils;

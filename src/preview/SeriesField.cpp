@@ -50,13 +50,13 @@ void SeriesField::setSettings(const QString &settings) {
                              "hojas"));
 }
 
-QString SeriesField::settingsText(const QString &caption, int sheets, int largoTenths,
-                                  bool soluciones) {
+QString SeriesField::settingsText(const QString &caption, const PageRequest &page) {
+    const int sheets = page.n_paginas;
     return QStringLiteral("%1 \u00B7 %2 \u00B7 zona de %3 mm \u00B7 %4")
         .arg(caption,
              sheets == 1 ? QStringLiteral("1 hoja") : QStringLiteral("%1 hojas").arg(sheets))
-        .arg(largoTenths / 10)
-        .arg(soluciones ? QStringLiteral("con soluciones") : QStringLiteral("sin soluciones"));
+        .arg(page.largo_zona / 10)
+        .arg(page.soluciones ? QStringLiteral("con soluciones") : QStringLiteral("sin soluciones"));
 }
 
 std::optional<std::uint32_t> SeriesField::parse(const QString &typed, QString *error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PageRequest.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -27,8 +29,7 @@ public:
     // empty text for pages that cannot be drawn again, which leaves the field to be read only.
     void setSettings(const QString &settings);
     // "Divisiones por 1 cifra · 25 hojas · zona de 297 mm · con soluciones".
-    static QString settingsText(const QString &caption, int sheets, int largoTenths,
-                                bool soluciones);
+    static QString settingsText(const QString &caption, const PageRequest &page);
     // The series typed, or nothing with why in Spanish.
     static std::optional<std::uint32_t> parse(const QString &typed, QString *error);
 

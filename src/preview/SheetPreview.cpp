@@ -10,10 +10,10 @@
 namespace cuentas {
 
 void SheetPreview::run(const WorksheetRequest &request, PreviewMode mode, QWidget *parent) {
-    std::unique_ptr<SheetForm> sheet = createSheetForm(sheetSettings(request));
-    Document document = sheet->generate(request.semilla);
+    auto job = std::make_unique<SheetJob>(request);
+    Document document = job->generate(request.semilla);
     QPointer<SheetsPreviewWindow> window =
-        new SheetsPreviewWindow(std::move(sheet), std::move(document), parent);
+        new SheetsPreviewWindow(std::move(job), std::move(document), parent);
     if (mode == PreviewMode::Modal)
         window->setWindowModality(Qt::ApplicationModal);
 

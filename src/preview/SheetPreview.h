@@ -1,20 +1,20 @@
 #pragma once
 
-#include "core/WorksheetKinds.h"
 #include "core/WorksheetRequest.h"
+#include "preview/PreviewMode.h"
 
 class QWidget;
 
 namespace cuentas {
 
-// Runs a request through its preview, as a worksheet command does: a fresh sheet made from the
-// request's settings, one generation of its series, then the preview window, which owns the
-// sheet from there on.
+// Runs a request through its preview, as a worksheet command does: a fresh job made from the
+// request, one generation of its series, then the preview window, which owns the job from there
+// on.
 //   Modal:    the window is shown modally; returns when it has been closed.
 //   Modeless: the window is an ordinary one and the rest of the program stays usable; returns
 //             when the window has been closed or the application is quitting.
 // The generation handles no window events, so no other run can start inside it. An error while
-// making the sheet, generating or making the window leaves as the exception it is; errors from
+// making the job, generating or making the window leaves as the exception it is; errors from
 // the user's actions inside the open window are shown there.
 class SheetPreview {
 public:

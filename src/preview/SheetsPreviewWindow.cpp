@@ -6,7 +6,6 @@
 #include "preview/PupilStatus.h"
 #include "preview/SeriesField.h"
 #include "report/io/DocumentFiles.h"
-#include "sheets/ClassSheets.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -71,10 +70,10 @@ QList<PreviewWindow::Command> SheetsPreviewWindow::sheetCommands(SheetsPreviewWi
     };
 }
 
-SheetsPreviewWindow::SheetsPreviewWindow(std::unique_ptr<SheetForm> sheet, Document document,
+SheetsPreviewWindow::SheetsPreviewWindow(std::unique_ptr<SheetJob> job, Document document,
                                          QWidget *parent)
-    : PreviewWindow(std::move(document), sheetCommands(this), parent)
-    , m_sheet(std::move(sheet))
+    : WorksheetWindow(std::move(document), sheetCommands(this), parent)
+    , m_job(std::move(job))
     , m_seriesField(new SeriesField) {
     statusBar()->insertPermanentWidget(0, m_seriesField);
     connect(m_seriesField, &SeriesField::chosen, this, &SheetsPreviewWindow::redraw);
@@ -98,41 +97,38 @@ void SheetsPreviewWindow::describeSheets() {
     const Document &shown = document();
     m_seriesField->setSeries(shown.series ? shown.series->semilla : std::nullopt);
     QString settings;
-    if (m_sheet) {
-        const SheetSettings &s = m_sheet->settings();
-        const WorksheetKind *kind = findWorksheetKind(s.kind);
+    if (m_job) {
+        const SheetSettings &s = m_job->settings();
+        const WorksheetKind *kind = findWorksheetKind(s.request.kind);
         settings = SeriesField::settingsText(
-            kind ? QString::fromStdString(plainCaption(kind->caption)) : QString(),
-            s.parametros.n_paginas, s.parametros.largo_zona, s.soluciones);
+            kind ? QString::fromStdString(plainCaption(kind->caption)) : QString(), s.request.page);
     }
     // A typed series makes the whole class again.
     const int pupils = PupilStatus::pupilCount(shown);
     if (!settings.isEmpty() && pupils > 0)
-        settings += pupils == 1 ? QStringLiteral(" \u00B7 clase de 1 alumno")
-                                : QStringLiteral(" \u00B7 clase de %1 alumnos").arg(pupils);
+        settings += QStringLiteral(" \u00B7 ") + PupilStatus::classSize(pupils);
     m_seriesField->setSettings(settings);
-    command(QStringLiteral("newDraw"))->setEnabled(m_sheet != nullptr);
-    command(QStringLiteral("forClass"))->setEnabled(m_sheet != nullptr);
+    command(QStringLiteral("newDraw"))->setEnabled(m_job != nullptr);
+    command(QStringLiteral("forClass"))->setEnabled(m_job != nullptr);
 }
 
 QString SheetsPreviewWindow::suggestedName() const {
-    return choices()->sheetsName().isEmpty() ? PreviewWindow::suggestedName()
-                                             : choices()->sheetsName();
+    return choices()->savedName().isEmpty() ? PreviewWindow::suggestedName()
+                                            : choices()->savedName();
 }
 
 void SheetsPreviewWindow::savedAs(const QString &path) {
-    choices()->setSheetsName(QFileInfo(path).completeBaseName());
+    choices()->setSavedName(QFileInfo(path).completeBaseName());
 }
 
 bool SheetsPreviewWindow::loadFrom(const QString &path, QString *error) {
     std::optional<Document> loaded = DocumentFiles::read(path, error);
     if (!loaded)
         return false;
-    // Pages from a file were drawn elsewhere: there is no sheet to draw them again.
-    m_sheet.reset();
-    // A class's file keeps its pupils on its pages.
-    m_pupils.clear();
-    choices()->setSheetsName(QFileInfo(path).completeBaseName());
+    // Pages from a file were drawn elsewhere: there is no job to draw them again, and a class's
+    // file keeps its pupils on its pages.
+    m_job.reset();
+    choices()->setSavedName(QFileInfo(path).completeBaseName());
     showSheets(std::move(*loaded));
     return true;
 }
@@ -149,29 +145,24 @@ void SheetsPreviewWindow::load() {
 }
 
 void SheetsPreviewWindow::drawAgain() {
-    if (m_sheet)
-        drawSeries(m_sheet->nueva_serie());
+    if (m_job)
+        drawSeries(m_job->nueva_serie());
 }
 
 void SheetsPreviewWindow::drawSeries(std::uint32_t serie) {
-    if (!m_sheet)
+    if (!m_job)
         return;
     // Sheets not saved yet: their name is not the last ones'.
-    choices()->setSheetsName(QString());
-    showSheets(m_pupils.empty() ? m_sheet->generate(serie)
-                                : ClassSheets::generate(*m_sheet, m_pupils, serie));
+    choices()->setSavedName(QString());
+    showSheets(m_job->generate(serie));
 }
 
 void SheetsPreviewWindow::showClass(std::vector<Pupil> pupils) {
-    if (!m_sheet || pupils.empty())
+    if (!m_job || pupils.empty())
         return;
     // The class takes the series of the sheets shown, so that it is made again from it.
-    const std::optional<std::uint32_t> shown =
-        document().series ? document().series->semilla : std::nullopt;
-    const std::uint32_t serie = shown ? *shown : m_sheet->nueva_serie();
-    Document fresh = ClassSheets::generate(*m_sheet, pupils, serie);
-    m_pupils = std::move(pupils);
-    showSheets(std::move(fresh));
+    showSheets(m_job->generateClass(std::move(pupils),
+                                    document().series ? document().series->semilla : std::nullopt));
 }
 
 void SheetsPreviewWindow::forClass() {

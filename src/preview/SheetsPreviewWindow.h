@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ClassList.h"
-#include "preview/PreviewWindow.h"
-#include "sheets/SheetForm.h"
+#include "preview/WorksheetWindow.h"
+#include "sheets/SheetJob.h"
 
 #include <QPointer>
 
@@ -20,17 +20,18 @@ class SeriesField;
 // sheets, with the name, one pupil after another: print, save, the solucionario and "Nuevas
 // cuentas" then act on the whole class. It shows the sheets' series, where a series can be typed
 // to make that series' sheets again with the sheet's settings. The key's window shares its
-// printer, setup and folder. The window owns the sheet that made its document.
-class SheetsPreviewWindow : public PreviewWindow {
+// printer, setup and folder. The window owns the job that made its document, and asks it for
+// every new draw; it makes no sheets itself.
+class SheetsPreviewWindow : public WorksheetWindow {
     Q_OBJECT
 
 public:
-    // sheet may be null (a document that was not generated here); "Nuevas cuentas" is then off.
-    SheetsPreviewWindow(std::unique_ptr<SheetForm> sheet, Document document,
+    // job may be null (a document that was not generated here); "Nuevas cuentas" is then off.
+    SheetsPreviewWindow(std::unique_ptr<SheetJob> job, Document document,
                         QWidget *parent = nullptr);
     ~SheetsPreviewWindow() override;
 
-    const SheetForm *sheet() const { return m_sheet.get(); }
+    const SheetJob *job() const { return m_job.get(); }
 
     // Shows the page file in place of the document; on failure nothing changes.
     bool loadFrom(const QString &path, QString *error);
@@ -38,7 +39,7 @@ public:
     // shown; throws what the sheet throws.
     void drawAgain();
     // Shows the sheets made for each pupil of the class, from the series shown; nothing
-    // changes without a sheet to draw them. Throws what the sheet throws.
+    // changes without a job to draw them. Throws what the sheet throws.
     void showClass(std::vector<Pupil> pupils);
     // The same with the series given: the sheets that series gave with these settings.
     void drawSeries(std::uint32_t serie);
@@ -65,8 +66,7 @@ private:
     void redraw(std::uint32_t serie);
     void renewAnswerKey();
 
-    std::unique_ptr<SheetForm> m_sheet;
-    std::vector<Pupil> m_pupils; // the class shown; none for sheets of no class
+    std::unique_ptr<SheetJob> m_job; // with the class shown, if any
     QPointer<AnswerKeyWindow> m_keyWindow;
     SeriesField *m_seriesField = nullptr;
 };

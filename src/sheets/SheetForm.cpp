@@ -19,7 +19,8 @@ SheetForm::SheetForm(const SheetSettings &settings)
     : QRBand1(QuickReport1.pageHeader())
     , QRBand2(QuickReport1.detail())
     , m_settings(settings)
-    , m_designed(settings.choices ? std::optional<DesignedDraw>(*settings.choices) : std::nullopt)
+    , m_designed(settings.request.choices ? std::optional<DesignedDraw>(*settings.request.choices)
+                                          : std::nullopt)
     , m_cycle(settings.sheet)
     , m_row(sheetDescription(settings.sheet).cycle.columns) {
     const SheetDescription &description = sheetDescription(settings.sheet);
@@ -109,17 +110,18 @@ Document SheetForm::generate(std::optional<std::uint32_t> semilla) {
     const int sheets = int(document.pages.size());
     for (int k = 0; k < sheets; ++k)
         document.pages[k].items.append(SheetFoot::item(k + 1, sheets, semilla));
-    document.series = Series{m_settings.kind, semilla, m_cycle.problemas(), m_settings.choices};
+    document.series =
+        Series{m_settings.request.kind, semilla, m_cycle.problemas(), m_settings.request.choices};
     return document;
 }
 
 void SheetForm::QuickReport1NeedData(bool &MoreData) {
-    MoreData = m_cycle.needData(m_row, m_settings.parametros, m_settings.soluciones, m_draws);
+    MoreData = m_cycle.needData(m_row, m_settings.parametros, m_settings.request.page, m_draws);
     showRow();
 }
 
 void SheetForm::QuickReport1StartPage() {
-    m_cycle.startPage(m_settings.parametros);
+    m_cycle.startPage(m_settings.request.page);
     QRLabel_autor->setCaption(QStringLiteral("velarmo"));
 }
 

@@ -19,7 +19,7 @@
 
 namespace cuentas {
 
-// One sheet report, any of the four: the report with its A4 page setup, the page header band
+// One sheet report, any of the six: the report with its A4 page setup, the page header band
 // with the pupil's line and the author label, the detail band's controls and solutions memo, and
 // the two handlers that drive the row cycle from the report's events and copy each row onto the
 // band. What differs between the sheets comes from their row of the table (SheetDescription);
@@ -87,7 +87,7 @@ private:
     std::vector<Column> m_columns;
 };
 
-// A fresh form on the heap, as the preview keeps it.
+// A fresh form on the heap, for whoever keeps one (SheetJob makes the program's sheets).
 std::unique_ptr<SheetForm> createSheetForm(const SheetSettings &settings);
 
 } // namespace cuentas

@@ -6,17 +6,14 @@
 #include "ui/DivisionExample.h"
 #include "ui/FlatGroupBox.h"
 #include "ui/GradientButton.h"
-#include "ui/IntegerText.h"
-#include "ui/PageOptionsWidgets.h"
+#include "ui/PageOptionsPanel.h"
 #include "ui/UiFont.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <chrono>
 
@@ -58,19 +55,13 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     m_exampleSeed = static_cast<std::mt19937::result_type>(
         std::chrono::steady_clock::now().time_since_epoch().count());
 
-    Label2 = label(QStringLiteral("Label2"), QStringLiteral("Ejemplo:"), this);
-    Label2->setGeometry(23, 17, 166, 16);
-    Label2->setFont(uiFont(u"MS Sans Serif", 10));
-    // The example panel, bottom to top: shadow, example, outline.
-    Label8 = label(QStringLiteral("Label8"), QString(), this);
-    Label8->setGeometry(28, 47, 174, 219);
-    fill(Label8, Qt::black);
-    m_example = new DivisionExample(QStringLiteral("Example"), this);
-    m_example->setGeometry(23, 42, 174, 219);
-    Shape2 = shape(QStringLiteral("Shape2"), QRect(20, 40, 177, 221), this);
+    m_panel = new PageOptionsPanel(this, QSize(174, 219), [this](QWidget *panel) {
+        m_example = new DivisionExample(QStringLiteral("Example"), panel);
+        return m_example;
+    });
 
     buildChoices();
-    buildPageOptions();
+    placePageOptions();
 
     setTabOrder(m_byFigures, m_divisorFigures);
     setTabOrder(m_divisorFigures, m_byList);
@@ -80,10 +71,11 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     setTabOrder(m_exactas, m_conResto);
     setTabOrder(m_conResto, m_mezcladas);
     setTabOrder(m_mezcladas, m_ceros);
-    setTabOrder(m_ceros, Edit1);
-    setTabOrder(Edit1, Edit_long);
-    setTabOrder(Edit_long, RadioButton_soluciones);
-    setTabOrder(RadioButton_soluciones, RadioButton_no_soluciones);
+    const PageOptionsWidgets &options = m_panel->widgets();
+    setTabOrder(m_ceros, options.count);
+    setTabOrder(options.count, options.length);
+    setTabOrder(options.length, options.withSolutions);
+    setTabOrder(options.withSolutions, options.withoutSolutions);
 
     for (QLineEdit *field : {m_divisorFigures, m_divisorList, m_dividendFigures})
         connect(field, &QLineEdit::textChanged, this, &DesignedSheetDialog::refresh);
@@ -153,27 +145,18 @@ void DesignedSheetDialog::buildChoices() {
     setColour(m_reason, QPalette::WindowText, kMaroon);
 }
 
-void DesignedSheetDialog::buildPageOptions() {
-    const PageOptionsWidgets options = PageOptionsWidgets::make(this);
-    Label1 = options.question;
-    Label1->setGeometry(20, 275, 260, 46);
-    Edit1 = options.count;
-    Edit1->setGeometry(288, 280, 38, 30);
-    xpButton2 = options.cancel;
-    xpButton2->move(350, 275);
-    xpButton1 = options.confirm;
-    xpButton1->move(474, 275);
-    connect(xpButton1, &GradientButton::clicked, this, &DesignedSheetDialog::confirm);
-    connect(xpButton2, &GradientButton::clicked, this, &DesignedSheetDialog::reject);
-    GroupBox1 = options.zone;
-    GroupBox1->move(20, 332);
-    Edit_long = options.length;
-    GroupBox2 = options.solutions;
-    GroupBox2->setGeometry(250, 332, 390, 91);
-    RadioButton_soluciones = options.withSolutions;
-    RadioButton_soluciones->setGeometry(12, 22, 372, 26);
-    RadioButton_no_soluciones = options.withoutSolutions;
-    RadioButton_no_soluciones->setGeometry(12, 52, 200, 22);
+void DesignedSheetDialog::placePageOptions() {
+    const PageOptionsWidgets &options = m_panel->widgets();
+    options.question->setGeometry(20, 275, 260, 46);
+    options.count->setGeometry(288, 280, 38, 30);
+    options.cancel->move(350, 275);
+    options.confirm->move(474, 275);
+    connect(options.confirm, &GradientButton::clicked, this, &DesignedSheetDialog::confirm);
+    connect(options.cancel, &GradientButton::clicked, this, &DesignedSheetDialog::reject);
+    options.zone->move(20, 332);
+    options.solutions->setGeometry(250, 332, 390, 91);
+    options.withSolutions->setGeometry(12, 22, 372, 26);
+    options.withoutSolutions->setGeometry(12, 52, 200, 22);
 }
 
 std::optional<DesignedAnswer> DesignedSheetDialog::ask() {
@@ -245,7 +228,7 @@ void DesignedSheetDialog::refresh() {
     }
     m_example->setProblems(std::move(problems));
     m_reason->setText(QString::fromStdString(why));
-    xpButton1->setEnabled(why.empty());
+    m_panel->widgets().confirm->setEnabled(why.empty());
 }
 
 void DesignedSheetDialog::confirm() {
@@ -253,12 +236,8 @@ void DesignedSheetDialog::confirm() {
     const Parsed<DivisionChoices> parsed = parseChoices(typed);
     if (!parsed.ok() || !DesignedDraw(*parsed.value).possible())
         return;
-    const std::int32_t sheets = parseInteger(Edit1->text(), 0);
-    if (sheets != 0) {
-        // The length field holds at most three characters, so times ten cannot overflow.
-        m_largo_zona = parseInteger(Edit_long->text(), 297) * 10;
-        m_answer = DesignedAnswer{
-            *parsed.value, PageAnswer{sheets, m_largo_zona, RadioButton_soluciones->isChecked()}};
+    if (const std::optional<PageAnswer> page = m_panel->confirm()) {
+        m_answer = DesignedAnswer{*parsed.value, *page};
         ChoiceSettings::save(typed);
     }
     accept();
@@ -269,36 +248,13 @@ void DesignedSheetDialog::showEvent(QShowEvent *event) {
     if (event->spontaneous())
         return;
     showTyped(ChoiceSettings::load());
-    Edit_long->setText(QString::number(m_largo_zona / 10));
-    Edit1->clear();
-    Edit1->setFocus();
+    m_panel->shown();
     refresh();
-    if (const QScreen *where = screen())
-        move(where->availableGeometry().center() - rect().center());
 }
 
 void DesignedSheetDialog::keyPressEvent(QKeyEvent *event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
-        break;
-    }
-    // As in the page dialog: on a radio button the buttons' letters work without Alt too.
-    const bool plain =
-        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (plain && qobject_cast<QRadioButton *>(focusWidget())) {
-        for (GradientButton *button : {xpButton1, xpButton2}) {
-            if (event->key() == button->accessKey() && button->isEnabled()) {
-                button->animateClick();
-                return;
-            }
-        }
-    }
-    QDialog::keyPressEvent(event);
+    if (!m_panel->handleKey(event))
+        QDialog::keyPressEvent(event);
 }
 
 } // namespace cuentas

@@ -8,7 +8,6 @@
 #include <random>
 
 class QCheckBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -17,15 +16,14 @@ namespace cuentas {
 
 class DivisionExample;
 class FlatGroupBox;
-class GradientButton;
+class PageOptionsPanel;
 
 // The dialog of "Divisiones a medida": what divisions the sheets hold (the divisors by their
 // figures or as a list, the dividend's figures, the remainders, zeros in the quotient), then the
 // page options as the page dialog asks them. Every change of a choice draws a new example; a
 // choice that can give no division says why on one line and disables the confirm button. It
-// opens with the last choice confirmed (ChoiceSettings) and the last length, as the page dialog
-// remembers its own, and hands back its answer; it writes nothing else anywhere. Enter and Escape
-// do nothing, as in the page dialog.
+// opens with the last choice confirmed (ChoiceSettings) and hands back its answer; it writes
+// nothing else anywhere. Its page options panel is the page dialog's, with its keys.
 class DesignedSheetDialog : public QDialog, public DesignedOptions {
     Q_OBJECT
 public:
@@ -43,19 +41,16 @@ protected:
 
 private:
     void buildChoices();
-    void buildPageOptions();
+    void placePageOptions();
     void showTyped(const TypedChoices &typed);
     void refresh();
     void confirm();
 
     std::mt19937::result_type m_exampleSeed = 0;
-    std::int32_t m_largo_zona = 2970; // the length last confirmed, tenths of a millimetre
     std::optional<DesignedAnswer> m_answer;
 
-    QLabel *Label2 = nullptr;
-    QLabel *Label8 = nullptr;
+    PageOptionsPanel *m_panel = nullptr;
     DivisionExample *m_example = nullptr;
-    QFrame *Shape2 = nullptr;
 
     FlatGroupBox *m_choicesBox = nullptr;
     QRadioButton *m_byFigures = nullptr;
@@ -68,16 +63,6 @@ private:
     QRadioButton *m_mezcladas = nullptr;
     QCheckBox *m_ceros = nullptr;
     QLabel *m_reason = nullptr;
-
-    QLabel *Label1 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    GradientButton *xpButton2 = nullptr;
-    GradientButton *xpButton1 = nullptr;
-    FlatGroupBox *GroupBox1 = nullptr;
-    QLineEdit *Edit_long = nullptr;
-    FlatGroupBox *GroupBox2 = nullptr;
-    QRadioButton *RadioButton_soluciones = nullptr;
-    QRadioButton *RadioButton_no_soluciones = nullptr;
 };
 
 } // namespace cuentas

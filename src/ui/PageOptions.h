@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/PageRequest.h"
+
 #include <QString>
 
-#include <cstdint>
 #include <optional>
 
 namespace cuentas {
@@ -13,12 +14,8 @@ struct PageExample {
     int smallerBy = 0; // points taken off the example's font while it is shown
 };
 
-// What the user confirmed, all the command takes from the dialog.
-struct PageAnswer {
-    int32_t n_paginas = 0;  // a negative count is kept as typed
-    int32_t largo_zona = 0; // tenths of a millimetre
-    bool soluciones = true;
-};
+// What the user confirmed, all the command takes from the dialog: the request's page part.
+using PageAnswer = PageRequest;
 
 // What a worksheet command asks before it runs a sheet: how many sheets, how long the print zone,
 // whether the solutions are printed. TForm_paginas answers it; tests may stand in for it.

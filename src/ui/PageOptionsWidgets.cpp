@@ -1,5 +1,6 @@
 #include "ui/PageOptionsWidgets.h"
 
+#include "core/PageRequest.h"
 #include "ui/DialogLook.h"
 #include "ui/FlatGroupBox.h"
 #include "ui/GradientButton.h"
@@ -59,12 +60,11 @@ PageOptionsWidgets PageOptionsWidgets::make(QWidget *dialog) {
     caption(QStringLiteral("Label6"), QStringLiteral("mm"), QPoint(105, 25), w.zone);
     caption(QStringLiteral("Label5"), QStringLiteral("Longitud : "), QPoint(10, 55), w.zone);
     w.length = edit(QStringLiteral("Edit_long"), QRect(60, 51, 41, 22), 3, w.zone);
-    w.length->setText(QStringLiteral("297"));
+    w.length->setText(QString::number(kLargoZonaA4 / 10));
     caption(QStringLiteral("Label7"), QStringLiteral("mm"), QPoint(105, 55), w.zone);
     QFrame *sheet = shape(QStringLiteral("Shape1"), QRect(150, 15, 56, 66), w.zone);
     fill(sheet, Qt::white);
-    w.paper =
-        label(QStringLiteral("Label3"), QStringLiteral("Papel A4\n210 mm\nx\n297 mm"), w.zone);
+    w.paper = label(QStringLiteral("Label3"), paperText(), w.zone);
     w.paper->setGeometry(150, 20, 56, 56);
     w.paper->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     w.paper->setWordWrap(true);
@@ -84,6 +84,10 @@ PageOptionsWidgets PageOptionsWidgets::make(QWidget *dialog) {
         radio(QStringLiteral("RadioButton_no_soluciones"), QStringLiteral("No imprimir soluciones"),
               QRect(25, 50, 156, 17), w.solutions);
     return w;
+}
+
+QString PageOptionsWidgets::paperText() {
+    return QStringLiteral("Papel A4\n210 mm\nx\n297 mm");
 }
 
 } // namespace cuentas

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -28,6 +30,8 @@ struct PageOptionsWidgets {
 
     // Made in the order the page dialog stacks them, on the dialog.
     static PageOptionsWidgets make(QWidget *dialog);
+    // What the paper label says.
+    static QString paperText();
 };
 
 } // namespace cuentas

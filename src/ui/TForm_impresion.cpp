@@ -1,8 +1,10 @@
 #include "ui/TForm_impresion.h"
+#include "texts/Utf8.h"
 
 #include "core/WorksheetKinds.h"
 #include "ui/AnimatedPicture.h"
 #include "ui/GradientButton.h"
+#include "ui/KindWindows.h"
 #include "ui/UiFont.h"
 #include "ui/VerticalLabel.h"
 
@@ -23,10 +25,6 @@ constexpr int kButtonHeight = 50;
 // The designed sheets' button, apart from the three groups of kinds.
 const QColor kDesignedColour(204, 153, 255);
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 } // namespace
 
 TForm_impresion::TForm_impresion(QWidget *parent)
@@ -45,7 +43,7 @@ TForm_impresion::TForm_impresion(QWidget *parent)
     const QFont buttonFont = uiFont(u"MS Sans Serif", 10, true);
     const auto kinds = worksheetKinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        const ButtonPlace &place = kinds[i].button;
+        const ButtonPlace &place = kindWindow(kinds[i].id).button;
         auto *button = new GradientButton(fromUtf8(place.name), fromUtf8(kinds[i].caption),
                                           {kRowColours[kinds[i].group]}, this);
         button->setGeometry(place.left, place.top, place.width, kButtonHeight);

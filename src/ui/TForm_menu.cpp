@@ -2,8 +2,10 @@
 
 #include "texts/Message.h"
 #include "texts/ProgramTexts.h"
+#include "texts/Utf8.h"
 #include "texts/Version.h"
 #include "ui/Files.h"
+#include "ui/KindWindows.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -19,8 +21,15 @@ namespace cuentas {
 
 namespace {
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+// What the exception being handled says of itself.
+QString failureReason() {
+    try {
+        throw;
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("fallo desconocido");
+    }
 }
 
 } // namespace
@@ -43,7 +52,7 @@ TForm_menu::TForm_menu(QWidget *parent)
             Impresin1->addSeparator();
         previous = &kind;
         QAction *action = Impresin1->addAction(fromUtf8(kind.caption));
-        action->setObjectName(fromUtf8(kind.item));
+        action->setObjectName(fromUtf8(kindWindow(kind.id).item));
         connect(action, &QAction::triggered, this, [this, &kind] { runWorksheet(kind); });
         m_worksheets.push_back(action);
     }
@@ -75,9 +84,8 @@ void TForm_menu::runWorksheet(const WorksheetKind &kind) {
         m_pageOptions->ask({fromUtf8(kind.example), kind.exampleFontReduction});
     if (!answer)
         return;
-    const WorksheetRequest request{std::string(kind.id), answer->n_paginas, answer->largo_zona,
-                                   answer->soluciones, m_series.nueva_serie()};
-    preview(request, kind.preview);
+    const WorksheetRequest request{std::string(kind.id), *answer, m_series.nueva_serie()};
+    preview(request, kindWindow(kind.id).preview);
 }
 
 void TForm_menu::runDesigned() {
@@ -86,10 +94,8 @@ void TForm_menu::runDesigned() {
     const std::optional<DesignedAnswer> answer = m_designedOptions->ask();
     if (!answer)
         return;
-    const PageAnswer &page = answer->page;
-    const WorksheetRequest request{
-        std::string(kDesignedKind), page.n_paginas, page.largo_zona, page.soluciones,
-        m_series.nueva_serie(),     answer->choices};
+    const WorksheetRequest request{std::string(kDesignedKind), answer->page, m_series.nueva_serie(),
+                                   answer->choices};
     preview(request, PreviewMode::Modal);
 }
 
@@ -99,6 +105,8 @@ void TForm_menu::preview(const WorksheetRequest &request, PreviewMode mode) {
             throw std::runtime_error("no preview");
         m_previewRunner(request, mode);
     } catch (...) {
+        // The user is told what the program has always told; the reason goes to the log.
+        qWarning("No se abrió la vista previa: %s", qUtf8Printable(failureReason()));
         showMessage(kNoPrinterMessage.toString());
     }
 }

@@ -3,6 +3,7 @@
 #include "core/Draws.h"
 #include "core/WorksheetKinds.h"
 #include "core/WorksheetRequest.h"
+#include "preview/PreviewMode.h"
 #include "ui/DesignedOptions.h"
 #include "ui/PageOptions.h"
 #include "ui/PrintMenuCommands.h"

@@ -1,3 +1,4 @@
+#include "app/cli/CliOptionTable.h"
 #include "app/cli/CliOptions.h"
 #include "tests/support/TestFiles.h"
 
@@ -20,6 +21,8 @@ private slots:
     void designed_data();
     void designed();
     void kindList();
+    void everyOption_data();
+    void everyOption();
 };
 
 void tst_CliOptions::accepts_data() {
@@ -79,15 +82,13 @@ void tst_CliOptions::accepts() {
     QCOMPARE(int(options->action), action);
     if (options->action != CliAction::Run)
         return;
-    QVERIFY(options->kind);
-    QCOMPARE(QString::fromUtf8(options->kind->id.data(), qsizetype(options->kind->id.size())),
-             kind);
-    QCOMPARE(options->hojas, hojas);
-    QCOMPARE(options->largoMm, largo);
-    QCOMPARE(options->soluciones, soluciones);
-    QCOMPARE(options->semilla.has_value(), semilla >= 0);
-    if (options->semilla)
-        QCOMPARE(qint64(*options->semilla), semilla);
+    const WorksheetRequest &request = options->request;
+    QCOMPARE(QString::fromStdString(request.kind), kind);
+    QVERIFY(!request.choices);
+    QCOMPARE(request.page, (PageRequest{hojas, largo * 10, soluciones}));
+    QCOMPARE(request.semilla.has_value(), semilla >= 0);
+    if (request.semilla)
+        QCOMPARE(qint64(*request.semilla), semilla);
     QCOMPARE(options->salida, salida);
     QCOMPARE(options->format, DocumentFormat::Pdf);
 }
@@ -337,10 +338,10 @@ void tst_CliOptions::designed() {
         return;
     }
     QVERIFY2(options, qPrintable(error));
-    QVERIFY(!options->kind);
-    QVERIFY(options->choices);
-    QCOMPARE(QString::fromStdString(choicesTitle(*options->choices)), title);
-    QCOMPARE(options->hojas, 2);
+    QCOMPARE(options->request.kind, std::string(kDesignedKind));
+    QVERIFY(options->request.choices);
+    QCOMPARE(QString::fromStdString(choicesTitle(*options->request.choices)), title);
+    QCOMPARE(options->request.page.n_paginas, 2);
 }
 
 void tst_CliOptions::rejects() {
@@ -359,6 +360,44 @@ void tst_CliOptions::kindList() {
     QCOMPARE(lines[7], QStringLiteral("mas-3-cifras\tDivisiones por más de 3 cifras"));
     QVERIFY(lines.last().startsWith(QStringLiteral("a-medida\tDivisiones a medida")));
     QVERIFY(!CliOptions::kindList().contains(QLatin1Char('&')));
+}
+
+// Each row of the table is parsed as its kind of value says and has its lines in --help, so a new
+// row cannot be half added.
+void tst_CliOptions::everyOption_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    for (const CliOption &option : cliOptionTable()) {
+        const QString name = QLatin1String(option.name);
+        switch (option.value) {
+        case OptionValue::None:
+            QTest::newRow(option.name) << name << QStringList{name + QStringLiteral("=1")}
+                                       << QStringLiteral("La opción %1 no lleva valor.").arg(name);
+            break;
+        case OptionValue::Required:
+            QTest::newRow(option.name) << name << QStringList{name, QStringLiteral("--listar")}
+                                       << QStringLiteral("Falta el valor de %1.").arg(name);
+            break;
+        case OptionValue::Optional:
+            QTest::newRow(option.name)
+                << name << QStringList{name, name}
+                << QStringLiteral("La opción %1 aparece más de una vez.").arg(name);
+            break;
+        }
+    }
+}
+
+void tst_CliOptions::everyOption() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QString message;
+    QVERIFY(!CliOptions::parse(arguments, &message));
+    QCOMPARE(message, error);
+    const CliOption *found = findCliOption(name);
+    QVERIFY(found && name == QLatin1String(found->name));
+    QVERIFY(CliOptions::helpText().contains(QStringLiteral("\n  ") + name));
 }
 
 QTEST_MAIN(tst_CliOptions)

@@ -2,8 +2,8 @@
 #include "core/LongDivision.h"
 #include "core/RowControls.h"
 #include "core/RowCycle.h"
+#include "core/SheetSettings.h"
 #include "core/WorksheetKinds.h"
-#include "core/WorksheetRequest.h"
 
 #include <QTest>
 
@@ -159,14 +159,16 @@ QString redo(const LongDivision &division, DivisionStyle style) {
 // The problems of a run of sheets of one kind, drawn by the row cycle as its sheet draws them.
 std::vector<std::pair<std::int32_t, std::int32_t>> drawn(const WorksheetKind &kind, int sheets,
                                                          std::uint32_t semilla) {
-    const Parameters p =
-        sheetSettings({.kind = std::string(kind.id), .hojas = sheets, .semilla = {}}).parametros;
+    const SheetSettings settings =
+        sheetSettings({.kind = std::string(kind.id),
+                       .page = {.n_paginas = sheets, .soluciones = false},
+                       .semilla = {}});
     Draws draws(semilla);
     RowCycle cycle(kind.sheet);
     cycle.startRun();
     RowControls row(cycle.constants().columns);
     std::vector<std::pair<std::int32_t, std::int32_t>> problems;
-    while (cycle.needData(row, p, false, draws)) {
+    while (cycle.needData(row, settings.parametros, settings.request.page, draws)) {
         for (int c = 0; c < row.columns(); ++c) {
             if (!row.dividendos[c].empty())
                 problems.emplace_back(std::stoi(row.dividendos[c]), std::stoi(row.divisores[c]));

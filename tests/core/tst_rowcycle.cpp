@@ -1,7 +1,7 @@
 #include "core/Draws.h"
 #include "core/RowCycle.h"
+#include "core/SheetSettings.h"
 #include "core/WorksheetKinds.h"
-#include "core/WorksheetRequest.h"
 
 #include <QTest>
 
@@ -16,12 +16,11 @@ struct Call {
     bool moreData;
 };
 
-Parameters parametersFor(std::string_view kindId, int32_t n_paginas, int32_t largo_zona = 2970) {
+SheetSettings settingsFor(std::string_view kindId, int32_t n_paginas,
+                          int32_t largo_zona = kLargoZonaA4) {
     return sheetSettings({.kind = std::string(kindId),
-                          .hojas = n_paginas,
-                          .largo_zona = largo_zona,
-                          .semilla = {}})
-        .parametros;
+                          .page = {.n_paginas = n_paginas, .largo_zona = largo_zona},
+                          .semilla = {}});
 }
 
 // The stream the cycles of these tests draw from, seeded before each test.
@@ -29,18 +28,20 @@ Draws draws;
 
 // Drives the cycle as the report engine does: calls until the data ends, with a page start
 // before the first row of every group (the engine's page break puts one group on each page).
-std::vector<Call> run(RowCycle &cycle, const Parameters &p, bool soluciones = true,
+std::vector<Call> run(RowCycle &cycle, const SheetSettings &s, bool soluciones = true,
                       int maxCalls = 100000) {
+    PageRequest page = s.request.page;
+    page.soluciones = soluciones;
     std::vector<Call> calls;
     RowControls row(cycle.constants().columns);
     cycle.startRun();
     for (int i = 0; i < maxCalls; ++i) {
-        const bool more = cycle.needData(row, p, soluciones, draws);
+        const bool more = cycle.needData(row, s.parametros, page, draws);
         calls.push_back({row, more});
         if (!more)
             break;
         if (i % cycle.constants().filas_por_grupo == 0)
-            cycle.startPage(p);
+            cycle.startPage(page);
     }
     return calls;
 }
@@ -108,7 +109,7 @@ void tst_RowCycle::rowsGroupsAndMemo() {
     const int perGroup = cycle.constants().filas_por_grupo;
     const int columns = cycle.constants().columns;
 
-    const std::vector<Call> calls = run(cycle, parametersFor(k.id, n_paginas, largo_zona));
+    const std::vector<Call> calls = run(cycle, settingsFor(k.id, n_paginas, largo_zona));
     const int rows = n_paginas * perGroup;
     QCOMPARE(int(calls.size()), rows + 1);
     QVERIFY(!calls.back().moreData);
@@ -146,13 +147,13 @@ void tst_RowCycle::rowsGroupsAndMemo() {
 
 void tst_RowCycle::solutionsOff() {
     RowCycle cycle(Sheet::Informe1);
-    for (const Call &call : run(cycle, parametersFor("1-cifra", 3), false))
+    for (const Call &call : run(cycle, settingsFor("1-cifra", 3), false))
         QVERIFY(call.row.memo.empty());
 }
 
 void tst_RowCycle::endOfDataCallDrawsARowAndIsNotPrinted() {
     RowCycle cycle(Sheet::Informe0);
-    const std::vector<Call> calls = run(cycle, parametersFor("inicio-1", 1));
+    const std::vector<Call> calls = run(cycle, settingsFor("inicio-1", 1));
     QCOMPARE(int(calls.size()), 6);
     QVERIFY(filled(calls.back().row)); // drawn, though the engine never prints it
     QVERIFY(calls.back().row.memo.empty());
@@ -178,9 +179,9 @@ void tst_RowCycle::twoColumnExactPlaces() {
     QFETCH(QString, laterGroups);
 
     // Exact problems have the quotient 1000; the free ones cannot reach it.
-    Parameters p;
-    p.n_paginas = 3;
-    p.largo_zona = largo_zona;
+    SheetSettings s;
+    s.request.page = {.n_paginas = 3, .largo_zona = largo_zona};
+    Parameters &p = s.parametros;
     p.dividendo_min = 100;
     p.dividendo_max_1 = p.dividendo_max_2 = 999;
     p.divisor_min = p.divisor_max_1 = p.divisor_max_2 = 100;
@@ -189,7 +190,7 @@ void tst_RowCycle::twoColumnExactPlaces() {
 
     RowCycle cycle(Sheet::Informe3);
     for (int runs = 0; runs < 2; ++runs) { // a following run starts with the first pattern again
-        const std::vector<Call> calls = run(cycle, p);
+        const std::vector<Call> calls = run(cycle, s);
         QCOMPARE(int(calls.size()), 13);
         for (int group = 0; group < 3; ++group) {
             QStringList exact;
@@ -203,14 +204,14 @@ void tst_RowCycle::twoColumnExactPlaces() {
 }
 
 void tst_RowCycle::secondRunStartsClean() {
-    const Parameters p = parametersFor("3-cifras", 2);
+    const SheetSettings p = settingsFor("3-cifras", 2);
     RowCycle fresh(Sheet::Informe3);
     draws.sembrar_aleatorio(5u);
     const std::vector<Call> expected = run(fresh, p);
 
     // A run that stopped in the middle of a group, as a cancelled one would.
     RowCycle reused(Sheet::Informe3);
-    run(reused, parametersFor("3-cifras", 9, 1000), true, 3);
+    run(reused, settingsFor("3-cifras", 9, 1000), true, 3);
     draws.sembrar_aleatorio(5u);
     const std::vector<Call> again = run(reused, p);
 
@@ -224,13 +225,13 @@ void tst_RowCycle::secondRunStartsClean() {
 void tst_RowCycle::negativeCountGivesNoRows() {
     RowCycle cycle(Sheet::Informe1);
     for (int runs = 0; runs < 3; ++runs) {
-        const std::vector<Call> calls = run(cycle, parametersFor("1-cifra", -5));
+        const std::vector<Call> calls = run(cycle, settingsFor("1-cifra", -5));
         QCOMPARE(int(calls.size()), 1);
         QVERIFY(!calls[0].moreData);
         QVERIFY(cycle.problemas().empty());
     }
     // ...and the sheet still works afterwards.
-    QCOMPARE(int(run(cycle, parametersFor("1-cifra", 1)).size()), 6);
+    QCOMPARE(int(run(cycle, settingsFor("1-cifra", 1)).size()), 6);
 }
 
 QTEST_APPLESS_MAIN(tst_RowCycle)

@@ -2,8 +2,8 @@
 #include "core/ProblemBounds.h"
 #include "core/RowGenerators.h"
 #include "core/Sheet.h"
+#include "core/SheetSettings.h"
 #include "core/WorksheetKinds.h"
-#include "core/WorksheetRequest.h"
 
 #include <QTest>
 
@@ -23,7 +23,8 @@ struct ColumnBounds {
 };
 
 Parameters parametersFor(const WorksheetKind &kind) {
-    return sheetSettings({.kind = std::string(kind.id), .hojas = 1, .semilla = {}}).parametros;
+    return sheetSettings({.kind = std::string(kind.id), .page = {.n_paginas = 1}, .semilla = {}})
+        .parametros;
 }
 
 std::vector<Problem> problemsOf(const RowControls &row) {

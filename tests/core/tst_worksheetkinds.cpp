@@ -18,35 +18,22 @@ private slots:
 };
 
 void tst_WorksheetKinds::tableInOrder() {
-    QStringList ids, items;
+    QStringList ids;
     for (const WorksheetKind &kind : worksheetKinds()) {
         ids << QString::fromUtf8(kind.id);
-        items << QString::fromUtf8(kind.item);
         QCOMPARE(findWorksheetKind(kind.id), &kind);
     }
     QCOMPARE(ids, (QStringList{QStringLiteral("inicio-1"), QStringLiteral("1-cifra"),
                                QStringLiteral("1-cifra-dificil"), QStringLiteral("inicio-2"),
                                QStringLiteral("2-cifras"), QStringLiteral("2-cifras-dificil"),
                                QStringLiteral("3-cifras"), QStringLiteral("mas-3-cifras")}));
-    QCOMPARE(items,
-             (QStringList{
-                 QStringLiteral("m_dividir_inicio"), QStringLiteral("m_dividir1cifra"),
-                 QStringLiteral("m_dividir1cifra_dif"), QStringLiteral("N7"),
-                 QStringLiteral("m_dividir_2cifras"), QStringLiteral("Divisionespor2cifrasdifcil1"),
-                 QStringLiteral("m_dividir_3cifras"), QStringLiteral("m_dividir_mas3cifras")}));
     QVERIFY(!findWorksheetKind("4-cifras"));
-
-    const WorksheetKind *modeless = findWorksheetKind("3-cifras");
-    for (const WorksheetKind &kind : worksheetKinds())
-        QCOMPARE(kind.preview == PreviewMode::Modeless, &kind == modeless);
     QCOMPARE(QString::fromUtf8(findWorksheetKind("2-cifras-dificil")->caption),
              QStringLiteral("Divi&siones por 2 cifras, difícil"));
 }
 
 void tst_WorksheetKinds::storeBoundsLeavesOthersAlone() {
     Parameters p;
-    p.n_paginas = 7;
-    p.largo_zona = 2500;
     p.dividendo_max_3 = 123;
     p.todas_exactas = 1;
     storeBounds(*findWorksheetKind("1-cifra"), p);
@@ -57,8 +44,6 @@ void tst_WorksheetKinds::storeBoundsLeavesOthersAlone() {
     QCOMPARE(p.cociente_max, 10);
     QCOMPARE(p.dividendo_max_3, 123);
     QCOMPARE(p.todas_exactas, 1);
-    QCOMPARE(p.n_paginas, 7);
-    QCOMPARE(p.largo_zona, 2500);
 
     storeBounds(*findWorksheetKind("2-cifras"), p);
     QCOMPARE(p.todas_exactas, 0);
@@ -112,7 +97,7 @@ void tst_WorksheetKinds::examples() {
         QVERIFY(example.startsWith(u'\n'));
         QVERIFY(example.endsWith(QStringLiteral("\n\n")));
         QVERIFY(example.contains(QStringLiteral("\u00AF\u00AF\u00AF"))); // macrons, not hyphens
-        QCOMPARE(kind.exampleFontReduction, kind.item == "m_dividir_mas3cifras" ? 4 : 0);
+        QCOMPARE(kind.exampleFontReduction, kind.id == "mas-3-cifras" ? 4 : 0);
     }
     QCOMPARE(
         QString::fromUtf8(findWorksheetKind("inicio-1")->example),

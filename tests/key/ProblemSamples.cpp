@@ -2,7 +2,7 @@
 
 #include "core/Draws.h"
 #include "core/RowCycle.h"
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 
 #include <algorithm>
 
@@ -10,19 +10,22 @@ namespace cuentas {
 
 std::vector<SheetProblems> ProblemSamples::drawn(const WorksheetKind &kind, int sheets,
                                                  std::uint32_t seed) {
-    const Parameters p =
-        sheetSettings({.kind = std::string(kind.id), .hojas = sheets, .semilla = {}}).parametros;
+    const SheetSettings settings =
+        sheetSettings({.kind = std::string(kind.id),
+                       .page = {.n_paginas = sheets, .soluciones = false},
+                       .semilla = {}});
     Draws draws(seed);
     RowCycle cycle(kind.sheet);
     cycle.startRun();
     RowControls row(cycle.constants().columns);
-    while (cycle.needData(row, p, false, draws)) {
+    while (cycle.needData(row, settings.parametros, settings.request.page, draws)) {
     }
     return cycle.problemas();
 }
 
 std::vector<SheetProblems> ProblemSamples::largest(const WorksheetKind &kind) {
-    const Parameters p = sheetSettings({.kind = std::string(kind.id), .semilla = {}}).parametros;
+    const Parameters p =
+        sheetSettings({.kind = std::string(kind.id), .page = {}, .semilla = {}}).parametros;
     const SheetConstants &constants = sheetConstants(kind.sheet);
     const bool oneDigit = kind.sheet == Sheet::Informe0 || kind.sheet == Sheet::Informe1;
     const int32_t divisorMin = oneDigit ? 1 : p.divisor_min;

@@ -7,8 +7,8 @@
 #include "report/Length.h"
 #include "report/io/PageFile.h"
 #include "report/io/RtfWriter.h"
-#include "sheets/ClassSheets.h"
 #include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 #include "tests/support/SampleSettings.h"
 
 #include <QRegularExpression>
@@ -60,7 +60,8 @@ const PageItem *itemStarting(const Page &page, const QString &start) {
 // count and series; a saved class gives the same key.
 void tst_ClassKey::namesAndHeadingsInOrder() {
     const std::vector<Pupil> pupils{{"María José Núñez", 1}, {"Íñigo O'Donnell", 2}, {"Ana", 3}};
-    const Document sheets = ClassSheets::generate(*form("2-cifras-dificil", 2), pupils, 48213);
+    const Document sheets =
+        SheetJob(SampleSettings::of("2-cifras-dificil", 2), pupils).generate(48213);
     QString error;
     const auto key = AnswerKey::of(sheets, DivisionStyle::ConResta, &error);
     QVERIFY2(key, qPrintable(error));
@@ -145,8 +146,9 @@ void tst_ClassKey::pagesMadeAsAskedFor_data() {
 void tst_ClassKey::pagesMadeAsAskedFor() {
     QFETCH(bool, classOfThree);
     const std::vector<Pupil> pupils{{"Ana", 1}, {"Luis", 2}, {"María José", 3}};
-    const auto sheets = classOfThree ? ClassSheets::generate(*form("2-cifras", 2), pupils, 99)
-                                     : form("mas-3-cifras", 4)->generate(48213);
+    const auto sheets = classOfThree
+                            ? SheetJob(SampleSettings::of("2-cifras", 2), pupils).generate(99)
+                            : form("mas-3-cifras", 4)->generate(48213);
     QString error;
     const auto whole = AnswerKey::of(sheets, DivisionStyle::SinResta, &error);
     QVERIFY2(whole, qPrintable(error));

@@ -1,5 +1,5 @@
 #include "core/DesignedLayout.h"
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 #include "key/AnswerKey.h"
 #include "key/KeyCells.h"
 #include "key/WorkedDivisionLayout.h"
@@ -68,8 +68,7 @@ private slots:
     void keyChecksTheFilesChoice() {
         const DivisionChoices entre7{0, {{7, 7}}, {4, 4}, Restos::Exactas};
         Document pages =
-            SheetForm(sheetSettings({std::string(kDesignedKind), 1, 2970, true, 5u, entre7}))
-                .generate(5u);
+            SheetForm(sheetSettings({std::string(kDesignedKind), {1}, 5u, entre7})).generate(5u);
         QString error;
         const std::optional<Document> key = AnswerKey::of(pages, DivisionStyle::ConResta, &error);
         QVERIFY2(key, qPrintable(error));

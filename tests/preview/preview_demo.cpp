@@ -2,10 +2,12 @@
 //   preview_demo [KIND] [SHEETS] [SEARCH]      e.g. preview_demo 1-cifra 99 1234
 // With PREVIEW_DEMO_COMMAND=printSetup (a tool's name) the command runs once the window is up;
 // with PREVIEW_DEMO_SERIES=41518 that series is typed in the status bar, and Intro pressed.
-#include "preview/PreviewWindow.h"
-#include "preview/SearchPanel.h"
+#include "core/WorksheetKinds.h"
 #include "preview/SheetPreview.h"
 #include "tests/support/SampleSettings.h"
+#include "ui/KindWindows.h"
+#include "viewer/PreviewWindow.h"
+#include "viewer/SearchPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,6 +65,6 @@ int main(int argc, char **argv) {
                 }
         });
     }
-    SheetPreview::run(request, kind->preview);
+    SheetPreview::run(request, kindWindow(kind->id).preview);
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "key/AnswerKey.h"
 #include "preview/AnswerKeyWindow.h"
-#include "preview/PreviewWindow.h"
-#include "preview/PrinterSetupDialog.h"
 #include "preview/SheetsPreviewWindow.h"
 #include "report/io/DocumentFiles.h"
 #include "sheets/SheetForm.h"
@@ -9,6 +7,8 @@
 #include "tests/support/SampleSettings.h"
 #include "tests/support/TamperedSheets.h"
 #include "tests/support/TestPrinter.h"
+#include "viewer/PreviewWindow.h"
+#include "viewer/PrinterSetupDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,9 +30,9 @@ namespace {
 
 std::unique_ptr<SheetsPreviewWindow> sheetsWindow(std::string_view id, int sheets,
                                                   std::uint32_t semilla = 48213) {
-    std::unique_ptr<SheetForm> sheet = createSheetForm(SampleSettings::of(id, sheets));
-    Document document = sheet->generate(semilla);
-    auto window = std::make_unique<SheetsPreviewWindow>(std::move(sheet), std::move(document));
+    auto job = std::make_unique<SheetJob>(SampleSettings::of(id, sheets));
+    Document document = job->generate(semilla);
+    auto window = std::make_unique<SheetsPreviewWindow>(std::move(job), std::move(document));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     return window;

@@ -3,12 +3,12 @@
 #include "core/PupilSeries.h"
 #include "preview/AnswerKeyWindow.h"
 #include "preview/ClassListDialog.h"
-#include "preview/SearchPanel.h"
 #include "preview/SheetsPreviewWindow.h"
-#include "preview/ThumbnailModel.h"
 #include "sheets/SheetForm.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/SampleSettings.h"
+#include "viewer/SearchPanel.h"
+#include "viewer/ThumbnailModel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -39,9 +39,9 @@ private:
 namespace {
 
 std::unique_ptr<SheetsPreviewWindow> preview(int sheets) {
-    auto form = createSheetForm(SampleSettings::of("2-cifras-dificil", sheets));
-    Document document = form->generate(48213);
-    auto window = std::make_unique<SheetsPreviewWindow>(std::move(form), std::move(document));
+    auto job = std::make_unique<SheetJob>(SampleSettings::of("2-cifras-dificil", sheets));
+    Document document = job->generate(48213);
+    auto window = std::make_unique<SheetsPreviewWindow>(std::move(job), std::move(document));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->resize(1000, 800);
     window->show();

@@ -1,12 +1,6 @@
 // The preview's commands as a user meets them: the tool bar, the keys, the wheel, the panels,
 // the status bar, the printer setup and the progress of a print.
 #include "preview/AnswerKeyWindow.h"
-#include "preview/PageCanvas.h"
-#include "preview/PageView.h"
-#include "preview/PreviewWindow.h"
-#include "preview/PrintProgress.h"
-#include "preview/PrinterSetupDialog.h"
-#include "preview/SearchPanel.h"
 #include "preview/SheetsPreviewWindow.h"
 #include "printing/PrinterCheck.h"
 #include "sheets/SheetForm.h"
@@ -15,6 +9,12 @@
 #include "tests/support/SampleDocument.h"
 #include "tests/support/SampleSettings.h"
 #include "tests/support/TestPrinter.h"
+#include "viewer/PageCanvas.h"
+#include "viewer/PageView.h"
+#include "viewer/PreviewWindow.h"
+#include "viewer/PrintProgress.h"
+#include "viewer/PrinterSetupDialog.h"
+#include "viewer/SearchPanel.h"
 
 #include <QAction>
 #include <QApplication>

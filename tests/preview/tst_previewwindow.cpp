@@ -1,10 +1,5 @@
 #include "core/WorksheetKinds.h"
-#include "preview/PageCanvas.h"
-#include "preview/PageView.h"
-#include "preview/PreviewWindow.h"
-#include "preview/SearchPanel.h"
 #include "preview/SheetsPreviewWindow.h"
-#include "preview/ThumbnailModel.h"
 #include "printing/PrinterCheck.h"
 #include "report/io/DocumentFiles.h"
 #include "report/io/PageFile.h"
@@ -13,6 +8,11 @@
 #include "tests/support/SampleDocument.h"
 #include "tests/support/SampleSettings.h"
 #include "tests/support/TestPrinter.h"
+#include "viewer/PageCanvas.h"
+#include "viewer/PageView.h"
+#include "viewer/PreviewWindow.h"
+#include "viewer/SearchPanel.h"
+#include "viewer/ThumbnailModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,9 +38,9 @@ using namespace cuentas;
 namespace {
 
 std::unique_ptr<SheetsPreviewWindow> generatedWindow(std::string_view id, int sheets) {
-    std::unique_ptr<SheetForm> sheet = createSheetForm(SampleSettings::of(id, sheets));
-    Document document = sheet->generate();
-    auto window = std::make_unique<SheetsPreviewWindow>(std::move(sheet), std::move(document));
+    auto job = std::make_unique<SheetJob>(SampleSettings::of(id, sheets));
+    Document document = job->generate(std::nullopt);
+    auto window = std::make_unique<SheetsPreviewWindow>(std::move(job), std::move(document));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     return window;
 }
@@ -259,7 +259,7 @@ private slots:
 
         // A loaded file has no sheet behind it to draw again.
         QVERIFY2(window->loadFrom(path, &error), qPrintable(error));
-        QVERIFY(!window->sheet());
+        QVERIFY(!window->job());
         QVERIFY(!window->findChild<QAction *>(QStringLiteral("newDraw"))->isEnabled());
     }
 
@@ -298,7 +298,7 @@ private slots:
 
     void newDrawKeepsTheSettings() {
         auto window = generatedWindow("1-cifra-dificil", 2);
-        const SheetSettings settings = window->sheet()->settings();
+        const SheetSettings settings = window->job()->settings();
         const Document first = window->document();
         // Another sheet draws meanwhile, from a stream of its own.
         createSheetForm(SampleSettings::of("inicio-1", 7))->generate(1);
@@ -306,7 +306,7 @@ private slots:
         window->showPage(1);
         window->findChild<QAction *>(QStringLiteral("newDraw"))->trigger();
         const Document second = window->document();
-        QCOMPARE(window->sheet()->settings(), settings);
+        QCOMPARE(window->job()->settings(), settings);
         QCOMPARE(second.pages.size(), first.pages.size());
         QVERIFY(numbersOf(second) != numbersOf(first));
         QCOMPARE(window->currentPage(), 0);

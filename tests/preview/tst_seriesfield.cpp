@@ -55,7 +55,7 @@ private slots:
     void typing() {
         SeriesField field;
         field.setSettings(
-            SeriesField::settingsText(QStringLiteral("Divisiones por 1 cifra"), 25, 2970, true));
+            SeriesField::settingsText(QStringLiteral("Divisiones por 1 cifra"), {25, 2970, true}));
         field.setSeries(123);
         field.show();
         auto *edit = field.findChild<QLineEdit *>(QStringLiteral("seriesField"));
@@ -83,11 +83,11 @@ private slots:
     }
 
     void settings() {
-        QCOMPARE(SeriesField::settingsText(QStringLiteral("Divisiones por 1 cifra, difícil"), 25,
-                                           2970, true),
+        QCOMPARE(SeriesField::settingsText(QStringLiteral("Divisiones por 1 cifra, difícil"),
+                                           {25, 2970, true}),
                  QStringLiteral("Divisiones por 1 cifra, difícil · 25 hojas · zona de 297 mm · "
                                 "con soluciones"));
-        QCOMPARE(SeriesField::settingsText(QStringLiteral("X"), 1, 2500, false),
+        QCOMPARE(SeriesField::settingsText(QStringLiteral("X"), {1, 2500, false}),
                  QStringLiteral("X · 1 hoja · zona de 250 mm · sin soluciones"));
     }
 };

@@ -49,7 +49,7 @@ private slots:
             QCOMPARE(preview->windowTitle(),
                      QStringLiteral("Vista previa - Impresion de divisiones"));
             QCOMPARE(preview->document().pages.size(), 2);
-            QCOMPARE(preview->sheet()->settings().parametros.n_paginas, 2);
+            QCOMPARE(preview->job()->settings().request.page.n_paginas, 2);
             closed = true;
             preview->close();
         });

@@ -193,7 +193,7 @@ class TestRtfWriter : public QObject {
         QStringList rtfs;
         for (const SheetCase &c : kSheets) {
             SheetSettings settings = SampleSettings::of(c.kind, kSheetPages);
-            settings.parametros.largo_zona = c.largo;
+            settings.request.page.largo_zona = c.largo;
             m_sheets.append(createSheetForm(settings)->generate(7));
             rtfs.append(m_sheetDir.filePath(QStringLiteral("%1.rtf").arg(QLatin1String(c.sheet))));
             if (!DocumentFiles::write(m_sheets.last(), rtfs.last(), nullptr))

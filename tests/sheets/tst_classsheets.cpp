@@ -2,6 +2,7 @@
 #include "core/WorksheetKinds.h"
 #include "sheets/ClassSheets.h"
 #include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 #include "tests/support/SampleSettings.h"
 
 #include <QTest>
@@ -15,6 +16,10 @@ private slots:
     void sameSeriesSameClass();
     void eachPupilHisOwnSheets_data();
     void eachPupilHisOwnSheets();
+    void newSeriesGoesOnFromTheStream_data();
+    void newSeriesGoesOnFromTheStream();
+    void classWithoutSeriesTakesANewOne();
+    void byPupilGivesEachPupilHisRun();
 };
 
 namespace {
@@ -45,14 +50,16 @@ Page withoutPupilLine(Page page) {
 } // namespace
 
 void tst_ClassSheets::sameSeriesSameClass() {
-    const auto sheets = form("2-cifras-dificil", 3);
-    const Document first = ClassSheets::generate(*sheets, kClass, 48213);
-    const Document again = ClassSheets::generate(*form("2-cifras-dificil", 3), kClass, 48213);
+    SheetJob job(SampleSettings::of("2-cifras-dificil", 3), kClass);
+    const Document first = job.generate(48213);
+    const Document again =
+        SheetJob(SampleSettings::of("2-cifras-dificil", 3), kClass).generate(48213);
     QCOMPARE(again, first);
     QCOMPARE(first.series->semilla, std::optional<std::uint32_t>(48213));
-    QVERIFY(ClassSheets::generate(*sheets, kClass, 48214).series->sheets != first.series->sheets);
-    // The form is left without a name: its next plain sheets are a fresh form's.
-    QCOMPARE(sheets->generate(7), form("2-cifras-dificil", 3)->generate(7));
+    QVERIFY(job.generate(48214).series->sheets != first.series->sheets);
+    // Without its class the job's sheets carry no name: they are a fresh form's.
+    QCOMPARE(job.generateClass({}, 7), form("2-cifras-dificil", 3)->generate(7));
+    QVERIFY(job.pupils().empty());
 }
 
 void tst_ClassSheets::eachPupilHisOwnSheets_data() {
@@ -68,7 +75,7 @@ void tst_ClassSheets::eachPupilHisOwnSheets() {
     QFETCH(QString, kind);
     QFETCH(int, sheets);
     const std::string id = kind.toStdString();
-    const Document whole = ClassSheets::generate(*form(id, sheets), kClass, 99999);
+    const Document whole = SheetJob(SampleSettings::of(id, sheets), kClass).generate(99999);
     const qsizetype perPupil = whole.pages.size() / qsizetype(kClass.size());
     QCOMPARE(whole.pages.size(), perPupil * qsizetype(kClass.size()));
     QCOMPARE(whole.series->sheets.size(), std::size_t(whole.pages.size()));
@@ -96,6 +103,60 @@ void tst_ClassSheets::eachPupilHisOwnSheets() {
                                 first + std::ptrdiff_t(other) * perPupil));
         }
     }
+}
+
+void tst_ClassSheets::newSeriesGoesOnFromTheStream_data() {
+    QTest::addColumn<bool>("forClass");
+    QTest::newRow("one run") << false;
+    QTest::newRow("a class") << true;
+}
+
+// "Nuevas cuentas" takes its series from where the last run left the sheet's stream: after a
+// class, where the last pupil's own sheets left it.
+void tst_ClassSheets::newSeriesGoesOnFromTheStream() {
+    QFETCH(bool, forClass);
+    SheetJob job(SampleSettings::of("1-cifra", 2), forClass ? kClass : std::vector<Pupil>{});
+    job.generate(48213);
+    const auto plain = form("1-cifra", 2);
+    plain->generate(forClass ? pupilSeries(48213, int(kClass.size()) - 1) : 48213u);
+    const std::uint32_t next = plain->nueva_serie();
+    QCOMPARE(job.nueva_serie(), next);
+    // The same series gives the same new one, whatever ran in between.
+    job.generate(5);
+    job.generate(48213);
+    QCOMPARE(job.nueva_serie(), next);
+}
+
+void tst_ClassSheets::classWithoutSeriesTakesANewOne() {
+    SheetJob job(SampleSettings::of("1-cifra", 1));
+    job.generate(48213);
+    const auto plain = form("1-cifra", 1);
+    plain->generate(48213);
+    const std::uint32_t next = plain->nueva_serie();
+    const Document whole = job.generateClass(kClass, std::nullopt);
+    QCOMPARE(whole.series->semilla, std::optional<std::uint32_t>(next));
+    QCOMPARE(job.pupils(), kClass);
+    QCOMPARE(whole, SheetJob(SampleSettings::of("1-cifra", 1), kClass).generate(next));
+}
+
+// Two pupils of one name are two pupils: each has a series of his own.
+void tst_ClassSheets::byPupilGivesEachPupilHisRun() {
+    const std::vector<Pupil> twins{{"Ana", 1}, {"Ana", 2}, {"Luis", 3}};
+    const Document whole = SheetJob(SampleSettings::of("2-cifras", 2), twins).generate(48213);
+    const std::vector<Document> own = ClassSheets::byPupil(whole);
+    QCOMPARE(own.size(), twins.size());
+    for (std::size_t place = 0; place < own.size(); ++place) {
+        const std::uint32_t semilla = pupilSeries(48213, int(place));
+        QCOMPARE(own[place].pages.size(), whole.pages.size() / 3);
+        QCOMPARE(own[place].series->semilla, std::optional<std::uint32_t>(48213));
+        QCOMPARE(own[place].series->pupils,
+                 std::vector<SheetPupil>(std::size_t(own[place].pages.size()),
+                                         SheetPupil{twins[place].name, semilla}));
+        QCOMPARE(own[place].series->sheets, form("2-cifras", 2)->generate(semilla).series->sheets);
+    }
+    // Sheets of no class stay whole.
+    const Document plain = form("2-cifras", 2)->generate(1);
+    QCOMPARE(ClassSheets::byPupil(plain), std::vector<Document>{plain});
 }
 
 QTEST_MAIN(tst_ClassSheets)

@@ -1,6 +1,6 @@
 #include "core/DesignedDraw.h"
 #include "core/DesignedLayout.h"
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 #include "key/TextMetrics.h"
 #include "report/Fonts.h"
 #include "report/Length.h"
@@ -24,7 +24,7 @@ bool holds(const QRectF &box, const QString &family, int figures) {
 }
 
 WorksheetRequest designed(const DivisionChoices &choices, int hojas = 2) {
-    return {std::string(kDesignedKind), hojas, 2970, true, 48213u, choices};
+    return {std::string(kDesignedKind), {hojas}, 48213u, choices};
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "core/Draws.h"
+#include "core/SheetSettings.h"
 #include "core/WorksheetKinds.h"
-#include "core/WorksheetRequest.h"
 #include "sheets/SheetFoot.h"
 #include "sheets/SheetForm.h"
 
@@ -84,11 +84,10 @@ QString solutionsOf(const QList<Row> &rows) {
 }
 
 SheetSettings settingsFor(const char *kindId, int hojas, int largo = 2970, bool soluciones = true) {
-    return sheetSettings({.kind = kindId,
-                          .hojas = hojas,
-                          .largo_zona = largo,
-                          .soluciones = soluciones,
-                          .semilla = {}});
+    return sheetSettings(
+        {.kind = kindId,
+         .page = {.n_paginas = hojas, .largo_zona = largo, .soluciones = soluciones},
+         .semilla = {}});
 }
 
 } // namespace
@@ -189,8 +188,8 @@ void tst_SheetForm::snapshotOfTheSettings() {
     // A later draw of the same form uses its own settings, whatever others do meanwhile.
     SheetSettings settings = settingsFor("inicio-1", 1);
     const auto form = createSheetForm(settings);
-    settings.parametros.n_paginas = 3;
-    settings.soluciones = false;
+    settings.request.page.n_paginas = 3;
+    settings.request.page.soluciones = false;
     const auto other = createSheetForm(settingsFor("1-cifra", 2));
     QCOMPARE(other->generate().pages.size(), 2);
 

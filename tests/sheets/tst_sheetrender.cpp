@@ -1,6 +1,6 @@
 #include "core/Draws.h"
+#include "core/SheetSettings.h"
 #include "core/WorksheetKinds.h"
-#include "core/WorksheetRequest.h"
 #include "report/PageRenderer.h"
 #include "sheets/SheetForm.h"
 
@@ -14,8 +14,8 @@ namespace {
 
 // Page 1 drawn at one pixel per tenth of a millimetre, so pixel (x, y) is page point (x, y).
 QImage firstPage(const char *kindId, int largo) {
-    const SheetSettings settings =
-        sheetSettings({.kind = kindId, .hojas = 1, .largo_zona = largo, .semilla = {}});
+    const SheetSettings settings = sheetSettings(
+        {.kind = kindId, .page = {.n_paginas = 1, .largo_zona = largo}, .semilla = {}});
     const Document document = createSheetForm(settings)->generate(7);
 
     QImage image(2100, 2970, QImage::Format_RGB32);

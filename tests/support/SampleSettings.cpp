@@ -7,7 +7,7 @@ SheetSettings SampleSettings::of(std::string_view kindId, int sheets) {
 }
 
 WorksheetRequest SampleSettings::request(std::string_view kindId, int sheets) {
-    return {.kind = std::string(kindId), .hojas = sheets, .semilla = 48213};
+    return {.kind = std::string(kindId), .page = {.n_paginas = sheets}, .semilla = 48213};
 }
 
 } // namespace cuentas

@@ -73,9 +73,9 @@ DialogDriver::Action confirmDialog(const QString &count, const QString &length) 
 }
 
 const WorksheetKind &kindOfItem(std::string_view item) {
-    for (const WorksheetKind &kind : worksheetKinds()) {
-        if (kind.item == item)
-            return kind;
+    for (const KindWindow &window : kindWindows()) {
+        if (window.item == item)
+            return *findWorksheetKind(window.id);
     }
     qFatal("no worksheet kind for the menu item %.*s", int(item.size()), item.data());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/SheetSettings.h"
 #include "ui/Application.h"
+#include "ui/KindWindows.h"
 #include "ui/TForm_menu.h"
 
 #include <QElapsedTimer>

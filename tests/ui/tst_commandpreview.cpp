@@ -1,9 +1,9 @@
 #include "core/WorksheetKinds.h"
-#include "preview/PreviewWindow.h"
 #include "preview/SheetPreview.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/Forms.h"
 #include "ui/TForm_menu.h"
+#include "viewer/PreviewWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,11 +76,11 @@ private slots:
         const WorksheetKind &k = *findWorksheetKind(kind.toStdString());
         PreviewCloser closer;
         DialogDriver driver(confirmDialog(QString::number(count)));
-        m_fixture->item(std::string(k.item).c_str())
+        m_fixture->item(std::string(kindWindow(k.id).item).c_str())
             ->trigger(); // returns only once the preview has closed, modal or not
         QVERIFY(driver.done() && !driver.closedByDriver());
         QCOMPARE(closer.pages, pages);
-        QCOMPARE(closer.modal, k.preview == PreviewMode::Modal);
+        QCOMPARE(closer.modal, kindWindow(k.id).preview == PreviewMode::Modal);
         QCOMPARE(closer.title.endsWith(QStringLiteral("Impresion de divisiones")),
                  k.sheet == Sheet::Informe0);
     }

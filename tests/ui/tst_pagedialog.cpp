@@ -94,8 +94,11 @@ void TestPageDialog::childGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry"); // an empty size: sized to its text
-    const QString dialog = QStringLiteral("Form_paginas"), box1 = QStringLiteral("GroupBox1"),
+    // The page options panel lies over the whole dialog: its children keep the dialog's places.
+    const QString dialog = QStringLiteral("PageOptions"), box1 = QStringLiteral("GroupBox1"),
                   box2 = QStringLiteral("GroupBox2");
+    QTest::newRow("PageOptions") << QStringLiteral("PageOptions") << QStringLiteral("Form_paginas")
+                                 << QRect(0, 0, 472, 364);
     QTest::newRow("Label2") << QStringLiteral("Label2") << dialog << QRect(23, 17, 166, 16);
     QTest::newRow("Label8") << QStringLiteral("Label8") << dialog << QRect(28, 47, 154, 199);
     QTest::newRow("Label_ej") << QStringLiteral("Label_ej") << dialog << QRect(23, 42, 154, 199);
@@ -136,7 +139,7 @@ void TestPageDialog::childGeometry() {
 }
 
 void TestPageDialog::examplePanelStacking() {
-    const QObjectList children = m_fixture->paginas()->children();
+    const QObjectList children = control<QWidget>(*m_fixture->paginas(), "PageOptions")->children();
     const qsizetype shadow = children.indexOf(control<QLabel>(*m_fixture->paginas(), "Label8"));
     const qsizetype example = children.indexOf(control<QLabel>(*m_fixture->paginas(), "Label_ej"));
     const qsizetype outline = children.indexOf(control<QFrame>(*m_fixture->paginas(), "Shape2"));

@@ -1,7 +1,7 @@
 #include "app/cli/CliOptions.h"
 #include "core/WorksheetKinds.h"
 #include "report/io/DocumentFiles.h"
-#include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/TestFiles.h"
 #include "tests/ui/UiTestSupport.h"
@@ -71,7 +71,7 @@ private slots:
         menu.setPreviewRunner(preview.runner());
         menu.series().sembrar_aleatorio(seed);
         const WorksheetKind &k = *findWorksheetKind(kind.toStdString());
-        control<QAction>(menu, std::string(k.item).c_str())->trigger();
+        control<QAction>(menu, std::string(kindWindow(k.id).item).c_str())->trigger();
         QCOMPARE(preview.calls.size(), 1);
         const WorksheetRequest windows = preview.calls.first().request;
         QVERIFY(windows.semilla);
@@ -90,10 +90,10 @@ private slots:
         QString error;
         const std::optional<CliOptions> options = CliOptions::parse(arguments, &error);
         QVERIFY2(options, qPrintable(error));
-        QCOMPARE(options->request(), windows);
+        QCOMPARE(options->request, windows);
 
         // The sheets the window's preview would show, and those cuentas-cli writes.
-        const Document shown = createSheetForm(sheetSettings(windows))->generate(windows.semilla);
+        const Document shown = SheetJob(windows).generate(windows.semilla);
         QCOMPARE(shown.pages.size(), sheets);
         const CliRun run = CliRun::cli(arguments);
         QCOMPARE(run.exitCode, 0);

@@ -1,11 +1,11 @@
 #include "app/cli/CliOptions.h"
 #include "core/WorksheetKinds.h"
-#include "preview/PreviewWindow.h"
 #include "preview/SheetsPreviewWindow.h"
 #include "tests/ui/UiTestSupport.h"
 #include "texts/ProgramTexts.h"
 #include "texts/Version.h"
 #include "ui/Application.h"
+#include "viewer/PreviewWindow.h"
 
 #include <QAction>
 #include <QDockWidget>

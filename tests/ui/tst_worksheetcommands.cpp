@@ -116,7 +116,8 @@ void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews_data() {
                              "AdvToolButton6", "AdvToolButton7"};
     int i = 0;
     for (const WorksheetKind &kind : worksheetKinds()) {
-        const QString item = QString::fromLatin1(kind.item.data(), qsizetype(kind.item.size()));
+        const std::string_view name = kindWindow(kind.id).item;
+        const QString item = QString::fromLatin1(name.data(), qsizetype(name.size()));
         QTest::newRow(qPrintable(item)) << item << QString::fromLatin1(buttons[i++]);
     }
 }
@@ -134,17 +135,15 @@ void TestWorksheetCommands::confirmedCountStoresBoundsAndPreviews() {
 
     Parameters expected;
     storeBounds(kind, expected);
-    expected.n_paginas = 3;
-    expected.largo_zona = 2800;
     QCOMPARE(m_fixture->preview.calls.size(), 1);
     const PreviewCall &call = m_fixture->preview.calls.first();
     QCOMPARE(call.request.kind, std::string(kind.id));
     QVERIFY(call.request.semilla && *call.request.semilla < 100000);
     QCOMPARE(call.settings.sheet, kind.sheet);
-    QCOMPARE(call.settings.kind, std::string(kind.id));
+    QCOMPARE(call.settings.request, call.request);
     QCOMPARE(call.settings.parametros, expected);
-    QVERIFY(call.settings.soluciones);
-    QCOMPARE(call.mode, kind.preview);
+    QCOMPARE(call.request.page, (PageRequest{3, 2800, true}));
+    QCOMPARE(call.mode, kindWindow(kind.id).preview);
     QCOMPARE(call.mode == PreviewMode::Modeless, item == QStringLiteral("m_dividir_3cifras"));
 }
 
@@ -178,7 +177,7 @@ void TestWorksheetCommands::nothingRunsWithoutACount() {
 void TestWorksheetCommands::negativeCountRuns() {
     QVERIFY(run(m_fixture->item("m_dividir1cifra"), confirmDialog(QStringLiteral("-5"))));
     QCOMPARE(m_fixture->preview.calls.size(), 1);
-    QCOMPARE(m_fixture->preview.calls.first().settings.parametros.n_paginas, -5);
+    QCOMPARE(m_fixture->preview.calls.first().settings.request.page.n_paginas, -5);
     QCOMPARE(m_fixture->preview.calls.first().settings.parametros.dividendo_max_2, 999);
 }
 
@@ -195,13 +194,13 @@ void TestWorksheetCommands::solutionsChoiceGoesToTheSheetAndSurvivesACancel() {
     }));
     QVERIFY(stillChosen);
     QCOMPARE(m_fixture->preview.calls.size(), 1);
-    QVERIFY(!m_fixture->preview.calls.first().settings.soluciones);
+    QVERIFY(!m_fixture->preview.calls.first().settings.request.page.soluciones);
 
     QVERIFY(run(m_fixture->item("m_dividir_2cifras"), [](TForm_paginas &dialog) {
         control<QRadioButton>(dialog, "RadioButton_soluciones")->setChecked(true);
         confirmDialog(QStringLiteral("2"))(dialog);
     }));
-    QVERIFY(m_fixture->preview.calls.last().settings.soluciones);
+    QVERIFY(m_fixture->preview.calls.last().settings.request.page.soluciones);
 }
 
 void TestWorksheetCommands::exampleBackAtNormalSize_data() {
@@ -242,6 +241,8 @@ void TestWorksheetCommands::exampleBackAtNormalSize() {
 void TestWorksheetCommands::failingPreviewGivesTheOneMessage() {
     MessageRecorder messages;
     m_fixture->preview.fails = true;
+    // The reason stays in the log, not in the message.
+    QTest::ignoreMessage(QtWarningMsg, "No se abrió la vista previa: no printer");
     DialogDriver first(confirmDialog(QStringLiteral("2")));
     control<GradientButton>(*m_fixture->impresion(), "AdvToolButton2")->click();
     QVERIFY(first.done());
@@ -253,7 +254,7 @@ void TestWorksheetCommands::failingPreviewGivesTheOneMessage() {
     QCOMPARE(messages.messages.first().icon, QMessageBox::NoIcon);
     QCOMPARE(m_fixture->preview.calls.size(), 1);
     QCOMPARE(m_fixture->preview.calls.first().settings.parametros.dividendo_max_2, 99999);
-    QCOMPARE(m_fixture->preview.calls.first().request.hojas, 2);
+    QCOMPARE(m_fixture->preview.calls.first().request.page.n_paginas, 2);
 
     m_fixture->preview.fails = false;
     for (GradientButton *button : m_fixture->impresion()->findChildren<GradientButton *>()) {
@@ -272,8 +273,8 @@ void TestWorksheetCommands::sameCommandTwiceRunsTwice() {
     QVERIFY(run(m_fixture->item("m_dividir_3cifras"), confirmDialog(QStringLiteral("1"))));
     QVERIFY(run(m_fixture->item("m_dividir_3cifras"), confirmDialog(QStringLiteral("4"))));
     QCOMPARE(m_fixture->preview.calls.size(), 2);
-    QCOMPARE(m_fixture->preview.calls[0].settings.parametros.n_paginas, 1);
-    QCOMPARE(m_fixture->preview.calls[1].settings.parametros.n_paginas, 4);
+    QCOMPARE(m_fixture->preview.calls[0].settings.request.page.n_paginas, 1);
+    QCOMPARE(m_fixture->preview.calls[1].settings.request.page.n_paginas, 4);
     // Each run has a series of its own, drawn from the commands' stream.
     QVERIFY(m_fixture->preview.calls[0].request.semilla !=
             m_fixture->preview.calls[1].request.semilla);
@@ -282,7 +283,8 @@ void TestWorksheetCommands::sameCommandTwiceRunsTwice() {
 void TestWorksheetCommands::commandAsksWithItsExample_data() {
     QTest::addColumn<QString>("item");
     for (const WorksheetKind &kind : worksheetKinds()) {
-        const QString item = QString::fromLatin1(kind.item.data(), qsizetype(kind.item.size()));
+        const std::string_view name = kindWindow(kind.id).item;
+        const QString item = QString::fromLatin1(name.data(), qsizetype(name.size()));
         QTest::newRow(qPrintable(item)) << item;
     }
 }
@@ -305,9 +307,9 @@ void TestWorksheetCommands::commandAsksWithItsExample() {
     QVERIFY(control<QRadioButton>(*m_fixture->paginas(), "RadioButton_soluciones")->isChecked());
     QCOMPARE(m_fixture->preview.calls.size(), 1);
     QCOMPARE(m_fixture->preview.calls.first().settings.sheet, kind.sheet);
-    QVERIFY(!m_fixture->preview.calls.first().settings.soluciones);
-    QCOMPARE(m_fixture->preview.calls.first().settings.parametros.n_paginas, 2);
-    QCOMPARE(m_fixture->preview.calls.first().settings.parametros.largo_zona, 2970);
+    QVERIFY(!m_fixture->preview.calls.first().settings.request.page.soluciones);
+    QCOMPARE(m_fixture->preview.calls.first().settings.request.page.n_paginas, 2);
+    QCOMPARE(m_fixture->preview.calls.first().settings.request.page.largo_zona, 2970);
 }
 
 void TestWorksheetCommands::designedCommand_data() {
@@ -347,10 +349,10 @@ void TestWorksheetCommands::designedCommand() {
     QVERIFY(call.request.semilla && *call.request.semilla < 100000);
     QCOMPARE(call.mode, PreviewMode::Modal);
     QCOMPARE(int(call.settings.sheet), sheet);
-    QCOMPARE(call.settings.choices, std::optional<DivisionChoices>(choices));
-    QCOMPARE(call.settings.parametros.n_paginas, 3);
-    QCOMPARE(call.settings.parametros.largo_zona, 2800);
-    QVERIFY(!call.settings.soluciones);
+    QCOMPARE(call.settings.request.choices, std::optional<DivisionChoices>(choices));
+    QCOMPARE(call.settings.request.page.n_paginas, 3);
+    QCOMPARE(call.settings.request.page.largo_zona, 2800);
+    QVERIFY(!call.settings.request.page.soluciones);
 }
 
 CUENTAS_UI_TEST_MAIN(TestWorksheetCommands)

@@ -26,16 +26,15 @@ enum class CliAction { Run, List, Help, Version };
 //   cuentas-cli --listar
 //   cuentas-cli --help | --version
 // Options take their value as the next argument or after "=". Parsing reads the words one by one,
-// then checks how they go together; it runs nothing and writes nothing.
+// as the table of options (CliOptionTable.h) says, then checks how they go together; it runs
+// nothing and writes nothing.
 class CliOptions {
 public:
     CliAction action = CliAction::Run;
-    const WorksheetKind *kind = nullptr;    // none for designed sheets
-    std::optional<DivisionChoices> choices; // set for designed sheets, always possible
-    int32_t hojas = 0;
-    int32_t largoMm = 297;
-    bool soluciones = true;
-    std::optional<uint32_t> semilla;
+    // The worksheets asked for, as the window's command asks for them: a kind that exists, or
+    // designed sheets with a choice that gives divisions; no series unless --semilla gives one.
+    // Only for Run without --entrada.
+    WorksheetRequest request;
     QString salida;                              // empty when only printing
     DocumentFormat format = DocumentFormat::Pdf; // from salida's extension
     QString entrada;                             // a page file to use instead of a new draw
@@ -45,10 +44,6 @@ public:
     DivisionStyle estilo = DivisionStyle::ConResta;
     QString alumnos;   // the class's list, "-" for standard input; empty for no class
     QString porAlumno; // the folder of each pupil's two files; empty for none
-
-    // The worksheets asked for, as the window's command asks for them; no series unless
-    // --semilla gives one. Only for Run without --entrada.
-    WorksheetRequest request() const;
 
     // arguments without the program's name. On a bad command line returns nothing and sets
     // error to one line in Spanish.

@@ -2,7 +2,7 @@
 #include "app/cli/CliOptions.h"
 #include "app/cli/TerminalText.h"
 #include "core/Draws.h"
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 #include "key/AnswerKey.h"
 #include "printing/DocumentPrinter.h"
 #include "printing/PrinterCheck.h"
@@ -11,8 +11,7 @@
 #include "report/io/FileBytes.h"
 #include "report/io/FileName.h"
 #include "report/io/SaveSet.h"
-#include "sheets/ClassSheets.h"
-#include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 
 #include <QGuiApplication>
 #include <QPrinter>
@@ -77,16 +76,13 @@ bool printDocument(const Document &document, const QPrinterInfo &info, QString *
 // with a class, once for each pupil, the series being the class's. Without --semilla the series
 // is a new one, drawn as the print menu draws it.
 Document generate(const CliOptions &options, const std::vector<Pupil> &pupils) {
-    WorksheetRequest request = options.request();
+    WorksheetRequest request = options.request;
     if (!request.semilla) {
         Draws series;
         series.sembrar_aleatorio();
         request.semilla = series.nueva_serie();
     }
-    SheetForm form(sheetSettings(request));
-    if (!pupils.empty())
-        return ClassSheets::generate(form, pupils, *request.semilla);
-    return form.generate(request.semilla);
+    return SheetJob(request, pupils).generate(request.semilla);
 }
 
 int run(const CliOptions &options) {

@@ -1,4 +1,4 @@
-#include "preview/PageCanvas.h"
+#include "viewer/PageCanvas.h"
 
 #include "report/PageRenderer.h"
 

@@ -1,4 +1,4 @@
-#include "preview/ToolIcon.h"
+#include "viewer/ToolIcon.h"
 
 #include <QFile>
 #include <QHash>

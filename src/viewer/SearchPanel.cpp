@@ -1,4 +1,4 @@
-#include "preview/SearchPanel.h"
+#include "viewer/SearchPanel.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

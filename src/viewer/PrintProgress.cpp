@@ -1,4 +1,4 @@
-#include "preview/PrintProgress.h"
+#include "viewer/PrintProgress.h"
 
 #include <QProgressDialog>
 

@@ -1,4 +1,4 @@
-#include "preview/ThumbnailModel.h"
+#include "viewer/ThumbnailModel.h"
 
 #include "report/PageRenderer.h"
 

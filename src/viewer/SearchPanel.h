@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview/DocumentSearch.h"
+#include "viewer/DocumentSearch.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "preview/DocumentSearch.h"
+#include "viewer/DocumentSearch.h"
 
 #include <algorithm>
 

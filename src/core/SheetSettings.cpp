@@ -1,4 +1,4 @@
-#include "core/WorksheetRequest.h"
+#include "core/SheetSettings.h"
 
 #include "core/DesignedDraw.h"
 #include "core/DesignedLayout.h"
@@ -9,16 +9,14 @@
 namespace cuentas {
 
 SheetSettings sheetSettings(const WorksheetRequest &request) {
+    SheetSettings settings{Sheet::Informe0, {}, request};
     if (request.kind == kDesignedKind) {
         if (!request.choices)
             throw std::invalid_argument("a designed sheet without its choice");
         const DesignedDraw draw(*request.choices);
         if (!draw.possible())
             throw std::invalid_argument(draw.reason());
-        SheetSettings settings{
-            designedSheet(draw), {}, request.soluciones, request.kind, request.choices};
-        settings.parametros.n_paginas = request.hojas;
-        settings.parametros.largo_zona = request.largo_zona;
+        settings.sheet = designedSheet(draw);
         return settings;
     }
     if (request.choices)
@@ -26,10 +24,8 @@ SheetSettings sheetSettings(const WorksheetRequest &request) {
     const WorksheetKind *kind = findWorksheetKind(request.kind);
     if (!kind)
         throw std::invalid_argument("no worksheet kind " + request.kind);
-    SheetSettings settings{kind->sheet, {}, request.soluciones, std::string(kind->id)};
+    settings.sheet = kind->sheet;
     storeBounds(*kind, settings.parametros);
-    settings.parametros.n_paginas = request.hojas;
-    settings.parametros.largo_zona = request.largo_zona;
     return settings;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "preview/OutputChoices.h"
 #include "printing/DocumentPrinter.h"
 #include "report/Document.h"
+#include "viewer/OutputChoices.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -31,9 +31,9 @@ struct SearchHit;
 // commands to print, set up the printer and save it (PDF, RTF, page file). What is printed and
 // saved is always the document shown. It knows no window built on it: one that shows more (the
 // sheets' preview, the solucionario's) hands its own commands to the constructor, each in its
-// group of the tool bar, and shows its own documents through replaceDocument(). The window deletes
-// itself when closed. It keeps nothing on disk: every preview opens the same way, with both panels
-// and the whole page.
+// group of the tool bar, adds its notes to the status bar (addStatusNote) and shows its own
+// documents through replaceDocument(). The window deletes itself when closed. It keeps nothing
+// on disk: every preview opens the same way, with both panels and the whole page.
 class PreviewWindow : public QMainWindow {
     Q_OBJECT
 
@@ -86,12 +86,11 @@ protected:
     QAction *command(const QString &name) const;
     // Another document in place of this one, shown at the page given where it has it.
     void replaceDocument(Document document, int page);
-    // "Serie N" in the status bar, for the sheets' series; nothing for pages without one. For
-    // a class, its series and its size.
-    void showSeries(const Document &sheets);
-    // The sheets whose pupils the status bar names, page for page: the document's own; a key's
-    // are the sheets it works out.
-    virtual const Document &pupilPages() const { return m_document; }
+    // A note of a window built on this one, in the status bar before the page's number, in the
+    // order the notes are added; hidden until it has something to say.
+    QLabel *addStatusNote(const QString &name, const QString &tip);
+    // Told each time the page shown or its number changes, once the status bar says so.
+    virtual void pageShown(int page);
     // The folder the file dialogs open in: the last one a file was saved to or opened from.
     QString folder() const { return m_choices->folder(); }
     void setFolder(const QString &folder) { m_choices->setFolder(folder); }
@@ -116,7 +115,6 @@ private:
     void buildStatus();
     void setDocument(Document document);
     void updateNavigation();
-    void showPupil();
     void showHit(const SearchHit &hit);
     void updateZoom();
     void openSearch();
@@ -135,8 +133,7 @@ private:
     QLabel *m_pageCount = nullptr;
     QLabel *m_pageStatus = nullptr;
     QLabel *m_zoomLevel = nullptr;
-    QLabel *m_series = nullptr;
-    QLabel *m_pupil = nullptr; // whose sheet is shown, for a class
+    int m_notes = 0; // the status notes added
     QToolBar *m_tools = nullptr;
     QAction *m_first = nullptr;
     QAction *m_previous = nullptr;

@@ -1,4 +1,4 @@
-#include "preview/OutputChoices.h"
+#include "viewer/OutputChoices.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -14,11 +14,6 @@ QPrinter &OutputChoices::printer() {
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
-}
-
-QString OutputChoices::keyName() const {
-    return m_sheetsName.isEmpty() ? QStringLiteral("solucionario")
-                                  : m_sheetsName + QStringLiteral(" - solucionario");
 }
 
 } // namespace cuentas

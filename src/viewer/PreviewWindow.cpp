@@ -1,17 +1,15 @@
-#include "preview/PreviewWindow.h"
+#include "viewer/PreviewWindow.h"
 
-#include "preview/PageCanvas.h"
-#include "preview/PageView.h"
-#include "preview/PrintProgress.h"
-#include "preview/PrinterSetupDialog.h"
-#include "preview/PupilStatus.h"
-#include "preview/SearchPanel.h"
-#include "preview/ThumbnailModel.h"
-#include "preview/ToolIcon.h"
 #include "printing/PrinterCheck.h"
 #include "report/io/DocumentFiles.h"
 #include "texts/Message.h"
-#include "texts/ProgramTexts.h"
+#include "viewer/PageCanvas.h"
+#include "viewer/PageView.h"
+#include "viewer/PrintProgress.h"
+#include "viewer/PrinterSetupDialog.h"
+#include "viewer/SearchPanel.h"
+#include "viewer/ThumbnailModel.h"
+#include "viewer/ToolIcon.h"
 
 #include <QAction>
 #include <QDir>
@@ -41,12 +39,6 @@ QStringList saveFilters() {
     for (const DocumentFiles::Format &format : DocumentFiles::formats())
         list << DocumentFiles::filter(format.format);
     return list;
-}
-
-// The caption of the box that offers what to do without a printer, as of every message box of the
-// program.
-QString messageTitle() {
-    return kProgramTitle.toString();
 }
 
 QString titleFor(const Document &document) {
@@ -310,18 +302,7 @@ void PreviewWindow::buildStatus() {
     m_zoomLevel->setObjectName(QStringLiteral("zoomLevel"));
     m_zoomLevel->setMinimumWidth(50);
     m_zoomLevel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_series = new QLabel;
-    m_series->setObjectName(QStringLiteral("series"));
-    m_series->setToolTip(
-        QStringLiteral("Con esta serie, el mismo tipo y los mismos datos salen las mismas hojas"));
-    m_series->hide(); // until a window has a series to show
-    m_pupil = new QLabel;
-    m_pupil->setObjectName(QStringLiteral("pupil"));
-    m_pupil->setToolTip(QStringLiteral("De quién es la hoja que se ve"));
-    m_pupil->hide(); // until a class's sheet is shown
     statusBar()->setObjectName(QStringLiteral("previewStatus"));
-    statusBar()->addPermanentWidget(m_pupil);
-    statusBar()->addPermanentWidget(m_series);
     statusBar()->addPermanentWidget(m_pageStatus);
     statusBar()->addPermanentWidget(m_zoomLevel);
 }
@@ -355,21 +336,16 @@ void PreviewWindow::replaceDocument(Document document, int page) {
     showPage(page);
 }
 
-void PreviewWindow::showSeries(const Document &sheets) {
-    const bool known = sheets.series && sheets.series->semilla;
-    const QString ofClass = PupilStatus::ofClass(sheets);
-    m_series->setText(!ofClass.isEmpty() ? ofClass
-                      : known            ? QStringLiteral("Serie %1").arg(*sheets.series->semilla)
-                                         : QString());
-    m_series->setVisible(known || !ofClass.isEmpty());
-    showPupil();
+QLabel *PreviewWindow::addStatusNote(const QString &name, const QString &tip) {
+    auto *note = new QLabel;
+    note->setObjectName(name);
+    note->setToolTip(tip);
+    note->hide();
+    statusBar()->insertPermanentWidget(m_notes++, note);
+    return note;
 }
 
-void PreviewWindow::showPupil() {
-    const QString pupil = PupilStatus::ofPage(pupilPages(), currentPage());
-    m_pupil->setText(pupil);
-    m_pupil->setVisible(!pupil.isEmpty());
-}
+void PreviewWindow::pageShown(int) {}
 
 int PreviewWindow::currentPage() const {
     return m_view->page();
@@ -396,7 +372,7 @@ void PreviewWindow::updateNavigation() {
     }
     m_pageStatus->setText(count > 0 ? QStringLiteral("Página %1 de %2").arg(index + 1).arg(count)
                                     : QStringLiteral("Sin páginas"));
-    showPupil();
+    pageShown(index);
     // Not behind a signal blocker: the view repaints the old and new marks only on the signals.
     // The page is already shown, so the thumbnail's answer to becoming current changes nothing.
     const QModelIndex thumbnail = m_thumbnails->index(index);
@@ -425,13 +401,9 @@ void PreviewWindow::warn(const QString &message) {
 bool PreviewWindow::printerReady() {
     if (!PrinterCheck::anyPrinter()) {
         // This window can offer what to do instead.
-        QMessageBox box(QMessageBox::NoIcon, messageTitle(),
-                        PrinterCheck::noPrinterMessage() +
-                            QStringLiteral("\nLas hojas se pueden guardar como PDF con Guardar."),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("noPrinterMessage"));
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        showMessage(PrinterCheck::noPrinterMessage() +
+                        QStringLiteral("\nLas hojas se pueden guardar como PDF con Guardar."),
+                    QMessageBox::NoIcon, this);
         return false;
     }
     DocumentPrinter::prepare(m_choices->printer(), m_document);

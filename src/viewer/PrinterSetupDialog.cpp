@@ -1,4 +1,4 @@
-#include "preview/PrinterSetupDialog.h"
+#include "viewer/PrinterSetupDialog.h"
 
 #include "printing/PrinterStatus.h"
 

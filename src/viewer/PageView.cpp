@@ -1,7 +1,7 @@
-#include "preview/PageView.h"
+#include "viewer/PageView.h"
 
-#include "preview/PageCanvas.h"
 #include "report/Length.h"
+#include "viewer/PageCanvas.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>

@@ -1,0 +1,258 @@
+#include "app/cli/CliOptionTable.h"
+
+#include "report/io/FileName.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace cuentas {
+
+namespace {
+
+constexpr int32_t kMinHojas = 1;
+constexpr int32_t kMaxHojas = 99;
+// The range the page options dialog accepts for the print-zone length.
+constexpr int32_t kMinLargo = -99;
+constexpr int32_t kMaxLargo = 999;
+// Where --help starts an option's text: after the longest names that share its line.
+constexpr qsizetype kHelpColumn = 21;
+
+// A whole number in [minimum, maximum], or an error naming what it is for.
+std::optional<qint64> parseNumber(const QString &value, const QString &what, qint64 minimum,
+                                  qint64 maximum, QString *error) {
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    if (!ok) {
+        *error = QStringLiteral("%1 no es un número entero: %2.").arg(what, quotedArgument(value));
+        return std::nullopt;
+    }
+    if (number < minimum || number > maximum) {
+        *error = QStringLiteral("%1 debe estar entre %2 y %3: %4.")
+                     .arg(what)
+                     .arg(minimum)
+                     .arg(maximum)
+                     .arg(quotedArgument(value));
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<DivisionStyle> styleNamed(const QString &name) {
+    if (name == QLatin1String("con-resta"))
+        return DivisionStyle::ConResta;
+    if (name == QLatin1String("sin-resta"))
+        return DivisionStyle::SinResta;
+    return std::nullopt;
+}
+
+bool storeTipo(const QString &value, CliWords &words, QString *) {
+    words.tipo = value;
+    return true;
+}
+
+bool storeHojas(const QString &value, CliWords &words, QString *error) {
+    const auto n =
+        parseNumber(value, QStringLiteral("El número de hojas"), kMinHojas, kMaxHojas, error);
+    if (n)
+        words.options.request.page.n_paginas = int32_t(*n);
+    return n.has_value();
+}
+
+bool storeLargo(const QString &value, CliWords &words, QString *error) {
+    const auto n = parseNumber(value, QStringLiteral("El largo de la zona de impresión"), kMinLargo,
+                               kMaxLargo, error);
+    if (n)
+        words.options.request.page.largo_zona = int32_t(*n) * 10;
+    return n.has_value();
+}
+
+bool storeSinSoluciones(const QString &, CliWords &words, QString *) {
+    words.options.request.page.soluciones = false;
+    return true;
+}
+
+bool storeSemilla(const QString &value, CliWords &words, QString *error) {
+    const auto n = parseNumber(value, QStringLiteral("La semilla"), 0,
+                               std::numeric_limits<uint32_t>::max(), error);
+    if (n)
+        words.options.request.semilla = uint32_t(*n);
+    return n.has_value();
+}
+
+bool storeDivisores(const QString &value, CliWords &words, QString *) {
+    words.typed.divisores = value.toStdString();
+    words.typed.porCifras = false;
+    return true;
+}
+
+bool storeCifrasDivisor(const QString &value, CliWords &words, QString *) {
+    words.typed.cifrasDivisor = value.toStdString();
+    return true;
+}
+
+bool storeCifrasDividendo(const QString &value, CliWords &words, QString *) {
+    words.typed.cifrasDividendo = value.toStdString();
+    return true;
+}
+
+bool storeRestos(const QString &value, CliWords &words, QString *error) {
+    const std::optional<Restos> restos = parseRestos(value.toStdString());
+    if (!restos) {
+        *error = QStringLiteral("Los restos deben ser exactas, con-resto o mezcladas: %1.")
+                     .arg(quotedArgument(value));
+        return false;
+    }
+    words.typed.restos = *restos;
+    return true;
+}
+
+bool storeCerosEnCociente(const QString &, CliWords &words, QString *) {
+    words.typed.cerosEnCociente = true;
+    return true;
+}
+
+bool storeImprimir(const QString &value, CliWords &words, QString *) {
+    words.options.imprimir = value;
+    return true;
+}
+
+bool storeEstilo(const QString &value, CliWords &words, QString *error) {
+    const std::optional<DivisionStyle> style = styleNamed(value);
+    if (!style) {
+        *error = QStringLiteral("El estilo debe ser con-resta o sin-resta: %1.")
+                     .arg(quotedArgument(value));
+        return false;
+    }
+    words.options.estilo = *style;
+    return true;
+}
+
+bool storeListar(const QString &, CliWords &words, QString *) {
+    words.listar = true;
+    return true;
+}
+
+bool storeHelp(const QString &, CliWords &words, QString *) {
+    words.help = true;
+    return true;
+}
+
+bool storeVersion(const QString &, CliWords &words, QString *) {
+    words.version = true;
+    return true;
+}
+
+using enum OptionValue;
+using enum OptionGroup;
+
+// clang-format off
+const CliOption kOptions[] = {
+    {"--tipo", Required, Sheets, true, "TIPO",
+     "tipo de hoja (los tipos, con --listar); a-medida para\n"
+     "elegir las divisiones con las cinco opciones siguientes", storeTipo},
+    {"--divisores", Required, Designed, false, "LISTA",
+     "(a medida) los divisores, de 1 a 99999, separados por comas,\n"
+     "y sus intervalos: 7, 2-9, \"3, 6, 9\" o \"10-19, 25\"", storeDivisores},
+    {"--cifras-divisor", Required, Designed, false, "N",
+     "(a medida) en vez de la lista, todos los divisores de N\n"
+     "cifras, de 1 a 5", storeCifrasDivisor},
+    {"--cifras-dividendo", Required, Designed, false, "N",
+     "(a medida) las cifras del dividendo, de 1 a 9, o un\n"
+     "intervalo como 3-5", storeCifrasDividendo},
+    {"--restos", Required, Designed, false, "RESTOS",
+     "(a medida) exactas (todas con resto 0), con-resto (ninguna\n"
+     "exacta) o mezcladas (como salgan; así si no se indica)", storeRestos},
+    {"--ceros-en-cociente", None, Designed, false, "",
+     "(a medida) cada cociente lleva algún 0 después de su\n"
+     "primera cifra. Si ninguna división cumple todo lo pedido,\n"
+     "dice por qué y termina con 2", storeCerosEnCociente},
+    {"--hojas", Required, Sheets, true, "N",
+     "número de hojas, de 1 a 99", storeHojas},
+    {"--largo", Required, Sheets, true, "MM",
+     "largo de la zona de impresión en milímetros, de -99 a 999;\n"
+     "297 si no se indica", storeLargo},
+    {"--sin-soluciones", None, Sheets, true, "",
+     "sin la línea de soluciones al pie de cada hoja", storeSinSoluciones},
+    {"--semilla", Required, Sheets, true, "S",
+     "semilla de los números al azar, de 0 a 4294967295; la misma\n"
+     "semilla da las mismas hojas: es la «Serie» que muestran la\n"
+     "vista previa y el solucionario. Sin ella se saca una nueva.", storeSemilla},
+    {"--salida", Required, Output, false, "FICHERO",
+     "fichero que se escribe; su extensión da el formato: .pdf,\n"
+     ".rtf o .cuentas (páginas que la vista previa puede abrir)", nullptr, &CliOptions::salida},
+    {"--entrada", Required, Output, false, "FICHERO",
+     "usa las páginas de un fichero .cuentas en vez de sacar\n"
+     "cuentas nuevas; entonces no se usan --tipo ni --hojas", nullptr, &CliOptions::entrada},
+    {"--imprimir", Optional, Output, false, "[IMPRESORA]",
+     "imprime las hojas en esa impresora, o en la predeterminada;\n"
+     "con --imprimir, --salida puede faltar", storeImprimir},
+    {"--solucionario", Required, Key, false, "FICHERO",
+     "escribe también el solucionario de las mismas hojas: cada\n"
+     "cuenta resuelta paso a paso en su sitio; el formato, como\n"
+     "en --salida. Vale también con --entrada", nullptr, &CliOptions::solucionario},
+    {"--estilo", Required, Key, false, "ESTILO",
+     "cómo se escribe la cuenta resuelta: con-resta (cada producto\n"
+     "bajo su dividendo parcial, restado; así si no se indica) o\n"
+     "sin-resta (solo los restos)", storeEstilo},
+    {"--alumnos", Required, Class, true, "LISTA",
+     "hojas para una clase: LISTA es un fichero de texto en UTF-8\n"
+     "con un nombre en cada línea (de 1 a 100 nombres de hasta 60\n"
+     "caracteres), o - para leerla de la entrada estándar. Cada\n"
+     "alumno, en el orden de la lista, tiene --hojas hojas propias\n"
+     "con su nombre; --semilla es la serie de la clase: la misma\n"
+     "serie y la misma lista dan la misma clase. --salida,\n"
+     "--solucionario e --imprimir llevan la clase entera", nullptr, &CliOptions::alumnos},
+    {"--por-alumno", Required, Class, false, "CARPETA",
+     "con --alumnos, en vez de --salida y --solucionario: escribe\n"
+     "en la carpeta, que debe existir, dos PDF por alumno, sus\n"
+     "hojas y su solucionario (en --estilo): «Nombre.pdf» y\n"
+     "«Nombre - solucionario.pdf». Un signo que algún sistema de\n"
+     "ficheros no admite pasa a ser _, y dos nombres iguales se\n"
+     "distinguen con « (2)»", nullptr, &CliOptions::porAlumno},
+    {"--listar", None, Program, false, "",
+     "muestra los tipos de hoja", storeListar},
+    {"--help", None, Program, false, "",
+     "muestra esta ayuda", storeHelp, nullptr, "-h"},
+    {"--version", None, Program, false, "",
+     "muestra el nombre y la versión del programa", storeVersion},
+};
+// clang-format on
+
+} // namespace
+
+QString quotedArgument(const QString &text) {
+    return QStringLiteral("«%1»").arg(FileName::display(text));
+}
+
+std::span<const CliOption> cliOptionTable() {
+    return kOptions;
+}
+
+const CliOption *findCliOption(const QString &name) {
+    const auto it = std::ranges::find_if(kOptions, [&](const CliOption &option) {
+        return name == QLatin1String(option.name) ||
+               (*option.alias && name == QLatin1String(option.alias));
+    });
+    return it == std::end(kOptions) ? nullptr : &*it;
+}
+
+QString cliOptionsHelp() {
+    const QString indent(kHelpColumn, u' ');
+    QString help;
+    for (const CliOption &option : kOptions) {
+        QString names = QStringLiteral("  ") + QLatin1String(option.name);
+        if (*option.alias)
+            names += QStringLiteral(", ") + QLatin1String(option.alias);
+        if (*option.valueName)
+            names += u' ' + QLatin1String(option.valueName);
+        // Names that leave no blank before the column take a line of their own.
+        help +=
+            names.size() < kHelpColumn ? names.leftJustified(kHelpColumn) : names + u'\n' + indent;
+        help += QString::fromUtf8(option.help).replace(u'\n', u'\n' + indent);
+        help += u'\n';
+    }
+    return help;
+}
+
+} // namespace cuentas

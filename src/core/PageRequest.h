@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace cuentas {
+
+// The print zone's length when none is given: the whole height of A4, in tenths of a millimetre.
+inline constexpr std::int32_t kLargoZonaA4 = 2970;
+
+// The page part of a request: how many sheets, how long the printer's print zone, whether the
+// solutions are printed. The page dialog answers with it; the command line fills it.
+struct PageRequest {
+    std::int32_t n_paginas = 0; // 0 or fewer make no sheets; a negative count is kept as typed
+    std::int32_t largo_zona = kLargoZonaA4; // tenths of a millimetre
+    bool soluciones = true;
+
+    bool operator==(const PageRequest &) const = default;
+};
+
+} // namespace cuentas
