@@ -131,12 +131,16 @@ double inkWidth(const FontSpec &font, const QString &caption) {
            Length::pt(font.pointSize).toTenths();
 }
 
+FontSpec boldFont() {
+    return FontSpec{QStringLiteral("Arial"), 12, true};
+}
+
 // The title's text and font within the width: a long pupil's name sets it smaller, half a point
 // at a time down to 8 pt, and what still does not fit of the name is cut with "…". The boxes
 // may overlap the series' box; the text keeps clear of the series' text, as drawn here (a word
 // processor's wider face may bring the two together for a name near the longest).
 std::pair<QString, FontSpec> fitted(const QString &start, const QString &name, double room) {
-    FontSpec font{QStringLiteral("Arial"), 12, true};
+    FontSpec font = boldFont();
     const QString separator = QStringLiteral(" \u00B7 ");
     for (; font.pointSize > 8; font.pointSize -= 0.5) {
         if (inkWidth(font, start + separator + name) <= room)
@@ -160,33 +164,42 @@ PageItem rule(double left, double right, double top) {
     return item;
 }
 
-// The heading, in the sheet's page header band, where the sheet has the pupil's line; its first
-// item is the title. Measured once for all pages: the title's box is made for the last sheet,
-// whose number is the widest, as the face's digits share one width, and each page then puts its
-// own number in.
-QList<PageItem> heading(const QRectF &band, int sheets, const KeySettings &settings,
-                        const QString &caption) {
-    const FontSpec bold{QStringLiteral("Arial"), 12, true};
-    const FontSpec plain{QStringLiteral("Arial"), 10, false};
+QString styleLine(const KeySettings &settings, const QString &caption) {
+    return caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style);
+}
+
+// The heading, in the sheet's page header band, where the sheet has the pupil's line: the title
+// on the left, its first item; the series, if any, on the right; the caption and style under
+// them, and a rule.
+QList<PageItem> heading(const QRectF &band, const QString &title, const FontSpec &titleFont,
+                        const QString &serie, const QString &second) {
     const double left = band.left() + pupilLineBox().left();
     const double right = band.left() + pupilLineBox().right();
     QList<PageItem> items;
-    items.append(text(sheetTitle(sheets, sheets), bold, left, band.top() + 25, HAlign::Left));
-    if (settings.serie)
-        items.append(text(QStringLiteral("Serie %1").arg(*settings.serie), bold, right,
-                          band.top() + 25, HAlign::Right));
-    items.append(text(caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style),
-                      plain, left, band.top() + 82, HAlign::Left));
+    items.append(text(title, titleFont, left, band.top() + 25, HAlign::Left));
+    if (!serie.isEmpty())
+        items.append(text(serie, boldFont(), right, band.top() + 25, HAlign::Right));
+    items.append(text(second, FontSpec{QStringLiteral("Arial"), 10, false}, left, band.top() + 82,
+                      HAlign::Left));
     items.append(rule(left, right, band.top() + 132));
     return items;
+}
+
+// The heading of sheets of no class, measured once for all pages: the title's box is made for
+// the last sheet, whose number is the widest, as the face's digits share one width, and each
+// page then puts its own number in.
+QList<PageItem> plainHeading(const QRectF &band, int sheets, const KeySettings &settings,
+                             const QString &caption) {
+    return heading(band, sheetTitle(sheets, sheets), boldFont(),
+                   settings.serie ? QStringLiteral("Serie %1").arg(*settings.serie) : QString(),
+                   styleLine(settings, caption));
 }
 
 // The heading of a class's sheet, made for each page: the pupil's name beside the title, the
 // pupil's series on the right, the class's beside the caption.
 QList<PageItem> pupilHeading(const QRectF &band, const KeySettings &settings,
                              const QString &caption, const SheetHeading &sheet) {
-    const FontSpec bold{QStringLiteral("Arial"), 12, true};
-    const FontSpec plain{QStringLiteral("Arial"), 10, false};
+    const FontSpec bold = boldFont();
     const double left = band.left() + pupilLineBox().left();
     const double right = band.left() + pupilLineBox().right();
     const QString serie = QStringLiteral("Serie %1").arg(sheet.pupil->semilla);
@@ -195,15 +208,10 @@ QList<PageItem> pupilHeading(const QRectF &band, const KeySettings &settings,
                         2 * TextMetrics::kDigit * Length::pt(bold.pointSize).toTenths();
     const auto [named, font] = fitted(sheetTitle(sheet.sheet, sheet.sheets),
                                       QString::fromStdString(sheet.pupil->name), room);
-    QList<PageItem> items;
-    items.append(text(named, font, left, band.top() + 25, HAlign::Left));
-    items.append(text(serie, bold, right, band.top() + 25, HAlign::Right));
-    QString second = caption + QStringLiteral(" \u00B7 ") + AnswerKey::styleName(settings.style);
+    QString second = styleLine(settings, caption);
     if (settings.serie)
         second += QStringLiteral(" \u00B7 clase de la serie %1").arg(*settings.serie);
-    items.append(text(second, plain, left, band.top() + 82, HAlign::Left));
-    items.append(rule(left, right, band.top() + 132));
-    return items;
+    return heading(band, named, font, serie, second);
 }
 
 } // namespace
@@ -213,7 +221,7 @@ KeyPages::KeyPages(std::vector<SheetProblems> sheets, const KeySettings &setting
     : m_sheets(std::move(sheets))
     , m_settings(settings)
     , m_caption(QString::fromStdString(plainCaption(settings.caption.toStdString())))
-    , m_heads(AnswerKey::headings(m_sheets.size(), pupils)) {
+    , m_heads(PupilRuns(pupils, m_sheets.size()).headings()) {
     if (layouts == KeyLayouts::Kept)
         m_kept = std::make_shared<std::vector<std::vector<Placed>>>();
     m_size = commonSize(m_sheets, settings, m_kept.get());
@@ -222,7 +230,8 @@ KeyPages::KeyPages(std::vector<SheetProblems> sheets, const KeySettings &setting
         m_title += QStringLiteral(" \u00B7 Serie %1").arg(*settings.serie);
     if (!m_heads.empty() && m_heads.front().pupil)
         m_title += QStringLiteral(" \u00B7 clase");
-    m_top = heading(KeyCells(settings.sheet).header(), int(m_sheets.size()), settings, m_caption);
+    m_top =
+        plainHeading(KeyCells(settings.sheet).header(), int(m_sheets.size()), settings, m_caption);
 }
 
 double KeyPages::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Problems.h"
+#include "core/PupilRuns.h"
 #include "key/KeySettings.h"
 #include "report/PageSource.h"
 
@@ -12,14 +13,6 @@
 #include <vector>
 
 namespace cuentas {
-
-// What heads one page of a key: "hoja sheet de sheets", and for a class's sheet the pupil, whose
-// sheets the numbers count.
-struct SheetHeading {
-    int sheet = 1;
-    int sheets = 1;
-    std::optional<SheetPupil> pupil;
-};
 
 // Whether the layouts made to find the common size are kept for the pages: they take more memory
 // than the pages' items, and as long to make again.

@@ -283,6 +283,7 @@ void PreviewWindow::buildPanels() {
     addDockWidget(Qt::LeftDockWidgetArea, m_thumbnailsDock);
 
     m_search = new SearchPanel;
+    m_search->setBeforeSearch([this] { completePages(); });
     connect(m_search, &SearchPanel::hitChosen, this, &PreviewWindow::showHit);
     connect(m_search, &SearchPanel::hitsCleared, this, [this] { m_view->setHighlight({}); });
     connect(m_search, &SearchPanel::dismissed, this, [this] { m_view->setFocus(); });
@@ -329,6 +330,12 @@ void PreviewWindow::setDocument(Document document) {
     m_pageCount->setText(QStringLiteral("de %1").arg(count));
     showPage(0);
     updateZoom();
+}
+
+void PreviewWindow::fillPage(int index, Page page) {
+    m_document.pages[index] = std::move(page);
+    m_view->canvas()->pageChanged(index);
+    m_thumbnails->pageChanged(index);
 }
 
 void PreviewWindow::replaceDocument(Document document, int page) {
@@ -411,6 +418,7 @@ bool PreviewWindow::printerReady() {
 }
 
 void PreviewWindow::print() {
+    completePages();
     if (m_document.pages.isEmpty()) {
         warn(QStringLiteral("No hay páginas que imprimir."));
         return;
@@ -465,6 +473,7 @@ void PreviewWindow::printSetup() {
 }
 
 bool PreviewWindow::saveTo(const QString &path, QString *error) {
+    completePages();
     return DocumentFiles::write(m_document, path, error);
 }
 

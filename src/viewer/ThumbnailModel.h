@@ -22,6 +22,8 @@ public:
     // The document must outlive the model or be replaced before it goes.
     void setDocument(const Document *document);
     void setDevicePixelRatio(qreal ratio);
+    // The document's page at index was made anew: its picture is painted again when next shown.
+    void pageChanged(int index);
     // The picture's size in logical pixels.
     QSize thumbnailSize() const;
 

@@ -2,8 +2,7 @@
 #include "key/AnswerKey.h"
 #include "report/Fonts.h"
 #include "report/io/DocumentFiles.h"
-#include "sheets/ClassSheets.h"
-#include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 #include "tests/support/LibreOffice.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/SampleSettings.h"
@@ -62,12 +61,11 @@ void tst_KeyRtf::figuresWhereThePdfHasThem() {
     QFETCH(bool, conResta);
     if (!haveLibreOffice())
         QSKIP("soffice is not installed");
-    const auto form = createSheetForm(SampleSettings::of(kind.toStdString(), 2));
     std::vector<Pupil> list;
     for (int i = 1; i <= pupils; ++i)
         list.push_back({"Alumno " + std::to_string(i), i});
     const Document sheets =
-        pupils > 0 ? ClassSheets::generate(*form, list, 48213) : form->generate(48213);
+        SheetJob(SampleSettings::of(kind.toStdString(), 2), list).generate(48213);
     QString error;
     const auto key =
         AnswerKey::of(sheets, conResta ? DivisionStyle::ConResta : DivisionStyle::SinResta, &error);
