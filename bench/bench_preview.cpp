@@ -1,0 +1,92 @@
+// Aceptar in a sheets dialog, as the program then runs it: the sheets made, their preview made and
+// shown maximised on a 1920 × 1080 screen, and the events handled until its first page is painted;
+// 99 sheets of the kind with the most problems a page, and a class of 30 pupils with 99 sheets
+// each. Counters split the time: the sheets made, the window made and shown, the painting.
+
+#include "core/SheetSettings.h"
+#include "preview/SheetsPreviewWindow.h"
+#include "sheets/SheetJob.h"
+#include "ui/Application.h"
+#include "viewer/PageCanvas.h"
+#include "viewer/PageView.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace cuentas;
+
+namespace {
+
+constexpr int kSheets = 99;
+
+void process() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void openPreview(benchmark::State &state) {
+    std::vector<Pupil> pupils;
+    for (int i = 1; i <= state.range(0); ++i)
+        pupils.push_back({"Alumno número " + std::to_string(i) + " Pérez Núñez", i});
+    const SheetSettings settings =
+        sheetSettings({.kind = "1-cifra-dificil", .page = {.n_paginas = kSheets}, .semilla = {}});
+    double madeMs = 0;
+    double shownMs = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        auto job = std::make_unique<SheetJob>(settings, pupils);
+        Document document = job->generate(48213);
+        madeMs += double(timer.nsecsElapsed()) / 1e6;
+        auto *window = new SheetsPreviewWindow(std::move(job), std::move(document));
+        window->showMaximized();
+        shownMs += double(timer.nsecsElapsed()) / 1e6;
+        const PageCanvas *canvas = window->pageView()->canvas();
+        for (int i = 0; i < 1000 && canvas->renderCount() == 0; ++i)
+            process();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (canvas->renderCount() == 0) {
+            state.SkipWithError("the page was never painted");
+            break;
+        }
+        window->close();
+        process();
+    }
+    state.counters["made_ms"] = madeMs / double(state.iterations());
+    state.counters["shown_ms"] = shownMs / double(state.iterations());
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QTemporaryDir dir;
+    const QString screen = dir.filePath(QStringLiteral("screen.json"));
+    {
+        QFile file(screen);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("no screen file");
+        file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920,
+                       "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toLocal8Bit());
+    Application app(argc, argv);
+
+    benchmark::RegisterBenchmark("OpenPreview/1-cifra-dificil-99", openPreview)
+        ->Arg(0)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(30);
+    benchmark::RegisterBenchmark("OpenPreview/class-30-x-99", openPreview)
+        ->Arg(30)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(10);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
