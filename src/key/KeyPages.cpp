@@ -7,6 +7,7 @@
 #include "key/WorkedDivisionLayout.h"
 #include "report/Fonts.h"
 #include "report/Length.h"
+#include "report/ThreadCount.h"
 #include "sheets/SheetLayout.h"
 
 #include <algorithm>
@@ -68,7 +69,6 @@ struct Fits {
 // no metrics of its own and takes a millisecond to make them: a class's key has a hundred
 // thousand problems, and its first page waits for them all.
 constexpr std::size_t kSheetsAThread = 256;
-constexpr unsigned kMostThreads = 8;
 
 // Laid out a sheet at a time; kept, when asked for, else each sheet's layouts gone before the
 // next: a class of 100 pupils has 150 000 problems.
@@ -79,9 +79,7 @@ double commonSize(const std::vector<SheetProblems> &sheets, const KeySettings &s
     const KeyCells cells(settings.sheet);
     if (kept)
         kept->resize(sheets.size());
-    const std::size_t threads =
-        std::clamp<std::size_t>(sheets.size() / kSheetsAThread, 1,
-                                std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+    const std::size_t threads = threadCount(sheets.size(), sheets.size(), kSheetsAThread);
     std::vector<Fits> fits(threads);
     const auto work = [&](std::size_t t) {
         for (std::size_t i = t * sheets.size() / threads; i < (t + 1) * sheets.size() / threads;

@@ -54,6 +54,8 @@ public:
 private:
     Document run(const std::vector<Pupil> &pupils, std::optional<std::uint32_t> serie);
     Document classSheets(const std::vector<Pupil> &pupils, std::uint32_t serie);
+    // Each pupil's own sheets, in the class's order.
+    std::vector<Document> byPupil(const std::vector<Pupil> &pupils, std::uint32_t serie);
 
     std::unique_ptr<SheetForm> m_form;
     std::vector<Pupil> m_pupils;

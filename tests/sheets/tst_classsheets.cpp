@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(std::vector<cuentas::Pupil>)
+
 using namespace cuentas;
 
 class tst_ClassSheets : public QObject {
@@ -20,6 +22,7 @@ private slots:
     void newSeriesGoesOnFromTheStream();
     void classWithoutSeriesTakesANewOne();
     void byPupilGivesEachPupilHisRun();
+    void largeClassAsPupilByPupil();
 };
 
 namespace {
@@ -105,20 +108,31 @@ void tst_ClassSheets::eachPupilHisOwnSheets() {
     }
 }
 
+// A class large enough to be made on several threads.
+std::vector<Pupil> largeClass() {
+    std::vector<Pupil> pupils;
+    for (int i = 1; i <= 300; ++i)
+        pupils.push_back({"Alumno " + std::to_string(i), i});
+    return pupils;
+}
+
 void tst_ClassSheets::newSeriesGoesOnFromTheStream_data() {
     QTest::addColumn<bool>("forClass");
-    QTest::newRow("one run") << false;
-    QTest::newRow("a class") << true;
+    QTest::addColumn<std::vector<Pupil>>("pupils");
+    QTest::newRow("one run") << false << std::vector<Pupil>{};
+    QTest::newRow("a class") << true << kClass;
+    QTest::newRow("a class made on threads") << true << largeClass();
 }
 
 // "Nuevas cuentas" takes its series from where the last run left the sheet's stream: after a
 // class, where the last pupil's own sheets left it.
 void tst_ClassSheets::newSeriesGoesOnFromTheStream() {
     QFETCH(bool, forClass);
-    SheetJob job(SampleSettings::of("1-cifra", 2), forClass ? kClass : std::vector<Pupil>{});
+    QFETCH(std::vector<Pupil>, pupils);
+    SheetJob job(SampleSettings::of("1-cifra", 2), pupils);
     job.generate(48213);
     const auto plain = form("1-cifra", 2);
-    plain->generate(forClass ? pupilSeries(48213, int(kClass.size()) - 1) : 48213u);
+    plain->generate(forClass ? pupilSeries(48213, int(pupils.size()) - 1) : 48213u);
     const std::uint32_t next = plain->nueva_serie();
     QCOMPARE(job.nueva_serie(), next);
     // The same series gives the same new one, whatever ran in between.
@@ -161,3 +175,20 @@ void tst_ClassSheets::byPupilGivesEachPupilHisRun() {
 
 QTEST_MAIN(tst_ClassSheets)
 #include "tst_classsheets.moc"
+
+// Made on several threads, a large class is what one pupil after another gives: each pupil's
+// named sheets of the pupil's series, in the list's order.
+void tst_ClassSheets::largeClassAsPupilByPupil() {
+    const std::vector<Pupil> pupils = largeClass();
+    const Document whole = SheetJob(SampleSettings::of("2-cifras", 2), pupils).generate(31);
+    const auto one = form("2-cifras", 2);
+    Document expected;
+    for (std::size_t place = 0; place < pupils.size(); ++place) {
+        one->setPupil(QString::fromStdString(pupils[place].name));
+        const Document own = one->generate(pupilSeries(31, int(place)));
+        expected.pages.append(own.pages);
+    }
+    QCOMPARE(whole.pages.size(), expected.pages.size());
+    for (qsizetype k = 0; k < whole.pages.size(); ++k)
+        QCOMPARE(whole.pages[k], expected.pages[k]);
+}

@@ -2,6 +2,7 @@
 
 #include "report/Fail.h"
 #include "report/Fonts.h"
+#include "report/ThreadCount.h"
 
 #include <algorithm>
 #include <atomic>
@@ -29,9 +30,8 @@ std::optional<QList<SaveSet::Output>> FileBytes::make(const std::vector<File> &f
             made[i].bytes = DocumentFiles::bytes(*files[i].pages, files[i].format, files[i].path,
                                                  &made[i].error);
     };
-    // A thread for each file up to the machine's cores, this one among them.
-    const std::size_t threads =
-        std::min<std::size_t>(files.size(), std::max(1u, std::thread::hardware_concurrency()));
+    // A thread for each file, as the machine allows.
+    const std::size_t threads = threadCount(files.size(), files.size(), 1);
     std::vector<std::thread> others;
     for (std::size_t t = 1; t < threads; ++t)
         others.emplace_back(work);
