@@ -15,6 +15,7 @@
 #include "report/io/PageFile.h"
 #include "report/io/PageFileReader.h"
 #include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 #include "tests/support/OffscreenApplication.h"
 
 #include <QElapsedTimer>
@@ -36,20 +37,13 @@ QTemporaryDir &outputDir() {
 }
 
 Document classOfSheets(int pupils, int sheets) {
-    const SheetSettings settings =
-        sheetSettings({.kind = "2-cifras-dificil", .page = {.n_paginas = sheets}, .semilla = {}});
-    Document whole;
-    for (int pupil = 0; pupil < pupils; ++pupil) {
-        Document one = createSheetForm(settings)->generate(std::uint32_t(1000 + pupil));
-        if (pupil == 0) {
-            whole = one;
-            continue;
-        }
-        whole.pages.append(one.pages);
-        whole.series->sheets.insert(whole.series->sheets.end(), one.series->sheets.begin(),
-                                    one.series->sheets.end());
-    }
-    return whole;
+    std::vector<Pupil> names;
+    for (int pupil = 0; pupil < pupils; ++pupil)
+        names.push_back({"Alumno " + std::to_string(pupil + 1), pupil + 1});
+    return SheetJob(sheetSettings(
+                        {.kind = "2-cifras-dificil", .page = {.n_paginas = sheets}, .semilla = {}}),
+                    names)
+        .generate(1000);
 }
 
 // Every whole-file limit reached at once: as many pages, items and characters as the reader

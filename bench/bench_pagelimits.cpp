@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
@@ -158,6 +159,64 @@ void toPdf(benchmark::State &state, Page (*make)()) {
         benchmark::DoNotOptimize(PdfWriter::toPdf(doc).size());
 }
 
+// A hostile page file as its bytes, never as a document: pages of items of many lines, each
+// line as short as a line can be, almost 128 MB in all.
+QByteArray hostileFile(quint32 pages, quint32 items, quint32 lines) {
+    QByteArray item;
+    auto raw = [&item](auto v) {
+        char bytes[sizeof v];
+        qToLittleEndian(v, bytes);
+        item.append(bytes, sizeof v);
+    };
+    raw(quint8(ItemKind::Memo));
+    for (const double v : {100.0, 100.0, 500.0, 50.0})
+        raw(qFromLittleEndian<quint64>(&v));
+    raw(lines);
+    for (quint32 i = 0; i < lines; ++i)
+        raw(quint32(0));
+    raw(quint32(5));
+    item.append("Arial");
+    const double points = 10;
+    raw(qFromLittleEndian<quint64>(&points));
+    item.append("\x00\x00\x01\x00", 4);
+    for (int colour = 0; colour < 4; ++colour) {
+        raw(quint8(1));
+        for (const quint16 part : {0, 0, 0, 65535})
+            raw(part);
+    }
+    QByteArray payload;
+    payload.append("\x01\x00\x00\x00x", 5);
+    for (const double v : {2100.0, 2970.0}) {
+        char bytes[8];
+        qToLittleEndian(qFromLittleEndian<quint64>(&v), bytes);
+        payload.append(bytes, 8);
+    }
+    QByteArray page;
+    char count[4];
+    qToLittleEndian(items, count);
+    page.append(count, 4);
+    for (quint32 i = 0; i < items; ++i)
+        page.append(item);
+    qToLittleEndian(pages, count);
+    payload.append(count, 4);
+    for (quint32 i = 0; i < pages && payload.size() + page.size() < PageFile::kMaxFileSize - 64;
+         ++i)
+        payload.append(page);
+    payload.append('\0'); // no series
+    return PageFile::frame(payload);
+}
+
+// A file the reader refuses, refused from its bytes; the bytes themselves are the caller's.
+void refused(benchmark::State &state, quint32 pages, quint32 items, quint32 lines) {
+    const QByteArray bytes = hostileFile(pages, items, lines);
+    for (auto _ : state) {
+        QString error;
+        if (PageFile::fromBytes(bytes, &error))
+            qFatal("a hostile file was read");
+    }
+    state.counters["MB"] = double(bytes.size()) / (1024 * 1024);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -181,6 +240,14 @@ int main(int argc, char *argv[]) {
         benchmark::RegisterBenchmark((std::string("Pdf/") + name).c_str(), toPdf, make)
             ->Unit(benchmark::kMillisecond);
     }
+
+    // Empty lines, the most of them a file can hold; items of one line each; a page's most items.
+    benchmark::RegisterBenchmark("Refused/EmptyLines", refused, 10000, 100, 100)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Refused/ManyItems", refused, 10000, 1000, 1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Refused/ManyLines", refused, 10000, 10, 100)
+        ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

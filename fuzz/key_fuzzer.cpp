@@ -3,6 +3,10 @@
 // and as a page file that reads back to the same key. The first byte's two lowest bits say what
 // the rest is: a whole file (00), a payload to wrap in a valid header (01), or the makings of
 // sheets and their series (1x), written and read back first, so that most inputs reach the key.
+// With the third bit too (1xx), the sheets are the program's own, drawn from a kind, a series
+// and maybe a class, and then maybe one item changed: the key of the sheets as drawn must be
+// made, and that of changed ones refused, since the key is made only of pages as the program
+// draws them.
 #include "core/ProblemBounds.h"
 #include "core/WorksheetKinds.h"
 #include "fuzz/FuzzApplication.h"
@@ -13,6 +17,7 @@
 #include "report/io/PdfWriter.h"
 #include "report/io/RtfWriter.h"
 #include "sheets/SheetDescription.h"
+#include "sheets/SheetJob.h"
 
 #include <QGuiApplication>
 
@@ -135,6 +140,55 @@ private:
     qsizetype m_pos = 0;
 };
 
+// A few sheets as the program draws them, from a kind, a series and maybe a class.
+Document drawnSheets(QByteArrayView bytes, qsizetype &at) {
+    auto byte = [&]() -> quint8 {
+        return at < bytes.size() ? quint8(bytes[at++]) : 0;
+    };
+    const auto kinds = worksheetKinds();
+    WorksheetRequest request;
+    request.kind = std::string(kinds[byte() % kinds.size()].id);
+    request.page.n_paginas = 1 + byte() % 3;
+    request.page.largo_zona = 600 + 20 * byte();
+    request.page.soluciones = byte() & 1;
+    request.semilla = std::uint32_t(byte()) << 8 | byte();
+    std::vector<Pupil> pupils;
+    for (int p = byte() % 3; p > 0; --p)
+        pupils.push_back({p == 1 ? "Ana" : "Luis", p});
+    return SheetJob(request, pupils).generate(request.semilla);
+}
+
+// One item of the sheets changed, or added again, as a page file could hold it.
+Document changed(Document doc, QByteArrayView bytes, qsizetype &at) {
+    auto byte = [&]() -> quint8 {
+        return at < bytes.size() ? quint8(bytes[at++]) : 0;
+    };
+    if (doc.pages.isEmpty())
+        return doc;
+    Page &page = doc.pages[byte() % doc.pages.size()];
+    if (page.items.isEmpty())
+        return doc;
+    PageItem &item = page.items[byte() % page.items.size()];
+    switch (byte() % 5) {
+    case 0:
+        item.textColour = QColor(0, 0, 0, byte());
+        break;
+    case 1:
+        item.rect.translate(byte() % 10, 0);
+        break;
+    case 2:
+        item.lines = QStringList{QString::number(byte())};
+        break;
+    case 3:
+        item.pen = item.brush = QColor(byte(), byte(), byte());
+        break;
+    default:
+        page.items.append(item);
+        break;
+    }
+    return doc;
+}
+
 void checkKey(const Document &key) {
     // A key of no sheets has no pages, which only the page file keeps.
     if (!key.pages.isEmpty() &&
@@ -162,6 +216,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
     QString error;
     std::optional<Document> doc;
+    if ((data[0] & 6) == 6) {
+        qsizetype at = 0;
+        const Document drawn = drawnSheets(bytes, at);
+        const Document other = changed(drawn, bytes, at);
+        std::optional<Document> asDrawn;
+        for (const Document *sheets : {&drawn, &other}) {
+            const std::optional<Document> read =
+                PageFile::fromBytes(PageFile::toBytes(*sheets), &error);
+            if (!read)
+                __builtin_trap();
+            if (!asDrawn)
+                asDrawn = read;
+            // The key of the sheets as drawn is made; of changed ones, refused with a message.
+            const std::optional<Document> key =
+                AnswerKey::of(*read, DivisionStyle::ConResta, &error);
+            if (key.has_value() != (*read == *asDrawn) || (!key && error.isEmpty())) {
+                std::fprintf(stderr, "Una entrada dibujada: %s\n", qPrintable(error));
+                std::abort();
+            }
+            if (key)
+                checkKey(*key);
+        }
+        return 0;
+    }
     if (data[0] & 2) {
         const QByteArray written = PageFile::toBytes(SheetsMaker(bytes).make());
         doc = PageFile::fromBytes(written, &error);

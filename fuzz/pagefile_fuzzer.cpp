@@ -175,9 +175,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     } else if (data[0] & 1) {
         const QByteArray framed = PageFile::frame(bytes);
         doc = PageFile::fromBytes(framed, &error);
-        // What is read must write back to the same bytes.
-        if (doc && PageFile::toBytes(*doc) != framed)
-            __builtin_trap();
+        // What is read must write back to the same bytes; a document without decimals is
+        // written in the version before them, and must read back the same from it.
+        if (doc) {
+            const QByteArray again = PageFile::toBytes(*doc);
+            const bool same = PageFile::versionFor(*doc) == PageFile::kVersion
+                                  ? again == framed
+                                  : PageFile::fromBytes(again, nullptr) == doc;
+            if (!same)
+                __builtin_trap();
+        }
     } else {
         doc = PageFile::fromBytes(bytes, &error);
     }

@@ -1,5 +1,7 @@
 #include "core/ChoiceParsing.h"
 
+#include "core/DecimalNumber.h"
+
 #include <algorithm>
 
 namespace cuentas {
@@ -49,19 +51,39 @@ std::string plainDashes(std::string_view text) {
     return out;
 }
 
-// "a", or "a-b", of digits with blanks allowed around the dash.
-std::optional<std::pair<std::string_view, std::string_view>> rangeParts(std::string_view item) {
+// A number of the list: digits, or with decimals digits with one comma between them.
+bool isNumber(std::string_view text, int decimals) {
+    if (decimals == 0)
+        return allDigits(text);
+    return parseDecimal(text, decimals).has_value() ||
+           (!text.empty() && text.find(',') != std::string_view::npos &&
+            parseDecimal(text, 18).has_value());
+}
+
+// "a", or "a-b", of numbers with blanks allowed around the dash.
+std::optional<std::pair<std::string_view, std::string_view>> rangeParts(std::string_view item,
+                                                                        int decimals = 0) {
     const std::size_t dash = item.find('-');
     if (dash == std::string_view::npos) {
-        if (!allDigits(item))
+        if (!isNumber(item, decimals))
             return std::nullopt;
         return std::pair{item, item};
     }
     const std::string_view from = trimmed(item.substr(0, dash));
     const std::string_view to = trimmed(item.substr(dash + 1));
-    if (!allDigits(from) || !allDigits(to))
+    if (!isNumber(from, decimals) || !isNumber(to, decimals))
         return std::nullopt;
     return std::pair{from, to};
+}
+
+// A listed number in the list's units; past the limits, a value past them all.
+std::int64_t listedValue(std::string_view text, int decimals) {
+    if (decimals == 0)
+        return digitsValue(text);
+    const std::optional<DecimalNumber> number = parseDecimal(text, 18);
+    if (!number || number->decimales > decimals || number->scaled > 999999999)
+        return 999999999;
+    return number->scaledTo(decimals);
 }
 
 std::string quoted(std::string_view text) {
@@ -70,35 +92,61 @@ std::string quoted(std::string_view text) {
 
 } // namespace
 
-Parsed<std::vector<NumberRange>> parseDivisorList(std::string_view typed) {
+Parsed<std::vector<NumberRange>> parseDivisorList(std::string_view typed, int decimals) {
     const std::string text = plainDashes(typed);
     if (trimmed(text).empty())
-        return {std::nullopt, "Escribe al menos un divisor, como 7, 2-9 o 3, 6, 9."};
+        return {std::nullopt, decimals > 0
+                                  ? "Escribe al menos un divisor, como 0,5 o 0,5; 1,5; 2,5."
+                                  : "Escribe al menos un divisor, como 7, 2-9 o 3, 6, 9."};
+    // With decimals, the comma belongs to the numbers.
+    const char *const separators = decimals > 0 ? ";" : ",;";
+    const std::int64_t largest = decimals > 0 ? kMaxDecimalDivisor : kMaxDivisor;
+    const std::string limits =
+        "de " + DecimalNumber{1, decimals}.text() + " a " + DecimalNumber{largest, decimals}.text();
+
+    auto shown = [decimals](std::int64_t value) {
+        return DecimalNumber{value, decimals}.trimmed().text();
+    };
 
     std::vector<NumberRange> list;
     std::size_t start = 0;
     for (;;) {
-        const std::size_t end = text.find_first_of(",;", start);
+        const std::size_t end = text.find_first_of(separators, start);
         const std::string_view item = trimmed(
             std::string_view(text).substr(start, end == std::string::npos ? end : end - start));
         if (item.empty())
-            return {std::nullopt, "Sobra una coma en la lista de divisores."};
-        const auto parts = rangeParts(item);
+            return {std::nullopt, decimals > 0 ? "Sobra un punto y coma en la lista de divisores."
+                                               : "Sobra una coma en la lista de divisores."};
+        const auto parts = rangeParts(item, decimals);
         if (!parts)
-            return {std::nullopt, quoted(item) + " no es un divisor ni un intervalo como 2-9."};
-        const std::int64_t from = digitsValue(parts->first);
-        const std::int64_t to = digitsValue(parts->second);
+            return {std::nullopt,
+                    quoted(item) + (decimals > 0 ? " no es un divisor ni un intervalo como "
+                                                   "0,5-2,5; los divisores se separan con ;."
+                                                 : " no es un divisor ni un intervalo como "
+                                                   "2-9.")};
+        for (std::string_view part : {parts->first, parts->second}) {
+            const std::optional<DecimalNumber> number = parseDecimal(part, 18);
+            if (decimals > 0 && number && number->decimales > decimals)
+                return {std::nullopt,
+                        quoted(part) + " tiene m\u00E1s de " +
+                            (decimals == 1 ? std::string("1 decimal")
+                                           : std::to_string(decimals) + " decimales") +
+                            "."};
+        }
+        const std::int64_t from = listedValue(parts->first, decimals);
+        const std::int64_t to = listedValue(parts->second, decimals);
         for (std::int64_t value : {from, to}) {
             if (value == 0)
-                return {std::nullopt, "0 no puede ser divisor: los divisores van de 1 a 99999."};
-            if (value > kMaxDivisor)
+                return {std::nullopt, "0 no puede ser divisor: los divisores van " + limits + "."};
+            if (value > largest)
                 return {std::nullopt, std::string(value == from ? parts->first : parts->second) +
-                                          " es demasiado grande: los divisores van de 1 a 99999."};
+                                          " es demasiado grande: los divisores van " + limits +
+                                          "."};
         }
         if (from > to)
-            return {std::nullopt, "El intervalo " + std::to_string(from) + "-" +
-                                      std::to_string(to) + " va hacia atr\u00E1s: escr\u00EDbelo " +
-                                      std::to_string(to) + "-" + std::to_string(from) + "."};
+            return {std::nullopt, "El intervalo " + shown(from) + "-" + shown(to) +
+                                      " va hacia atr\u00E1s: escr\u00EDbelo " + shown(to) + "-" +
+                                      shown(from) + "."};
         list.push_back({static_cast<std::int32_t>(from), static_cast<std::int32_t>(to)});
         if (list.size() > static_cast<std::size_t>(kMaxDivisorItems))
             return {std::nullopt, "La lista tiene m\u00E1s de 50 divisores o intervalos."};
@@ -161,7 +209,8 @@ Parsed<DivisionChoices> parseChoices(const TypedChoices &typed) {
             return {std::nullopt, figures.error};
         choices.cifras_divisor = *figures.value;
     } else {
-        Parsed<std::vector<NumberRange>> list = parseDivisorList(typed.divisores);
+        Parsed<std::vector<NumberRange>> list =
+            parseDivisorList(typed.divisores, typed.decimalesDivisor);
         if (!list.ok())
             return {std::nullopt, list.error};
         choices.cifras_divisor = 0;
@@ -173,6 +222,11 @@ Parsed<DivisionChoices> parseChoices(const TypedChoices &typed) {
     choices.cifras_dividendo = *dividend.value;
     choices.restos = typed.restos;
     choices.ceros_en_cociente = typed.cerosEnCociente;
+    choices.decimales_dividendo = typed.decimalesDividendo;
+    choices.decimales_divisor = typed.decimalesDivisor;
+    choices.decimales_cociente = typed.decimalesCociente;
+    if (std::string broken = decimalLimitsBroken(choices); !broken.empty())
+        return {std::nullopt, std::move(broken)};
     return {choices, {}};
 }
 
@@ -182,10 +236,13 @@ TypedChoices typedChoices(const DivisionChoices &choices) {
     if (typed.porCifras)
         typed.cifrasDivisor = std::to_string(choices.cifras_divisor);
     else
-        typed.divisores = divisorListText(choices.divisores);
+        typed.divisores = divisorListText(choices.divisores, choices.decimales_divisor);
     typed.cifrasDividendo = figuresText(choices.cifras_dividendo);
     typed.restos = choices.restos;
     typed.cerosEnCociente = choices.ceros_en_cociente;
+    typed.decimalesDividendo = choices.decimales_dividendo;
+    typed.decimalesDivisor = choices.decimales_divisor;
+    typed.decimalesCociente = choices.decimales_cociente;
     return typed;
 }
 

@@ -22,7 +22,11 @@ template <class T> struct Parsed {
 // commas (or semicolons); blanks around numbers and dashes do not matter. Every divisor is 1 to
 // 99999. The list comes back sorted, items that overlap merged into one, so that no divisor is
 // counted twice; items that only touch ("3, 4") stay apart, as they were typed.
-Parsed<std::vector<NumberRange>> parseDivisorList(std::string_view text);
+//
+// With decimals (up to that many after the comma), the comma is the decimal one and items are
+// separated by semicolons: "0,5; 1,5; 2,5", "0,5-2,5; 4". The list then comes back in those
+// units: 0,5 with 2 decimals is 50; every divisor is 0,01 to 999,99 (with 2).
+Parsed<std::vector<NumberRange>> parseDivisorList(std::string_view text, int decimals = 0);
 
 // The dividend's figures: "4" or "3-5", 1 to 9.
 Parsed<NumberRange> parseDividendFigures(std::string_view text);
@@ -41,6 +45,9 @@ struct TypedChoices {
     std::string cifrasDividendo = "3";
     Restos restos = Restos::Mezcladas;
     bool cerosEnCociente = false;
+    int decimalesDividendo = 0;
+    int decimalesDivisor = 0;
+    int decimalesCociente = 0;
 
     bool operator==(const TypedChoices &) const = default;
 };

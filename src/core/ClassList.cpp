@@ -1,5 +1,7 @@
 #include "core/ClassList.h"
 
+#include "core/Invisible.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -66,8 +68,7 @@ bool isSpace(char32_t c) {
 // Characters that have no place in a name: they are invisible, move the text around it, or
 // break it into lines. Tabs are allowed only around a name, where they are trimmed.
 bool refused(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
-           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || invisible(c);
 }
 
 struct Line {

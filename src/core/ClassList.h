@@ -22,9 +22,9 @@ struct Pupil {
 // keep the names anywhere or change how they are written: "María  José" keeps both spaces.
 //
 // A list holds 1 to kMaxPupils names of 1 to kMaxCharacters characters (code points) each, with
-// no control characters, no line or paragraph separators and no bidirectional overrides (which
-// would show a name, or a file named after it, other than it is). Anything else is refused with
-// one line in Spanish that names the line at fault, and no names.
+// no control characters, no line or paragraph separators and nothing invisible (Invisible.h),
+// which would show a name, or a file named after it, other than it is, or two pupils alike.
+// Anything else is refused with one line in Spanish that names the line at fault, and no names.
 class ClassList {
 public:
     static constexpr int kMaxPupils = 100;

@@ -1,5 +1,7 @@
 #include "core/DesignedDraw.h"
 
+#include "core/DecimalDividends.h"
+#include "core/DecimalDivision.h"
 #include "core/ZeroFigures.h"
 
 #include <algorithm>
@@ -58,6 +60,8 @@ std::int64_t quotientsIn(const DivisionChoices &c, const Window &w) {
 }
 
 bool canDivide(const DivisionChoices &c, int figures, std::int64_t divisor) {
+    if (c.hasDecimals())
+        return DecimalDividends(c, figures, divisor).possible();
     const Window w = window(c, figures, divisor);
     if (w.rFrom > w.rTo || w.qFrom > w.qTo)
         return false;
@@ -120,7 +124,8 @@ std::vector<DesignedDraw::FigurePlan> DesignedDraw::plan(const DivisionChoices &
     for (int figures = c.cifras_dividendo.from; figures <= c.cifras_dividendo.to; ++figures) {
         FigurePlan plan;
         plan.figures = figures;
-        const std::int64_t high = largestOfFigures(figures);
+        // A whole divisor past the dividend gives a quotient of 0; one with decimals may not.
+        const std::int64_t high = c.hasDecimals() ? kMaxDivisor : largestOfFigures(figures);
         for (const NumberRange &range : c.divisorRanges()) {
             std::int64_t runStart = -1;
             auto closeRun = [&](std::int64_t end) {
@@ -158,6 +163,14 @@ Problem DesignedDraw::draw(std::mt19937 &stream) const {
     const NumberRange &range = plan.divisors[static_cast<std::size_t>(at)];
     const std::int64_t divisor = range.from + (k - plan.before[static_cast<std::size_t>(at)]);
 
+    if (m_choices.hasDecimals()) {
+        const DecimalDividends dividends(m_choices, plan.figures, divisor);
+        const Problem problem = dividends.pick(below(stream, dividends.count()));
+        // Two values unused, so that every draw takes as many.
+        stream.discard(2);
+        return problem;
+    }
+
     const Window w = window(m_choices, plan.figures, divisor);
     const std::int64_t quotients = quotientsIn(m_choices, w);
     const std::int64_t pick = below(stream, quotients);
@@ -171,20 +184,37 @@ Problem DesignedDraw::draw(std::mt19937 &stream) const {
     return {static_cast<std::int32_t>(product + remainder), static_cast<std::int32_t>(divisor)};
 }
 
+// A comma is counted as a figure: it takes less room than one. With decimals the working goes on
+// past the dividend's figures, a column for each zero taken, and the key's cell must hold them.
 int DesignedDraw::dividendFigures() const {
-    return m_plans.empty() ? 0 : m_plans.back().figures;
+    if (m_plans.empty())
+        return 0;
+    const DivisionChoices &c = m_choices;
+    const int worked = std::max(c.decimales_dividendo, c.decimales_divisor + c.decimales_cociente);
+    return m_plans.back().figures + worked + (c.decimales_dividendo > 0 ? 1 : 0);
 }
 
 int DesignedDraw::divisorFigures() const {
     std::int32_t largest = 0;
     for (const FigurePlan &plan : m_plans)
         largest = std::max(largest, plan.divisors.back().to);
-    return largest == 0 ? 0 : figuresOf(largest);
+    if (largest == 0)
+        return 0;
+    const int decimals = m_choices.decimales_divisor;
+    // 0,5 is written with three.
+    return decimals > 0 ? std::max(figuresOf(largest), decimals + 1) + 1 : figuresOf(largest);
 }
 
 int DesignedDraw::quotientFigures() const {
     int figures = 0;
     for (const FigurePlan &plan : m_plans) {
+        if (m_choices.hasDecimals()) {
+            // The divisors' decimals change how far a quotient goes: each run's smallest.
+            for (const NumberRange &run : plan.divisors)
+                figures = std::max(
+                    figures, DecimalDividends(m_choices, plan.figures, run.from).quotientFigures());
+            continue;
+        }
         const std::int64_t quotient = largestOfFigures(plan.figures) / plan.divisors.front().from;
         figures = std::max(figures, figuresOf(quotient));
     }
@@ -192,6 +222,17 @@ int DesignedDraw::quotientFigures() const {
 }
 
 std::string DesignedDraw::whyImpossible(const DivisionChoices &c) {
+    if (c.hasDecimals()) {
+        std::string what = "ninguna divisi\u00F3n";
+        if (c.restos == Restos::Exactas)
+            what += " exacta";
+        else if (c.restos == Restos::ConResto)
+            what += " con resto";
+        if (c.ceros_en_cociente)
+            what += " con ceros en el cociente";
+        return "Con estos decimales no sale " + what + " con estos divisores y dividendos " +
+               dividendInWords(c.cifras_dividendo) + ".";
+    }
     if (c.restos == Restos::ConResto && c.largestDivisor() == 1)
         return "Entre 1 todas las divisiones son exactas: con resto no sale ninguna.";
     const std::int64_t highest = largestOfFigures(c.cifras_dividendo.to);
@@ -224,7 +265,43 @@ std::string DesignedDraw::whyImpossible(const DivisionChoices &c) {
            dividendInWords(c.cifras_dividendo) + ".";
 }
 
+namespace {
+
+bool obeysDecimals(const DivisionChoices &c, const Problem &p) {
+    const int dd = c.decimales_dividendo;
+    const int dv = p.decimales_divisor;
+    if (p.decimales_dividendo != dd || (dd > 0 && p.dividendo % 10 == 0) || dv < 0 ||
+        dv > c.decimales_divisor || (dv > 0 && p.divisor % 10 == 0) ||
+        (!c.listed() && dv != c.decimales_divisor) ||
+        p.decimales_cociente != c.quotientDecimals(dv))
+        return false;
+    const std::int64_t listed = p.divisorNumber().scaledTo(c.decimales_divisor);
+    const bool allowed = std::ranges::any_of(c.divisorRanges(), [&](const NumberRange &range) {
+        return listed >= range.from && listed <= range.to;
+    });
+    if (!allowed || p.dividendo < 1)
+        return false;
+    const int figures = figuresOf(p.dividendo / powerOfTen(dd));
+    if (figures < c.cifras_dividendo.from || figures > c.cifras_dividendo.to)
+        return false;
+    const std::optional<DecimalDivision> division = DecimalDivision::work(p);
+    if (!division)
+        return false;
+    const std::int64_t quotient = division->cociente().scaled;
+    const std::int64_t remainder = division->working().resto();
+    if (quotient < 1 || (c.restos == Restos::Exactas && remainder != 0) ||
+        (c.restos == Restos::ConResto && remainder == 0))
+        return false;
+    return !c.ceros_en_cociente || hasZero(quotient);
+}
+
+} // namespace
+
 bool obeys(const DivisionChoices &c, const Problem &problem) {
+    if (c.hasDecimals())
+        return obeysDecimals(c, problem);
+    if (problem.hasDecimals())
+        return false;
     const std::int64_t dividend = problem.dividendo;
     const std::int64_t divisor = problem.divisor;
     const bool allowed = std::ranges::any_of(c.divisorRanges(), [&](const NumberRange &range) {

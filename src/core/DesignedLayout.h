@@ -23,7 +23,9 @@ class DesignedDraw;
 // sheet's 58 mm hold, in a pupil's hand or in the key at its smallest size (six steps con resta
 // are thirteen lines): such choices get TallTwoColumn, two rows of twice the room.
 Sheet designedSheet(int dividendFigures, int divisorFigures, int quotientFigures);
-// The sheet of a possible choice.
+// The sheet of a possible choice. With decimals a comma counts as a figure, the dividend as the
+// columns its working takes (a 0 for every decimal taken past its own), and a quotient to the
+// thousandths by a divisor of two figures goes on a two-problem sheet, for its prueba's width.
 Sheet designedSheet(const DesignedDraw &draw);
 
 } // namespace cuentas

@@ -1,5 +1,7 @@
 #include "core/DivisionChoices.h"
 
+#include "core/DecimalNumber.h"
+
 #include <algorithm>
 
 namespace cuentas {
@@ -14,15 +16,32 @@ std::string figuresWord(std::int64_t figures) {
     return numberText(figures) + (figures == 1 ? " cifra" : " cifras");
 }
 
-// "a, b o c": the items with commas and the word before the last.
-std::string joined(const std::vector<std::string> &items, const std::string &last) {
+// "a, b o c": the items with commas and the word before the last; "a; b o c" when the items
+// have decimal commas of their own.
+std::string joined(const std::vector<std::string> &items, const std::string &last,
+                   const std::string &apart = ", ") {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0)
-            text += i + 1 == items.size() ? " " + last + " " : ", ";
+            text += i + 1 == items.size() ? " " + last + " " : apart;
         text += items[i];
     }
     return text;
+}
+
+// A listed divisor as it is written: 50 kept in hundredths is 0,5.
+std::string listedText(std::int64_t scaled, int decimals) {
+    return DecimalNumber{scaled, decimals}.trimmed().text();
+}
+
+std::string decimalsWord(int decimals) {
+    return numberText(decimals) + (decimals == 1 ? " decimal" : " decimales");
+}
+
+// "hasta las décimas", ...: how far the quotient is taken.
+std::string quotientWords(int decimals) {
+    static const char *const places[] = {"d\u00E9cimas", "cent\u00E9simas", "mil\u00E9simas"};
+    return std::string("hasta las ") + places[decimals - 1];
 }
 
 } // namespace
@@ -30,8 +49,16 @@ std::string joined(const std::vector<std::string> &items, const std::string &las
 std::vector<NumberRange> DivisionChoices::divisorRanges() const {
     if (listed())
         return divisores;
-    return {{static_cast<std::int32_t>(smallestOfFigures(cifras_divisor)),
-             static_cast<std::int32_t>(largestOfFigures(cifras_divisor))}};
+    // 0,1 to 9,9 are of one figure, 10,0 to 99,9 of two.
+    const std::int64_t scale = powerOfTen(decimales_divisor);
+    const std::int64_t smallest =
+        cifras_divisor == 1 ? 1 : smallestOfFigures(cifras_divisor) * scale;
+    return {{static_cast<std::int32_t>(smallest),
+             static_cast<std::int32_t>((largestOfFigures(cifras_divisor) + 1) * scale - 1)}};
+}
+
+int DivisionChoices::quotientDecimals(int divisorDecimals) const {
+    return std::max(decimales_cociente, decimales_dividendo - divisorDecimals);
 }
 
 std::int32_t DivisionChoices::smallestDivisor() const {
@@ -89,18 +116,47 @@ std::string limitsBroken(const DivisionChoices &c) {
     if (c.restos != Restos::Exactas && c.restos != Restos::ConResto &&
         c.restos != Restos::Mezcladas)
         return "Los restos son exactas, con resto o mezcladas.";
+    return decimalLimitsBroken(c);
+}
+
+std::string decimalLimitsBroken(const DivisionChoices &c) {
+    if (c.decimales_dividendo < 0 || c.decimales_dividendo > kMaxDividendDecimals)
+        return "El dividendo tiene de 0 a 3 decimales.";
+    if (c.decimales_divisor < 0 || c.decimales_divisor > kMaxDivisorDecimals)
+        return "El divisor tiene de 0 a 2 decimales.";
+    if (c.decimales_cociente < 0 || c.decimales_cociente > kMaxQuotientDecimals)
+        return "El cociente se saca con 0 a 3 decimales.";
+    if (!c.listed() && c.decimales_divisor > 0 &&
+        c.cifras_divisor + c.decimales_divisor > kMaxDecimalDivisorFigures)
+        return "Con decimales, el divisor tiene como mucho 4 cifras entre enteras y decimales.";
+    if (c.listed() && c.decimales_divisor > 0 && c.largestDivisor() > kMaxDecimalDivisor)
+        return "Con decimales, los divisores van de " +
+               DecimalNumber{1, c.decimales_divisor}.text() + " a " +
+               DecimalNumber{kMaxDecimalDivisor, c.decimales_divisor}.text() + ".";
+    if (c.decimales_dividendo > 0 &&
+        c.cifras_dividendo.to + c.decimales_dividendo > kMaxDecimalDividendFigures)
+        return "Con decimales, el dividendo tiene como mucho 8 cifras entre enteras y decimales.";
+    if (c.cifras_dividendo.to +
+            std::max(c.decimales_dividendo, c.decimales_divisor + c.decimales_cociente) >
+        kMaxWorkingFigures)
+        return "Con esos decimales la cuenta pasar\u00EDa de 9 cifras: pide menos cifras o menos "
+               "decimales.";
+    const int own = c.decimales_dividendo - c.decimales_divisor;
+    if (c.decimales_cociente > 0 && c.decimales_cociente < own)
+        return "Los decimales del dividendo ya dan " + decimalsWord(own) +
+               " en el cociente: saca " + numberText(own) + " o m\u00E1s.";
     return {};
 }
 
-std::string divisorListText(const std::vector<NumberRange> &list) {
+std::string divisorListText(const std::vector<NumberRange> &list, int decimals) {
     std::string text;
     for (const NumberRange &range : list) {
         if (!text.empty())
-            text += ", ";
-        text += numberText(range.from);
+            text += decimals > 0 ? "; " : ", ";
+        text += listedText(range.from, decimals);
         // Appended apart: GCC 12 at -O3 takes "-" + a temporary for an overlapping copy.
         if (range.to != range.from)
-            text.append("-").append(numberText(range.to));
+            text.append("-").append(listedText(range.to, decimals));
     }
     return text;
 }
@@ -124,28 +180,35 @@ std::string restosId(Restos restos) {
 }
 
 std::string divisorsInWords(const DivisionChoices &c) {
-    if (!c.listed())
-        return "por " + figuresWord(c.cifras_divisor);
+    if (!c.listed()) {
+        std::string words = "por " + figuresWord(c.cifras_divisor);
+        if (c.decimales_divisor > 0)
+            words += " y " + decimalsWord(c.decimales_divisor);
+        return words;
+    }
     const bool anyRange = std::ranges::any_of(
         c.divisores, [](const NumberRange &range) { return range.from != range.to; });
     std::vector<std::string> items;
+    const int decimals = c.decimales_divisor;
     for (const NumberRange &range : c.divisores) {
         if (range.from == range.to)
-            items.push_back(numberText(range.from));
+            items.push_back(listedText(range.from, decimals));
         else
-            items.push_back("de " + numberText(range.from) + " a " + numberText(range.to));
+            items.push_back("de " + listedText(range.from, decimals) + " a " +
+                            listedText(range.to, decimals));
     }
     // "entre 2 y 9" would read as a range to some and as two divisors to others.
     const std::string words = anyRange ? "con divisor " : "entre ";
     // A long list would not fit the title's line: its first items say what it is.
     constexpr std::size_t kShown = 5;
+    const std::string apart = decimals > 0 ? "; " : ", ";
     if (items.size() > kShown + 1) {
         std::string first = items.front();
         for (std::size_t i = 1; i < kShown; ++i)
-            first += ", " + items[i];
+            first += apart + items[i];
         return words + first + "\u2026";
     }
-    return words + joined(items, "o");
+    return words + joined(items, "o", apart);
 }
 
 std::string dividendInWords(NumberRange figures) {
@@ -156,8 +219,12 @@ std::string dividendInWords(NumberRange figures) {
 
 std::string choicesTitle(const DivisionChoices &c) {
     const std::string dot = " \u00B7 ";
-    std::string title = "Divisiones " + divisorsInWords(c) + dot + "dividendo " +
-                        dividendInWords(c.cifras_dividendo);
+    std::string title = "Divisiones " + divisorsInWords(c);
+    if (c.decimales_cociente > 0)
+        title += dot + quotientWords(c.decimales_cociente);
+    title += dot + "dividendo " + dividendInWords(c.cifras_dividendo);
+    if (c.decimales_dividendo > 0)
+        title += " y " + decimalsWord(c.decimales_dividendo);
     if (c.restos == Restos::Exactas)
         title += dot + "exactas";
     else if (c.restos == Restos::ConResto)

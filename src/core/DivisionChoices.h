@@ -31,20 +31,47 @@ inline constexpr std::int32_t kMaxDivisor = 99999;
 inline constexpr int kMaxDivisorFigures = 5;
 inline constexpr int kMaxDividendFigures = 9;
 inline constexpr int kMaxDivisorItems = 50;
+inline constexpr int kMaxDividendDecimals = 3;
+inline constexpr int kMaxDivisorDecimals = 2;
+inline constexpr int kMaxQuotientDecimals = 3;
+// With decimals: the figures a dividend and a divisor write, whole and decimal, so that they and
+// their comma keep to the widest sheet's boxes; and those of the whole number the working goes
+// through.
+inline constexpr int kMaxDecimalDividendFigures = 8;
+inline constexpr int kMaxDecimalDivisorFigures = 4;
+// A listed divisor with decimals, in the list's units: 99,99 with two, 999,9 with one.
+inline constexpr std::int32_t kMaxDecimalDivisor = 9999;
+inline constexpr int kMaxWorkingFigures = 9;
 
 // What a teacher chose for a sheet of divisions "a medida": the divisors, by their figures or as a
-// list; how many figures the dividends have; the remainders; and whether every quotient has a 0
-// among its figures. It says nothing of whether any division obeys it all (DesignedDraw does).
+// list; how many figures the dividends have; the remainders; whether every quotient has a 0
+// among its figures; and the decimals of the dividend, of the divisor and of the quotient. It
+// says nothing of whether any division obeys it all (DesignedDraw does).
+//
+// The figures count the whole part (0,5 has one); a dividend has exactly decimales_dividendo
+// decimals, its last one never 0; a divisor by figures exactly decimales_divisor, its last one
+// never 0. A list is kept in hundredths when decimales_divisor is 2 (0,5 is 50), and each listed
+// divisor has the decimals it is written with. Exactas then means a remainder of 0 at the last
+// figure taken.
 struct DivisionChoices {
     int cifras_divisor = 1;             // 1 to 5; 0 when the divisors are listed
     std::vector<NumberRange> divisores; // the list, sorted, no two items overlapping
     NumberRange cifras_dividendo{3, 3}; // 1 to 9
     Restos restos = Restos::Mezcladas;
     bool ceros_en_cociente = false;
+    int decimales_dividendo = 0; // 0 to 3
+    int decimales_divisor = 0;   // 0 to 2; for a list, the most any item may have
+    int decimales_cociente = 0;  // 0 to 3: "hasta las décimas"; 0, as far as the dividend goes
 
     bool operator==(const DivisionChoices &) const = default;
 
     bool listed() const { return cifras_divisor == 0; }
+    bool hasDecimals() const {
+        return decimales_dividendo != 0 || decimales_divisor != 0 || decimales_cociente != 0;
+    }
+    // How far the quotient of a dividend of this choice by a divisor of so many decimals goes:
+    // the decimals asked, or as far as the dividend's figures go when they go further.
+    int quotientDecimals(int divisorDecimals) const;
     // Every divisor allowed, as ranges: the list, or all the numbers of cifras_divisor figures.
     std::vector<NumberRange> divisorRanges() const;
     std::int32_t smallestDivisor() const;
@@ -59,15 +86,19 @@ int figuresOf(std::int64_t value);
 // Why a choice breaks the limits above (a bad page file, a field out of range), in Spanish;
 // empty when it keeps them. A choice that keeps them may still give no division.
 std::string limitsBroken(const DivisionChoices &choices);
+// The part of limitsBroken() that is the decimals'.
+std::string decimalLimitsBroken(const DivisionChoices &choices);
 
-// The list as it is typed: "3, 6, 9", "10-19, 25".
-std::string divisorListText(const std::vector<NumberRange> &list);
+// The list as it is typed: "3, 6, 9", "10-19, 25"; of a list kept with decimals, items apart by
+// semicolons, as the comma is the decimal one: "0,5; 1,5; 2-2,5".
+std::string divisorListText(const std::vector<NumberRange> &list, int decimals = 0);
 // The dividend's figures as they are typed: "4", "3-5".
 std::string figuresText(NumberRange figures);
 std::string restosId(Restos restos); // "exactas", "con-resto", "mezcladas"
 
 // The choice in words, for the sheet's title, UTF-8:
-// "Divisiones entre 7 · dividendo de 4 cifras · exactas".
+// "Divisiones entre 7 · dividendo de 4 cifras · exactas"; with decimals "Divisiones por 1 cifra y
+// 1 decimal · hasta las centésimas · dividendo de 2 cifras y 2 decimales".
 std::string choicesTitle(const DivisionChoices &choices);
 // The divisors in words, as they follow "Divisiones": "entre 7", "entre 3, 6 o 9",
 // "por 3 cifras", "con divisor de 10 a 19 o 25"; a list of more than six items by its first

@@ -29,6 +29,11 @@ public:
     // A designed sheet's rows come from its draw, not from the sheet's row generator; the draw
     // must outlive the cycle. nullptr goes back to the generator.
     void setDesigned(const DesignedDraw *designed) { m_designed = designed; }
+    // Rows shown again from problems drawn before, one entry a sheet, instead of drawn; they
+    // must outlive the cycle. nullptr draws again.
+    void setStored(const std::vector<SheetProblems> *stored) { m_stored = stored; }
+    // The shortest print zone whose page budget is filas rows (at least one).
+    int32_t zoneFor(int32_t filas) const;
 
     void startRun();
     // The per-row call, before every detail band and once more after the last. Returns whether the
@@ -48,9 +53,11 @@ public:
 
 private:
     void computeBudget(const PageRequest &page);
+    const std::vector<Problem> &storedRow() const;
 
     const SheetConstants &m_constants;
     const DesignedDraw *m_designed = nullptr;
+    const std::vector<SheetProblems> *m_stored = nullptr;
     bool m_iniciado = false;
     int32_t m_filas_por_pagina = 1;
     int32_t m_total_filas = 0;

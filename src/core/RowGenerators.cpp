@@ -4,6 +4,8 @@
 #include "core/Draws.h"
 #include "core/SolutionText.h"
 
+#include <algorithm>
+
 namespace cuentas {
 
 namespace {
@@ -76,6 +78,17 @@ void generateRowDesigned(const DesignedDraw &designed, Draws &draws, RowControls
                          std::string &soluciones) {
     for (int column = 0; column < row.columns(); ++column) {
         const Problem p = designed.draw(draws.engine());
+        row.dividendos[column] = p.dividendNumber().text();
+        row.divisores[column] = p.divisorNumber().text();
+        anotar_solucion(soluciones, p, column == 0);
+    }
+}
+
+void generateRowStored(const std::vector<Problem> &problems, RowControls &row,
+                       std::string &soluciones) {
+    const int columns = std::min(row.columns(), static_cast<int>(problems.size()));
+    for (int column = 0; column < columns; ++column) {
+        const Problem &p = problems[static_cast<std::size_t>(column)];
         show(row, column, p.dividendo, p.divisor);
         anotar_solucion(soluciones, p.dividendo, p.divisor, column == 0);
     }

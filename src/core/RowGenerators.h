@@ -2,10 +2,12 @@
 
 #include "core/Draws.h"
 #include "core/Parameters.h"
+#include "core/Problems.h"
 #include "core/RowControls.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cuentas {
 
@@ -31,5 +33,8 @@ void generateRowInforme3(const Parameters &p, Draws &draws, RowControls &row,
 // A designed sheet's row: every column one problem of the choice, left to right.
 void generateRowDesigned(const DesignedDraw &designed, Draws &draws, RowControls &row,
                          std::string &soluciones);
+// A row of problems drawn before, shown again as a draw shows them; columns past them stay empty.
+void generateRowStored(const std::vector<Problem> &problems, RowControls &row,
+                       std::string &soluciones);
 
 } // namespace cuentas

@@ -1,5 +1,7 @@
 #include "core/SolutionText.h"
 
+#include "core/DecimalDivision.h"
+
 namespace cuentas {
 
 void anotar_solucion(std::string &soluciones, int32_t dividendo, int32_t divisor, bool primera) {
@@ -10,6 +12,12 @@ void anotar_solucion(std::string &soluciones, int32_t dividendo, int32_t divisor
     soluciones += '(';
     soluciones += std::to_string(resto);
     soluciones += ") ";
+}
+
+void anotar_solucion(std::string &soluciones, const Problem &problem, bool primera) {
+    soluciones += primera ? " ~ " : " ";
+    soluciones += solutionItem(problem);
+    soluciones += ' ';
 }
 
 } // namespace cuentas

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Problems.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,5 +11,7 @@ namespace cuentas {
 // " ~ 8(3) " for the first problem of a row, " 2(0) " for the others, so items stand two blanks
 // apart and a tilde marks each new row.
 void anotar_solucion(std::string &soluciones, int32_t dividendo, int32_t divisor, bool primera);
+// The same for a problem that may have decimals: " ~ 6,12(0,04) ", the remainder's true value.
+void anotar_solucion(std::string &soluciones, const Problem &problem, bool primera);
 
 } // namespace cuentas

@@ -3,6 +3,7 @@
 #include "core/WorksheetKinds.h"
 #include "key/KeyCheck.h"
 #include "key/KeyPages.h"
+#include "sheets/RedrawnSheets.h"
 
 namespace cuentas {
 
@@ -11,16 +12,9 @@ QString AnswerKey::styleName(DivisionStyle style) {
                                             : QStringLiteral("sin resta");
 }
 
-std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle style, QString *error) {
-    const std::optional<KeyPages> pages = pagesOf(sheets, style, error, KeyLayouts::Kept);
-    if (!pages)
-        return std::nullopt;
-    return collect(*pages);
-}
-
-std::optional<KeyPages> AnswerKey::pagesOf(const Document &sheets, DivisionStyle style,
-                                           QString *error, KeyLayouts layouts) {
-    auto refuse = [error](const QString &message) -> std::optional<KeyPages> {
+std::optional<KeySettings> AnswerKey::checked(const Document &sheets, DivisionStyle style,
+                                              bool redraw, QString *error) {
+    auto refuse = [error](const QString &message) -> std::optional<KeySettings> {
         if (error)
             *error = message;
         return std::nullopt;
@@ -51,8 +45,48 @@ std::optional<KeyPages> AnswerKey::pagesOf(const Document &sheets, DivisionStyle
                         QString::fromStdString(plainCaption(settings.caption.toStdString())));
     if (!fault.isEmpty())
         return refuse(fault);
-    return std::optional<KeyPages>(std::in_place, sheets.series->sheets, settings,
+    const QString drawn =
+        redraw ? KeyCheck::drawnFault(sheets, RedrawnSheets::of(sheets)) : QString();
+    if (!drawn.isEmpty())
+        return refuse(drawn);
+    return settings;
+}
+
+std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle style, QString *error) {
+    const std::optional<KeyPages> pages = pagesOf(sheets, style, error, KeyLayouts::Kept);
+    if (!pages)
+        return std::nullopt;
+    return collect(*pages);
+}
+
+std::optional<KeyPages> AnswerKey::pagesOf(const Document &sheets, DivisionStyle style,
+                                           QString *error, KeyLayouts layouts) {
+    const std::optional<KeySettings> settings = checked(sheets, style, true, error);
+    if (!settings)
+        return std::nullopt;
+    return std::optional<KeyPages>(std::in_place, sheets.series->sheets, *settings,
                                    sheets.series->pupils, layouts);
+}
+
+bool AnswerKey::possible(const Document &sheets, QString *error) {
+    return checked(sheets, DivisionStyle::ConResta, true, error).has_value();
+}
+
+std::optional<KeyPages> AnswerKey::pagesOfPupil(const Document &pupilSheets, DivisionStyle style,
+                                                QString *error) {
+    const std::optional<KeySettings> settings = checked(pupilSheets, style, false, error);
+    if (!settings)
+        return std::nullopt;
+    return std::optional<KeyPages>(std::in_place, pupilSheets.series->sheets, *settings,
+                                   pupilSheets.series->pupils);
+}
+
+std::optional<Document> AnswerKey::ofPupil(const Document &pupilSheets, DivisionStyle style,
+                                           QString *error) {
+    const std::optional<KeyPages> pages = pagesOfPupil(pupilSheets, style, error);
+    if (!pages)
+        return std::nullopt;
+    return collect(*pages);
 }
 
 double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {

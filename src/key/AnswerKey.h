@@ -35,16 +35,32 @@ public:
     // for pages that keep none (a file of an earlier version, or a key itself) or whose kind
     // this program does not know; nothing either, and the message says why, unless every stored
     // problem is the one its page shows in that place and within its kind's bounds (KeyCheck).
+    // They must also be, item by item, the pages this program draws again from what they keep
+    // of their draw (RedrawnSheets), with the problems, pupils and series they keep.
     static std::optional<Document> of(const Document &sheets, DivisionStyle style, QString *error);
     // The same key, with the same refusals, its pages made as they are asked for.
     static std::optional<KeyPages> pagesOf(const Document &sheets, DivisionStyle style,
                                            QString *error, KeyLayouts layouts = KeyLayouts::Remade);
     // Every page of the key, made now.
     static Document collect(const KeyPages &pages);
+    // Whether of() would make the key, without making it.
+    static bool possible(const Document &sheets, QString *error);
+    // The key of one pupil's sheets taken from a class's that possible() accepted
+    // (ClassSheets::byPupil): their place in the class, which they do not keep, is not drawn
+    // again.
+    static std::optional<Document> ofPupil(const Document &pupilSheets, DivisionStyle style,
+                                           QString *error);
+    // The same, its pages made as they are asked for.
+    static std::optional<KeyPages> pagesOfPupil(const Document &pupilSheets, DivisionStyle style,
+                                                QString *error);
     // The size the figures of the key of these sheets are set in.
     static double pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings);
     // "con resta", "sin resta".
     static QString styleName(DivisionStyle style);
+
+private:
+    static std::optional<KeySettings> checked(const Document &sheets, DivisionStyle style,
+                                              bool redraw, QString *error);
 };
 
 } // namespace cuentas

@@ -1,17 +1,28 @@
 #include "key/KeyCheck.h"
 
+#include "core/SpanishNumber.h"
 #include "key/ShownProblems.h"
+
+#include <algorithm>
 
 namespace cuentas {
 
 namespace {
 
 QString sheets(qsizetype count) {
-    return count == 1 ? QStringLiteral("una hoja") : QStringLiteral("%1 hojas").arg(count);
+    return count == 1
+               ? QStringLiteral("una hoja")
+               : QStringLiteral("%1 hojas").arg(QString::fromStdString(spanishNumber(count)));
+}
+
+// As the sheet writes it, commas and all.
+QString numberText(const DecimalNumber &number) {
+    return QString::fromStdString(number.text());
 }
 
 QString problem(const Problem &p) {
-    return QStringLiteral("%1 : %2").arg(p.dividendo).arg(p.divisor);
+    return QStringLiteral("%1 : %2").arg(numberText(p.dividendNumber()),
+                                         numberText(p.divisorNumber()));
 }
 
 QString place(int sheet, int row, int column) {
@@ -55,8 +66,8 @@ QString sheetFault(const SheetProblems &stored, const ShownProblems &shown, int 
                 continue;
             }
             const Problem &p = row[std::size_t(c)];
-            if (seen.dividendo != QString::number(p.dividendo) ||
-                seen.divisor != QString::number(p.divisor))
+            if (seen.dividendo != numberText(p.dividendNumber()) ||
+                seen.divisor != numberText(p.divisorNumber()))
                 return refusal(QStringLiteral("en %1 se ve %2, pero el archivo guarda la cuenta %3")
                                    .arg(where(), seenText(), problem(p)));
             if (!bounds.holds(c, p))
@@ -67,7 +78,36 @@ QString sheetFault(const SheetProblems &stored, const ShownProblems &shown, int 
     return QString();
 }
 
+QString notDrawn(qsizetype sheet) {
+    return refusal(
+        QStringLiteral("la hoja %1 no es la que dibuja cuentas para su serie").arg(sheet + 1));
+}
+
 } // namespace
+
+QString KeyCheck::drawnFault(const Document &sheets, const std::optional<Document> &redrawn) {
+    if (!redrawn)
+        return refusal(QStringLiteral("las páginas no son las que dibuja cuentas para su serie"));
+    const qsizetype pages = std::min(sheets.pages.size(), redrawn->pages.size());
+    for (qsizetype k = 0; k < pages; ++k) {
+        if (sheets.pages[k] != redrawn->pages[k])
+            return notDrawn(k);
+    }
+    if (sheets.pages.size() != redrawn->pages.size())
+        return notDrawn(pages);
+    // The same pages, and what they keep beside them: the problems of each sheet, its pupil.
+    const Series &kept = *sheets.series;
+    const Series &drawn = *redrawn->series;
+    for (std::size_t k = 0; k < kept.sheets.size() && k < drawn.sheets.size(); ++k) {
+        const bool samePupil = kept.pupils.size() == drawn.pupils.size() &&
+                               (kept.pupils.empty() || kept.pupils[k] == drawn.pupils[k]);
+        if (!(kept.sheets[k] == drawn.sheets[k]) || !samePupil)
+            return notDrawn(qsizetype(k));
+    }
+    if (!(kept == drawn) || sheets.title != redrawn->title || sheets.paper != redrawn->paper)
+        return refusal(QStringLiteral("las páginas no son las que dibuja cuentas para su serie"));
+    return QString();
+}
 
 QString KeyCheck::fault(const Document &sheetPages, Sheet sheet, const ProblemBounds &bounds,
                         const QString &kindName) {

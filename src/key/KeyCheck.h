@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace cuentas {
 
 // Whether the problems a page file stores are the ones its sheets show, each where the sheet
@@ -17,6 +19,9 @@ public:
     // series' own (ProblemBounds::of), named by kindName.
     static QString fault(const Document &sheets, Sheet sheet, const ProblemBounds &bounds,
                          const QString &kindName);
+    // Empty when the pages and what they keep of their draw are, item by item, the ones drawn
+    // again from it (RedrawnSheets); else where they part, in one Spanish sentence.
+    static QString drawnFault(const Document &sheets, const std::optional<Document> &redrawn);
 };
 
 } // namespace cuentas

@@ -1,5 +1,6 @@
 #include "key/WorkedDivisionLayout.h"
 
+#include "core/DecimalDivision.h"
 #include "key/TextMetrics.h"
 #include "report/Length.h"
 
@@ -31,6 +32,7 @@ constexpr double kUnderBracketLine = 0.08;
 constexpr double kQuotientTop = kBracketLine + kBracket + kUnderBracketLine;
 constexpr double kBesideTop = kQuotientTop + kFootPitch; // the prueba beside, under the quotient
 constexpr double kNumbersLeft = kBracket + kAfterBracket;
+constexpr double kRewritingPitch = 1.5; // the rewritten division's line to the dividend
 
 // Page room kept free, tenths of a millimetre: above the dividend, as the sheet keeps some, and
 // inside every edge of the cell.
@@ -61,8 +63,7 @@ QString joined(std::initializer_list<QString> parts) {
 } // namespace
 
 WorkedDivisionLayout::WorkedDivisionLayout(const Problem &problem, DivisionStyle style) {
-    if (const std::optional<LongDivision> division =
-            LongDivision::work(problem.dividendo, problem.divisor))
+    if (const std::optional<DecimalDivision> division = DecimalDivision::work(problem))
         layOutWorking(*division, style);
     else
         layOutUnsolved(problem);
@@ -96,15 +97,20 @@ void WorkedDivisionLayout::addAfter(const QString &text, double left, double top
                      advance * TextMetrics::kWiderFace});
 }
 
-void WorkedDivisionLayout::layOutWorking(const LongDivision &division, DivisionStyle style) {
-    const int last = static_cast<int>(division.dividendoText().size()) - 1;
+void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, DivisionStyle style) {
+    const int last = static_cast<int>(division.working().dividendoText().size()) - 1;
     const double dividendRight = -kBeforeBracket;
+    // The dividend's comma takes its room between two columns; the figures left of it move left.
+    const int commaAfter = division.commaAfterColumn();
+    const double comma =
+        commaAfter >= 0 ? TextMetrics::advance(figures(1, false), QStringLiteral(",")) : 0;
     auto columnRight = [&](int column) {
-        return dividendRight - (last - column) * kDigit;
+        const double right = dividendRight - (last - column) * kDigit;
+        return column <= commaAfter ? right - comma : right;
     };
     const double minus = TextMetrics::advance(figures(1, false), kMinus);
     const std::vector<DivisionLine> lines = division.lines(style);
-    m_pieces.reserve(static_cast<qsizetype>(lines.size()) + 4);
+    m_pieces.reserve(static_cast<qsizetype>(lines.size()) + 6);
 
     double top = 0;
     double lastTop = 0;
@@ -115,14 +121,34 @@ void WorkedDivisionLayout::layOutWorking(const LongDivision &division, DivisionS
         // Decimal digits, ASCII.
         const QLatin1StringView digits(line.text.data(), qsizetype(line.text.size()));
         const double right = columnRight(line.column);
-        double left = right - digits.size() * kDigit;
+        // A line over the comma's place is written in two, each part on its columns.
+        const int first = line.column - static_cast<int>(digits.size()) + 1;
+        const qsizetype before =
+            first <= commaAfter && commaAfter < line.column ? commaAfter - first + 1 : 0;
+        double left = right - digits.size() * kDigit - (before > 0 ? comma : 0);
+        auto addLine = [&](const QString &sign, bool bold) {
+            if (before == 0) {
+                addBefore(sign + digits, right, top, bold);
+                return;
+            }
+            addBefore(sign + digits.first(before), columnRight(commaAfter), top, bold);
+            addBefore(QString(digits.sliced(before)), right, top, bold);
+        };
         switch (line.role) {
         case LineRole::Dividend:
-            addBefore(QString(digits), right, 0, false);
+            if (division.problem().hasDecimals()) {
+                const QString text = QString::fromStdString(division.dividendText());
+                left = right - TextMetrics::advance(figures(1, false), text);
+                addBefore(text, right, 0, false);
+            } else {
+                addBefore(QString(digits), right, 0, false);
+            }
             break;
         case LineRole::Rule: {
             // Under the product and its minus sign, and as wide as the number taken from.
-            left = std::min(productLeft, right - line.width * kDigit);
+            const int from = line.column - line.width + 1;
+            const double over = from <= commaAfter && commaAfter < line.column ? comma : 0;
+            left = std::min(productLeft, right - line.width * kDigit - over);
             m_pieces.append({ItemKind::Rect,
                              QRectF(left, lastTop + kRuleTop, right - left, kRule),
                              {},
@@ -141,24 +167,24 @@ void WorkedDivisionLayout::layOutWorking(const LongDivision &division, DivisionS
                 // The sign goes with its number, so a reader keeps them together.
                 left -= minus;
                 productLeft = left;
-                QString product;
-                product.reserve(kMinus.size() + digits.size());
-                addBefore(product.append(kMinus).append(digits), right, top, false);
+                addLine(kMinus, false);
             } else {
-                addBefore(QString(digits), right, top, line.role == LineRole::Remainder);
+                addLine(QString(), line.role == LineRole::Remainder);
             }
             break;
         }
         }
         m_workingLeft = std::min(m_workingLeft, left);
     }
-    const Prueba prueba = division.prueba();
     // Put together in one go rather than by arg() and +: a key has a prueba for every problem.
+    const Problem &problem = division.problem();
     const QString label = QStringLiteral("Prueba:");
-    const QString sum = joined({QString::number(prueba.divisor), QStringLiteral(" \u00D7 "),
-                                QString::number(prueba.cociente), QStringLiteral(" + "),
-                                QString::number(prueba.resto)});
-    const QString result = joined({QStringLiteral("= "), QString::number(prueba.dividendo)});
+    const QString sum =
+        joined({QString::fromStdString(problem.divisorNumber().text()), QStringLiteral(" \u00D7 "),
+                QString::fromStdString(division.cociente().text()), QStringLiteral(" + "),
+                QString::fromStdString(division.resto().text())});
+    const QString result =
+        joined({QStringLiteral("= "), QString::fromStdString(problem.dividendNumber().text())});
     const QString tail = joined({sum, QStringLiteral(" "), result});
     const QString oneLine = joined({label, QStringLiteral(" "), tail});
     m_feet.reserve(4);
@@ -167,11 +193,30 @@ void WorkedDivisionLayout::layOutWorking(const LongDivision &division, DivisionS
     addFoot({label, tail}, kNumbersLeft, kBesideTop, kLine, false);
     addFoot({label, sum, result}, kNumbersLeft, kBesideTop, kLine, false);
 
-    const QString divisor = QString::number(division.divisor());
-    const QString cociente = QString::fromStdString(division.cocienteText());
+    const QString divisor = QString::fromStdString(division.rewrittenDivisor().text());
+    const QString cociente = QString::fromStdString(division.cociente().text());
     addAfter(divisor, kNumbersLeft, 0, false);
     addAfter(cociente, kNumbersLeft, kQuotientTop, true);
-    layOutBracket(std::max(divisor.size(), cociente.size()) * kDigit);
+    const double cocienteWidth = problem.hasDecimals()
+                                     ? TextMetrics::advance(figures(1, true), cociente)
+                                     : cociente.size() * kDigit;
+    layOutBracket(std::max(divisor.size() * kDigit, cocienteWidth));
+    if (division.rewritten())
+        addRewriting(QString::fromStdString(division.rewritingText()));
+}
+
+// The division as the sheet has it and as it is worked, on a line of its own above the working,
+// which moves down to make room.
+void WorkedDivisionLayout::addRewriting(const QString &text) {
+    for (Piece &piece : m_pieces)
+        piece.em.translate(0, kRewritingPitch);
+    for (Foot &foot : m_feet)
+        foot.top += kRewritingPitch;
+    // Centred on the bracket, it takes as much of the cell's room on either side.
+    const double advance = TextMetrics::advance(figures(1, false), text);
+    const double width = advance + TextMetrics::kRounding;
+    m_pieces.append({ItemKind::Text, QRectF(-width / 2, 0, width, kLine), text, false,
+                     HAlign::Center, advance * TextMetrics::kWiderFace});
 }
 
 void WorkedDivisionLayout::layOutUnsolved(const Problem &problem) {
@@ -251,9 +296,13 @@ void WorkedDivisionLayout::addItems(const CellPlace &place, double pointSize,
         }
         PageItem &item = out.emplace_back(piece.bold ? bold : regular);
         item.rect = onPage(piece.em);
-        if (piece.alignment == HAlign::Right)
+        if (piece.alignment == HAlign::Right) {
             item.rect.setLeft(std::max(room.left(), item.rect.left() - piece.widerFace * em));
-        else
+        } else if (piece.alignment == HAlign::Center) {
+            const double half = std::min({piece.widerFace * em / 2, item.rect.left() - room.left(),
+                                          room.right() - item.rect.right()});
+            item.rect.adjust(-std::max(0.0, half), 0, std::max(0.0, half), 0);
+        } else
             item.rect.setRight(std::min(room.right(), item.rect.right() + piece.widerFace * em));
         item.lines = QStringList{piece.text};
         item.alignment = piece.alignment;

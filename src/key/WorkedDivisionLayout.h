@@ -12,6 +12,8 @@
 
 namespace cuentas {
 
+class DecimalDivision;
+
 // Where one problem goes on a key page: its cell and the left edge of its vertical bracket line,
 // page coordinates in tenths of a millimetre.
 struct CellPlace {
@@ -24,7 +26,9 @@ struct CellPlace {
 // the working under the dividend, every line ending under the digit it brought down, digits in
 // columns; the quotient and the remainder in bold; the prueba under it all, or, where the cell is
 // too short for that, beside the working under the quotient, in as few lines as the cell's width
-// allows.
+// allows. A division with decimals is worked as DecimalDivision works it: the dividend's comma
+// takes its room between the columns, and a decimal divisor's division is written as it is
+// rewritten ("47,25 : 3,5 → 472,5 : 35") on a line above the working.
 //
 // Everything is laid out in ems of one font size and scaled, so the size that fits a cell is
 // worked out once. Each number is one Text item, so a search finds it whole. A problem that
@@ -70,7 +74,8 @@ private:
     // A number ending at right (left of the bracket), or starting at left (right of it).
     void addBefore(const QString &text, double right, double top, bool bold);
     void addAfter(const QString &text, double left, double top, bool bold);
-    void layOutWorking(const LongDivision &division, DivisionStyle style);
+    void layOutWorking(const DecimalDivision &division, DivisionStyle style);
+    void addRewriting(const QString &text);
     void layOutUnsolved(const Problem &problem);
     void layOutBracket(double numbersWidth);
     void addFoot(const QStringList &lines, double left, double top, double height, bool under);

@@ -1,6 +1,7 @@
 #include "preview/AnswerKeyWindow.h"
 
 #include "key/AnswerKey.h"
+#include "texts/OutsideText.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -75,7 +76,7 @@ AnswerKeyWindow::AnswerKeyWindow(Document key, std::unique_ptr<Pending> pending,
     connect(m_style, &QComboBox::currentIndexChanged, this, &AnswerKeyWindow::rebuild);
     showSeries(m_sheets);
     // A key's title is its own: "Solucionario · …".
-    setWindowTitle(document().title);
+    setWindowTitle(isolated(document().title));
 }
 
 QString AnswerKeyWindow::suggestedName() const {
@@ -101,7 +102,7 @@ bool AnswerKeyWindow::showKeyOf(const Document &sheets, QString *error) {
     showSeries(m_sheets);
     follow(std::move(pending));
     replaceDocument(std::move(*key), 0);
-    setWindowTitle(document().title);
+    setWindowTitle(isolated(document().title));
     return true;
 }
 
@@ -113,7 +114,7 @@ void AnswerKeyWindow::rebuild() {
         const int page = currentPage();
         follow(std::move(pending));
         replaceDocument(std::move(*key), page);
-        setWindowTitle(document().title);
+        setWindowTitle(isolated(document().title));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "preview/ClassListDialog.h"
 
 #include "report/io/ClassListFile.h"
+#include "texts/OutsideText.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -89,7 +90,7 @@ ClassListDialog::ClassListDialog(QWidget *parent)
 }
 
 void ClassListDialog::showError(const QString &error) {
-    m_error->setText(error);
+    m_error->setText(isolatedQuotes(error));
     m_error->show();
 }
 

@@ -1,6 +1,7 @@
 #include "preview/PupilStatus.h"
 
 #include "core/PupilRuns.h"
+#include "texts/OutsideText.h"
 
 namespace cuentas {
 
@@ -20,7 +21,7 @@ QString PupilStatus::ofPage(const Document &document, int page) {
         return QString();
     const SheetHeading heading = runs.headings()[std::size_t(page)];
     return QStringLiteral("%1 \u00B7 hoja %2 de %3")
-        .arg(QString::fromStdString(heading.pupil->name))
+        .arg(isolated(QString::fromStdString(heading.pupil->name)))
         .arg(heading.sheet)
         .arg(heading.sheets);
 }

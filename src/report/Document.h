@@ -68,6 +68,8 @@ struct Document {
     QList<Page> pages;
     // The problems the pages show, when they are worksheets: what an answer key is made from.
     std::optional<Series> series;
+    // Read from a page file of an earlier version, whose pages that version laid out.
+    bool earlierLayout = false;
 
     bool operator==(const Document &) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "sheets/PupilLine.h"
 #include "sheets/SheetFoot.h"
+#include "sheets/SheetTitle.h"
 
 #include <stdexcept>
 
@@ -63,7 +64,11 @@ void SheetForm::addTitle(const QString &title) {
     // Left of the author's name, which ends the same line on the right; transparent, so that
     // the author's box, which spans the line, cannot cover it.
     QRLabel_titulo = QRBand1.addLabel(QStringLiteral("QRLabel_titulo"), titleBox());
-    QRLabel_titulo->setFont(FontSpec{QStringLiteral("Arial"), 10, true});
+    // A title of decimals is longer; the others keep the size they have always had.
+    const bool decimals = m_designed && m_designed->choices().hasDecimals();
+    QRLabel_titulo->setFont(
+        FontSpec{QStringLiteral("Arial"),
+                 decimals ? SheetTitle::pointSize(title) : SheetTitle::kPointSize, true});
     QRLabel_titulo->setWordWrap(false);
     QRLabel_titulo->setBackground(Background::Transparent);
     QRLabel_titulo->setCaption(title);

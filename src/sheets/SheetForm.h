@@ -52,6 +52,9 @@ public:
     // The name on the pupil's line of the sheets generate() makes from now on; an empty name
     // gives the line to write one on.
     void setPupil(const QString &name);
+    // From now on generate() shows these problems again, one entry a sheet, instead of drawing;
+    // they must outlive the form. nullptr draws again.
+    void setStored(const std::vector<SheetProblems> *stored) { m_cycle.setStored(stored); }
 
     // The report's events.
     void QuickReport1NeedData(bool &MoreData);

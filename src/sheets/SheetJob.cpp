@@ -34,6 +34,10 @@ std::uint32_t SheetJob::nueva_serie() {
     return m_form->nueva_serie();
 }
 
+void SheetJob::setStored(const std::vector<SheetProblems> *stored) {
+    m_form->setStored(stored);
+}
+
 Document SheetJob::generate(std::optional<std::uint32_t> serie) {
     return run(m_pupils, serie);
 }

@@ -50,6 +50,9 @@ public:
     Document generateClass(std::vector<Pupil> pupils, std::optional<std::uint32_t> serie);
     // A series for a new draw, taken from the sheet's stream where its last run left it.
     std::uint32_t nueva_serie();
+    // From now on the runs show these problems again, one entry a sheet of the whole run,
+    // instead of drawing (SheetForm::setStored).
+    void setStored(const std::vector<SheetProblems> *stored);
 
 private:
     Document run(const std::vector<Pupil> &pupils, std::optional<std::uint32_t> serie);

@@ -1,5 +1,6 @@
 #include "texts/Message.h"
 
+#include "texts/OutsideText.h"
 #include "texts/ProgramTexts.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ void showMessage(const QString &text, QMessageBox::Icon icon, QWidget *parent) {
         hook()(text, icon);
         return;
     }
-    QMessageBox box(icon, kProgramTitle.toString(), text, QMessageBox::Ok,
+    QMessageBox box(icon, kProgramTitle.toString(), isolatedQuotes(text), QMessageBox::Ok,
                     parent ? parent : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();

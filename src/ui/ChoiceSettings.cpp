@@ -36,6 +36,15 @@ TypedChoices ChoiceSettings::load() {
         parseRestos(text(settings, group + QStringLiteral("restos"), {})).value_or(first.restos);
     typed.cerosEnCociente =
         settings.value(group + QStringLiteral("ceros-en-cociente"), first.cerosEnCociente).toBool();
+    // A count of decimals kept only while it is one the dialog offers.
+    auto decimals = [&](const QString &key, int most) {
+        const int value = settings.value(group + key, 0).toInt();
+        return value >= 0 && value <= most ? value : 0;
+    };
+    typed.decimalesDividendo =
+        decimals(QStringLiteral("decimales-dividendo"), kMaxDividendDecimals);
+    typed.decimalesDivisor = decimals(QStringLiteral("decimales-divisor"), kMaxDivisorDecimals);
+    typed.decimalesCociente = decimals(QStringLiteral("decimales-cociente"), kMaxQuotientDecimals);
     return typed;
 }
 
@@ -50,6 +59,9 @@ void ChoiceSettings::save(const TypedChoices &typed) {
                       QString::fromStdString(typed.cifrasDividendo));
     settings.setValue(QStringLiteral("restos"), QString::fromStdString(restosId(typed.restos)));
     settings.setValue(QStringLiteral("ceros-en-cociente"), typed.cerosEnCociente);
+    settings.setValue(QStringLiteral("decimales-dividendo"), typed.decimalesDividendo);
+    settings.setValue(QStringLiteral("decimales-divisor"), typed.decimalesDivisor);
+    settings.setValue(QStringLiteral("decimales-cociente"), typed.decimalesCociente);
     settings.endGroup();
 }
 

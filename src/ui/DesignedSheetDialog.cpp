@@ -1,6 +1,7 @@
 #include "ui/DesignedSheetDialog.h"
 
 #include "core/DesignedDraw.h"
+#include "texts/OutsideText.h"
 #include "ui/ChoiceSettings.h"
 #include "ui/DialogLook.h"
 #include "ui/DivisionExample.h"
@@ -10,10 +11,12 @@
 #include "ui/UiFont.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include <chrono>
 
@@ -24,6 +27,8 @@ namespace {
 using namespace look;
 
 constexpr int kExampleProblems = 3;
+// The rows of decimals take this much more room than the dialog had before them.
+constexpr int kDecimalsRoom = 56;
 
 QRadioButton *radio(const QString &name, const QString &text, const QRect &geometry,
                     QWidget *parent) {
@@ -49,7 +54,7 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     setObjectName(QStringLiteral("Form_medida"));
     setWindowTitle(QStringLiteral("Divisiones a medida"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/paginas.png")));
-    setFixedSize(660, 440);
+    setFixedSize(660, 440 + kDecimalsRoom);
     setFont(uiFont(u"MS Sans Serif", 8));
     fill(this, kBackground);
     m_exampleSeed = static_cast<std::mt19937::result_type>(
@@ -71,8 +76,11 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     setTabOrder(m_exactas, m_conResto);
     setTabOrder(m_conResto, m_mezcladas);
     setTabOrder(m_mezcladas, m_ceros);
+    setTabOrder(m_ceros, m_dividendDecimals);
+    setTabOrder(m_dividendDecimals, m_divisorDecimals);
+    setTabOrder(m_divisorDecimals, m_quotientDecimals);
     const PageOptionsWidgets &options = m_panel->widgets();
-    setTabOrder(m_ceros, options.count);
+    setTabOrder(m_quotientDecimals, options.count);
     setTabOrder(options.count, options.length);
     setTabOrder(options.length, options.withSolutions);
     setTabOrder(options.withSolutions, options.withoutSolutions);
@@ -82,12 +90,16 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
              m_byFigures, m_byList, m_exactas, m_conResto, m_mezcladas, m_ceros})
         connect(button, &QAbstractButton::toggled, this, &DesignedSheetDialog::refresh);
+    for (QSpinBox *box : {m_dividendDecimals, m_divisorDecimals})
+        connect(box, &QSpinBox::valueChanged, this, &DesignedSheetDialog::refresh);
+    connect(m_quotientDecimals, &QComboBox::currentIndexChanged, this,
+            &DesignedSheetDialog::refresh);
 }
 
 void DesignedSheetDialog::buildChoices() {
     m_choicesBox = new FlatGroupBox(QStringLiteral("GroupBox_divisiones"),
                                     QStringLiteral(" ¿ Qué divisiones quieres ?  "), this);
-    m_choicesBox->setGeometry(215, 10, 425, 251);
+    m_choicesBox->setGeometry(215, 10, 425, 251 + kDecimalsRoom);
     m_choicesBox->setFont(uiFont(u"MS Sans Serif", 10));
     const QFont navy = uiFont(u"MS Sans Serif", 10, true);
 
@@ -138,23 +150,67 @@ void DesignedSheetDialog::buildChoices() {
     m_ceros->setObjectName(QStringLiteral("CheckBox_ceros"));
     m_ceros->setGeometry(12, 178, 300, 22);
 
+    buildDecimals();
+
     m_reason = label(QStringLiteral("Label_motivo"), QString(), m_choicesBox);
-    m_reason->setGeometry(12, 206, 405, 40);
+    m_reason->setGeometry(12, 206 + kDecimalsRoom, 405, 40);
     m_reason->setWordWrap(true);
     m_reason->setFont(uiFont(u"MS Sans Serif", 10, true));
     setColour(m_reason, QPalette::WindowText, kMaroon);
 }
 
+// Decimals for 5º and 6º: of the dividend, of the divisor, and how far the quotient is taken.
+void DesignedSheetDialog::buildDecimals() {
+    const QFont navy = uiFont(u"MS Sans Serif", 10, true);
+    QLabel *heading = caption(QStringLiteral("Label_decimales"), QStringLiteral("Decimales:"),
+                              QPoint(12, 210), m_choicesBox);
+    heading->setFont(navy);
+    heading->resize(QFontMetrics(navy).horizontalAdvance(heading->text()) + 8,
+                    QFontMetrics(navy).height());
+    setColour(heading, QPalette::WindowText, kNavy);
+
+    auto spin = [&](const QString &name, const QString &text, int x, int most) {
+        QLabel *label =
+            caption(name + QStringLiteral("_label"), text, QPoint(x, 210), m_choicesBox);
+        label->setTextFormat(Qt::AutoText);
+        auto *box = new QSpinBox(m_choicesBox);
+        box->setObjectName(name);
+        box->setRange(0, most);
+        box->setGeometry(x + label->sizeHint().width() + 4, 206, 38, 22);
+        label->setBuddy(box);
+        return box;
+    };
+    m_dividendDecimals = spin(QStringLiteral("SpinBox_decimales_dividendo"),
+                              QStringLiteral("dividendo"), 100, kMaxDividendDecimals);
+    m_divisorDecimals = spin(QStringLiteral("SpinBox_decimales_divisor"),
+                             QStringLiteral("di&visor"), 215, kMaxDivisorDecimals);
+    caption(QStringLiteral("Label_cociente"), QStringLiteral("co&ciente:"), QPoint(12, 238),
+            m_choicesBox)
+        ->setTextFormat(Qt::AutoText);
+    m_quotientDecimals = new QComboBox(m_choicesBox);
+    m_quotientDecimals->setObjectName(QStringLiteral("ComboBox_decimales_cociente"));
+    m_quotientDecimals->addItems(
+        {QStringLiteral("los del dividendo"), QStringLiteral("hasta las décimas"),
+         QStringLiteral("hasta las centésimas"), QStringLiteral("hasta las milésimas")});
+    m_quotientDecimals->setGeometry(100, 234, 150, 24);
+    // A list of decimal divisors is separated by semicolons, as the comma is the decimal one.
+    caption(QStringLiteral("Label_lista_decimales"),
+            QStringLiteral("lista con coma, con ;\ncomo 0,5; 1,5; 2,5"), QPoint(262, 231),
+            m_choicesBox);
+    m_choicesBox->findChild<QLabel *>(QStringLiteral("Label_cociente"))
+        ->setBuddy(m_quotientDecimals);
+}
+
 void DesignedSheetDialog::placePageOptions() {
     const PageOptionsWidgets &options = m_panel->widgets();
-    options.question->setGeometry(20, 275, 260, 46);
-    options.count->setGeometry(288, 280, 38, 30);
-    options.cancel->move(350, 275);
-    options.confirm->move(474, 275);
+    options.question->setGeometry(20, 275 + kDecimalsRoom, 260, 46);
+    options.count->setGeometry(288, 280 + kDecimalsRoom, 38, 30);
+    options.cancel->move(350, 275 + kDecimalsRoom);
+    options.confirm->move(474, 275 + kDecimalsRoom);
     connect(options.confirm, &GradientButton::clicked, this, &DesignedSheetDialog::confirm);
     connect(options.cancel, &GradientButton::clicked, this, &DesignedSheetDialog::reject);
-    options.zone->move(20, 332);
-    options.solutions->setGeometry(250, 332, 390, 91);
+    options.zone->move(20, 332 + kDecimalsRoom);
+    options.solutions->setGeometry(250, 332 + kDecimalsRoom, 390, 91);
     options.withSolutions->setGeometry(12, 22, 372, 26);
     options.withoutSolutions->setGeometry(12, 52, 200, 22);
 }
@@ -175,6 +231,9 @@ TypedChoices DesignedSheetDialog::typed() const {
                    : m_conResto->isChecked() ? Restos::ConResto
                                              : Restos::Mezcladas;
     typed.cerosEnCociente = m_ceros->isChecked();
+    typed.decimalesDividendo = m_dividendDecimals->value();
+    typed.decimalesDivisor = m_divisorDecimals->value();
+    typed.decimalesCociente = m_quotientDecimals->currentIndex();
     return typed;
 }
 
@@ -184,11 +243,12 @@ QString DesignedSheetDialog::reason() const {
 
 void DesignedSheetDialog::showTyped(const TypedChoices &typed) {
     const QSignalBlocker blockers[] = {
-        QSignalBlocker(m_byFigures),      QSignalBlocker(m_byList),
-        QSignalBlocker(m_exactas),        QSignalBlocker(m_conResto),
-        QSignalBlocker(m_mezcladas),      QSignalBlocker(m_ceros),
-        QSignalBlocker(m_divisorFigures), QSignalBlocker(m_divisorList),
-        QSignalBlocker(m_dividendFigures)};
+        QSignalBlocker(m_byFigures),       QSignalBlocker(m_byList),
+        QSignalBlocker(m_exactas),         QSignalBlocker(m_conResto),
+        QSignalBlocker(m_mezcladas),       QSignalBlocker(m_ceros),
+        QSignalBlocker(m_divisorFigures),  QSignalBlocker(m_divisorList),
+        QSignalBlocker(m_dividendFigures), QSignalBlocker(m_dividendDecimals),
+        QSignalBlocker(m_divisorDecimals), QSignalBlocker(m_quotientDecimals)};
     (typed.porCifras ? m_byFigures : m_byList)->setChecked(true);
     m_divisorFigures->setText(QString::fromStdString(typed.cifrasDivisor));
     m_divisorList->setText(QString::fromStdString(typed.divisores));
@@ -205,6 +265,9 @@ void DesignedSheetDialog::showTyped(const TypedChoices &typed) {
         break;
     }
     m_ceros->setChecked(typed.cerosEnCociente);
+    m_dividendDecimals->setValue(typed.decimalesDividendo);
+    m_divisorDecimals->setValue(typed.decimalesDivisor);
+    m_quotientDecimals->setCurrentIndex(typed.decimalesCociente);
 }
 
 void DesignedSheetDialog::refresh() {
@@ -227,7 +290,7 @@ void DesignedSheetDialog::refresh() {
         }
     }
     m_example->setProblems(std::move(problems));
-    m_reason->setText(QString::fromStdString(why));
+    m_reason->setText(isolatedQuotes(QString::fromStdString(why)));
     m_panel->widgets().confirm->setEnabled(why.empty());
 }
 

@@ -8,9 +8,11 @@
 #include <random>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 
 namespace cuentas {
 
@@ -19,7 +21,8 @@ class FlatGroupBox;
 class PageOptionsPanel;
 
 // The dialog of "Divisiones a medida": what divisions the sheets hold (the divisors by their
-// figures or as a list, the dividend's figures, the remainders, zeros in the quotient), then the
+// figures or as a list, the dividend's figures, the remainders, zeros in the quotient, the
+// decimals of the dividend, of the divisor and of the quotient), then the
 // page options as the page dialog asks them. Every change of a choice draws a new example; a
 // choice that can give no division says why on one line and disables the confirm button. It
 // opens with the last choice confirmed (ChoiceSettings) and hands back its answer; it writes
@@ -41,6 +44,7 @@ protected:
 
 private:
     void buildChoices();
+    void buildDecimals();
     void placePageOptions();
     void showTyped(const TypedChoices &typed);
     void refresh();
@@ -62,6 +66,9 @@ private:
     QRadioButton *m_conResto = nullptr;
     QRadioButton *m_mezcladas = nullptr;
     QCheckBox *m_ceros = nullptr;
+    QSpinBox *m_dividendDecimals = nullptr;
+    QSpinBox *m_divisorDecimals = nullptr;
+    QComboBox *m_quotientDecimals = nullptr;
     QLabel *m_reason = nullptr;
 };
 

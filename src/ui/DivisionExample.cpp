@@ -11,6 +11,15 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kGap = 4; // between a number and the bracket
 
+// As the sheet writes them, commas and all.
+QString dividendText(const Problem &p) {
+    return QString::fromStdString(p.dividendNumber().text());
+}
+
+QString divisorText(const Problem &p) {
+    return QString::fromStdString(p.divisorNumber().text());
+}
+
 } // namespace
 
 DivisionExample::DivisionExample(const QString &name, QWidget *parent)
@@ -34,9 +43,8 @@ QFont DivisionExample::numberFont() const {
         const QFontMetrics metrics(font);
         int width = 0;
         for (const Problem &p : m_problems) {
-            width = std::max(width, metrics.horizontalAdvance(QString::number(p.dividendo)) +
-                                        metrics.horizontalAdvance(QString::number(p.divisor)) +
-                                        3 * kGap);
+            width = std::max(width, metrics.horizontalAdvance(dividendText(p)) +
+                                        metrics.horizontalAdvance(divisorText(p)) + 3 * kGap);
         }
         return width;
     };
@@ -57,15 +65,14 @@ void DivisionExample::paintEvent(QPaintEvent *) {
     // Every bracket at the same place, after the widest dividend, as a column of a sheet.
     int dividendWidth = 0;
     for (const Problem &p : m_problems)
-        dividendWidth =
-            std::max(dividendWidth, metrics.horizontalAdvance(QString::number(p.dividendo)));
+        dividendWidth = std::max(dividendWidth, metrics.horizontalAdvance(dividendText(p)));
     const int bracket = kMargin + dividendWidth + kGap;
     const int rowHeight = height() / static_cast<int>(m_problems.size());
     for (std::size_t i = 0; i < m_problems.size(); ++i) {
         const Problem &p = m_problems[i];
         const int top = static_cast<int>(i) * rowHeight + (rowHeight - metrics.height()) / 2;
-        const QString dividend = QString::number(p.dividendo);
-        const QString divisor = QString::number(p.divisor);
+        const QString dividend = dividendText(p);
+        const QString divisor = divisorText(p);
         painter.drawText(
             QPoint(bracket - kGap - metrics.horizontalAdvance(dividend), top + metrics.ascent()),
             dividend);

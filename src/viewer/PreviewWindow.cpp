@@ -3,6 +3,7 @@
 #include "printing/PrinterCheck.h"
 #include "report/io/DocumentFiles.h"
 #include "texts/Message.h"
+#include "texts/OutsideText.h"
 #include "viewer/PageCanvas.h"
 #include "viewer/PageView.h"
 #include "viewer/PrintProgress.h"
@@ -43,7 +44,8 @@ QStringList saveFilters() {
 
 QString titleFor(const Document &document) {
     const QString prefix = QStringLiteral("Vista previa");
-    return document.title.isEmpty() ? prefix : prefix + QStringLiteral(" - ") + document.title;
+    return document.title.isEmpty() ? prefix
+                                    : prefix + QStringLiteral(" - ") + isolated(document.title);
 }
 
 } // namespace
@@ -457,10 +459,10 @@ void PreviewWindow::print() {
         sent < total ? QStringLiteral("Impresión cancelada: enviadas %1 de %2 a «%3».")
                            .arg(sheets)
                            .arg(total)
-                           .arg(printer.printerName())
+                           .arg(isolated(printer.printerName()))
                      : QStringLiteral("%1 %2 a «%3».")
                            .arg(sent == 1 ? QStringLiteral("Enviada") : QStringLiteral("Enviadas"),
-                                sheets, printer.printerName()));
+                                sheets, isolated(printer.printerName())));
     if (!message.isEmpty())
         showMessage(message, QMessageBox::Information, this);
 }

@@ -1,5 +1,7 @@
 #include "viewer/SearchPanel.h"
 
+#include "texts/OutsideText.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -102,7 +104,7 @@ void SearchPanel::search(const QString &text) {
     if (text.trimmed().isEmpty())
         m_status->setText(QStringLiteral("Escriba el texto que quiere buscar."));
     else if (m_hits.isEmpty())
-        m_status->setText(QStringLiteral("No se encontró «%1».").arg(text.trimmed()));
+        m_status->setText(QStringLiteral("No se encontró «%1».").arg(isolated(text.trimmed())));
     else
         m_status->setText(m_hits.size() == 1 ? QStringLiteral("1 resultado")
                                              : QStringLiteral("%1 resultados").arg(m_hits.size()));

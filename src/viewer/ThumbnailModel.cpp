@@ -1,6 +1,7 @@
 #include "viewer/ThumbnailModel.h"
 
 #include "report/PageRenderer.h"
+#include "texts/OutsideText.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -73,7 +74,7 @@ QString ThumbnailModel::pupilOf(int page) const {
     if (!m_document->series ||
         m_document->series->pupils.size() != std::size_t(m_document->pages.size()))
         return QString();
-    return QString::fromStdString(m_document->series->pupils[std::size_t(page)].name);
+    return isolated(QString::fromStdString(m_document->series->pupils[std::size_t(page)].name));
 }
 
 QIcon ThumbnailModel::picture(int page) const {

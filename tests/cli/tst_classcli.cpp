@@ -1,3 +1,4 @@
+#include "core/DesignedDraw.h"
 #include "core/PupilSeries.h"
 #include "report/io/PageFile.h"
 #include "tests/support/CliRun.h"
@@ -19,7 +20,9 @@ private slots:
     void lists();
     void sameSeriesSameClass();
     void listFromStandardInput();
+    void listFromClosedInput();
     void perPupil();
+    void decimalClass();
     void perPupilRefused_data();
     void perPupilRefused();
 };
@@ -175,6 +178,20 @@ void tst_ClassCli::listFromStandardInput() {
                           QStringLiteral("Íñigo")}));
 }
 
+// A standard input closed before the program starts is said as such, not read.
+void tst_ClassCli::listFromClosedInput() {
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("clase.cuentas"));
+    RunSettings how;
+    how.inputClosed = true;
+    const CliRun run = CliRun::of(
+        kCli, classArgs(QStringLiteral("-")) << QStringLiteral("--salida") << output, how);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, QStringLiteral("cuentas-cli: No se pudo leer la lista de la entrada "
+                                     "estándar: la entrada estándar está cerrada.\n"));
+    QVERIFY(!QFile::exists(output));
+}
+
 // Each pupil's two PDFs, named after the pupil and safe, with the pupil's sheets and key.
 void tst_ClassCli::perPupil() {
     QTemporaryDir dir;
@@ -220,6 +237,67 @@ void tst_ClassCli::perPupil() {
 }
 
 // Nothing is written into the folder when anything is wrong.
+// A class of designed sheets with decimals: each pupil's sheets keep the choice and are drawn
+// from the pupil's series, the page file keeps the decimals, and its key is the class's, the
+// same as the one written with the sheets.
+void tst_ClassCli::decimalClass() {
+    QTemporaryDir dir;
+    const QString list = write(dir, QStringLiteral("5A.txt"), "Ana\nLuis\n");
+    const QString sheets = dir.filePath(QStringLiteral("5A.cuentas"));
+    const QString key = dir.filePath(QStringLiteral("5A-clave.pdf"));
+    const QStringList choice{QStringLiteral("--tipo"),
+                             QStringLiteral("a-medida"),
+                             QStringLiteral("--cifras-divisor"),
+                             QStringLiteral("1"),
+                             QStringLiteral("--cifras-dividendo"),
+                             QStringLiteral("2"),
+                             QStringLiteral("--decimales-dividendo"),
+                             QStringLiteral("1"),
+                             QStringLiteral("--decimales-divisor"),
+                             QStringLiteral("1"),
+                             QStringLiteral("--decimales-cociente"),
+                             QStringLiteral("2"),
+                             QStringLiteral("--hojas"),
+                             QStringLiteral("2")};
+    const CliRun run = CliRun::of(
+        kCli, choice + QStringList{QStringLiteral("--alumnos"), list, QStringLiteral("--semilla"),
+                                   QStringLiteral("48213"), QStringLiteral("--salida"), sheets,
+                                   QStringLiteral("--solucionario"), key});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const auto document = pages(sheets);
+    QVERIFY(document);
+    QCOMPARE(pupilNames(*document), (QStringList{QStringLiteral("Ana"), QStringLiteral("Ana"),
+                                                 QStringLiteral("Luis"), QStringLiteral("Luis")}));
+    QVERIFY(document->series->choices);
+    QCOMPARE(document->series->choices->decimales_cociente, 2);
+    for (const SheetProblems &sheet : document->series->sheets) {
+        for (const std::vector<Problem> &row : sheet.rows) {
+            for (const Problem &problem : row) {
+                QCOMPARE(int(problem.decimales_dividendo), 1);
+                QVERIFY(obeys(*document->series->choices, problem));
+            }
+        }
+    }
+    // Luis's series alone gives his sheets.
+    const QString luis = dir.filePath(QStringLiteral("luis.cuentas"));
+    QCOMPARE(CliRun::of(kCli, choice + QStringList{QStringLiteral("--semilla"),
+                                                   QString::number(pupilSeries(48213, 1)),
+                                                   QStringLiteral("--salida"), luis})
+                 .exitCode,
+             0);
+    QCOMPARE(pages(luis)->series->sheets,
+             std::vector<SheetProblems>(document->series->sheets.begin() + 2,
+                                        document->series->sheets.end()));
+    // The key made again from the page file is the same.
+    const QString again = dir.filePath(QStringLiteral("otra-clave.pdf"));
+    const CliRun fromFile = CliRun::of(
+        kCli, {QStringLiteral("--entrada"), sheets, QStringLiteral("--solucionario"), again});
+    QVERIFY2(fromFile.exitCode == 0, qPrintable(fromFile.err));
+    QCOMPARE(pageTexts(again), pageTexts(key));
+    QVERIFY(pageTexts(key).front().contains(QStringLiteral("Ana")));
+    QVERIFY(pageTexts(key).front().contains(QStringLiteral("Prueba:")));
+}
+
 void tst_ClassCli::perPupilRefused_data() {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QString>("folder");
@@ -229,7 +307,13 @@ void tst_ClassCli::perPupilRefused_data() {
     QTest::newRow("a file, not a folder") << QByteArray("Ana\n") << QStringLiteral("lista.txt")
                                           << QStringLiteral("no es una carpeta");
     QTest::newRow("a target that is a folder")
-        << QByteArray("Eva\nAna\n") << QStringLiteral("4B") << QStringLiteral("es una carpeta");
+        << QByteArray("Zoe\nAna\n") << QStringLiteral("4B") << QStringLiteral("es una carpeta");
+    QTest::newRow("a link under a pupil's name")
+        << QByteArray("Zoe\nEva\n") << QStringLiteral("4B")
+        << QStringLiteral("No se escribe «%1/4B/Eva.pdf»: es un enlace");
+    QTest::newRow("a dangling link under a pupil's key")
+        << QByteArray("Luis\n") << QStringLiteral("4B")
+        << QStringLiteral("«%1/4B/Luis - solucionario.pdf»: es un enlace");
     QTest::newRow("a name of nothing but dots")
         << QByteArray("Ana\n...\n") << QStringLiteral("4B") << QStringLiteral("línea 2");
     QTest::newRow("a bad list") << QByteArray("Ana\nLu\x07is\n") << QStringLiteral("4B")
@@ -248,6 +332,14 @@ void tst_ClassCli::perPupilRefused() {
     const QString listFile =
         write(dir, overList ? QStringLiteral("lista.pdf") : QStringLiteral("lista.txt"), list);
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("4B/Ana.pdf")));
+    // Links out of the folder, to a file and to none.
+    const QString outside = write(dir, QStringLiteral("fuera.pdf"), "fuera");
+    QVERIFY(
+        QFile::link(QStringLiteral("../fuera.pdf"), dir.filePath(QStringLiteral("4B/Eva.pdf"))));
+    QVERIFY(QFile::link(QStringLiteral("../nada.pdf"),
+                        dir.filePath(QStringLiteral("4B/Luis - solucionario.pdf"))));
+    if (because.contains(QLatin1String("%1")))
+        because = because.arg(dir.path());
     const QStringList around = entries(dir.path());
     const QStringList before = entries(dir.filePath(QStringLiteral("4B")));
     const CliRun run = CliRun::of(kCli, classArgs(listFile) << QStringLiteral("--por-alumno")
@@ -258,6 +350,7 @@ void tst_ClassCli::perPupilRefused() {
     QCOMPARE(entries(dir.filePath(QStringLiteral("4B"))), before);
     QCOMPARE(entries(dir.path()), around);
     QCOMPARE(contents(listFile), list);
+    QCOMPARE(contents(outside), QByteArray("fuera"));
 }
 
 QTEST_GUILESS_MAIN(tst_ClassCli)

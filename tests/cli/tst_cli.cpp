@@ -25,13 +25,20 @@ using cuentas::CliRun;
 using Result = CliRun;
 using As = CliRun::As;
 
+cuentas::RunSettings withoutDisplay(As as) {
+    cuentas::RunSettings how;
+    how.as = as;
+    how.withoutDisplay = true;
+    return how;
+}
+
 // Runs one of the programs as a user without a display would.
 Result runProgram(const QString &program, const QStringList &arguments, As as = As::Self) {
-    return CliRun::of(program, arguments, {.cupsServer = {}, .as = as, .withoutDisplay = true});
+    return CliRun::of(program, arguments, withoutDisplay(as));
 }
 
 Result runCli(const QStringList &arguments, As as = As::Self) {
-    return CliRun::cli(arguments, {.cupsServer = {}, .as = as, .withoutDisplay = true});
+    return CliRun::cli(arguments, withoutDisplay(as));
 }
 // Runs cuentas-cli with arguments that are bytes, not text: QProcess would send them as UTF-8,
 // so a shell turns octal escapes back into the bytes.
@@ -294,6 +301,8 @@ private slots:
     void versions();
     void fileProblems_data();
     void fileProblems();
+    void anyPlatform_data();
+    void anyPlatform();
     void namesThatAreNotUtf8_data();
     void namesThatAreNotUtf8();
 
@@ -633,6 +642,28 @@ void tst_Cli::fileProblems() {
     QVERIFY(result.out.isEmpty());
     QCOMPARE(result.err, QStringLiteral("cuentas-cli: ") + message + QLatin1Char('\n'));
     QVERIFY(!QFile::exists(m_files.filePath(QStringLiteral("x.pdf"))));
+}
+
+void tst_Cli::anyPlatform_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("xcb") << QStringLiteral("xcb");
+    QTest::newRow("wayland") << QStringLiteral("wayland");
+    QTest::newRow("one that does not exist") << QStringLiteral("ninguna");
+}
+
+// No display is needed, whatever platform the session names and whether or not it is there.
+void tst_Cli::anyPlatform() {
+    QFETCH(QString, platform);
+    const QString output = m_files.filePath(QStringLiteral("plataforma.pdf"));
+    cuentas::RunSettings how = withoutDisplay(As::Self);
+    how.platform = platform;
+    const CliRun run = CliRun::cli({QStringLiteral("--tipo"), QStringLiteral("inicio-1"),
+                                    QStringLiteral("--hojas"), QStringLiteral("1"),
+                                    QStringLiteral("--salida"), output},
+                                   how);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY(run.err.isEmpty());
+    QVERIFY(QFile::remove(output));
 }
 
 void tst_Cli::namesThatAreNotUtf8_data() {

@@ -22,10 +22,9 @@ using Run = CliRun;
 // fileSizeLimit: the largest file the program may write, as a full disk would stop it; 0 for
 // none.
 Run runCli(const QStringList &arguments, qint64 fileSizeLimit) {
-    return CliRun::cli(arguments, {.cupsServer = {},
-                                   .as = CliRun::As::Self,
-                                   .withoutDisplay = false,
-                                   .fileSizeLimit = fileSizeLimit});
+    RunSettings how;
+    how.fileSizeLimit = fileSizeLimit;
+    return CliRun::cli(arguments, how);
 }
 
 QByteArray contents(const QString &path) {
@@ -86,7 +85,8 @@ private slots:
         // Room for the sheets (23 KB), not for the key's page file (35 KB): the sheets, already
         // on the disk beside their target, go again.
         row("disk full", sheets + QStringLiteral("--solucionario k.cuentas"),
-            QStringLiteral("No se puede escribir «k.cuentas»: El archivo es demasiado grande"),
+            QStringLiteral("No se puede escribir «k.cuentas»: Se supera el tamaño máximo de "
+                           "archivo"),
             28000);
         row("pages without a series",
             QStringLiteral("--entrada viejo.cuentas --salida h.pdf "

@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <initializer_list>
+#include <tuple>
+
 using namespace cuentas;
 
 Q_DECLARE_METATYPE(std::string)
@@ -91,6 +94,23 @@ void tst_ClassList::lists_data() {
     refused("a bidirectional override", "Ana\n\u202Efdp.exe\n", 2, "U+202E");
     refused("a byte-order mark inside", "Ana\n\xEF\xBB\xBFLuis\n", 2, "U+FEFF");
     refused("a line separator", "Ana\u2028Luis\n", 1, "U+2028");
+    // Each would make a pupil whose name, files and thumbnail read as another's.
+    for (const auto &[row, text, code] :
+         std::initializer_list<std::tuple<const char *, const char *, const char *>>{
+             {"a zero-width space", "An\u200Ba", "U+200B"},
+             {"a word joiner", "Ana\u2060", "U+2060"},
+             {"a soft hyphen", "A\u00ADna", "U+00AD"},
+             {"a left-to-right mark", "\u200EAna", "U+200E"},
+             {"a right-to-left mark", "Ana\u200F", "U+200F"},
+             {"an Arabic letter mark", "Ana\u061C", "U+061C"},
+             {"a Hangul filler", "Ana\u3164", "U+3164"},
+             {"a blank Braille pattern", "\u2800Ana", "U+2800"},
+             {"a variation selector", "Ana\uFE0F", "U+FE0F"},
+             {"a tag", "Ana\U000E0041", "U+E0041"},
+             {"an em space", "Ana\u2003Luis", "U+2003"},
+             {"an isolate", "Ana\u2068x\u2069", "U+2068"},
+         })
+        refused(row, std::string("Eva\n") + text + "\n", 2, code);
     refused("an empty file", "", 0, "ningún nombre");
     refused("only blank lines and a mark", "\xEF\xBB\xBF\n  \n\t\n", 0, "ningún nombre");
     refused("a binary file", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20), 3,

@@ -1,3 +1,4 @@
+#include "core/DecimalDivision.h"
 #include "core/DesignedDraw.h"
 #include "core/ProblemBounds.h"
 #include "core/ZeroFigures.h"
@@ -23,8 +24,28 @@ DivisionChoices byFigures(int cifras, NumberRange figures, Restos restos, bool c
     return {cifras, {}, figures, restos, ceros};
 }
 
+DivisionChoices withDecimals(DivisionChoices c, int dividendo, int divisor, int cociente) {
+    c.decimales_dividendo = dividendo;
+    c.decimales_divisor = divisor;
+    c.decimales_cociente = cociente;
+    return c;
+}
+
 int figures(std::int64_t value) {
     return static_cast<int>(std::to_string(value).size());
+}
+
+// The remainders and the zeros asked, of a quotient and its remainder worked out apart.
+QString brokenQuotient(const DivisionChoices &c, const QString &what, std::int64_t cociente,
+                       std::int64_t resto) {
+    if (c.restos == Restos::Exactas && resto != 0)
+        return what + QStringLiteral(": not exact");
+    if (c.restos == Restos::ConResto && resto == 0)
+        return what + QStringLiteral(": exact");
+    const std::string tail = std::to_string(cociente).substr(1);
+    if (c.ceros_en_cociente && tail.find('0') == std::string::npos)
+        return what + QStringLiteral(": no 0 in the quotient");
+    return {};
 }
 
 // The choice checked from its fields alone, without the code under test.
@@ -46,14 +67,56 @@ QString broken(const DivisionChoices &c, const Problem &p) {
         return what + QStringLiteral(": quotient 0");
     if (resto >= p.divisor || std::int64_t{p.divisor} * cociente + resto != p.dividendo)
         return what + QStringLiteral(": remainder");
-    if (c.restos == Restos::Exactas && resto != 0)
-        return what + QStringLiteral(": not exact");
-    if (c.restos == Restos::ConResto && resto == 0)
-        return what + QStringLiteral(": exact");
-    const std::string tail = std::to_string(cociente).substr(1);
-    if (c.ceros_en_cociente && tail.find('0') == std::string::npos)
-        return what + QStringLiteral(": no 0 in the quotient");
-    return {};
+    return brokenQuotient(c, what, cociente, resto);
+}
+
+std::int64_t ten(int exponent) {
+    std::int64_t value = 1;
+    while (exponent-- > 0)
+        value *= 10;
+    return value;
+}
+
+// A choice with decimals checked from its fields alone: the divisor's and the dividend's
+// decimals, their figures, how far the quotient goes, and the division redone in whole numbers,
+// against what the worked division says.
+QString brokenDecimal(const DivisionChoices &c, const Problem &p) {
+    const QString what =
+        QStringLiteral("%1 : %2").arg(QString::fromStdString(p.dividendNumber().text()),
+                                      QString::fromStdString(p.divisorNumber().text()));
+    const int dd = p.decimales_dividendo;
+    const int dv = p.decimales_divisor;
+    if (dd != c.decimales_dividendo || (dd > 0 && p.dividendo % 10 == 0))
+        return what + QStringLiteral(": dividend's decimals");
+    if (dv > c.decimales_divisor || (dv > 0 && p.divisor % 10 == 0) ||
+        (!c.listed() && dv != c.decimales_divisor))
+        return what + QStringLiteral(": divisor's decimals");
+    bool divisorAllowed = false;
+    if (!c.listed())
+        divisorAllowed = p.divisor >= 1 && figures(p.divisor / ten(dv)) == c.cifras_divisor;
+    const std::int64_t listed = p.divisor * ten(c.decimales_divisor - dv);
+    for (const NumberRange &range : c.divisores)
+        divisorAllowed |= listed >= range.from && listed <= range.to;
+    if (!divisorAllowed)
+        return what + QStringLiteral(": divisor not allowed");
+    const int whole = figures(p.dividendo / ten(dd));
+    if (p.dividendo < 1 || whole < c.cifras_dividendo.from || whole > c.cifras_dividendo.to)
+        return what + QStringLiteral(": dividend's figures");
+    const int dq = std::max(c.decimales_cociente, dd - dv);
+    if (p.decimales_cociente != dq)
+        return what + QStringLiteral(": quotient's decimals");
+    // dividend × 10^dq / divisor, all in whole numbers.
+    const std::int64_t num = p.dividendo * ten(dq + dv);
+    const std::int64_t den = p.divisor * ten(dd);
+    const std::int64_t cociente = num / den;
+    const std::int64_t resto = num % den;
+    const std::optional<DecimalDivision> division = DecimalDivision::work(p);
+    if (!division || division->cociente().scaled != cociente ||
+        division->resto().scaledTo(dq + dv + dd) != resto || !division->pruebaHolds())
+        return what + QStringLiteral(": worked wrong");
+    if (cociente < 1)
+        return what + QStringLiteral(": quotient 0");
+    return brokenQuotient(c, what, cociente, resto);
 }
 
 } // namespace
@@ -64,6 +127,8 @@ class tst_DesignedDraw : public QObject {
 private slots:
     void drawsObeyEveryChoice_data();
     void drawsObeyEveryChoice();
+    void decimalDrawsObeyEveryChoice_data();
+    void decimalDrawsObeyEveryChoice();
     void impossibleChoicesSayWhy_data();
     void impossibleChoicesSayWhy();
     void sameSeedSameProblems();
@@ -133,6 +198,73 @@ void tst_DesignedDraw::drawsObeyEveryChoice() {
         QCOMPARE(int(exact.size()), 2);
 }
 
+void tst_DesignedDraw::decimalDrawsObeyEveryChoice_data() {
+    QTest::addColumn<DivisionChoices>("choices");
+
+    QTest::newRow("43,96 : 14: 2 cifras, 2 decimales, exactas")
+        << withDecimals(byFigures(2, {2, 2}, Restos::Exactas), 2, 0, 0);
+    QTest::newRow("1 cifra, dividendo 2-3 cifras y 1 decimal, mezcladas")
+        << withDecimals(byFigures(1, {2, 3}, Restos::Mezcladas), 1, 0, 0);
+    QTest::newRow("85 : 0,4: divisor de 1 decimal, con resto")
+        << withDecimals(byFigures(1, {2, 3}, Restos::ConResto), 0, 1, 0);
+    QTest::newRow("47,25 : 3,5: los dos, exactas")
+        << withDecimals(byFigures(1, {2, 2}, Restos::Exactas), 2, 1, 0);
+    QTest::newRow("65,38 : 2,21: centésimas, mezcladas")
+        << withDecimals(byFigures(1, {2, 2}, Restos::Mezcladas), 2, 2, 2);
+    QTest::newRow("49 : 8: centésimas, con resto")
+        << withDecimals(byFigures(1, {2, 2}, Restos::ConResto), 0, 0, 2);
+    QTest::newRow("7 : 8: milésimas, 1 cifra")
+        << withDecimals(byFigures(1, {1, 1}, Restos::Mezcladas), 0, 0, 3);
+    QTest::newRow("0,5 : 4: milésimas, exactas")
+        << withDecimals(listed({{4, 4}}, {1, 1}, Restos::Exactas), 1, 0, 3);
+    QTest::newRow("10,05 : 5: ceros, exactas")
+        << withDecimals(listed({{5, 5}}, {2, 2}, Restos::Exactas, true), 2, 0, 2);
+    QTest::newRow("0,5; 1,5; 2,5, dividendo 2-3 cifras")
+        << withDecimals(listed({{5, 5}, {15, 15}, {25, 25}}, {2, 3}, Restos::Mezcladas), 0, 1, 0);
+    QTest::newRow("0,2; 1,25; 3, 1 decimal, exactas") << withDecimals(
+        listed({{20, 20}, {125, 125}, {300, 300}}, {1, 2}, Restos::Exactas), 1, 2, 0);
+    QTest::newRow("0,5-2,5, ceros")
+        << withDecimals(listed({{5, 25}}, {2, 3}, Restos::Mezcladas, true), 1, 1, 1);
+    QTest::newRow("2 cifras y 2 decimales, milésimas, ceros")
+        << withDecimals(byFigures(2, {4, 4}, Restos::Mezcladas, true), 0, 2, 3);
+    QTest::newRow("5 cifras y 3 decimales, con resto, ceros")
+        << withDecimals(byFigures(1, {5, 5}, Restos::ConResto, true), 3, 0, 0);
+    QTest::newRow("2 cifras y 2 decimales, exactas, ceros")
+        << withDecimals(byFigures(2, {1, 3}, Restos::Exactas, true), 2, 2, 3);
+}
+
+void tst_DesignedDraw::decimalDrawsObeyEveryChoice() {
+    QFETCH(DivisionChoices, choices);
+
+    const DesignedDraw draw(choices);
+    QVERIFY2(draw.possible(), draw.reason().c_str());
+
+    std::mt19937 stream(20241231u);
+    std::set<std::int64_t> divisors;
+    std::set<int> wholeFigures;
+    std::set<bool> exact;
+    for (int i = 0; i < 5000; ++i) {
+        const Problem p = draw.draw(stream);
+        const QString fault = brokenDecimal(choices, p);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(obeys(choices, p));
+        divisors.insert(p.divisorNumber().scaledTo(choices.decimales_divisor));
+        wholeFigures.insert(figures(p.dividendo / ten(p.decimales_dividendo)));
+        exact.insert(DecimalDivision::work(p)->working().resto() == 0);
+    }
+    // Every figure count and, for a list, every divisor comes up.
+    QCOMPARE(*wholeFigures.rbegin(), choices.cifras_dividendo.to);
+    QCOMPARE(*wholeFigures.begin(), choices.cifras_dividendo.from);
+    if (choices.listed()) {
+        std::int64_t listed = 0;
+        for (const NumberRange &range : choices.divisores)
+            listed += range.to - range.from + 1;
+        QCOMPARE(std::int64_t(divisors.size()), listed);
+    }
+    if (choices.restos == Restos::Mezcladas)
+        QCOMPARE(int(exact.size()), 2);
+}
+
 void tst_DesignedDraw::impossibleChoicesSayWhy_data() {
     QTest::addColumn<DivisionChoices>("choices");
     QTest::addColumn<QString>("reason");
@@ -179,6 +311,35 @@ void tst_DesignedDraw::impossibleChoicesSayWhy_data() {
                                        << QStringLiteral("La lista de divisores no está en orden.");
     QTest::newRow("divisor 0") << listed({{0, 5}}, {3, 3}, Restos::Mezcladas)
                                << QStringLiteral("Los divisores van de 1 a 99999.");
+    QTest::newRow("4 decimales") << withDecimals(byFigures(1, {3, 3}, Restos::Mezcladas), 4, 0, 0)
+                                 << QStringLiteral("El dividendo tiene de 0 a 3 decimales.");
+    QTest::newRow("divisor de 3 decimales")
+        << withDecimals(byFigures(1, {3, 3}, Restos::Mezcladas), 0, 3, 0)
+        << QStringLiteral("El divisor tiene de 0 a 2 decimales.");
+    QTest::newRow("diezmilésimas") << withDecimals(byFigures(1, {3, 3}, Restos::Mezcladas), 0, 0, 4)
+                                   << QStringLiteral("El cociente se saca con 0 a 3 decimales.");
+    QTest::newRow("divisor de 3 cifras y 2 decimales")
+        << withDecimals(byFigures(3, {6, 6}, Restos::Mezcladas), 0, 2, 0)
+        << QStringLiteral(
+               "Con decimales, el divisor tiene como mucho 4 cifras entre enteras y decimales.");
+    QTest::newRow("dividendo de 6 cifras y 3 decimales")
+        << withDecimals(byFigures(1, {2, 6}, Restos::Mezcladas), 3, 0, 0)
+        << QStringLiteral(
+               "Con decimales, el dividendo tiene como mucho 8 cifras entre enteras y decimales.");
+    QTest::newRow("10 cifras trabajadas")
+        << withDecimals(byFigures(1, {7, 7}, Restos::Mezcladas), 0, 1, 2)
+        << QStringLiteral(
+               "Con esos decimales la cuenta pasaría de 9 cifras: pide menos cifras o menos "
+               "decimales.");
+    QTest::newRow("décimas de un dividendo de centésimas")
+        << withDecimals(byFigures(1, {3, 3}, Restos::Mezcladas), 2, 0, 1)
+        << QStringLiteral(
+               "Los decimales del dividendo ya dan 2 decimales en el cociente: saca 2 o más.");
+    // A dividend with decimals never ends in 0, and 10 divides only those that do.
+    QTest::newRow("exactas entre 10, 1 decimal")
+        << withDecimals(listed({{10, 10}}, {2, 2}, Restos::Exactas), 1, 0, 0)
+        << QStringLiteral("Con estos decimales no sale ninguna división exacta con estos "
+                          "divisores y dividendos de 2 cifras.");
 }
 
 void tst_DesignedDraw::impossibleChoicesSayWhy() {
@@ -214,13 +375,17 @@ void tst_DesignedDraw::sameSeedSameProblems() {
 }
 
 void tst_DesignedDraw::drawTakesEightValues() {
-    const DesignedDraw draw(byFigures(2, {3, 5}, Restos::ConResto, true));
-    std::mt19937 stream(7u);
-    std::mt19937 reference(7u);
-    for (int i = 0; i < 10; ++i) {
-        draw.draw(stream);
-        reference.discard(8);
-        QCOMPARE(stream, reference);
+    for (const DivisionChoices &choices :
+         {byFigures(2, {3, 5}, Restos::ConResto, true),
+          withDecimals(byFigures(2, {3, 5}, Restos::ConResto, true), 1, 1, 2)}) {
+        const DesignedDraw draw(choices);
+        std::mt19937 stream(7u);
+        std::mt19937 reference(7u);
+        for (int i = 0; i < 10; ++i) {
+            draw.draw(stream);
+            reference.discard(8);
+            QCOMPARE(stream, reference);
+        }
     }
 }
 

@@ -15,6 +15,8 @@ private slots:
     void divisorLists();
     void badDivisorLists_data();
     void badDivisorLists();
+    void decimalDivisorLists_data();
+    void decimalDivisorLists();
     void dividendFigures_data();
     void dividendFigures();
     void divisorFiguresAndRestos();
@@ -104,6 +106,61 @@ void tst_DivisionChoices::badDivisorLists() {
     QCOMPARE(QString::fromStdString(parsed.error), error);
 }
 
+void tst_DivisionChoices::decimalDivisorLists_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("list");  // written back; empty when refused
+    QTest::addColumn<QString>("error"); // when refused
+
+    QTest::newRow("three") << QStringLiteral("0,5; 1,5; 2,5") << 1
+                           << QStringLiteral("0,5; 1,5; 2,5") << QString();
+    QTest::newRow("one, no semicolon")
+        << QStringLiteral("1,5") << 1 << QStringLiteral("1,5") << QString();
+    QTest::newRow("whole and hundredths")
+        << QStringLiteral("3 ; 0,25;1,5") << 2 << QStringLiteral("0,25; 1,5; 3") << QString();
+    QTest::newRow("range") << QStringLiteral("0,5-2,5; 4") << 1 << QStringLiteral("0,5-2,5; 4")
+                           << QString();
+    QTest::newRow("trailing zero written")
+        << QStringLiteral("0,50") << 2 << QStringLiteral("0,5") << QString();
+    QTest::newRow("limits") << QStringLiteral("0,01; 99,99") << 2 << QStringLiteral("0,01; 99,99")
+                            << QString();
+    QTest::newRow("too many decimals") << QStringLiteral("0,125") << 2 << QString()
+                                       << QStringLiteral("«0,125» tiene más de 2 decimales.");
+    QTest::newRow("comma as separator")
+        << QStringLiteral("0,5, 1,5") << 1 << QString()
+        << QStringLiteral(
+               "«0,5, 1,5» no es un divisor ni un intervalo como 0,5-2,5; los divisores se "
+               "separan con ;.");
+    QTest::newRow("zero") << QStringLiteral("0,0") << 1 << QString()
+                          << QStringLiteral("0 no puede ser divisor: los divisores van de 0,1 a "
+                                            "999,9.");
+    QTest::newRow("too big") << QStringLiteral("1000") << 2 << QString()
+                             << QStringLiteral("1000 es demasiado grande: los divisores van de "
+                                               "0,01 a 99,99.");
+    QTest::newRow("backwards") << QStringLiteral("2,5-0,5") << 1 << QString()
+                               << QStringLiteral("El intervalo 2,5-0,5 va hacia atrás: escríbelo "
+                                                 "0,5-2,5.");
+    QTest::newRow("double semicolon")
+        << QStringLiteral("0,5;;1") << 1 << QString()
+        << QStringLiteral("Sobra un punto y coma en la lista de divisores.");
+}
+
+void tst_DivisionChoices::decimalDivisorLists() {
+    QFETCH(QString, typed);
+    QFETCH(int, decimals);
+    QFETCH(QString, list);
+    QFETCH(QString, error);
+    const auto parsed = parseDivisorList(typed.toStdString(), decimals);
+    if (list.isEmpty()) {
+        QVERIFY(!parsed.ok());
+        QCOMPARE(QString::fromStdString(parsed.error), error);
+        return;
+    }
+    QVERIFY2(parsed.ok(), parsed.error.c_str());
+    QCOMPARE(QString::fromStdString(divisorListText(*parsed.value, decimals)), list);
+    QCOMPARE(parseDivisorList(list.toStdString(), decimals).value, parsed.value);
+}
+
 void tst_DivisionChoices::dividendFigures_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("from"); // 0: refused with the error
@@ -185,6 +242,20 @@ void tst_DivisionChoices::titles_data() {
         << DivisionChoices{1, {}, {2, 3}, Restos::Exactas, true}
         << QStringLiteral("Divisiones por 1 cifra · dividendo de 2 a 3 cifras · exactas · con "
                           "ceros en el cociente");
+    DivisionChoices decimal{1, {}, {2, 2}, Restos::Mezcladas, false, 2, 0, 2};
+    QTest::newRow("decimal dividend, centésimas")
+        << decimal
+        << QStringLiteral(
+               "Divisiones por 1 cifra · hasta las centésimas · dividendo de 2 cifras y 2 "
+               "decimales");
+    QTest::newRow("decimal divisor")
+        << DivisionChoices{2, {}, {3, 3}, Restos::Exactas, false, 0, 1, 0}
+        << QStringLiteral("Divisiones por 2 cifras y 1 decimal · dividendo de 3 cifras · exactas");
+    QTest::newRow("decimal list, milésimas")
+        << DivisionChoices{0, {{5, 5}, {15, 15}, {25, 25}}, {1, 2}, Restos::Mezcladas, true, 1, 1,
+                           3}
+        << QStringLiteral("Divisiones entre 0,5; 1,5 o 2,5 · hasta las milésimas · dividendo de 1 "
+                          "a 2 cifras y 1 decimal · con ceros en el cociente");
 }
 
 void tst_DivisionChoices::titles() {

@@ -120,9 +120,11 @@ void tst_RowGenerators::boundsPerKind() {
         const std::vector<Problem> problems = problemsOf(row);
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const ColumnBounds &b = columns[c];
-            const auto [D, d] = problems[c];
+            const Problem &problem = problems[c];
+            const std::int32_t D = problem.dividendo;
+            const std::int32_t d = problem.divisor;
             // What the key accepts of a stored problem is what the sheet draws.
-            QVERIFY(ProblemBounds::of(k).holds(int(c), {D, d}));
+            QVERIFY(ProblemBounds::of(k).holds(int(c), problem));
             QVERIFY(d >= b.divisorMin && d <= b.divisorMax);
             if (b.exact) {
                 QCOMPARE(D % d, 0);

@@ -1,3 +1,5 @@
+#include "core/DecimalDivision.h"
+#include "core/DesignedDraw.h"
 #include "core/DesignedLayout.h"
 #include "core/SheetSettings.h"
 #include "key/AnswerKey.h"
@@ -22,6 +24,57 @@ std::int32_t power(int figures) {
 }
 
 } // namespace
+
+void decimalProblemsFit(const DivisionChoices &c) {
+    if (!c.hasDecimals() || !limitsBroken(c).empty())
+        return;
+    const DesignedDraw draw(c);
+    if (!draw.possible())
+        return;
+    const int dd = c.decimales_dividendo;
+    const int dv = c.decimales_divisor;
+    const int figures = c.cifras_dividendo.to + dd;
+    const int divisorFigures = c.cifras_divisor + dv;
+    // The smallest divisor of its figures whose last decimal is not 0: 0,01, 10,01.
+    const std::int32_t smallest =
+        c.cifras_divisor == 1 ? 1 : power(divisorFigures) + (dv > 0 ? 1 : 0);
+    const std::int32_t smallestDividend = power(figures) + (dd > 0 ? 1 : 0);
+    const auto make = [&](std::int32_t dividendo, std::int32_t divisor) {
+        Problem p{dividendo, divisor, static_cast<std::int8_t>(dd), 0, 0};
+        const DecimalNumber trimmed = DecimalNumber{divisor, dv}.trimmed();
+        p.divisor = static_cast<std::int32_t>(trimmed.scaled);
+        p.decimales_divisor = static_cast<std::int8_t>(trimmed.decimales);
+        p.decimales_cociente = static_cast<std::int8_t>(c.quotientDecimals(trimmed.decimales));
+        return p;
+    };
+    const std::vector<Problem> problems{
+        make(nines(figures), smallest),
+        make(nines(figures), nines(divisorFigures)),
+        make(smallestDividend, smallest),
+        make(nines(figures) / 9 * 5, nines(divisorFigures)),
+    };
+    const Sheet sheet = designedSheet(draw);
+    const KeyCells cells(sheet);
+    for (const Problem &problem : problems) {
+        if (!obeys(c, problem))
+            continue;
+        for (DivisionStyle style : {DivisionStyle::ConResta, DivisionStyle::SinResta}) {
+            const WorkedDivisionLayout layout(problem, style);
+            for (int column = 0; column < cells.columns(); ++column) {
+                const double fit =
+                    layout.largestFit({cells.cell(0, column), cells.bracketX(column)});
+                QVERIFY2(
+                    fit >= AnswerKey::kMinPoints,
+                    qPrintable(QStringLiteral("%1 : %2 to %3 decimals on sheet %4, %5 pt")
+                                   .arg(QString::fromStdString(problem.dividendNumber().text()),
+                                        QString::fromStdString(problem.divisorNumber().text()))
+                                   .arg(problem.decimales_cociente)
+                                   .arg(int(sheet))
+                                   .arg(fit)));
+            }
+        }
+    }
+}
 
 // The key of designed sheets lays out every problem the dialog allows inside its cell, at the
 // key's smallest size or larger.
@@ -58,6 +111,29 @@ private slots:
                                                     .arg(int(sheet))
                                                     .arg(fit)));
                         }
+                    }
+                }
+            }
+        }
+    }
+
+    // With decimals, per choice of figures and decimals the dialog allows: the most figures
+    // worked and the widest numbers, commas and rewritten division included, on the sheet the
+    // choice is laid out on.
+    void everyAllowedDecimalProblemFitsItsCell() {
+        for (int dd = 0; dd <= kMaxDividendDecimals; ++dd) {
+            for (int dv = 0; dv <= kMaxDivisorDecimals; ++dv) {
+                for (int dq = 0; dq <= kMaxQuotientDecimals; ++dq) {
+                    for (int dividend = 1; dividend <= kMaxDividendFigures; ++dividend) {
+                        for (int divisor = 1; divisor <= kMaxDivisorFigures; ++divisor)
+                            decimalProblemsFit({divisor,
+                                                {},
+                                                {dividend, dividend},
+                                                Restos::Mezcladas,
+                                                false,
+                                                dd,
+                                                dv,
+                                                dq});
                     }
                 }
             }

@@ -1,3 +1,5 @@
+#include "core/SheetSettings.h"
+#include "core/WorksheetRequest.h"
 #include "key/AnswerKey.h"
 #include "sheets/SheetFoot.h"
 #include "sheets/SheetForm.h"
@@ -31,8 +33,24 @@ QStringList matches(const Page &page, const QRegularExpression &pattern) {
     return found;
 }
 
+// Two sheets of 47,25 : 3,5 and its like, as the designed sheets' form makes them.
+Document decimalSheets() {
+    const DivisionChoices choices{1, {}, {2, 2}, Restos::Mezcladas, false, 2, 1, 0};
+    const WorksheetRequest request{std::string(kDesignedKind), {2}, 48213u, choices};
+    return SheetForm(sheetSettings(request)).generate(48213u);
+}
+
 std::vector<Problem> &storedRow(Document &document, int sheet, int row) {
     return document.series->sheets.at(std::size_t(sheet)).rows.at(std::size_t(row));
+}
+
+// "47,25 : 3,5" of a stored problem, or with its divisor's comma taken away.
+QString shownProblem(const Document &d, int sheet, int row, int column, bool commaAway) {
+    Problem p =
+        d.series->sheets.at(std::size_t(sheet)).rows.at(std::size_t(row)).at(std::size_t(column));
+    if (commaAway)
+        p.decimales_divisor = 0;
+    return QString::fromStdString(p.dividendNumber().text() + " : " + p.divisorNumber().text());
 }
 
 } // namespace
@@ -96,6 +114,20 @@ private slots:
                })
             << no + QStringLiteral("la cuenta 123456789 : 16 de la hoja 2, fila 2, columna 3 se "
                                    "sale de los límites de «Divisiones por 2 cifras».");
+        QTest::newRow("decimal sheets as made") << Tamper(decimalSheets) << QString();
+        // The same figures with the comma one place away are another division.
+        QTest::newRow("a comma moved")
+            << Tamper([] {
+                   Document d = decimalSheets();
+                   Problem &p = storedRow(d, 1, 0)[1];
+                   p.decimales_divisor = 0;
+                   p.decimales_cociente = 2;
+                   return d;
+               })
+            << no + QStringLiteral("en la hoja 2, fila 1, columna 2 se ve «%1», pero el archivo "
+                                   "guarda la cuenta %2.")
+                        .arg(shownProblem(decimalSheets(), 1, 0, 1, false),
+                             shownProblem(decimalSheets(), 1, 0, 1, true));
         QTest::newRow("an exact column's problem not exact")
             << Tamper([] {
                    return TamperedSheets::bothChanged(sheets("mas-3-cifras"), 2, 1, 0, 30369425);

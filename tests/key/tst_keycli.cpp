@@ -19,17 +19,19 @@ namespace {
 
 using Result = CliRun;
 
-// A problem as a sheet shows it: its dividend's box, and its numbers.
+// A problem as a sheet shows it: its dividend's box, and its numbers, as numbers and as written.
 struct Shown {
     QRectF box;
     qint64 dividendo = 0;
     qint64 divisor = 0;
+    QString dividendText;
+    QString divisorText;
 };
 
 // The problems of each sheet page, from the page file of the sheets (a PDF reader would run a
 // short dividend into its divisor): the big figures, read along each row, dividend then divisor.
 QList<QList<Shown>> sheetProblems(const Document &sheets) {
-    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    static const QRegularExpression digits(QStringLiteral("^\\d+(,\\d+)?$"));
     QList<QList<Shown>> out;
     for (const Page &page : sheets.pages) {
         QList<const PageItem *> numbers;
@@ -46,7 +48,8 @@ QList<QList<Shown>> sheetProblems(const Document &sheets) {
         for (qsizetype i = 0; i + 1 < numbers.size(); i += 2) {
             // The dividend's box is right-aligned: its figures end at the box's right edge.
             problems.append({numbers[i]->rect, numbers[i]->text().toLongLong(),
-                             numbers[i + 1]->text().toLongLong()});
+                             numbers[i + 1]->text().toLongLong(), numbers[i]->text(),
+                             numbers[i + 1]->text()});
         }
         out.append(problems);
     }
@@ -58,6 +61,7 @@ QList<QList<Shown>> sheetProblems(const Document &sheets) {
 struct Check {
     QRectF box;
     qint64 divisor, cociente, resto, dividendo;
+    QStringList texts; // divisor, quotient, remainder and dividend as written
 };
 
 QList<QList<Check>> keyChecks(const QList<PdfText::Word> &words, int pages) {
@@ -67,15 +71,70 @@ QList<QList<Check>> keyChecks(const QList<PdfText::Word> &words, int pages) {
         if (label.text != QLatin1String("Prueba:"))
             continue;
         QList<qint64> numbers;
+        QStringList texts;
         for (qsizetype j = i + 1; j < words.size() && numbers.size() < 7; ++j) {
             const PdfText::Word &w = words[j];
             if (w.page == label.page && w.box.left() >= label.box.left() - 1 &&
-                w.box.top() >= label.box.top() - 1)
+                w.box.top() >= label.box.top() - 1) {
                 numbers.append(w.text.toLongLong());
+                texts.append(w.text);
+            }
         }
         if (numbers.size() == 7)
-            out[label.page].append({label.box, numbers[0], numbers[2], numbers[4], numbers[6]});
+            out[label.page].append({label.box,
+                                    numbers[0],
+                                    numbers[2],
+                                    numbers[4],
+                                    numbers[6],
+                                    {texts[0], texts[2], texts[4], texts[6]}});
     }
+    return out;
+}
+
+// A number as written, "43,96", in units of 10^-places.
+qint64 scaled(const QString &text, int places) {
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    const int decimals = comma < 0 ? 0 : int(text.size() - comma - 1);
+    qint64 value = QString(text).remove(QLatin1Char(',')).toLongLong();
+    for (int i = decimals; i < places; ++i)
+        value *= 10;
+    return value;
+}
+
+int decimalsOf(const QString &text) {
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    return comma < 0 ? 0 : int(text.size() - comma - 1);
+}
+
+// Sheets as a page file and their key as a PDF, made by the command line, read back: each sheet's
+// problems and each key page's pruebas.
+struct Made {
+    QList<PdfText::Word> keyWords;
+    QList<QList<Shown>> shown;
+    QList<QList<Check>> checks;
+};
+
+std::optional<Made> made(const QStringList &arguments, QString *why) {
+    QTemporaryDir dir;
+    const QString sheets = dir.filePath(QStringLiteral("hojas.cuentas"));
+    const QString key = dir.filePath(QStringLiteral("solucionario.pdf"));
+    const Result r =
+        CliRun::cli(arguments + QStringList{QStringLiteral("--hojas"), QStringLiteral("2"),
+                                            QStringLiteral("--semilla"), QStringLiteral("48213"),
+                                            QStringLiteral("--salida"), sheets,
+                                            QStringLiteral("--solucionario"), key});
+    if (r.exitCode != 0 || PdfText::pageCount(key) != 2) {
+        *why = r.err;
+        return std::nullopt;
+    }
+    Made out;
+    bool ok = false;
+    out.keyWords = PdfText::words(key, &ok);
+    const std::optional<Document> sheetPages = DocumentFiles::read(sheets, why);
+    if (!ok || !sheetPages)
+        return std::nullopt;
+    out.shown = sheetProblems(*sheetPages);
+    out.checks = keyChecks(out.keyWords, 2);
     return out;
 }
 
@@ -121,27 +180,17 @@ private slots:
         QFETCH(QStringList, kind);
         QFETCH(QString, estilo);
         QFETCH(int, room);
-        QTemporaryDir dir;
-        const QString sheets = dir.filePath(QStringLiteral("hojas.cuentas"));
-        const QString key = dir.filePath(QStringLiteral("solucionario.pdf"));
+        QString why;
         // A print zone of 250 mm leaves the last row of each sheet blank.
-        const Result r = CliRun::cli(
-            kind + QStringList{QStringLiteral("--hojas"), QStringLiteral("2"),
-                               QStringLiteral("--largo"), QStringLiteral("250"),
-                               QStringLiteral("--semilla"), QStringLiteral("48213"),
-                               QStringLiteral("--salida"), sheets, QStringLiteral("--solucionario"),
-                               key, QStringLiteral("--estilo"), estilo});
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        QCOMPARE(PdfText::pageCount(key), 2);
-        bool ok = false;
-        const QList<PdfText::Word> keyWords = PdfText::words(key, &ok);
-        QVERIFY(ok);
-        QString error;
-        const std::optional<Document> sheetPages = DocumentFiles::read(sheets, &error);
-        QVERIFY2(sheetPages, qPrintable(error));
-        const QList<QList<Shown>> shown = sheetProblems(*sheetPages);
+        const std::optional<Made> m =
+            made(kind + QStringList{QStringLiteral("--largo"), QStringLiteral("250"),
+                                    QStringLiteral("--estilo"), estilo},
+                 &why);
+        QVERIFY2(m, qPrintable(why));
+        const QList<PdfText::Word> &keyWords = m->keyWords;
+        const QList<QList<Shown>> &shown = m->shown;
         QCOMPARE(shown.size(), 2);
-        const QList<QList<Check>> checks = keyChecks(keyWords, 2);
+        const QList<QList<Check>> &checks = m->checks;
 
         for (int p = 0; p < 2; ++p) {
             QVERIFY(shown[p].size() >= (room > 582 ? 2 : 8));
@@ -167,6 +216,78 @@ private slots:
                 QVERIFY2(match->box.top() > dividend->box.top() &&
                              match->box.top() < problem.box.top() + room,
                          qPrintable(where));
+            }
+        }
+    }
+
+    void decimalSheetsAndKeyAgree_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("estilo");
+        const std::pair<const char *, const char *> choices[] = {
+            {"decimal dividend", "--cifras-divisor 2 --cifras-dividendo 2 --decimales-dividendo 2"},
+            {"decimal divisor", "--cifras-divisor 1 --cifras-dividendo 3 --decimales-divisor 1 "
+                                "--restos con-resto"},
+            {"both", "--cifras-divisor 1 --cifras-dividendo 2 --decimales-dividendo 2 "
+                     "--decimales-divisor 1 --restos exactas"},
+            {"decimals taken", "--cifras-divisor 1 --cifras-dividendo 1-2 --decimales-cociente 3 "
+                               "--ceros-en-cociente"},
+            {"listed, centésimas", "--divisores 0,5;1,25;4 --decimales-divisor 2 "
+                                   "--cifras-dividendo 2 --decimales-dividendo 1 "
+                                   "--decimales-cociente 2"},
+        };
+        for (const auto &[name, choice] : choices) {
+            QTest::addRow("%s con resta", name) << QString::fromLatin1(choice) << "con-resta";
+            QTest::addRow("%s sin resta", name) << QString::fromLatin1(choice) << "sin-resta";
+        }
+    }
+
+    // With decimals too: every problem of a sheet has its prueba on its key page, with the
+    // numbers the sheet writes, commas and all, and a quotient and a true remainder that make
+    // the dividend again, the remainder smaller than the divisor in the quotient's last unit.
+    void decimalSheetsAndKeyAgree() {
+        QFETCH(QString, choice);
+        QFETCH(QString, estilo);
+        QString why;
+        const std::optional<Made> m = made(
+            QStringList{QStringLiteral("--tipo"), QStringLiteral("a-medida")} +
+                choice.split(QLatin1Char(' ')) + QStringList{QStringLiteral("--estilo"), estilo},
+            &why);
+        QVERIFY2(m, qPrintable(why));
+        const QList<PdfText::Word> &keyWords = m->keyWords;
+        const QList<QList<Shown>> &shown = m->shown;
+        const QList<QList<Check>> &checks = m->checks;
+        for (int p = 0; p < 2; ++p) {
+            QVERIFY(!shown[p].isEmpty());
+            QCOMPARE(checks[p].size(), shown[p].size());
+            for (const Shown &problem : shown[p]) {
+                const QString where = QStringLiteral("page %1, %2 : %3")
+                                          .arg(p + 1)
+                                          .arg(problem.dividendText, problem.divisorText);
+                auto match = std::find_if(checks[p].begin(), checks[p].end(), [&](const Check &c) {
+                    return c.texts[0] == problem.divisorText && c.texts[3] == problem.dividendText;
+                });
+                QVERIFY2(match != checks[p].end(), qPrintable(where));
+                const QString &q = match->texts[1];
+                const QString &rest = match->texts[2];
+                const int places = decimalsOf(problem.divisorText) + decimalsOf(q) +
+                                   decimalsOf(problem.dividendText) + decimalsOf(rest);
+                const qint64 d = scaled(problem.divisorText, decimalsOf(problem.divisorText));
+                const qint64 product = d * scaled(q, decimalsOf(q));
+                const int productPlaces = decimalsOf(problem.divisorText) + decimalsOf(q);
+                qint64 productScaled = product;
+                for (int i = productPlaces; i < places; ++i)
+                    productScaled *= 10;
+                QCOMPARE(productScaled + scaled(rest, places),
+                         scaled(problem.dividendText, places));
+                // remainder < divisor × 10^-decimals of the quotient
+                QVERIFY2(scaled(rest, places) < scaled(problem.divisorText, places - decimalsOf(q)),
+                         qPrintable(where));
+                // The dividend, or the rewritten division that names it, where the sheet has it.
+                const auto dividend = std::find_if(keyWords.begin(), keyWords.end(), [&](auto &w) {
+                    return w.page == p && w.text.startsWith(problem.dividendText) &&
+                           std::abs(w.box.top() - problem.box.top()) < 100;
+                });
+                QVERIFY2(dividend != keyWords.end(), qPrintable(where));
             }
         }
     }
@@ -249,6 +370,26 @@ private slots:
         QTest::newRow("a choice for a fixed kind")
             << designed("--tipo 2-cifras --restos exactas")
             << QStringLiteral("La opción --restos solo se usa con --tipo a-medida.");
+        QTest::newRow("decimals for a fixed kind")
+            << designed("--tipo 1-cifra --decimales-cociente 2")
+            << QStringLiteral("La opción --decimales-cociente solo se usa con --tipo a-medida.");
+        QTest::newRow("four decimals")
+            << designed("--tipo a-medida --cifras-divisor 1 --cifras-dividendo 2 "
+                        "--decimales-dividendo 4")
+            << QStringLiteral("El número de decimales del dividendo debe estar entre 0 y 3: «4».");
+        QTest::newRow("three in the divisor")
+            << designed("--tipo a-medida --cifras-divisor 1 --cifras-dividendo 2 "
+                        "--decimales-divisor 3")
+            << QStringLiteral("El número de decimales del divisor debe estar entre 0 y 2: «3».");
+        QTest::newRow("not a number")
+            << designed("--tipo a-medida --cifras-divisor 1 --cifras-dividendo 2 "
+                        "--decimales-cociente dos")
+            << QStringLiteral("El número de decimales del cociente no es un número entero: "
+                              "«dos».");
+        QTest::newRow("decimal divisors by commas")
+            << designed("--tipo a-medida --divisores 0,5,1,5 --decimales-divisor 1 "
+                        "--cifras-dividendo 2")
+            << QStringLiteral("«0,5,1,5» no es un divisor");
     }
 
     // One Spanish line, status 2, and neither the sheets nor the key written.

@@ -2,6 +2,7 @@
 #include "preview/AnswerKeyWindow.h"
 #include "preview/SheetsPreviewWindow.h"
 #include "report/io/DocumentFiles.h"
+#include "sheets/RedrawnSheets.h"
 #include "sheets/SheetForm.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/SampleSettings.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -289,6 +291,42 @@ private slots:
         QVERIFY2(text.contains(kind), qPrintable(text));
         QCOMPARE(format, Qt::PlainText);
         QVERIFY(!window->answerKeyWindow());
+    }
+
+    // A kind that turns text backwards is quoted in the box as a piece apart: the rest of the
+    // sentence reads as written.
+    void textFromAFileIsolated() {
+        const QString kind = QStringLiteral("x\u202Eatad");
+        Document pages = createSheetForm(SampleSettings::of("1-cifra", 1))->generate(7);
+        pages.series->kind = kind.toStdString();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hostil.cuentas"));
+        QString error;
+        QVERIFY2(DocumentFiles::write(pages, path, &error), qPrintable(error));
+        auto window = sheetsWindow("1-cifra", 1);
+        QVERIFY2(window->loadFrom(path, &error), qPrintable(error));
+        QString text;
+        ModalDialogs::onNext([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                text = box->text();
+        });
+        action(*window, "answerKey")->trigger();
+        QVERIFY2(text.contains(QStringLiteral("«\u2068x\u202Eatad\u202C\u2069»")),
+                 qPrintable(text));
+    }
+
+    // Sheets of an earlier version, laid out before today's, are drawn again from their series
+    // when they are opened, said in the status bar; their key is then made.
+    void earlierSheetsDrawnAgain() {
+        auto window = sheetsWindow("1-cifra", 1);
+        QString error;
+        QVERIFY2(window->loadFrom(QFINDTESTDATA("../report/data/version2.cuentas"), &error),
+                 qPrintable(error));
+        QCOMPARE(window->statusBar()->currentMessage(), RedrawnSheets::renewedNotice());
+        QCOMPARE(window->document().pages,
+                 createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213).pages);
+        action(*window, "answerKey")->trigger();
+        QVERIFY(window->answerKeyWindow());
     }
 
     // Opening such pages while a key is open closes the key, which would no longer be theirs.

@@ -217,6 +217,14 @@ Document texts(qsizetype titleChars, const QList<qsizetype> &memoChars) {
     return doc;
 }
 
+// Pages of memos of empty lines.
+Document emptyLines(int pageCount, int perPage, int perItem) {
+    Document doc;
+    for (int p = 0; p < pageCount; ++p)
+        doc.pages.append(Page{QList<PageItem>(perPage, memo(QStringList(perItem, QString())))});
+    return doc;
+}
+
 Document placed(const QRectF &rect) {
     PageItem item = memo({digits(20)});
     item.rect = rect;
@@ -307,6 +315,29 @@ private slots:
         QCOMPARE(back->series->choices, std::optional<DivisionChoices>(kChoices));
         QCOMPARE(*back, doc);
         doc.series->choices = DivisionChoices{5, {}, {9, 9}, Restos::Exactas, false};
+        QCOMPARE(*PageFile::fromBytes(PageFile::toBytes(doc), &error), doc);
+    }
+
+    // A choice with decimals, and its problems, come back whole in the newest version; a file
+    // without decimals is written in the version before, as it always was.
+    void decimalsRoundTrip() {
+        const DivisionChoices decimals{
+            0, {{5, 5}, {150, 150}}, {2, 3}, Restos::Mezcladas, true, 2, 2, 3};
+        Document doc = SampleDocument::make(1);
+        // 47,25 : 0,05 and 10,05 : 1,5, both to the thousandths; 1,5 is kept as 150.
+        doc.series =
+            Series{"a-medida", 48213u, {{{{{4725, 5, 2, 2, 3}, {1005, 15, 2, 1, 3}}}}}, decimals};
+        const QByteArray bytes = PageFile::toBytes(doc);
+        QCOMPARE(qFromLittleEndian<quint16>(bytes.data() + 8), PageFile::kDecimalsVersion);
+        QString error;
+        const std::optional<Document> back = PageFile::fromBytes(bytes, &error);
+        QVERIFY2(back, qPrintable(error));
+        QCOMPARE(*back, doc);
+
+        doc.series->choices = kChoices;
+        doc.series->sheets = {{{{{1203, 12}}}}};
+        QCOMPARE(qFromLittleEndian<quint16>(PageFile::toBytes(doc).data() + 8),
+                 PageFile::kPlainVersion);
         QCOMPARE(*PageFile::fromBytes(PageFile::toBytes(doc), &error), doc);
     }
 
@@ -455,6 +486,12 @@ private slots:
         broken("dividend of 10 figures", [](DivisionChoices &c) { c.cifras_dividendo.to = 10; });
         broken("dividend range backwards", [](DivisionChoices &c) { c.cifras_dividendo = {5, 3}; });
         broken("unknown remainders", [](DivisionChoices &c) { c.restos = Restos(3); });
+        broken("4 decimals in the dividend", [](DivisionChoices &c) { c.decimales_dividendo = 4; });
+        broken("3 decimals in the divisor", [](DivisionChoices &c) { c.decimales_divisor = 3; });
+        broken("tenths of hundredths", [](DivisionChoices &c) {
+            c.decimales_dividendo = 2;
+            c.decimales_cociente = 1;
+        });
         broken("51 list items", [](DivisionChoices &c) {
             c.divisores.clear();
             for (int i = 1; i <= 51; ++i)
@@ -578,13 +615,17 @@ private slots:
         row("101 characters in the title", texts(101, {}), chars);
         row("100 characters over title and pages", texts(40, {30, 20, 10}), {});
         row("101 characters over title and pages", texts(40, {30, 20, 11}), chars);
+        const QString tooManyLines = QStringLiteral("tiene más de 30 líneas");
+        row("30 empty lines over pages", emptyLines(3, 2, 5), {});
+        row("31 empty lines in one memo", emptyLines(1, 1, 31), tooManyLines);
+        row("32 empty lines over pages", emptyLines(4, 2, 4), tooManyLines);
     }
 
     void fileBudget() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         const QByteArray payload = bytes.sliced(PageFile::kHeaderSize);
-        PageFileReader reader(payload, PageFile::kVersion, {20, 100});
+        PageFileReader reader(payload, PageFile::kVersion, {20, 100, 30});
         const std::optional<Document> doc = reader.document();
         QCOMPARE(bool(doc), message.isEmpty());
         if (!doc)
@@ -611,10 +652,11 @@ private slots:
         QVERIFY2(PageFile::fromBytes(bytes, &error), qPrintable(error));
 
         constexpr int kClass = 100;
-        qsizetype items = 0, chars = doc.title.size();
+        qsizetype items = 0, chars = doc.title.size(), lineCount = 0;
         for (const Page &page : doc.pages) {
             items += page.items.size();
             for (const PageItem &item : page.items) {
+                lineCount += item.lines.size();
                 for (const QString &line : item.lines)
                     chars += line.size();
             }
@@ -622,6 +664,7 @@ private slots:
         QCOMPARE_LE(kClass * doc.pages.size(), qsizetype(Limits::kMaxPages));
         QCOMPARE_LE(kClass * items, Limits::kMaxFileItems);
         QCOMPARE_LE(kClass * chars, Limits::kMaxFileChars);
+        QCOMPARE_LE(kClass * lineCount, Limits::kMaxFileLines);
         QCOMPARE_LE(kClass * bytes.size(), PageFile::kMaxFileSize);
     }
 

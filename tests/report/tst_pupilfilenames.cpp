@@ -124,6 +124,11 @@ void tst_PupilFileNames::namesAFileSystemTakesForOne_data() {
     QTest::newRow("composed and decomposed")
         << QStringList{QStringLiteral("José"), QStringLiteral("Jose\u0301")}
         << QStringList{QStringLiteral("José"), QStringLiteral("José (2)")};
+    QTest::newRow("equal but for what does not show")
+        << QStringList{QStringLiteral("Ana"), QStringLiteral("An\u200Ba"),
+                       QStringLiteral("Ana\u2060"), QStringLiteral("\u200EAna\u00AD")}
+        << QStringList{QStringLiteral("Ana"), QStringLiteral("Ana (2)"), QStringLiteral("Ana (3)"),
+                       QStringLiteral("Ana (4)")};
     QTest::newRow("equal once made safe")
         << QStringList{QStringLiteral("Ana/Luis"), QStringLiteral("Ana:Luis")}
         << QStringList{QStringLiteral("Ana_Luis"), QStringLiteral("Ana_Luis (2)")};

@@ -17,23 +17,27 @@ class TestSaveFile : public QObject {
 
 private slots:
     // A save killed between naming its file and the rename leaves ".h.pdf.cuentas-…", whole.
-    // The next save of h.pdf removes it; a file of the same kind that a running save holds
-    // (locked), another target's, and the user's own hidden files stay.
+    // The next save into the folder removes it and another target's; a file of the same kind
+    // that a running save holds (locked), and the user's own hidden files stay, even named
+    // like a save's or beginning as a PDF.
     void nextSaveRemovesWhatAKilledSaveLeft() {
         QTemporaryDir dir;
         const QDir folder(dir.path());
-        auto make = [&](const QString &name) {
+        auto make = [&](const QString &name, const QByteArray &bytes) {
             QFile file(folder.filePath(name));
-            return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
         };
-        const QString killed = QStringLiteral(".h.pdf.cuentas-k1lled");
+        const QByteArray pdf("%PDF-1.4\n");
         const QString running = QStringLiteral(".h.pdf.cuentas-runn1ng");
         const QStringList kept{QStringLiteral(".cuentas-mio"), QStringLiteral(".h.pdf"),
-                               QStringLiteral(".otra.pdf.cuentas-k1lled"),
-                               QStringLiteral(".h.pdf.cuentas")};
-        QVERIFY(make(killed) && make(running));
+                               QStringLiteral(".h.pdf.cuentas"),
+                               QStringLiteral(".Ana.pdf.cuentas-mis-notas.txt")};
+        QVERIFY(make(QStringLiteral(".h.pdf.cuentas-k1lled"), pdf) && make(running, pdf));
+        QVERIFY(make(QStringLiteral(".otra.rtf.cuentas-k1lled"), "{\\rtf1 x}"));
         for (const QString &name : kept)
-            QVERIFY(make(name));
+            QVERIFY(make(name, pdf));
+        const QString notOurs = QStringLiteral(".h.pdf.cuentas-n0tas1");
+        QVERIFY(make(notOurs, "mis notas"));
         QVERIFY(folder.mkdir(QStringLiteral(".h.pdf.cuentas-carpeta")));
         const int held = open(QFile::encodeName(folder.filePath(running)).constData(), O_RDONLY);
         QVERIFY(held >= 0 && flock(held, LOCK_EX) == 0);
@@ -43,7 +47,8 @@ private slots:
                  qPrintable(error));
         close(held);
         QStringList expected = kept;
-        expected << running << QStringLiteral(".h.pdf.cuentas-carpeta") << QStringLiteral("h.pdf");
+        expected << running << notOurs << QStringLiteral(".h.pdf.cuentas-carpeta")
+                 << QStringLiteral("h.pdf");
         expected.sort();
         QCOMPARE(
             folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),

@@ -6,6 +6,8 @@
 #include "report/Length.h"
 #include "sheets/SheetDescription.h"
 #include "sheets/SheetForm.h"
+#include "sheets/SheetLayout.h"
+#include "sheets/SheetTitle.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -23,6 +25,21 @@ bool holds(const QRectF &box, const QString &family, int figures) {
     return (ems + TextMetrics::kRounding) * Length::pt(22).toTenths() <= box.width();
 }
 
+// The same for a text as the sheet writes it, commas and all.
+bool holdsText(const QRectF &box, const QString &family, const QString &text) {
+    const FontSpec font{family, 22, true};
+    const double ems = TextMetrics::advance(font, text);
+    return (ems + TextMetrics::kRounding) * Length::pt(22).toTenths() <= box.width();
+}
+
+// The widest number of so many whole figures and decimals: 99,99.
+QString widest(int figures, int decimals) {
+    QString text(figures, QLatin1Char('9'));
+    if (decimals > 0)
+        text += QLatin1Char(',') + QString(decimals, QLatin1Char('9'));
+    return text;
+}
+
 WorksheetRequest designed(const DivisionChoices &choices, int hojas = 2) {
     return {std::string(kDesignedKind), {hojas}, 48213u, choices};
 }
@@ -35,6 +52,8 @@ class tst_DesignedSheet : public QObject {
 private slots:
     void initTestCase() { Fonts::load(); }
     void chosenSheetHoldsTheLargestNumbers();
+    void chosenSheetHoldsDecimalNumbers();
+    void decimalTitlesFit();
     void sheets_data();
     void sheets();
     void requestsRefused();
@@ -66,6 +85,51 @@ void tst_DesignedSheet::chosenSheetHoldsTheLargestNumbers() {
     QCOMPARE(designedSheet(5, 5, 1), Sheet::WideTwoColumn);
 }
 
+// With decimals too, the comma measured in every box's own face.
+void tst_DesignedSheet::chosenSheetHoldsDecimalNumbers() {
+    for (int dd = 0; dd <= kMaxDividendDecimals; ++dd) {
+        for (int dv = 0; dv <= kMaxDivisorDecimals; ++dv) {
+            for (int dividend = 1; dividend <= kMaxDividendFigures; ++dividend) {
+                for (int divisor = 1; divisor <= kMaxDivisorFigures; ++divisor) {
+                    DivisionChoices c{divisor, {}, {dividend, dividend}, Restos::Mezcladas};
+                    c.decimales_dividendo = dd;
+                    c.decimales_divisor = dv;
+                    if (!c.hasDecimals() || !limitsBroken(c).empty())
+                        continue;
+                    const DesignedDraw draw(c);
+                    if (!draw.possible())
+                        continue;
+                    const Sheet sheet = designedSheet(draw);
+                    const QString where = QStringLiteral("%1 : %2, sheet %3")
+                                              .arg(widest(dividend, dd), widest(divisor, dv))
+                                              .arg(int(sheet));
+                    for (const ColumnLayout &column : sheetDescription(sheet).detail.columns) {
+                        QVERIFY2(holdsText(column.dividendo, column.dividendoFamily,
+                                           widest(dividend, dd)),
+                                 qPrintable(where));
+                        QVERIFY2(holdsText(column.divisor, QStringLiteral("Trazolin"),
+                                           widest(divisor, dv)),
+                                 qPrintable(where));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The longest title of a choice with decimals keeps to its box, at a smaller size.
+void tst_DesignedSheet::decimalTitlesFit() {
+    DivisionChoices c{2, {}, {2, 3}, Restos::ConResto, true, 3, 2, 3};
+    QVERIFY(limitsBroken(c).empty());
+    const QString title = QString::fromStdString(choicesTitle(c));
+    const double size = SheetTitle::pointSize(title);
+    QVERIFY(size < SheetTitle::kPointSize);
+    QVERIFY2(SheetTitle::width(title, size) <= titleBox().width(), qPrintable(title));
+    const QString shorter =
+        QString::fromStdString(choicesTitle({1, {}, {2, 2}, Restos::Mezcladas, false, 2, 0, 0}));
+    QCOMPARE(SheetTitle::pointSize(shorter), SheetTitle::kPointSize);
+}
+
 void tst_DesignedSheet::sheets_data() {
     QTest::addColumn<DivisionChoices>("choices");
     QTest::addColumn<int>("sheet");
@@ -82,6 +146,15 @@ void tst_DesignedSheet::sheets_data() {
         << DivisionChoices{5, {}, {9, 9}, Restos::Exactas, true} << int(Sheet::WideTwoColumn) << 4;
     QTest::newRow("entre 1, 9 cifras") << DivisionChoices{0, {{1, 1}}, {9, 9}, Restos::Mezcladas}
                                        << int(Sheet::TallTwoColumn) << 2;
+    // With decimals: the comma in the boxes, the numbers read back from the sheet exactly.
+    QTest::newRow("43,96 : 14") << DivisionChoices{2, {}, {2, 2}, Restos::Exactas, false, 2, 0, 0}
+                                << int(Sheet::Informe2) << 5;
+    QTest::newRow("47,25 : 3,5") << DivisionChoices{1,     {}, {2, 2}, Restos::Mezcladas,
+                                                    false, 2,  1,      0}
+                                 << int(Sheet::Informe2) << 5;
+    QTest::newRow("0,5; 1,5; 2,5, milésimas")
+        << DivisionChoices{0, {{5, 5}, {15, 15}, {25, 25}}, {3, 3}, Restos::ConResto, true, 0, 1, 3}
+        << int(Sheet::TallTwoColumn) << 2;
 }
 
 // A designed sheet: every problem obeys the choice, in the rows and columns of its sheet, under

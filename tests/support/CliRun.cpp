@@ -19,13 +19,18 @@ CliRun CliRun::of(const QString &program, const QStringList &arguments, const Ho
         for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             environment.remove(QString::fromLatin1(name));
     }
+    if (!how.platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), how.platform);
     process.setProcessEnvironment(environment);
     const bool asUser = how.as == As::User && geteuid() == 0;
     const rlim_t fileSize = rlim_t(how.fileSizeLimit);
-    if (asUser || fileSize > 0) {
-        process.setChildProcessModifier([asUser, fileSize] {
+    const bool inputClosed = how.inputClosed;
+    if (asUser || fileSize > 0 || inputClosed) {
+        process.setChildProcessModifier([asUser, fileSize, inputClosed] {
+            if (inputClosed)
+                close(STDIN_FILENO);
             if (fileSize > 0) {
-                signal(SIGXFSZ, SIG_IGN);
+                signal(SIGXFSZ, SIG_DFL);
                 const rlimit limit{fileSize, fileSize};
                 setrlimit(RLIMIT_FSIZE, &limit);
             }

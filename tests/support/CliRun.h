@@ -15,9 +15,11 @@ struct RunSettings {
     QString cupsServer; // where libcups looks for the print service; empty for the machine's
     As as = As::Self;
     bool withoutDisplay = false; // as from a console: no display and no Qt platform set
-    // The largest file the program may write, in bytes, as a full disk would stop it; 0 for no
-    // limit. A write past it fails with EFBIG instead of ending the program.
+    // The largest file the program may write, in bytes, as a shell's "ulimit -f" sets it; 0 for
+    // no limit. SIGXFSZ stays as a shell leaves it, ending the program unless it sees to it.
     long long fileSizeLimit = 0;
+    bool inputClosed = false; // started with its standard input closed, as "<&-" does
+    QString platform = {};    // QT_QPA_PLATFORM, where set
 };
 
 // One of the programs run as a script would run it, for the tests that read what it says and

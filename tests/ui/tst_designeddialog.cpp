@@ -6,10 +6,12 @@
 #include "ui/GradientButton.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 using namespace cuentas;
@@ -32,6 +34,17 @@ void type(DesignedSheetDialog &dialog, const TypedChoices &typed) {
                                                             : "RadioButton_mezcladas";
     control<QRadioButton>(dialog, restos)->click();
     control<QCheckBox>(dialog, "CheckBox_ceros")->setChecked(typed.cerosEnCociente);
+    control<QSpinBox>(dialog, "SpinBox_decimales_dividendo")->setValue(typed.decimalesDividendo);
+    control<QSpinBox>(dialog, "SpinBox_decimales_divisor")->setValue(typed.decimalesDivisor);
+    control<QComboBox>(dialog, "ComboBox_decimales_cociente")
+        ->setCurrentIndex(typed.decimalesCociente);
+}
+
+TypedChoices withDecimals(TypedChoices typed, int dividendo, int divisor, int cociente) {
+    typed.decimalesDividendo = dividendo;
+    typed.decimalesDivisor = divisor;
+    typed.decimalesCociente = cociente;
+    return typed;
 }
 
 TypedChoices typedList(const char *list, const char *dividend, Restos restos, bool ceros = false) {
@@ -111,6 +124,11 @@ void TestDesignedDialog::exampleFollowsTheChoice_data() {
     QTest::newRow("5 cifras, 9 cifras, exactas, ceros")
         << typedFigures("5", "9", Restos::Exactas, true);
     QTest::newRow("10-19, 25, 1-9 cifras") << typedList("10-19, 25", "1-9", Restos::Mezcladas);
+    QTest::newRow("43,96 : 14") << withDecimals(typedFigures("2", "2", Restos::Exactas), 2, 0, 0);
+    QTest::newRow("0,5; 1,5; 2,5, centésimas")
+        << withDecimals(typedList("0,5; 1,5; 2,5", "2", Restos::Mezcladas), 0, 1, 2);
+    QTest::newRow("widest decimals, ceros")
+        << withDecimals(typedFigures("2", "5-6", Restos::ConResto, true), 2, 2, 0);
 }
 
 void TestDesignedDialog::exampleFollowsTheChoice() {
@@ -124,14 +142,16 @@ void TestDesignedDialog::exampleFollowsTheChoice() {
     const DivisionChoices choices = *parseChoices(typed).value;
     const auto *example = control<DivisionExample>(dialog, "Example");
     QCOMPARE(example->problems().size(), std::size_t(3));
+    auto text = [](const Problem &p) {
+        return QString::fromStdString(p.dividendNumber().text()) + QStringLiteral(" : ") +
+               QString::fromStdString(p.divisorNumber().text());
+    };
     for (const Problem &p : example->problems())
-        QVERIFY2(obeys(choices, p),
-                 qPrintable(QStringLiteral("%1 : %2").arg(p.dividendo).arg(p.divisor)));
+        QVERIFY2(obeys(choices, p), qPrintable(text(p)));
     // The widest example still fits its panel.
     const QFontMetrics metrics(example->numberFont());
     for (const Problem &p : example->problems())
-        QVERIFY(metrics.horizontalAdvance(QString::number(p.dividendo) +
-                                          QString::number(p.divisor)) < example->width() - 16);
+        QVERIFY(metrics.horizontalAdvance(text(p)) < example->width() - 16);
 }
 
 void TestDesignedDialog::impossibleChoicesDisableConfirm_data() {
@@ -156,6 +176,14 @@ void TestDesignedDialog::impossibleChoicesDisableConfirm_data() {
         << QStringLiteral("Las cifras del dividendo son un número como 4 o un intervalo como 3-5.");
     QTest::newRow("6 figures") << typedFigures("6", "3", Restos::Mezcladas)
                                << QStringLiteral("El divisor tiene de 1 a 5 cifras.");
+    QTest::newRow("tenths of a dividend of hundredths")
+        << withDecimals(typedFigures("1", "3", Restos::Mezcladas), 2, 0, 1)
+        << QStringLiteral(
+               "Los decimales del dividendo ya dan 2 decimales en el cociente: saca 2 o más.");
+    QTest::newRow("decimal list with commas")
+        << withDecimals(typedList("0,5, 1,5", "2", Restos::Mezcladas), 0, 1, 0)
+        << QStringLiteral("«0,5, 1,5» no es un divisor ni un intervalo como 0,5-2,5; los "
+                          "divisores se separan con ;.");
 }
 
 void TestDesignedDialog::impossibleChoicesDisableConfirm() {
@@ -232,7 +260,8 @@ void TestDesignedDialog::confirmAnswers() {
 }
 
 void TestDesignedDialog::lastChoicesComeBack() {
-    const TypedChoices chosen = typedFigures("3", "7", Restos::ConResto, true);
+    const TypedChoices chosen =
+        withDecimals(typedFigures("3", "6", Restos::ConResto, true), 1, 0, 2);
     {
         DesignedSheetDialog dialog;
         ask(dialog, [&] {

@@ -39,6 +39,16 @@ bool checkFolder(const QString &folder, QString *error) {
     return true;
 }
 
+// A link under a pupil's name would send the pupil's file out of the folder, or over another.
+bool notALink(const QString &path, QString *error) {
+    struct stat st;
+    if (lstat(FileName::encode(path).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return fail(error, QStringLiteral("No se escribe «%1»: es un enlace, y los archivos de "
+                                          "un alumno no se escriben a través de enlaces.")
+                               .arg(FileName::display(path)));
+    return true;
+}
+
 } // namespace
 
 std::optional<QList<SaveSet::Output>> ClassFolder::outputs(const QString &folder,
@@ -53,13 +63,18 @@ std::optional<QList<SaveSet::Output>> ClassFolder::outputs(const QString &folder
         fail(error, QStringLiteral("Las hojas no son de esta clase."));
         return std::nullopt;
     }
-    if (!checkFolder(folder, error))
+    if (!checkFolder(folder, error) || !AnswerKey::possible(sheets, error))
         return std::nullopt;
     const QDir dir(folder);
+    for (const PupilFileNames::Files &files : *names) {
+        if (!notALink(dir.filePath(files.sheets), error) ||
+            !notALink(dir.filePath(files.key), error))
+            return std::nullopt;
+    }
     std::vector<KeyPages> keys;
     keys.reserve(own.size());
     for (const Document &pupilSheets : own) {
-        std::optional<KeyPages> key = AnswerKey::pagesOf(pupilSheets, style, error);
+        std::optional<KeyPages> key = AnswerKey::pagesOfPupil(pupilSheets, style, error);
         if (!key)
             return std::nullopt;
         keys.push_back(std::move(*key));

@@ -112,6 +112,30 @@ bool storeCerosEnCociente(const QString &, CliWords &words, QString *) {
     return true;
 }
 
+// The decimals of a designed sheet's numbers, 0 to the most its field allows.
+bool storeDecimals(const QString &value, const QString &what, int maximum, int &into,
+                   QString *error) {
+    const auto n = parseNumber(value, what, 0, maximum, error);
+    if (n)
+        into = int(*n);
+    return n.has_value();
+}
+
+bool storeDecimalesDividendo(const QString &value, CliWords &words, QString *error) {
+    return storeDecimals(value, QStringLiteral("El número de decimales del dividendo"),
+                         kMaxDividendDecimals, words.typed.decimalesDividendo, error);
+}
+
+bool storeDecimalesDivisor(const QString &value, CliWords &words, QString *error) {
+    return storeDecimals(value, QStringLiteral("El número de decimales del divisor"),
+                         kMaxDivisorDecimals, words.typed.decimalesDivisor, error);
+}
+
+bool storeDecimalesCociente(const QString &value, CliWords &words, QString *error) {
+    return storeDecimals(value, QStringLiteral("El número de decimales del cociente"),
+                         kMaxQuotientDecimals, words.typed.decimalesCociente, error);
+}
+
 bool storeImprimir(const QString &value, CliWords &words, QString *) {
     words.options.imprimir = value;
     return true;
@@ -150,10 +174,12 @@ using enum OptionGroup;
 const CliOption kOptions[] = {
     {"--tipo", Required, Sheets, true, "TIPO",
      "tipo de hoja (los tipos, con --listar); a-medida para\n"
-     "elegir las divisiones con las cinco opciones siguientes", storeTipo},
+     "elegir las divisiones con las ocho opciones siguientes", storeTipo},
     {"--divisores", Required, Designed, false, "LISTA",
      "(a medida) los divisores, de 1 a 99999, separados por comas,\n"
-     "y sus intervalos: 7, 2-9, \"3, 6, 9\" o \"10-19, 25\"", storeDivisores},
+     "y sus intervalos: 7, 2-9, \"3, 6, 9\" o \"10-19, 25\". Con\n"
+     "--decimales-divisor, la coma es la decimal y se separan con\n"
+     "punto y coma: \"0,5; 1,5; 2,5\" o \"0,5-2,5; 4\"", storeDivisores},
     {"--cifras-divisor", Required, Designed, false, "N",
      "(a medida) en vez de la lista, todos los divisores de N\n"
      "cifras, de 1 a 5", storeCifrasDivisor},
@@ -167,6 +193,17 @@ const CliOption kOptions[] = {
      "(a medida) cada cociente lleva algún 0 después de su\n"
      "primera cifra. Si ninguna división cumple todo lo pedido,\n"
      "dice por qué y termina con 2", storeCerosEnCociente},
+    {"--decimales-dividendo", Required, Designed, false, "N",
+     "(a medida) decimales del dividendo, de 0 a 3 (43,96 tiene 2);\n"
+     "las cifras del dividendo cuentan su parte entera", storeDecimalesDividendo},
+    {"--decimales-divisor", Required, Designed, false, "N",
+     "(a medida) decimales del divisor, de 0 a 2 (3,5 tiene 1); en\n"
+     "el solucionario se quita su coma y se corre la del dividendo", storeDecimalesDivisor},
+    {"--decimales-cociente", Required, Designed, false, "N",
+     "(a medida) sacar decimales en el cociente: 1 hasta las\n"
+     "décimas, 2 las centésimas, 3 las milésimas (49 : 8 = 6,12 y\n"
+     "resto 0,04); 0, los que den las cifras del dividendo.\n"
+     "Exactas quiere decir resto 0 en la última cifra sacada", storeDecimalesCociente},
     {"--hojas", Required, Sheets, true, "N",
      "número de hojas, de 1 a 99", storeHojas},
     {"--largo", Required, Sheets, true, "MM",

@@ -282,8 +282,12 @@ QString CliOptions::helpText() {
                "impresora no existe o no acepta trabajos: en esos casos no escribe ningún\n"
                "fichero ni imprime nada. Todo se comprueba y se prepara antes de escribir: cada\n"
                "fichero se escribe entero junto al suyo y lo sustituye de una vez, uno tras\n"
-               "otro, al final. También termina con 2 si la impresora no recibe el trabajo; los\n"
-               "ficheros ya están escritos entonces.\n"
+               "otro, al final; si falla una sustitución, se deshacen las ya hechas y quedan los\n"
+               "ficheros de antes. Si el programa se interrumpe entre dos sustituciones, la\n"
+               "siguiente escritura en esa carpeta, antes de escribir nada, vuelve a dejar los\n"
+               "de antes. Los archivos de un alumno no se escriben a través de un enlace. También\n"
+               "termina con 2 si la impresora no recibe el trabajo; los ficheros ya están\n"
+               "escritos entonces.\n"
                "\n"
                "Opciones:\n") +
            cliOptionsHelp() +
@@ -298,6 +302,12 @@ QString CliOptions::helpText() {
                "--hojas 3 --salida entre7.pdf\n"
                "  $ cuentas-cli --tipo a-medida --cifras-divisor 3 --cifras-dividendo 7 "
                "--ceros-en-cociente --hojas 2 --salida ceros.pdf --solucionario clave.pdf\n"
+               "  $ cuentas-cli --tipo a-medida --cifras-divisor 2 --cifras-dividendo 2 "
+               "--decimales-dividendo 2 --restos exactas --hojas 2 --salida decimales.pdf "
+               "--solucionario clave.pdf\n"
+               "  $ cuentas-cli --tipo a-medida --divisores \"0,5; 1,5; 2,5\" --decimales-divisor "
+               "1 "
+               "--cifras-dividendo 2 --decimales-cociente 2 --hojas 2 --salida coma.pdf\n"
                "  $ cuentas-cli --entrada hojas.cuentas --salida hojas.rtf\n"
                "  $ cuentas-cli --entrada hojas.cuentas --solucionario solucionario.pdf\n"
                "  $ cuentas-cli --tipo 2-cifras --hojas 3 --alumnos 4B.txt --por-alumno 4B\n");

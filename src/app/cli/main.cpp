@@ -11,6 +11,7 @@
 #include "report/io/FileBytes.h"
 #include "report/io/FileName.h"
 #include "report/io/SaveSet.h"
+#include "sheets/RedrawnSheets.h"
 #include "sheets/SheetJob.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,11 @@
 #include <QPrinterInfo>
 #include <QTextStream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -85,8 +91,25 @@ Document generate(const CliOptions &options, const std::vector<Pupil> &pupils) {
     return SheetJob(request, pupils).generate(request.semilla);
 }
 
-int run(const CliOptions &options) {
+// A closed standard stream would be the next file opened (Qt's own eventfd among them), and
+// read or written as if it were the stream: each is opened on /dev/null instead. Whether the
+// input was closed.
+bool keepStandardStreams() {
+    bool inputClosed = false;
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        inputClosed = inputClosed || stream == STDIN_FILENO;
+        open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    }
+    return inputClosed;
+}
+
+int run(const CliOptions &options, bool inputClosed) {
     QString error;
+    if (inputClosed && options.alumnos == QLatin1String("-"))
+        return fail(QStringLiteral("No se pudo leer la lista de la entrada estándar: la entrada "
+                                   "estándar está cerrada."));
     std::optional<QPrinterInfo> printer;
     if (options.imprimir) {
         printer = findPrinter(*options.imprimir, &error);
@@ -106,6 +129,8 @@ int run(const CliOptions &options) {
         if (!loaded)
             return fail(error);
         document = std::move(*loaded);
+        if (RedrawnSheets::renew(document))
+            tell(RedrawnSheets::renewedNotice());
     } else {
         document = generate(options, pupils);
     }
@@ -154,6 +179,9 @@ int run(const CliOptions &options) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    const bool inputClosed = keepStandardStreams();
+    // Past a file-size limit a write fails, and is said, instead of ending the program.
+    signal(SIGXFSZ, SIG_IGN);
     DocumentFiles::makeRepeatable();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -177,10 +205,9 @@ int main(int argc, char *argv[]) {
         break;
     }
 
-    // Fonts and PDF need a GUI application, but not a display.
+    // Fonts and PDF need a GUI application, but not a display, whatever the session uses.
     qInstallMessageHandler(quietMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    return run(*options);
+    return run(*options, inputClosed);
 }

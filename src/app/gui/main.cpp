@@ -12,6 +12,7 @@
 
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -57,6 +58,8 @@ std::optional<int> answerInformationOption(int argc, char *argv[]) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Past a file-size limit a save fails with a message instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     cuentas::DocumentFiles::makeRepeatable();
     if (const std::optional<int> answered = answerInformationOption(argc, argv))
         return *answered;

@@ -124,7 +124,7 @@ std::optional<QByteArray> DocumentFiles::bytes(const PageSource &pages, Document
     // A page file the program could not open again is not written.
     if (format == DocumentFormat::PageFile) {
         PageFileReader reader(QByteArrayView(bytes).sliced(PageFile::kHeaderSize),
-                              PageFile::kVersion);
+                              PageFile::versionFor(pages));
         if (!reader.document())
             return no(QStringLiteral("No se puede escribir «%1»: el documento %2.")
                           .arg(native(path), reader.problem()));

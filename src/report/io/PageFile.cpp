@@ -18,6 +18,9 @@ constexpr qsizetype kMagicSize = sizeof kMagic;
 
 class PayloadWriter {
 public:
+    explicit PayloadWriter(quint16 version)
+        : m_version(version) {}
+
     template <typename T> void raw(T v) {
         char bytes[sizeof(T)];
         qToLittleEndian(v, bytes);
@@ -74,13 +77,14 @@ public:
         if (series->semilla)
             raw(quint32(*series->semilla));
         raw(quint32(series->sheets.size()));
+        const int divisorDecimals = series->choices ? series->choices->decimales_divisor : 0;
         for (const SheetProblems &sheet : series->sheets) {
             raw(quint32(sheet.rows.size()));
             for (const std::vector<Problem> &row : sheet.rows) {
                 raw(quint32(row.size()));
                 for (const Problem &problem : row) {
                     raw(qint32(problem.dividendo));
-                    raw(qint32(problem.divisor));
+                    raw(qint32(problem.divisorNumber().scaledTo(divisorDecimals)));
                 }
             }
         }
@@ -106,8 +110,14 @@ public:
         raw(quint8(choices->cifras_dividendo.to));
         raw(quint8(choices->restos));
         flag(choices->ceros_en_cociente);
+        if (m_version >= PageFile::kDecimalsVersion) {
+            raw(quint8(choices->decimales_dividendo));
+            raw(quint8(choices->decimales_divisor));
+            raw(quint8(choices->decimales_cociente));
+        }
     }
 
+    quint16 m_version;
     QByteArray m_bytes;
 };
 
@@ -132,11 +142,11 @@ QByteArrayView PageFile::magic() {
     return QByteArrayView(kMagic, kMagicSize);
 }
 
-QByteArray PageFile::frame(QByteArrayView payload) {
+QByteArray PageFile::frame(QByteArrayView payload, quint16 version) {
     QByteArray bytes(kHeaderSize, Qt::Uninitialized);
     char *p = bytes.data();
     std::memcpy(p, kMagic, kMagicSize);
-    qToLittleEndian(kVersion, p + 8);
+    qToLittleEndian(version, p + 8);
     qToLittleEndian(quint16(0), p + 10);
     qToLittleEndian(quint32(payload.size()), p + 12);
     qToLittleEndian(Crc32::of(payload), p + 16);
@@ -144,12 +154,32 @@ QByteArray PageFile::frame(QByteArrayView payload) {
     return bytes;
 }
 
+namespace {
+
+// A series of sheets with decimals needs the version that keeps them; any other, today's.
+quint16 versionForSeries(const std::optional<Series> &series) {
+    const bool decimals = series && series->choices && series->choices->hasDecimals();
+    return decimals ? PageFile::kDecimalsVersion : PageFile::kPlainVersion;
+}
+
+} // namespace
+
+quint16 PageFile::versionFor(const Document &document) {
+    return versionForSeries(document.series);
+}
+
+quint16 PageFile::versionFor(const PageSource &pages) {
+    return versionForSeries(pages.series());
+}
+
 QByteArray PageFile::toBytes(const Document &document) {
     return toBytes(DocumentPages(document));
 }
 
 QByteArray PageFile::toBytes(const PageSource &pages) {
-    PayloadWriter w;
+    const std::optional<Series> series = pages.series();
+    const quint16 version = versionForSeries(series);
+    PayloadWriter w(version);
     w.string(pages.title());
     w.number(pages.paper().width());
     w.number(pages.paper().height());
@@ -161,8 +191,8 @@ QByteArray PageFile::toBytes(const PageSource &pages) {
         for (const PageItem &item : page.items)
             w.item(item);
     }
-    w.series(pages.series());
-    return frame(w.m_bytes);
+    w.series(series);
+    return frame(w.m_bytes, version);
 }
 
 qint64 PageFile::declaredSize(QByteArrayView header) {
@@ -214,6 +244,7 @@ std::optional<Document> PageFile::fromBytes(QByteArrayView bytes, QString *error
     if (!document)
         return refuse(error, QStringLiteral("El archivo «%1» %2 y no se puede cargar.")
                                  .arg(displayName(name), reader.problem()));
+    document->earlierLayout = version < kLayoutVersion;
     return document;
 }
 

@@ -29,7 +29,13 @@ namespace cuentas {
 //                      (u8 each), the remainders (u8) and the zeros-in-the-quotient byte;
 //                      from version 4 on, then a count of pupils (u32, none or one a sheet)
 //                      and per pupil, for the sheet of its place, the name and the pupil's
-//                      seed (u32)
+//                      seed (u32); from version 5 on, the choice ends with the decimals of the
+//                      dividend, of the divisor and of the quotient (u8 each), and a designed
+//                      sheet's problems are kept in the choice's units: the dividend in units
+//                      of its decimals, the divisor in those of the choice's divisor decimals
+//                      (0,5 is 50 with two), each problem's decimals following from the choice.
+//                      A file is written in the oldest version that holds it: version 5 only
+//                      for a choice with decimals, so that every other file stays as it was
 //   strings are a byte count (u32) and UTF-8; a colour is a validity byte and, when valid,
 //   its 16-bit red, green, blue and alpha.
 //
@@ -37,10 +43,17 @@ namespace cuentas {
 // is allocated, and a file that is foreign, newer, truncated, altered or followed by extra bytes
 // is refused with a message; a document is returned only when all of it was read. A file of
 // version 1 has no series: its pages load without the problems they show; one of version 2 has
-// no designed sheets, and one of version 3 no pupils.
+// no designed sheets, one of version 3 no pupils, and one of version 4 no decimals.
 class PageFile {
 public:
-    static constexpr quint16 kVersion = 4;
+    static constexpr quint16 kVersion = 5;
+    // The first version that keeps decimals, and the one written for documents without them.
+    static constexpr quint16 kDecimalsVersion = kVersion;
+    static constexpr quint16 kPlainVersion = 4;
+    // The first version whose pages are laid out as today's; earlier ones are drawn again.
+    static constexpr quint16 kLayoutVersion = 4;
+    static quint16 versionFor(const Document &document);
+    static quint16 versionFor(const PageSource &pages);
     static constexpr qsizetype kHeaderSize = 20;
     // Twice the largest the program writes: 100 × 99 sheets of the heaviest kind take 65 MB.
     static constexpr qsizetype kMaxFileSize = 128 * 1024 * 1024;
@@ -57,7 +70,7 @@ public:
     static qint64 declaredSize(QByteArrayView header);
 
     // A header for the payload, as toBytes writes it; lets the fuzzer get past the checksum.
-    static QByteArray frame(QByteArrayView payload);
+    static QByteArray frame(QByteArrayView payload, quint16 version = kVersion);
     static QByteArrayView magic();
 };
 

@@ -1,7 +1,10 @@
 #include "report/io/PageFileReader.h"
 
+#include "report/io/PageFile.h"
+
 #include "core/ClassList.h"
 #include "core/Sheet.h"
+#include "core/SpanishNumber.h"
 
 #include <QLocale>
 #include <QStringDecoder>
@@ -51,7 +54,7 @@ QString number(double n) {
 
 // Whole numbers of any size: "1.000.000", where number() would say "1e+06".
 QString count(qsizetype n) {
-    return QLocale(QLocale::Spanish, QLocale::Spain).toString(qlonglong(n));
+    return QString::fromStdString(spanishNumber(n));
 }
 
 } // namespace
@@ -64,14 +67,14 @@ QString PageFileReader::problem() const {
     case Fault::Pages:
         return QStringLiteral("tiene más de %1 páginas").arg(count(kMaxPages));
     case Fault::Items:
-        return QStringLiteral("tiene una página con más de %1 elementos").arg(number(kMaxItems));
+        return QStringLiteral("tiene una página con más de %1 elementos").arg(count(kMaxItems));
     case Fault::TextChars:
-        return QStringLiteral("tiene un texto de más de %1 caracteres").arg(number(kMaxTextChars));
+        return QStringLiteral("tiene un texto de más de %1 caracteres").arg(count(kMaxTextChars));
     case Fault::PageChars:
         return QStringLiteral("tiene una página con más de %1 caracteres")
-            .arg(number(kMaxPageChars));
+            .arg(count(kMaxPageChars));
     case Fault::Lines:
-        return QStringLiteral("tiene un texto de más de %1 líneas").arg(number(kMaxLines));
+        return QStringLiteral("tiene un texto de más de %1 líneas").arg(count(kMaxLines));
     case Fault::PointSize:
         return QStringLiteral("tiene letra de menos de %1 punto o de más de %2 puntos")
             .arg(number(kMinPointSize), number(kMaxPointSize));
@@ -79,6 +82,8 @@ QString PageFileReader::problem() const {
         return QStringLiteral("tiene más de %1 elementos").arg(count(m_budget.items));
     case Fault::FileChars:
         return QStringLiteral("tiene más de %1 caracteres").arg(count(m_budget.chars));
+    case Fault::FileLines:
+        return QStringLiteral("tiene más de %1 líneas").arg(count(m_budget.lines));
     case Fault::Length:
         return QStringLiteral("tiene un elemento de más de %1 m o a más de %1 m de la esquina "
                               "del papel")
@@ -116,11 +121,14 @@ bool PageFileReader::readCount(quint32 &count, quint32 max, qsizetype minBytesEa
     return count <= max || fail(tooMany);
 }
 
-bool PageFileReader::spend(qsizetype items, qsizetype chars) {
+bool PageFileReader::spend(qsizetype items, qsizetype chars, qsizetype lines) {
     m_items += items;
     m_chars += chars;
+    m_lines += lines;
     if (m_items > m_budget.items)
         return fail(Fault::FileItems);
+    if (m_lines > m_budget.lines)
+        return fail(Fault::FileLines);
     return m_chars <= m_budget.chars || fail(Fault::FileChars);
 }
 
@@ -183,6 +191,9 @@ bool PageFileReader::readItem(PageItem &item, qsizetype &pageChars) {
     quint32 lineCount = 0;
     if (!readCount(lineCount, kMaxLines, kMinStringBytes, Fault::Lines))
         return false;
+    // Counted before they are read: a file of empty lines is refused before it fills memory.
+    if (!spend(0, 0, lineCount))
+        return false;
     item.lines.reserve(lineCount);
     qsizetype chars = 0;
     for (quint32 i = 0; i < lineCount; ++i) {
@@ -195,7 +206,7 @@ bool PageFileReader::readItem(PageItem &item, qsizetype &pageChars) {
     pageChars += chars;
     if (pageChars > kMaxPageChars)
         return fail(Fault::PageChars);
-    if (!spend(1, chars))
+    if (!spend(1, chars, 0))
         return false;
 
     if (!readString(item.font.family, kMaxFamilyChars, Fault::Damaged) ||
@@ -275,6 +286,8 @@ bool PageFileReader::readSeries(std::optional<Series> &series) {
         return false;
     if (read.choices.has_value() != (read.kind == kDesignedKind))
         return false;
+    if (read.choices && read.choices->hasDecimals())
+        giveDecimals(*read.choices, read.sheets);
     series = std::move(read);
     return true;
 }
@@ -297,6 +310,24 @@ bool PageFileReader::readPupils(Series &series) {
             return false;
     }
     return true;
+}
+
+// The problems were kept in the choice's units: each takes the decimals the choice gives it.
+void PageFileReader::giveDecimals(const DivisionChoices &choices,
+                                  std::vector<SheetProblems> &sheets) {
+    for (SheetProblems &sheet : sheets) {
+        for (std::vector<Problem> &row : sheet.rows) {
+            for (Problem &problem : row) {
+                const DecimalNumber divisor =
+                    DecimalNumber{problem.divisor, choices.decimales_divisor}.trimmed();
+                problem.divisor = static_cast<std::int32_t>(divisor.scaled);
+                problem.decimales_dividendo = static_cast<std::int8_t>(choices.decimales_dividendo);
+                problem.decimales_divisor = static_cast<std::int8_t>(divisor.decimales);
+                problem.decimales_cociente =
+                    static_cast<std::int8_t>(choices.quotientDecimals(divisor.decimales));
+            }
+        }
+    }
 }
 
 bool PageFileReader::readChoices(std::optional<DivisionChoices> &choices) {
@@ -322,6 +353,14 @@ bool PageFileReader::readChoices(std::optional<DivisionChoices> &choices) {
         return false;
     read.cifras_dividendo = {from, to};
     read.restos = Restos(restos);
+    if (m_version >= PageFile::kDecimalsVersion) {
+        quint8 dividendo = 0, divisor = 0, cociente = 0;
+        if (!readRaw(dividendo) || !readRaw(divisor) || !readRaw(cociente))
+            return false;
+        read.decimales_dividendo = dividendo;
+        read.decimales_divisor = divisor;
+        read.decimales_cociente = cociente;
+    }
     // Only what the dialog or the command line could have chosen.
     if (!limitsBroken(read).empty())
         return false;
@@ -335,7 +374,8 @@ std::optional<Document> PageFileReader::document() {
     quint32 pageCount = 0;
     // Paper from 1 cm to 1 m.
     bool read = readString(doc.title, kMaxTextChars, Fault::TextChars) &&
-                spend(0, doc.title.size()) && readLength(width, 100, kMaxLength, Fault::Damaged) &&
+                spend(0, doc.title.size(), 0) &&
+                readLength(width, 100, kMaxLength, Fault::Damaged) &&
                 readLength(height, 100, kMaxLength, Fault::Damaged) &&
                 readCount(pageCount, kMaxPages, kMinPageBytes, Fault::Pages);
     if (read) {

@@ -31,10 +31,12 @@ public:
     static constexpr quint32 kMaxPages = 10000;
     static constexpr qsizetype kMaxFileItems = 1'000'000;
     static constexpr qsizetype kMaxFileChars = 8'000'000; // of all the items, and the title
-    static constexpr quint32 kMaxItems = 1000;            // on one page
-    static constexpr qsizetype kMaxTextChars = 1000;      // of one item, and of the title
-    static constexpr qsizetype kMaxPageChars = 10000;     // of all the items on one page
-    static constexpr quint32 kMaxLines = 100;             // of one item
+    // Of all the items: an empty line costs no character, but its memory all the same.
+    static constexpr qsizetype kMaxFileLines = 1'000'000;
+    static constexpr quint32 kMaxItems = 1000;        // on one page
+    static constexpr qsizetype kMaxTextChars = 1000;  // of one item, and of the title
+    static constexpr qsizetype kMaxPageChars = 10000; // of all the items on one page
+    static constexpr quint32 kMaxLines = 100;         // of one item
     static constexpr double kMinPointSize = 1;
     static constexpr double kMaxPointSize = 100;
     static constexpr double kMaxLength = 10000; // 1 m in tenths of a millimetre: the largest paper
@@ -52,17 +54,19 @@ public:
         PointSize,
         Length,
         FileItems,
-        FileChars
+        FileChars,
+        FileLines
     };
 
     // The limits of the whole file: the reader's own, or smaller ones for a test.
     struct Budget {
         qsizetype items;
         qsizetype chars;
+        qsizetype lines = kMaxFileLines;
     };
 
     PageFileReader(QByteArrayView payload, quint16 version,
-                   Budget budget = {kMaxFileItems, kMaxFileChars})
+                   Budget budget = {kMaxFileItems, kMaxFileChars, kMaxFileLines})
         : m_data(payload)
         , m_version(version)
         , m_budget(budget) {}
@@ -76,8 +80,9 @@ private:
     bool readSeries(std::optional<Series> &series);
     bool readPupils(Series &series);
     bool readChoices(std::optional<DivisionChoices> &choices);
+    static void giveDecimals(const DivisionChoices &choices, std::vector<SheetProblems> &sheets);
     bool readItem(PageItem &item, qsizetype &pageChars);
-    bool spend(qsizetype items, qsizetype chars);
+    bool spend(qsizetype items, qsizetype chars, qsizetype lines);
     bool readString(QString &s, qsizetype maxChars, Fault tooLong);
     bool readColour(Colour &c);
     bool readBool(bool &b);
@@ -92,6 +97,7 @@ private:
     Budget m_budget;
     qsizetype m_items = 0; // read so far, against the budget
     qsizetype m_chars = 0;
+    qsizetype m_lines = 0;
     qsizetype m_pos = 0;
     Fault m_fault = Fault::None;
 };

@@ -1,5 +1,6 @@
 #include "report/io/PupilFileNames.h"
 
+#include "core/Invisible.h"
 #include "report/Fail.h"
 
 #include <QSet>
@@ -67,10 +68,21 @@ QString cut(const QString &s) {
     return trim(s.first(fits));
 }
 
+// The name without what does not show, so that names that look alike are one name; what a
+// file system or a shell would misread becomes "_" below.
+QString visible(const QString &name) {
+    QString out;
+    for (const char32_t c : name.toUcs4()) {
+        if (!invisible(c) || (c < 0x10000 && unsafe(char16_t(c))))
+            out.append(QString::fromUcs4(&c, 1));
+    }
+    return out;
+}
+
 } // namespace
 
 QString PupilFileNames::stem(const QString &name) {
-    QString s = name.normalized(QString::NormalizationForm_C);
+    QString s = visible(name).normalized(QString::NormalizationForm_C);
     for (QChar &c : s) {
         if (unsafe(c.unicode()))
             c = QLatin1Char('_');

@@ -18,6 +18,7 @@ namespace cuentas {
 // - a name Windows keeps for a device (CON, PRN, AUX, NUL, COM0-9, LPT0-9, before any dot)
 //   gets a "_" after it;
 // - a name is cut, between characters, so that every file name fits 255 bytes;
+// - what does not show (Invisible.h) goes, so that names that look alike are one name;
 // - the text is in composed form (NFC), as macOS and Windows compare it;
 // - two names that a file system would take for one (equal, or equal but for case) get " (2)",
 //   " (3)", ...: the first in the list keeps the name, and no pupil's file is another's key.

@@ -3,6 +3,7 @@
 #include "report/Fail.h"
 #include "report/io/FileName.h"
 #include "report/io/SaveError.h"
+#include "report/io/SetRenames.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -83,23 +85,32 @@ QByteArray hiddenPrefix(const QByteArray &base) {
     return '.' + base.left(200) + ".cuentas-";
 }
 
-// What killed saves of base left in folder: files of its hidden names that no running save holds
-// locked.
-void removeLeftovers(const QByteArray &folder, const QByteArray &base) {
-    const QByteArray prefix = hiddenPrefix(base);
+// Whether the file begins as one a save writes: a PDF, an RTF or a page file.
+bool madeHere(int fd) {
+    char head[8] = {};
+    const ssize_t n = pread(fd, head, sizeof head, 0);
+    const QByteArrayView start(head, n < 0 ? 0 : n);
+    return start.startsWith("%PDF-") || start.startsWith("{\\rtf") ||
+           start.startsWith(QByteArrayView("CUENTAS\x1a", 8));
+}
+
+// What killed saves left in folder: files of a save's hidden names, made by a save, that no
+// running save holds locked.
+void removeLeftovers(const QByteArray &folder) {
     DIR *dir = opendir(folder.constData());
     if (!dir)
         return;
     while (const dirent *entry = readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (!name.startsWith(prefix))
+        if (!SaveFile::hiddenName(name))
             continue;
         const QByteArray path = folder + '/' + name;
         const int fd = open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat st;
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+            st.st_uid == geteuid() && flock(fd, LOCK_EX | LOCK_NB) == 0 && madeHere(fd))
             unlink(path.constData());
         close(fd);
     }
@@ -260,8 +271,17 @@ SaveFile::Pending::~Pending() {
         close(m_fd);
 }
 
+QByteArray SaveFile::Pending::folder() const {
+    return folderOf(m_target.file);
+}
+
 bool SaveFile::Pending::commit(QString *error) {
-    const int renamed = rename(m_temporary.constData(), m_target.file.constData());
+    return commit(error, ::rename);
+}
+
+bool SaveFile::Pending::commit(QString *error,
+                               const std::function<int(const char *, const char *)> &move) {
+    const int renamed = move(m_temporary.constData(), m_target.file.constData());
     const int reason = errno;
     if (renamed != 0)
         unlink(m_temporary.constData());
@@ -276,13 +296,28 @@ bool SaveFile::Pending::commit(QString *error) {
 std::optional<SaveFile::Pending> SaveFile::prepare(const Target &target, QByteArrayView data,
                                                    QString *error) {
     const QByteArray folder = folderOf(target.file);
-    removeLeftovers(folder, target.base);
+    SetRenames::mend(folder);
+    removeLeftovers(folder);
     Written written = writeBeside(folder, target.base, data, target.mode);
     if (written.name.isEmpty()) {
         fail(error, SaveError::message(target.path, FileName::decode(target.file), errno));
         return std::nullopt;
     }
     return Pending(target, std::move(written.name), written.fd);
+}
+
+bool SaveFile::hiddenName(QByteArrayView name) {
+    static constexpr QByteArrayView tag(".cuentas-");
+    const qsizetype at = name.lastIndexOf(tag);
+    if (!name.startsWith('.') || at < 1)
+        return false;
+    const QByteArrayView mark = name.sliced(at + tag.size());
+    // generate64() in base 36, or mkostemp's six letters and figures.
+    if (mark.size() < 6 || mark.size() > 13)
+        return false;
+    return std::all_of(mark.begin(), mark.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
 }
 
 bool SaveFile::write(const QString &path, QByteArrayView data, QString *error) {

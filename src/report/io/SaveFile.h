@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 
 namespace cuentas {
@@ -16,9 +17,11 @@ namespace cuentas {
 //
 // The new file has no name while it is written (O_TMPFILE); it gets one beside the target just
 // before the rename, since only a named file can replace another in one step. A program killed
-// between the two leaves that hidden file behind (".hojas.pdf.cuentas-…"): the next save of the
-// same target removes it, and any other such file no running save holds (each holds a lock on
-// its own until it is renamed).
+// between the two leaves that hidden file behind (".hojas.pdf.cuentas-…"): the next save into
+// the same folder removes it, and any other such file no running save holds (each holds a lock
+// on its own until it is renamed). Only files a save made are taken for leftovers: the name
+// ends in the mark a save gives, and the file begins as a PDF, an RTF or a page file does; a
+// user's ".hojas.pdf.cuentas-notas.txt" stays.
 //
 // As careful editors do, a name that is a symbolic link saves into the file the link leads to,
 // and the link stays a link; a name that is, or leads to, something other than a file (a
@@ -64,8 +67,14 @@ public:
         Pending &operator=(Pending &&) = delete;
         Pending(const Pending &) = delete;
         ~Pending();
-        // Renames the file into its target's place.
+        // Renames the file into its target's place, through move (as rename(2)) when given.
         bool commit(QString *error);
+        bool commit(QString *error, const std::function<int(const char *, const char *)> &move);
+        const Target &target() const { return m_target; }
+        // The hidden name the file has beside its target until commit().
+        const QByteArray &temporary() const { return m_temporary; }
+        // The folder the target is in, as a path.
+        QByteArray folder() const;
 
     private:
         friend class SaveFile;
@@ -77,6 +86,9 @@ public:
 
     static std::optional<Pending> prepare(const Target &target, QByteArrayView data,
                                           QString *error);
+    // Whether a name in a folder is one a save gives its file before the rename:
+    // ".hojas.pdf.cuentas-" and a mark of letters and figures.
+    static bool hiddenName(QByteArrayView name);
 };
 
 } // namespace cuentas

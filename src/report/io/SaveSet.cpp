@@ -3,6 +3,7 @@
 #include "report/Fail.h"
 #include "report/io/FileName.h"
 #include "report/io/SaveFile.h"
+#include "report/io/SetRenames.h"
 
 #include <sys/stat.h>
 
@@ -52,17 +53,7 @@ bool SaveSet::write(const QList<Output> &outputs, const QStringList &inputs, QSt
         pending.push_back(std::move(*written));
     }
 
-    QStringList replaced;
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        if (!pending[i].commit(error)) {
-            if (error && !replaced.isEmpty())
-                *error += QStringLiteral(" (ya se había escrito %1)")
-                              .arg(replaced.join(QStringLiteral(", ")));
-            return false;
-        }
-        replaced << QStringLiteral("«%1»").arg(FileName::display(targets[i].path));
-    }
-    return true;
+    return SetRenames::run(pending, error);
 }
 
 } // namespace cuentas

@@ -13,9 +13,9 @@ namespace cuentas {
 // inputs the files were made from (by device and inode, after following links, so that a link,
 // a folder link or "./" cannot hide one). Then every file is written whole beside its target
 // and flushed to the disk (SaveFile::prepare), which is where a full disk shows; only when all
-// are there is each renamed into its place, one after the other. Any failure up to then leaves
-// every target as it was. A rename that fails after others have been done (the folder changed
-// meanwhile) is said, with the files already replaced.
+// are there is each renamed into its place, one after the other (SetRenames): a rename that
+// fails has those before it undone, and a set cut short by a kill is put back by the next save
+// into its folders. Any failure leaves every target as it was.
 //
 // It makes no bytes: the caller has every file's bytes before it starts (DocumentFiles::bytes).
 class SaveSet {

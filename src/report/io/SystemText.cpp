@@ -29,6 +29,7 @@ QString SystemText::error(int errorNumber) {
     case ELOOP:
         return QStringLiteral("Demasiados niveles de enlaces simbólicos");
     case EFBIG:
+        return QStringLiteral("Se supera el tamaño máximo de archivo");
     case EOVERFLOW:
         return QStringLiteral("El archivo es demasiado grande");
     case EBUSY:

@@ -1,0 +1,107 @@
+#include "sheets/RedrawnSheets.h"
+
+#include "core/RowCycle.h"
+#include "core/SheetSettings.h"
+#include "sheets/SheetJob.h"
+
+#include <stdexcept>
+
+namespace cuentas {
+
+namespace {
+
+// The rows the first sheet fills before its first blank one.
+int filledRows(const std::vector<SheetProblems> &sheets) {
+    int rows = 0;
+    if (!sheets.empty()) {
+        for (const auto &row : sheets.front().rows) {
+            if (row.empty())
+                break;
+            ++rows;
+        }
+    }
+    return rows;
+}
+
+bool showsSolutions(const QList<Page> &pages) {
+    if (pages.isEmpty())
+        return false;
+    for (const PageItem &item : pages.first().items) {
+        if (item.kind == ItemKind::Memo && !item.text().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// A class's pupils, one for each run of sheets with the same pupil, and that run's length.
+std::vector<Pupil> classOf(const std::vector<SheetPupil> &pupils, int *sheetsEach) {
+    std::vector<Pupil> out;
+    *sheetsEach = 0;
+    for (std::size_t k = 0; k < pupils.size(); ++k) {
+        if (k == 0 || !(pupils[k] == pupils[k - 1]))
+            out.push_back({pupils[k].name, 0});
+        if (out.size() == 1)
+            ++*sheetsEach;
+    }
+    return out;
+}
+
+// The sheets of a request through the job that makes every sheet, with the zone that fills as
+// many rows as the first sheet kept, the shortest one.
+Document draw(WorksheetRequest request, int filas, const std::vector<Pupil> &pupils,
+              const std::vector<SheetProblems> *stored) {
+    SheetSettings settings = sheetSettings(request);
+    settings.request.page.largo_zona = RowCycle(settings.sheet).zoneFor(filas);
+    SheetJob job(settings, pupils);
+    job.setStored(stored);
+    return job.generate(request.semilla);
+}
+
+} // namespace
+
+std::optional<Document> RedrawnSheets::of(const Document &sheets) {
+    if (!sheets.series)
+        return std::nullopt;
+    const Series &series = *sheets.series;
+    int sheetsEach = int(series.sheets.size());
+    std::vector<Pupil> pupils;
+    if (!series.pupils.empty()) {
+        // A class is always drawn from its series.
+        if (series.pupils.size() != series.sheets.size() || !series.semilla)
+            return std::nullopt;
+        pupils = classOf(series.pupils, &sheetsEach);
+    }
+    WorksheetRequest request;
+    request.kind = series.kind;
+    request.page.n_paginas = sheetsEach;
+    request.page.soluciones = showsSolutions(sheets.pages);
+    request.semilla = series.semilla;
+    request.choices = series.choices;
+    try {
+        // A draw that went on from an earlier one has no series to start from: its problems
+        // are shown again as they are kept, and checked against the kind's bounds elsewhere.
+        return draw(request, filledRows(series.sheets), pupils,
+                    series.semilla ? nullptr : &series.sheets);
+    } catch (const std::invalid_argument &) {
+        return std::nullopt;
+    }
+}
+
+QString RedrawnSheets::renewedNotice() {
+    return QStringLiteral("Las hojas se han vuelto a dibujar con su serie.");
+}
+
+bool RedrawnSheets::renew(Document &sheets) {
+    if (!sheets.earlierLayout || !sheets.series)
+        return false;
+    std::optional<Document> now = of(sheets);
+    if (!now)
+        return false;
+    const bool changed = now->pages != sheets.pages || now->series != sheets.series;
+    if (changed)
+        sheets = std::move(*now);
+    sheets.earlierLayout = false;
+    return changed;
+}
+
+} // namespace cuentas

@@ -1,0 +1,183 @@
+#include "key/AnswerKey.h"
+#include "report/io/DocumentFiles.h"
+#include "report/io/PageFile.h"
+#include "sheets/RedrawnSheets.h"
+#include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
+#include "tests/support/SampleSettings.h"
+#include "tests/support/TamperedSheets.h"
+
+#include <QTest>
+
+#include <functional>
+
+using namespace cuentas;
+
+namespace {
+
+using Tamper = std::function<Document()>;
+
+Document sheets(const char *kind) {
+    return TamperedSheets::sheets(kind, 3);
+}
+
+Document pupils(const std::vector<Pupil> &names) {
+    return SheetJob(SampleSettings::of("2-cifras", 1), names).generate(48213);
+}
+
+Document anaAndLuis() {
+    return pupils({{"Ana", 1}, {"Luis", 2}});
+}
+
+// The first problem's dividend on the first sheet, made invisible, and another number shown
+// beside its box, where the pupil reads it instead.
+Document overlaid(bool cover) {
+    Document d = sheets("1-cifra");
+    const QString shown = QString::number(d.series->sheets[0].rows[0][0].dividendo);
+    QList<PageItem> &items = d.pages[0].items;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].text() != shown)
+            continue;
+        PageItem other = items[i];
+        other.lines = QStringList{QStringLiteral("93")};
+        other.rect.translate(-other.rect.width(), 0);
+        if (cover) {
+            PageItem white;
+            white.kind = ItemKind::Rect;
+            white.rect = items[i].rect;
+            white.pen = white.brush = Qt::white;
+            items.append(white);
+        } else {
+            items[i].textColour = Qt::transparent;
+        }
+        items.append(other);
+        break;
+    }
+    return d;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tamper)
+
+// A key is made only of pages exactly as the program draws them from what they keep of their
+// draw: the pupil reads the pages, the key the store beside them.
+class tst_DrawnSheets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refused_data() {
+        QTest::addColumn<Tamper>("tamper");
+        QTest::addColumn<QString>("message"); // empty: the key is made
+        const QString no = QStringLiteral("No se hace el solucionario: ");
+        const QString sheet1 = no + QStringLiteral("la hoja 1 no es la que dibuja cuentas para su "
+                                                   "serie.");
+        const QString sheet2 = no + QStringLiteral("la hoja 2 no es la que dibuja cuentas para su "
+                                                   "serie.");
+
+        QTest::newRow("a class as made") << Tamper(anaAndLuis) << QString();
+        QTest::newRow("a draw that went on")
+            << Tamper([] { return createSheetForm(SampleSettings::of("3-cifras", 2))->generate(); })
+            << QString();
+        QTest::newRow("a shorter print zone") << Tamper([] {
+            SheetSettings settings = SampleSettings::of("mas-3-cifras", 2);
+            settings.request.page.largo_zona = 2000;
+            return createSheetForm(settings)->generate(7);
+        }) << QString();
+        QTest::newRow("solutions off") << Tamper([] {
+            SheetSettings settings = SampleSettings::of("inicio-2", 2);
+            settings.request.page.soluciones = false;
+            return createSheetForm(settings)->generate(7);
+        }) << QString();
+
+        QTest::newRow("a transparent number, another beside it")
+            << Tamper([] { return overlaid(false); }) << sheet1;
+        QTest::newRow("a number covered, another beside it")
+            << Tamper([] { return overlaid(true); }) << sheet1;
+        QTest::newRow("two pupils swapped") << Tamper([] {
+            Document d = anaAndLuis();
+            std::swap(d.series->pupils[0], d.series->pupils[1]);
+            return d;
+        }) << sheet1;
+        QTest::newRow("one name kept for two pupils") << Tamper([] {
+            Document d = anaAndLuis();
+            d.series->pupils[1].name = "Ana";
+            return d;
+        }) << sheet2;
+        QTest::newRow("a class's order changed, its pages with it") << Tamper([] {
+            Document d = anaAndLuis();
+            std::swap(d.series->pupils[0], d.series->pupils[1]);
+            std::swap(d.pages[0], d.pages[1]);
+            std::swap(d.series->sheets[0], d.series->sheets[1]);
+            return d;
+        }) << sheet1;
+        QTest::newRow("an anonymous sheet kept with a pupil") << Tamper([] {
+            Document d = sheets("2-cifras");
+            for (std::size_t k = 0; k < d.series->sheets.size(); ++k)
+                d.series->pupils.push_back({"Ana", 1});
+            return d;
+        }) << sheet1;
+        QTest::newRow("an exact kind kept as another")
+            << Tamper([] {
+                   Document d = sheets("inicio-2");
+                   d.series->kind = "2-cifras";
+                   return d;
+               })
+            << no + QStringLiteral("la cuenta 90 : 18 de la hoja 1, fila 1, columna 1 se sale de "
+                                   "los límites de «Divisiones por 2 cifras».");
+        QTest::newRow("another series") << Tamper([] {
+            Document d = sheets("2-cifras");
+            d.series->semilla = 48214;
+            return d;
+        }) << sheet1;
+        QTest::newRow("no series") << Tamper([] {
+            Document d = sheets("2-cifras");
+            d.series->semilla.reset();
+            return d;
+        }) << sheet1;
+        QTest::newRow("an extra item on the last sheet") << Tamper([] {
+            Document d = sheets("3-cifras");
+            d.pages.last().items.append(d.pages.last().items.first());
+            return d;
+        }) << no + QStringLiteral("la hoja 3 no es la que dibuja cuentas para su serie.");
+    }
+
+    // Refused with its message, while the pages still load as they are, to be seen and printed.
+    void refused() {
+        QFETCH(Tamper, tamper);
+        QFETCH(QString, message);
+        const Document tampered = tamper();
+        QString error;
+        const std::optional<Document> key =
+            AnswerKey::of(tampered, DivisionStyle::ConResta, &error);
+        QCOMPARE(error, message);
+        QCOMPARE(key.has_value(), message.isEmpty());
+        const std::optional<Document> loaded =
+            PageFile::fromBytes(PageFile::toBytes(tampered), &error);
+        QVERIFY2(loaded, qPrintable(error));
+        QCOMPARE(loaded->pages, tampered.pages);
+    }
+
+    // A file of an earlier version was laid out before today's sheets: drawn again from its
+    // series, its sheets and key agree; a file of this version is left as it is.
+    void earlierFileDrawnAgain() {
+        QString error;
+        std::optional<Document> old =
+            DocumentFiles::read(QFINDTESTDATA("../report/data/version2.cuentas"), &error);
+        QVERIFY2(old, qPrintable(error));
+        QVERIFY(!AnswerKey::of(*old, DivisionStyle::ConResta, nullptr));
+        QVERIFY(RedrawnSheets::renew(*old));
+        const Document now = createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213);
+        QCOMPARE(old->pages, now.pages);
+        QVERIFY2(AnswerKey::of(*old, DivisionStyle::ConResta, &error), qPrintable(error));
+
+        std::optional<Document> current = PageFile::fromBytes(PageFile::toBytes(now), &error);
+        QVERIFY(current);
+        current->pages.first().items.removeLast();
+        QVERIFY(!RedrawnSheets::renew(*current));
+        QCOMPARE(current->pages.first().items.size(), now.pages.first().items.size() - 1);
+    }
+};
+
+QTEST_MAIN(tst_DrawnSheets)
+#include "tst_drawnsheets.moc"
