@@ -6,6 +6,7 @@
 #include "core/SheetSettings.h"
 #include "preview/SheetsPreviewWindow.h"
 #include "sheets/SheetJob.h"
+#include "tests/support/BenchScreen.h"
 #include "ui/Application.h"
 #include "viewer/PageCanvas.h"
 #include "viewer/PageView.h"
@@ -62,16 +63,7 @@ void openPreview(benchmark::State &state) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QTemporaryDir dir;
-    const QString screen = dir.filePath(QStringLiteral("screen.json"));
-    {
-        QFile file(screen);
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("no screen file");
-        file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920,
-                       "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toLocal8Bit());
+    const BenchScreen screen;
     Application app(argc, argv);
 
     benchmark::RegisterBenchmark("OpenPreview/1-cifra-dificil-99", openPreview)
