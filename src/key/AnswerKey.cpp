@@ -3,7 +3,10 @@
 #include "core/WorksheetKinds.h"
 #include "key/KeyCheck.h"
 #include "key/KeyPages.h"
+#include "report/Fonts.h"
 #include "sheets/RedrawnSheets.h"
+
+#include <future>
 
 namespace cuentas {
 
@@ -61,11 +64,23 @@ std::optional<Document> AnswerKey::of(const Document &sheets, DivisionStyle styl
 
 std::optional<KeyPages> AnswerKey::pagesOf(const Document &sheets, DivisionStyle style,
                                            QString *error, KeyLayouts layouts) {
-    const std::optional<KeySettings> settings = checked(sheets, style, true, error);
+    const std::optional<KeySettings> settings = checked(sheets, style, false, error);
     if (!settings)
         return std::nullopt;
-    return std::optional<KeyPages>(std::in_place, sheets.series->sheets, *settings,
-                                   sheets.series->pupils, layouts);
+    // The sheets are drawn again on another thread while the key's size is found on this one:
+    // for a class both take long, and neither needs the other. The fonts are registered first.
+    Fonts::load();
+    std::future<QString> drawn = std::async(std::launch::async, [&sheets] {
+        return KeyCheck::drawnFault(sheets, RedrawnSheets::of(sheets));
+    });
+    std::optional<KeyPages> pages(std::in_place, sheets.series->sheets, *settings,
+                                  sheets.series->pupils, layouts);
+    if (const QString fault = drawn.get(); !fault.isEmpty()) {
+        if (error)
+            *error = fault;
+        return std::nullopt;
+    }
+    return pages;
 }
 
 bool AnswerKey::possible(const Document &sheets, QString *error) {

@@ -22,7 +22,7 @@ constexpr qint64 kTurnMs = 8;
 
 std::optional<Document> AnswerKeyWindow::begin(const Document &sheets, DivisionStyle style,
                                                std::unique_ptr<Pending> &pending, QString *error) {
-    std::optional<KeyPages> pages = AnswerKey::pagesOf(sheets, style, error, KeyLayouts::Kept);
+    std::optional<KeyPages> pages = AnswerKey::pagesOf(sheets, style, error);
     if (!pages)
         return std::nullopt;
     Document key;

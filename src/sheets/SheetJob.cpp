@@ -35,6 +35,7 @@ std::uint32_t SheetJob::nueva_serie() {
 }
 
 void SheetJob::setStored(const std::vector<SheetProblems> *stored) {
+    m_stored = stored;
     m_form->setStored(stored);
 }
 
@@ -87,7 +88,8 @@ std::vector<Document> SheetJob::byPupil(const std::vector<Pupil> &pupils, std::u
     const std::size_t count = pupils.size();
     const std::size_t sheets =
         count * std::size_t(std::max(1, m_form->settings().request.page.n_paginas));
-    const std::size_t threads = threadCount(count, sheets, kSheetsAThread);
+    // Problems shown again as they are kept follow one run from the next: one pupil after another.
+    const std::size_t threads = m_stored ? 1 : threadCount(count, sheets, kSheetsAThread);
     std::vector<Document> own(count);
     std::vector<std::exception_ptr> failed(threads);
     const auto share = [&](std::size_t t, SheetForm &form) {

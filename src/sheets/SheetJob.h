@@ -62,6 +62,7 @@ private:
 
     std::unique_ptr<SheetForm> m_form;
     std::vector<Pupil> m_pupils;
+    const std::vector<SheetProblems> *m_stored = nullptr;
 };
 
 } // namespace cuentas
