@@ -4,11 +4,11 @@
 // painted its first page. Closing the key window is outside the time. The screen is the
 // offscreen platform's, set up from a file, as no display is needed.
 
+#include "bench/OffscreenScreen.h"
 #include "core/SheetSettings.h"
 #include "preview/AnswerKeyWindow.h"
 #include "preview/SheetsPreviewWindow.h"
 #include "sheets/SheetForm.h"
-#include "tests/support/BenchScreen.h"
 #include "ui/Application.h"
 #include "viewer/PageCanvas.h"
 #include "viewer/PageView.h"
@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <map>
 
@@ -103,7 +102,7 @@ void openAnswerKey(benchmark::State &state) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    const BenchScreen screen;
+    const OffscreenScreen screen(1920, 1080);
     Application app(argc, argv);
 
     benchmark::RegisterBenchmark("OpenAnswerKey/1-cifra-dificil-99", openAnswerKey)

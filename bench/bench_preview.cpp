@@ -3,10 +3,10 @@
 // 99 sheets of the kind with the most problems a page, and a class of 30 pupils with 99 sheets
 // each. Counters split the time: the sheets made, the window made and shown, the painting.
 
+#include "bench/OffscreenScreen.h"
 #include "core/SheetSettings.h"
 #include "preview/SheetsPreviewWindow.h"
 #include "sheets/SheetJob.h"
-#include "tests/support/BenchScreen.h"
 #include "ui/Application.h"
 #include "viewer/PageCanvas.h"
 #include "viewer/PageView.h"
@@ -63,7 +63,7 @@ void openPreview(benchmark::State &state) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    const BenchScreen screen;
+    const OffscreenScreen screen(1920, 1080);
     Application app(argc, argv);
 
     benchmark::RegisterBenchmark("OpenPreview/1-cifra-dificil-99", openPreview)

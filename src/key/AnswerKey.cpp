@@ -104,6 +104,11 @@ std::optional<Document> AnswerKey::ofPupil(const Document &pupilSheets, Division
     return collect(*pages);
 }
 
+std::optional<KeySettings> AnswerKey::settingsOf(const Document &sheets, DivisionStyle style,
+                                                 QString *error) {
+    return checked(sheets, style, true, error);
+}
+
 double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {
     return KeyPages::pointSize(sheets, settings);
 }

@@ -43,6 +43,9 @@ public:
                                            QString *error, KeyLayouts layouts = KeyLayouts::Remade);
     // Every page of the key, made now.
     static Document collect(const KeyPages &pages);
+    // What of() checks, and the settings it builds the key with when the check holds.
+    static std::optional<KeySettings> settingsOf(const Document &sheets, DivisionStyle style,
+                                                 QString *error);
     // Whether of() would make the key, without making it.
     static bool possible(const Document &sheets, QString *error);
     // The key of one pupil's sheets taken from a class's that possible() accepted

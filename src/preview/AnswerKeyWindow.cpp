@@ -1,7 +1,10 @@
 #include "preview/AnswerKeyWindow.h"
 
 #include "key/AnswerKey.h"
+#include "preview/PupilStatus.h"
+
 #include "texts/OutsideText.h"
+#include <QAction>
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -52,7 +55,9 @@ AnswerKeyWindow *AnswerKeyWindow::open(const Document &sheets,
 
 AnswerKeyWindow::AnswerKeyWindow(Document key, std::unique_ptr<Pending> pending, Document sheets,
                                  std::shared_ptr<OutputChoices> choices, QWidget *parent)
-    : WorksheetWindow(std::move(key), parent)
+    : WorksheetWindow(std::move(key),
+                      {markingCommand(ToolGroup::Sheets, [this] { showMarkingSheet(m_sheets); })},
+                      parent)
     , m_sheets(std::move(sheets))
     , m_style(new QComboBox)
     , m_filling(new QTimer(this)) {
@@ -75,6 +80,7 @@ AnswerKeyWindow::AnswerKeyWindow(Document key, std::unique_ptr<Pending> pending,
     bar->insertWidget(before, m_style);
     connect(m_style, &QComboBox::currentIndexChanged, this, &AnswerKeyWindow::rebuild);
     showSeries(m_sheets);
+    command(QStringLiteral("markingSheet"))->setEnabled(PupilStatus::pupilCount(m_sheets) > 0);
     // A key's title is its own: "Solucionario · …".
     setWindowTitle(isolated(document().title));
 }
@@ -101,6 +107,7 @@ bool AnswerKeyWindow::showKeyOf(const Document &sheets, QString *error) {
     m_sheets = sheets;
     showSeries(m_sheets);
     follow(std::move(pending));
+    command(QStringLiteral("markingSheet"))->setEnabled(PupilStatus::pupilCount(m_sheets) > 0);
     replaceDocument(std::move(*key), 0);
     setWindowTitle(isolated(document().title));
     return true;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QPixmap>
+#include <QStringList>
 
 namespace cuentas {
 
@@ -24,6 +25,10 @@ public:
     void setDevicePixelRatio(qreal ratio);
     // The document's page at index was made anew: its picture is painted again when next shown.
     void pageChanged(int index);
+    // A name for each page beside its number ("3 · Ana"), kept across documents until others
+    // are given, for pages whose own series names none (a key's pages are its sheets' pupils');
+    // none given, a class's sheets name their pupils.
+    void setPageNames(const QStringList &names);
     // The picture's size in logical pixels.
     QSize thumbnailSize() const;
 
@@ -40,6 +45,7 @@ private:
     QIcon picture(int page) const;
 
     const Document *m_document = nullptr;
+    QStringList m_names;
     qreal m_ratio = 1;
     mutable QHash<int, QIcon> m_pictures;
 };

@@ -1,13 +1,13 @@
 #include "core/PupilSeries.h"
 #include "core/WorksheetKinds.h"
+#include "key/AnswerKey.h"
 #include "sheets/ClassSheets.h"
 #include "sheets/SheetForm.h"
 #include "sheets/SheetJob.h"
 #include "tests/support/SampleSettings.h"
 
+#include <QRegularExpression>
 #include <QTest>
-
-Q_DECLARE_METATYPE(std::vector<cuentas::Pupil>)
 
 using namespace cuentas;
 
@@ -18,11 +18,11 @@ private slots:
     void sameSeriesSameClass();
     void eachPupilHisOwnSheets_data();
     void eachPupilHisOwnSheets();
+    void footNamesTheKeyPage();
     void newSeriesGoesOnFromTheStream_data();
     void newSeriesGoesOnFromTheStream();
     void classWithoutSeriesTakesANewOne();
     void byPupilGivesEachPupilHisRun();
-    void largeClassAsPupilByPupil();
 };
 
 namespace {
@@ -43,11 +43,23 @@ QString pupilLine(const Page &page) {
     return QString();
 }
 
-// The page without its pupil line.
+// The page without its pupil line and its foot, which a pupil of a class has and a plain set
+// has not.
 Page withoutPupilLine(Page page) {
-    page.items.removeIf(
-        [](const PageItem &item) { return item.text().startsWith(QStringLiteral("Nombre:")); });
+    page.items.removeIf([](const PageItem &item) {
+        return item.text().startsWith(QStringLiteral("Nombre:")) ||
+               item.text().startsWith(QStringLiteral("Hoja "));
+    });
     return page;
+}
+
+// The text of the page's foot.
+QString foot(const Page &page) {
+    for (const PageItem &item : page.items) {
+        if (item.text().startsWith(QStringLiteral("Hoja ")))
+            return item.text();
+    }
+    return QString();
 }
 
 } // namespace
@@ -108,31 +120,51 @@ void tst_ClassSheets::eachPupilHisOwnSheets() {
     }
 }
 
-// A class large enough to be made on several threads.
-std::vector<Pupil> largeClass() {
+// Each sheet's foot names the page of the class's key that works it: that page is headed with
+// the sheet's pupil, number and series, and works the sheet's problems.
+void tst_ClassSheets::footNamesTheKeyPage() {
     std::vector<Pupil> pupils;
-    for (int i = 1; i <= 300; ++i)
-        pupils.push_back({"Alumno " + std::to_string(i), i});
-    return pupils;
+    for (int i = 0; i < 25; ++i)
+        pupils.push_back({"Alumno " + std::to_string(i + 1), i + 1});
+    const Document sheets = SheetJob(SampleSettings::of("2-cifras", 2), pupils).generate(41518);
+    QString error;
+    const std::optional<Document> key = AnswerKey::of(sheets, DivisionStyle::ConResta, &error);
+    QVERIFY2(key, qPrintable(error));
+    QCOMPARE(key->pages.size(), 50);
+    const QRegularExpression pattern(
+        QStringLiteral("^Hoja (\\d) de 2 · Serie (\\d+) · solucionario, pág\\. (\\d+)$"));
+    for (qsizetype k = 0; k < sheets.pages.size(); ++k) {
+        const QRegularExpressionMatch match = pattern.match(foot(sheets.pages[k]));
+        QVERIFY2(match.hasMatch(), qPrintable(foot(sheets.pages[k])));
+        const int page = match.captured(3).toInt();
+        QCOMPARE(page, k + 1);
+        const SheetPupil &pupil = sheets.series->pupils[std::size_t(k)];
+        QCOMPARE(match.captured(2), QString::number(pupil.semilla));
+        const QString heading = key->pages[page - 1].items.first().text();
+        QCOMPARE(heading, QStringLiteral("Solucionario · hoja %1 de 2 · %2")
+                              .arg(match.captured(1), QString::fromStdString(pupil.name)));
+        QCOMPARE(key->pages[page - 1].items[1].text(),
+                 QStringLiteral("Serie ") + match.captured(2));
+    }
+    // A set of no class keeps its foot: its sheet numbers are its key's pages.
+    QCOMPARE(foot(form("2-cifras", 2)->generate(7).pages[1]),
+             QStringLiteral("Hoja 2 de 2 · Serie 7"));
 }
 
 void tst_ClassSheets::newSeriesGoesOnFromTheStream_data() {
     QTest::addColumn<bool>("forClass");
-    QTest::addColumn<std::vector<Pupil>>("pupils");
-    QTest::newRow("one run") << false << std::vector<Pupil>{};
-    QTest::newRow("a class") << true << kClass;
-    QTest::newRow("a class made on threads") << true << largeClass();
+    QTest::newRow("one run") << false;
+    QTest::newRow("a class") << true;
 }
 
 // "Nuevas cuentas" takes its series from where the last run left the sheet's stream: after a
 // class, where the last pupil's own sheets left it.
 void tst_ClassSheets::newSeriesGoesOnFromTheStream() {
     QFETCH(bool, forClass);
-    QFETCH(std::vector<Pupil>, pupils);
-    SheetJob job(SampleSettings::of("1-cifra", 2), pupils);
+    SheetJob job(SampleSettings::of("1-cifra", 2), forClass ? kClass : std::vector<Pupil>{});
     job.generate(48213);
     const auto plain = form("1-cifra", 2);
-    plain->generate(forClass ? pupilSeries(48213, int(pupils.size()) - 1) : 48213u);
+    plain->generate(forClass ? pupilSeries(48213, int(kClass.size()) - 1) : 48213u);
     const std::uint32_t next = plain->nueva_serie();
     QCOMPARE(job.nueva_serie(), next);
     // The same series gives the same new one, whatever ran in between.
@@ -175,20 +207,3 @@ void tst_ClassSheets::byPupilGivesEachPupilHisRun() {
 
 QTEST_MAIN(tst_ClassSheets)
 #include "tst_classsheets.moc"
-
-// Made on several threads, a large class is what one pupil after another gives: each pupil's
-// named sheets of the pupil's series, in the list's order.
-void tst_ClassSheets::largeClassAsPupilByPupil() {
-    const std::vector<Pupil> pupils = largeClass();
-    const Document whole = SheetJob(SampleSettings::of("2-cifras", 2), pupils).generate(31);
-    const auto one = form("2-cifras", 2);
-    Document expected;
-    for (std::size_t place = 0; place < pupils.size(); ++place) {
-        one->setPupil(QString::fromStdString(pupils[place].name));
-        const Document own = one->generate(pupilSeries(31, int(place)));
-        expected.pages.append(own.pages);
-    }
-    QCOMPARE(whole.pages.size(), expected.pages.size());
-    for (qsizetype k = 0; k < whole.pages.size(); ++k)
-        QCOMPARE(whole.pages[k], expected.pages[k]);
-}

@@ -1,9 +1,12 @@
 #include "app/cli/ClassFolder.h"
 #include "app/cli/CliOptions.h"
 #include "app/cli/TerminalText.h"
+#include "core/DesignedDraw.h"
 #include "core/Draws.h"
+#include "core/RepeatNotice.h"
 #include "core/SheetSettings.h"
 #include "key/AnswerKey.h"
+#include "key/MarkingSheet.h"
 #include "printing/DocumentPrinter.h"
 #include "printing/PrinterCheck.h"
 #include "report/io/ClassListFile.h"
@@ -133,6 +136,14 @@ int run(const CliOptions &options, bool inputClosed) {
             tell(RedrawnSheets::renewedNotice());
     } else {
         document = generate(options, pupils);
+        // Still written: the teacher asked for these sheets, and is told why they repeat.
+        if (const auto &choices = options.request.choices) {
+            const std::string notice =
+                repeatNotice(DesignedDraw(*choices), options.request.page.n_paginas,
+                             options.request.page.largo_zona);
+            if (!notice.empty())
+                tell(QString::fromStdString(notice));
+        }
     }
     // Every file is made, and every target checked, before any is written: a key that cannot
     // be made, a target that cannot be written, two names for one file or a name for the input
@@ -158,6 +169,17 @@ int run(const CliOptions &options, bool inputClosed) {
         if (!perPupil)
             return fail(error);
         outputs->append(std::move(*perPupil));
+    }
+    // The marking sheet, made from the sheets, into its file.
+    if (!options.correccion.isEmpty()) {
+        const std::optional<Document> marking = MarkingSheet::of(document, &error);
+        const std::optional<QByteArray> bytes =
+            marking ? DocumentFiles::bytes(*marking, options.correccionFormat, options.correccion,
+                                           &error)
+                    : std::nullopt;
+        if (!bytes)
+            return fail(error);
+        outputs->append({options.correccion, *bytes});
     }
     // The class's list is read too: no pupil's file may take its place.
     QStringList inputs;
@@ -186,6 +208,12 @@ int main(int argc, char *argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(FileName::decode(argv[i]));
+    // Alone, it says how it is used, as GNU programs do.
+    if (arguments.isEmpty()) {
+        QTextStream(stderr) << CliOptions::usageText()
+                            << "Use --help para ver qué hace y sus opciones.\n";
+        return kBadArguments;
+    }
     QString error;
     const auto options = CliOptions::parse(arguments, &error);
     if (!options)

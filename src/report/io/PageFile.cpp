@@ -115,6 +115,8 @@ public:
             raw(quint8(choices->decimales_divisor));
             raw(quint8(choices->decimales_cociente));
         }
+        if (m_version >= PageFile::kZeroPlaceVersion)
+            raw(quint8(choices->lugar_cero));
     }
 
     quint16 m_version;
@@ -156,10 +158,14 @@ QByteArray PageFile::frame(QByteArrayView payload, quint16 version) {
 
 namespace {
 
-// A series of sheets with decimals needs the version that keeps them; any other, today's.
+// A series needs the first version that keeps all its choice holds: the zero's place, decimals;
+// any other, the plain one.
 quint16 versionForSeries(const std::optional<Series> &series) {
-    const bool decimals = series && series->choices && series->choices->hasDecimals();
-    return decimals ? PageFile::kDecimalsVersion : PageFile::kPlainVersion;
+    const std::optional<DivisionChoices> none;
+    const std::optional<DivisionChoices> &choices = series ? series->choices : none;
+    if (choices && choices->ceros_en_cociente && choices->lugar_cero != LugarCero::Cualquiera)
+        return PageFile::kZeroPlaceVersion;
+    return choices && choices->hasDecimals() ? PageFile::kDecimalsVersion : PageFile::kPlainVersion;
 }
 
 } // namespace
