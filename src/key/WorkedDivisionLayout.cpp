@@ -46,6 +46,7 @@ FontSpec figures(double pointSize, bool bold) {
 }
 
 const QString kMinus = QStringLiteral("\u2212");
+const QString kComma = QStringLiteral(",");
 
 QString joined(std::initializer_list<QString> parts) {
     qsizetype size = 0;
@@ -98,9 +99,11 @@ void WorkedDivisionLayout::addAfter(const QString &text, double left, double top
 void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, DivisionStyle style) {
     const int last = static_cast<int>(division.working().dividendoText().size()) - 1;
     const double dividendRight = -kBeforeBracket;
-    // The dividend's comma takes its room between two columns; the figures left of it move left.
+    // The dividend's comma stands between two columns, as on squared paper, in a little room of
+    // its own: the figures left of it move left by that room, and no more, so that a line under
+    // it reads as one number.
     const int commaAfter = division.commaAfterColumn();
-    const double comma = WorkingGrid::commaRoom(commaAfter);
+    const double comma = commaAfter >= 0 ? WorkingGrid::kCommaBetween : 0;
     auto columnRight = [&](int column) {
         return WorkingGrid::columnRight(last, column, commaAfter, comma);
     };
@@ -133,7 +136,19 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
         };
         switch (line.role) {
         case LineRole::Dividend:
-            if (division.problem().hasDecimals()) {
+            if (commaAfter >= 0) {
+                // Its figures on their columns, the comma between them.
+                const int whole = commaAfter + 1;
+                addBefore(QString(digits.first(whole)), columnRight(commaAfter), 0, false);
+                addBefore(QString(digits.sliced(whole)), right, 0, false);
+                const double advance = TextMetrics::advance(figures(1, false), kComma);
+                const double width = advance + TextMetrics::kRounding;
+                const double middle = columnRight(commaAfter) + comma / 2;
+                m_pieces.append({ItemKind::Text, QRectF(middle - width / 2, 0, width, kLine),
+                                 kComma, false, HAlign::Center, 0});
+                left = columnRight(commaAfter) - whole * kDigit;
+            } else if (division.problem().hasDecimals()) {
+                // "0,5": the comma before every column, with the 0 before it.
                 const QString text = QString::fromStdString(division.dividendText());
                 left = right - TextMetrics::advance(figures(1, false), text);
                 addBefore(text, right, 0, false);
@@ -215,8 +230,8 @@ void WorkedDivisionLayout::addRewriting(const QString &text) {
 }
 
 void WorkedDivisionLayout::layOutUnsolved(const Problem &problem) {
-    const QString dividend = QString::number(problem.dividendo);
-    const QString divisor = QString::number(problem.divisor);
+    const QString dividend = QString::fromStdString(problem.dividendNumber().text());
+    const QString divisor = QString::fromStdString(problem.divisorNumber().text());
     addBefore(dividend, -kBeforeBracket, 0, false);
     addAfter(divisor, kBracket + kAfterBracket, 0, false);
     layOutBracket(TextMetrics::advance(figures(1, false), divisor));

@@ -40,8 +40,12 @@ struct WorkingGrid {
         const double right = -kBeforeBracket - (last - column) * kDigit;
         return column <= commaAfter ? right - comma : right;
     }
-    // The room of the dividend's comma, in ems; none when it stands after no column.
+    // The room of the dividend's comma, in ems, for a dividend written as one text, its comma
+    // with its own width; none when it stands after no column.
     static double commaRoom(int commaAfter);
+    // The room of a comma written apart between two columns, as on squared paper, the
+    // dividend's figures either side of it: a line under it then reads as one number.
+    static constexpr double kCommaBetween = 0.15;
     // The top of each line's text, in the order of the lines; a rule has its product's.
     static std::vector<double> tops(const std::vector<DivisionLine> &lines);
 };

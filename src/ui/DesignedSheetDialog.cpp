@@ -200,8 +200,8 @@ void DesignedSheetDialog::buildDecimals() {
     m_dividendDecimals = spin(QStringLiteral("SpinBox_decimales_dividendo"),
                               QStringLiteral("dividendo"), 100, kMaxDividendDecimals);
     m_divisorDecimals = spin(QStringLiteral("SpinBox_decimales_divisor"),
-                             QStringLiteral("di&visor"), 215, kMaxDivisorDecimals);
-    caption(QStringLiteral("Label_cociente"), QStringLiteral("co&ciente:"), QPoint(12, 238),
+                             QStringLiteral("div&isor"), 215, kMaxDivisorDecimals);
+    caption(QStringLiteral("Label_cociente"), QStringLiteral("cocien&te:"), QPoint(12, 238),
             m_choicesBox)
         ->setTextFormat(Qt::AutoText);
     m_quotientDecimals = new QComboBox(m_choicesBox);

@@ -42,7 +42,12 @@ QStringList keyWorking(const Problem &problem, DivisionStyle style) {
         QString text = item.text();
         if (text.startsWith(QLatin1String("Prueba")))
             continue;
-        byTop[item.rect.top()][item.rect.left()] = text.remove(QChar(0x2212));
+        // In order of where each text stands, not of its box, which has room to spare on the
+        // side away from its alignment: a dividend with a comma among its columns is three.
+        const double at = item.alignment == HAlign::Right    ? item.rect.right()
+                          : item.alignment == HAlign::Center ? item.rect.center().x()
+                                                             : item.rect.left();
+        byTop[item.rect.top()][at] = text.remove(QChar(0x2212));
     }
     QStringList out;
     for (const auto &[top, parts] : byTop) {

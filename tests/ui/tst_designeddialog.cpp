@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -87,6 +88,7 @@ private slots:
     void longReasonShownWhole();
     void zeroPlaceFollowsTheBox();
     void fewDivisionsSaid();
+    void accessLettersApart();
     void tabGoesTopToBottom();
 
 private:
@@ -430,6 +432,25 @@ void TestDesignedDialog::tabGoesTopToBottom() {
                                QStringLiteral("Edit_fecha"),
                                QStringLiteral("RadioButton_cifras")};
     QCOMPARE(visited, expected);
+}
+
+// Each field's letter (Alt and the letter) takes to that field alone.
+void TestDesignedDialog::accessLettersApart() {
+    DesignedSheetDialog dialog;
+    QStringList texts;
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        texts << button->text();
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        texts << label->text();
+    QMap<QChar, QStringList> byLetter;
+    for (const QString &text : texts) {
+        const QString plain = QString(text).replace(QStringLiteral("&&"), QString());
+        const qsizetype at = plain.indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < plain.size())
+            byLetter[plain.at(at + 1).toLower()] << text;
+    }
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+        QVERIFY2(it.value().size() == 1, qPrintable(it.value().join(QStringLiteral(", "))));
 }
 
 CUENTAS_UI_TEST_MAIN(TestDesignedDialog)
