@@ -4,6 +4,7 @@
 // window is outside the time. The screen is the offscreen platform's, set up from a file, as
 // no display is needed.
 
+#include "bench/OffscreenScreen.h"
 #include "core/SheetSettings.h"
 #include "preview/AnswerKeyWindow.h"
 #include "preview/SheetsPreviewWindow.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -91,16 +91,7 @@ void openAnswerKey(benchmark::State &state) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QTemporaryDir dir;
-    const QString screen = dir.filePath(QStringLiteral("screen.json"));
-    {
-        QFile file(screen);
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("no screen file");
-        file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920,
-                       "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toLocal8Bit());
+    const OffscreenScreen screen(1920, 1080);
     Application app(argc, argv);
 
     benchmark::RegisterBenchmark("OpenAnswerKey/1-cifra-dificil-99", openAnswerKey)

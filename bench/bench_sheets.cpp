@@ -1,5 +1,6 @@
 // The largest job, 99 sheets, per worksheet kind and for designed sheets of the hardest choice
-// (nine-figure dividends, five-figure divisors, exact, zeros in the quotient): generation alone,
+// (nine-figure dividends, five-figure divisors, exact, zeros in the quotient) and of the hardest
+// with decimals: generation alone,
 // and generation written to a PDF file; and, as the floor, a bare QPdfWriter drawing as many
 // items per page.
 
@@ -98,6 +99,15 @@ void barePdfWriter(benchmark::State &state, const WorksheetKind *kind) {
     countItems(state, job);
 }
 
+// The decimal choice whose plan takes longest: five-figure divisors, dividends of 1 to 7 figures
+// and a decimal, with a remainder and a 0 in every quotient.
+WorksheetRequest hardestDecimalJob() {
+    return {.kind = std::string(kDesignedKind),
+            .page = {.n_paginas = kSheets},
+            .semilla = {},
+            .choices = DivisionChoices{5, {}, {1, 7}, Restos::ConResto, true, 1, 0, 0}};
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -115,6 +125,11 @@ int main(int argc, char *argv[]) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("GenerateAndWritePdf/a-medida-dificil", generateAndWrite,
                                  hardestDesignedJob())
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Generate/a-medida-decimales", generate, hardestDecimalJob())
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("GenerateAndWritePdf/a-medida-decimales", generateAndWrite,
+                                 hardestDecimalJob())
         ->Unit(benchmark::kMillisecond);
     for (const char *id : {"1-cifra", "3-cifras"}) {
         benchmark::RegisterBenchmark((std::string("BarePdfWriter/") + id).c_str(), barePdfWriter,

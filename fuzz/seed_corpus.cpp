@@ -6,6 +6,7 @@
 #include "core/SheetSettings.h"
 #include "report/io/PageFile.h"
 #include "sheets/SheetForm.h"
+#include "tests/support/OffscreenApplication.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,16 +108,30 @@ Document withSeries(const char *kind, int pages) {
         ->generate(48213u);
 }
 
+// Designed sheets with decimals, kept in the newest version: 47,25 : 3,5 and its like.
+Document withDecimals() {
+    return createSheetForm(
+               sheetSettings(
+                   {.kind = std::string(kDesignedKind),
+                    .page = {.n_paginas = 2},
+                    .semilla = 48213u,
+                    .choices = DivisionChoices{1, {}, {2, 2}, Restos::Mezcladas, true, 2, 1, 2}}))
+        ->generate(48213u);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     if (argc != 2)
         return 2;
+    // A designed sheet of decimals measures its title in the program's fonts.
+    const auto app = startOffscreenApplication(argc, argv);
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     int n = 0;
     for (const Document &doc :
          {Document{}, sample(1, 1), sample(1, 5), sample(3, 5), answerKey(), longMemos(), scripts(),
-          withSeries("1-cifra", 1), withSeries("mas-3-cifras", 3), withSeries("3-cifras", 2)}) {
+          withSeries("1-cifra", 1), withSeries("mas-3-cifras", 3), withSeries("3-cifras", 2),
+          withDecimals()}) {
         const QByteArray bytes = PageFile::toBytes(doc);
         QFile whole(dir.filePath(QStringLiteral("seed-%1.cuentas").arg(n)));
         QFile payload(dir.filePath(QStringLiteral("seed-%1.payload").arg(n)));

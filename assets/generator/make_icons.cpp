@@ -300,6 +300,20 @@ void forClass(QPainter &p) {
     pupil(p, QPointF(14.5, 15), 2.2, kGreen.lighter(170));
 }
 
+// A division's bracket and the framed yellow place where the next figure goes: practising.
+void practice(QPainter &p) {
+    p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(12, 3), QPointF(12, 10));
+    p.drawLine(QPointF(12, 10), QPointF(21.5, 10));
+    p.drawLine(QPointF(3, 6.5), QPointF(9.5, 6.5));
+    p.setPen(QPen(kBlue, 1.4));
+    p.setBrush(QColor(255, 226, 110));
+    p.drawRoundedRect(QRectF(13.5, 12.5, 6.5, 9), 1.2, 1.2);
+    p.setPen(QPen(kBlue, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 13), QPointF(9.5, 13));
+    p.drawLine(QPointF(4, 18), QPointF(9.5, 18));
+}
+
 struct Icon {
     const char *name;
     void (*draw)(QPainter &);
@@ -325,6 +339,7 @@ const Icon kIcons[] = {
     {"edit-find", editFind},
     {"cuentas-answer-key", answerKey},
     {"cuentas-class", forClass},
+    {"cuentas-practice", practice},
 };
 
 QImage render(const Icon &icon, int size) {

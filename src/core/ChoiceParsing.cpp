@@ -3,6 +3,7 @@
 #include "core/DecimalNumber.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace cuentas {
 
@@ -90,6 +91,30 @@ std::string quoted(std::string_view text) {
     return "\u00AB" + std::string(text) + "\u00BB";
 }
 
+// The numbers of an item that lists them with blanks or "y" between ("7 y 8", "3 6 9"), as they
+// are written with commas; nothing when the item is anything else.
+std::optional<std::string> withCommas(std::string_view item) {
+    std::vector<std::string_view> numbers;
+    std::size_t i = 0;
+    while (i < item.size()) {
+        const std::size_t end = item.find_first_of(" \t", i);
+        const std::string_view word = item.substr(i, end == std::string_view::npos ? end : end - i);
+        if (allDigits(word))
+            numbers.push_back(word);
+        else if (word != "y" && word != "Y" && !word.empty())
+            return std::nullopt;
+        if (end == std::string_view::npos)
+            break;
+        i = end + 1;
+    }
+    if (numbers.size() < 2)
+        return std::nullopt;
+    std::string text(numbers.front());
+    for (std::size_t k = 1; k < numbers.size(); ++k)
+        text.append(", ").append(numbers[k]);
+    return text;
+}
+
 } // namespace
 
 Parsed<std::vector<NumberRange>> parseDivisorList(std::string_view typed, int decimals) {
@@ -118,12 +143,16 @@ Parsed<std::vector<NumberRange>> parseDivisorList(std::string_view typed, int de
             return {std::nullopt, decimals > 0 ? "Sobra un punto y coma en la lista de divisores."
                                                : "Sobra una coma en la lista de divisores."};
         const auto parts = rangeParts(item, decimals);
-        if (!parts)
+        if (!parts) {
+            if (const std::optional<std::string> listed =
+                    decimals == 0 ? withCommas(item) : std::nullopt)
+                return {std::nullopt, "Separa los divisores con comas: " + *listed + "."};
             return {std::nullopt,
                     quoted(item) + (decimals > 0 ? " no es un divisor ni un intervalo como "
                                                    "0,5-2,5; los divisores se separan con ;."
                                                  : " no es un divisor ni un intervalo como "
                                                    "2-9.")};
+        }
         for (std::string_view part : {parts->first, parts->second}) {
             const std::optional<DecimalNumber> number = parseDecimal(part, 18);
             if (decimals > 0 && number && number->decimales > decimals)
@@ -201,6 +230,14 @@ std::optional<Restos> parseRestos(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<LugarCero> parseLugarCero(std::string_view text) {
+    for (LugarCero lugar : {LugarCero::Cualquiera, LugarCero::EnMedio, LugarCero::AlFinal}) {
+        if (text == lugarCeroId(lugar))
+            return lugar;
+    }
+    return std::nullopt;
+}
+
 Parsed<DivisionChoices> parseChoices(const TypedChoices &typed) {
     DivisionChoices choices;
     if (typed.porCifras) {
@@ -222,6 +259,8 @@ Parsed<DivisionChoices> parseChoices(const TypedChoices &typed) {
     choices.cifras_dividendo = *dividend.value;
     choices.restos = typed.restos;
     choices.ceros_en_cociente = typed.cerosEnCociente;
+    if (typed.cerosEnCociente)
+        choices.lugar_cero = typed.lugarCero;
     choices.decimales_dividendo = typed.decimalesDividendo;
     choices.decimales_divisor = typed.decimalesDivisor;
     choices.decimales_cociente = typed.decimalesCociente;
@@ -243,6 +282,7 @@ TypedChoices typedChoices(const DivisionChoices &choices) {
     typed.decimalesDividendo = choices.decimales_dividendo;
     typed.decimalesDivisor = choices.decimales_divisor;
     typed.decimalesCociente = choices.decimales_cociente;
+    typed.lugarCero = choices.lugar_cero;
     return typed;
 }
 

@@ -36,6 +36,8 @@ Parsed<int> parseDivisorFigures(std::string_view text);
 
 // "exactas", "con-resto" or "mezcladas".
 std::optional<Restos> parseRestos(std::string_view text);
+// "cualquiera", "en-medio" or "al-final".
+std::optional<LugarCero> parseLugarCero(std::string_view text);
 
 // A choice as the teacher types it, in the dialog's fields or on the command line.
 struct TypedChoices {
@@ -48,6 +50,7 @@ struct TypedChoices {
     int decimalesDividendo = 0;
     int decimalesDivisor = 0;
     int decimalesCociente = 0;
+    LugarCero lugarCero = LugarCero::Cualquiera; // kept while cerosEnCociente is off
 
     bool operator==(const TypedChoices &) const = default;
 };

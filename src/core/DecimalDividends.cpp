@@ -8,6 +8,19 @@
 
 namespace cuentas {
 
+namespace {
+
+// A 0 after the first figure.
+bool hasZero(std::int64_t value) {
+    for (; value >= 10; value /= 10) {
+        if (value % 10 == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 DecimalDividends::DecimalDividends(const DivisionChoices &c, int figures,
                                    std::int64_t listedDivisor)
     : m_choices(c) {
@@ -22,12 +35,15 @@ DecimalDividends::DecimalDividends(const DivisionChoices &c, int figures,
     m_scale = powerOfTen(m_quotientDecimals + m_divisorDecimals - dd);
     m_multiple = m_divisor / std::gcd(m_divisor, m_scale);
     m_lastNotZero = dd > 0;
+    m_both = std::lcm(m_multiple, std::int64_t{10});
     // 0,01 to 9,99 are of one figure, 10,00 to 99,99 of two.
     m_low = figures == 1 ? 1 : smallestOfFigures(figures) * powerOfTen(dd);
     m_high = (largestOfFigures(figures) + 1) * powerOfTen(dd) - 1;
     m_low = std::max(m_low, (m_divisor + m_scale - 1) / m_scale);
-    if (m_low <= m_high)
-        m_count = countUpTo(m_high) - countUpTo(m_low - 1);
+    if (m_low <= m_high) {
+        m_before = countUpTo(m_low - 1);
+        m_count = countUpTo(m_high) - m_before;
+    }
 }
 
 bool DecimalDividends::member(std::int64_t d) const {
@@ -47,7 +63,7 @@ bool DecimalDividends::member(std::int64_t d) const {
 std::int64_t DecimalDividends::countUpTo(std::int64_t x) const {
     if (x < 1)
         return 0;
-    const std::int64_t both = std::lcm(m_multiple, std::int64_t{10});
+    const std::int64_t both = m_both;
     const std::int64_t tens = m_lastNotZero ? x / 10 : 0;
     const std::int64_t multiples = x / m_multiple;
     const std::int64_t tenMultiples = m_lastNotZero ? x / both : 0;
@@ -63,7 +79,7 @@ std::int64_t DecimalDividends::countUpTo(std::int64_t x) const {
 }
 
 std::int64_t DecimalDividends::nth(std::int64_t k) const {
-    const std::int64_t before = countUpTo(m_low - 1);
+    const std::int64_t before = m_before;
     std::int64_t low = m_low;
     std::int64_t high = m_high;
     while (low < high) {
@@ -77,44 +93,99 @@ std::int64_t DecimalDividends::nth(std::int64_t k) const {
 }
 
 bool DecimalDividends::zeroInQuotient(std::int64_t dividend) const {
-    const std::int64_t quotient = dividend * m_scale / m_divisor;
-    return quotient >= 10 && countWithZero(quotient, quotient) == 1;
+    return hasZero(quotient(dividend));
 }
 
-// From a dividend that obeys, the first of the next kZeroWalk that obey whose quotient has a 0.
-std::optional<std::int64_t> DecimalDividends::walk(std::int64_t from, int direction) const {
-    const bool exact = m_choices.restos == Restos::Exactas;
-    std::int64_t d = from;
-    for (int found = 0; found < kZeroWalk && d >= m_low && d <= m_high;) {
-        if (member(d)) {
-            if (zeroInQuotient(d))
-                return d;
-            ++found;
-        }
-        // The exact ones are the multiples: step over the numbers between.
-        d += direction * (exact && d % m_multiple == 0 ? m_multiple : 1);
+std::int64_t DecimalDividends::quotient(std::int64_t dividend) const {
+    return dividend * m_scale / m_divisor;
+}
+
+// The dividends of that quotient that obey all but the 0: how many, and the first's rank.
+std::pair<std::int64_t, std::int64_t> DecimalDividends::ofQuotient(std::int64_t q) const {
+    const std::int64_t from = std::max(m_low, (q * m_divisor + m_scale - 1) / m_scale);
+    const std::int64_t to = std::min(m_high, ((q + 1) * m_divisor - 1) / m_scale);
+    if (from > to)
+        return {0, 0};
+    const std::int64_t before = countUpTo(from - 1);
+    return {countUpTo(to) - before, before - m_before};
+}
+
+// From the quotient q in that direction, the first with a 0 whose dividends include one that
+// obeys the rest: a dividend of it, the pick-th modulo their count; for a pick below 0, only
+// whether there is one.
+std::optional<std::int64_t> DecimalDividends::walkQuotients(std::int64_t q, int direction,
+                                                            std::int64_t pick) const {
+    const std::int64_t lowest = quotient(m_low);
+    const std::int64_t highest = quotient(m_high);
+    for (int step = 0; step < kZeroWalk; ++step) {
+        // The next with a 0: one in ten at least ends in it.
+        while (q >= lowest && q <= highest && !hasZero(q))
+            q += direction;
+        if (q < lowest || q > highest)
+            return std::nullopt;
+        const auto [count, first] = ofQuotient(q);
+        if (count > 0)
+            return pick < 0 ? q : nth(first + pick % count);
+        q += direction;
     }
     return std::nullopt;
+}
+
+// The nearest dividend at or past d, in that direction, that obeys all but the 0.
+std::optional<std::int64_t> DecimalDividends::memberFrom(std::int64_t d, int direction) const {
+    if (m_choices.restos == Restos::Exactas) {
+        // The exact ones are the multiples: step over the numbers between.
+        d = direction > 0 ? (d + m_multiple - 1) / m_multiple * m_multiple
+                          : d / m_multiple * m_multiple;
+        while (d >= m_low && d <= m_high && !member(d))
+            d += direction * m_multiple;
+    } else {
+        while (d >= m_low && d <= m_high && !member(d))
+            d += direction;
+    }
+    if (d < m_low || d > m_high)
+        return std::nullopt;
+    return d;
+}
+
+// From a dividend, the first of the next kZeroWalk that obey whose quotient has a 0.
+std::optional<std::int64_t> DecimalDividends::walkDividends(std::int64_t from,
+                                                            int direction) const {
+    std::optional<std::int64_t> d = memberFrom(from, direction);
+    for (int step = 0; step < kZeroWalk && d; ++step) {
+        if (zeroInQuotient(*d))
+            return d;
+        d = memberFrom(*d + direction, direction);
+    }
+    return std::nullopt;
+}
+
+// A dividend with a 0 in its quotient from a dividend on, or from either end. A divisor smaller
+// than 10^s gives each dividend a quotient of its own, and the dividends are walked; a larger
+// one gives each quotient a range of dividends, and the quotients are.
+std::optional<std::int64_t> DecimalDividends::withZero(std::int64_t from, std::int64_t pick) const {
+    const auto walk = [&](std::int64_t d, int direction) {
+        return m_divisor < m_scale ? walkDividends(d, direction)
+                                   : walkQuotients(quotient(d), direction, pick);
+    };
+    if (const auto found = walk(from, 1))
+        return found;
+    if (const auto found = from > m_low ? walk(m_low, 1) : std::nullopt)
+        return found;
+    return walk(m_high, -1);
 }
 
 bool DecimalDividends::possible() const {
     if (m_count == 0)
         return false;
-    if (!m_choices.ceros_en_cociente)
-        return true;
-    return walk(nth(0), 1) || walk(nth(m_count - 1), -1);
+    return !m_choices.ceros_en_cociente || withZero(m_low, -1).has_value();
 }
 
 Problem DecimalDividends::pick(std::int64_t k) const {
     const std::int64_t d = nth(k);
-    if (!m_choices.ceros_en_cociente)
+    if (!m_choices.ceros_en_cociente || zeroInQuotient(d))
         return problem(d);
-    std::optional<std::int64_t> found = walk(d, 1);
-    if (!found)
-        found = walk(nth(0), 1);
-    if (!found)
-        found = walk(nth(m_count - 1), -1);
-    return problem(found.value_or(d));
+    return problem(withZero(d, k).value_or(d));
 }
 
 Problem DecimalDividends::problem(std::int64_t dividend) const {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace cuentas {
 
@@ -19,10 +20,12 @@ namespace cuentas {
 //   - a quotient of at least one unit of its last decimal: D × 10^s >= d.
 // Those are counted exactly by inclusion and exclusion, and the k-th found by halving.
 //
-// A 0 among the quotient's figures is no such arithmetic: from the dividend picked, the next
-// ones that obey the rest are tried in order, kZeroWalk at most, then those from the smallest
-// and the largest dividend; a divisor none of whose first or last kZeroWalk dividends gives one
-// is counted as giving none.
+// A 0 among the quotient's figures is no such arithmetic. From the dividend picked, the next
+// ones are tried in order, kZeroWalk at most, then those from the smallest and from the largest
+// dividend, until a quotient has a 0: dividend by dividend when each has a quotient of its own
+// (a divisor below 10^s), else quotient by quotient, those with a 0 counted and picked straight
+// (ZeroFigures), each with its range of dividends. A divisor none of whose first or last
+// kZeroWalk tries gives one is counted as giving none.
 class DecimalDividends {
 public:
     static constexpr int kZeroWalk = 100;
@@ -44,7 +47,13 @@ private:
     bool member(std::int64_t dividend) const;
     std::int64_t countUpTo(std::int64_t x) const;
     std::int64_t nth(std::int64_t k) const;
-    std::optional<std::int64_t> walk(std::int64_t from, int direction) const;
+    std::int64_t quotient(std::int64_t dividend) const;
+    std::pair<std::int64_t, std::int64_t> ofQuotient(std::int64_t quotient) const;
+    std::optional<std::int64_t> walkQuotients(std::int64_t q, int direction,
+                                              std::int64_t pick) const;
+    std::optional<std::int64_t> memberFrom(std::int64_t d, int direction) const;
+    std::optional<std::int64_t> walkDividends(std::int64_t from, int direction) const;
+    std::optional<std::int64_t> withZero(std::int64_t from, std::int64_t pick) const;
     bool zeroInQuotient(std::int64_t dividend) const;
     Problem problem(std::int64_t dividend) const;
 
@@ -54,9 +63,11 @@ private:
     int m_quotientDecimals = 0;
     std::int64_t m_scale = 1;    // 10^s
     std::int64_t m_multiple = 1; // of which an exact division's dividend is a multiple
+    std::int64_t m_both = 10;    // of which one ending in 0 is a multiple too
     bool m_lastNotZero = false;
     std::int64_t m_low = 1;
     std::int64_t m_high = 0;
+    std::int64_t m_before = 0; // those below m_low
     std::int64_t m_count = 0;
 };
 

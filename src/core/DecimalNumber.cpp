@@ -10,6 +10,8 @@ std::int64_t powerOfTen(int exponent) {
 }
 
 std::string DecimalNumber::text() const {
+    if (scaled < 0)
+        return "-" + DecimalNumber{-scaled, decimales}.text();
     std::string digits = std::to_string(scaled);
     if (decimales <= 0)
         return digits;

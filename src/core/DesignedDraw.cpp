@@ -18,10 +18,6 @@ std::int64_t below(std::mt19937 &stream, std::int64_t n) {
     return static_cast<std::int64_t>(((high << 32) | low) % static_cast<std::uint64_t>(n));
 }
 
-bool hasZero(std::int64_t value) {
-    return value >= 10 && countWithZero(value, value) == 1;
-}
-
 // What dividend = divisor × quotient + remainder can be for one divisor and figure count: every
 // quotient of [qFrom, qTo] has at least one remainder of [rFrom, rTo] that keeps the dividend
 // within [low, high], and a remainder is picked within the dividend's bounds for its quotient.
@@ -45,7 +41,7 @@ Window window(const DivisionChoices &c, int figures, std::int64_t divisor) {
     // The smallest quotient whose largest remainder reaches low, and at least 1; the largest
     // whose smallest remainder stays within high.
     const std::int64_t short_ = w.low - w.rTo;
-    w.qFrom = std::max<std::int64_t>(c.ceros_en_cociente ? 10 : 1,
+    w.qFrom = std::max<std::int64_t>(c.ceros_en_cociente ? smallestWithZero(c.lugar_cero) : 1,
                                      short_ <= 0 ? 1 : (short_ + divisor - 1) / divisor);
     w.qTo = (w.high - w.rFrom) / divisor;
     return w;
@@ -56,7 +52,7 @@ std::int64_t quotientsIn(const DivisionChoices &c, const Window &w) {
         return 0;
     if (!c.ceros_en_cociente)
         return w.qTo - w.qFrom + 1;
-    return countWithZero(w.qFrom, w.qTo);
+    return countWithZero(w.qFrom, w.qTo, c.lugar_cero);
 }
 
 bool canDivide(const DivisionChoices &c, int figures, std::int64_t divisor) {
@@ -65,8 +61,10 @@ bool canDivide(const DivisionChoices &c, int figures, std::int64_t divisor) {
     const Window w = window(c, figures, divisor);
     if (w.rFrom > w.rTo || w.qFrom > w.qTo)
         return false;
-    // Ten quotients in a row, all of two figures or more, hold a multiple of 10.
-    if (!c.ceros_en_cociente || w.qTo - w.qFrom >= 9)
+    // Ten quotients in a row, all of two figures or more, hold a multiple of 10; a hundred, all
+    // of three figures or more, one that ends in 01.
+    const std::int64_t run = c.lugar_cero == LugarCero::EnMedio ? 100 : 10;
+    if (!c.ceros_en_cociente || w.qTo - w.qFrom >= run - 1)
         return true;
     return quotientsIn(c, w) > 0;
 }
@@ -117,6 +115,71 @@ DesignedDraw::DesignedDraw(const DivisionChoices &choices)
     m_possible = !m_plans.empty();
     if (!m_possible && m_reason.empty())
         m_reason = whyImpossible(choices);
+    listAll();
+}
+
+void DesignedDraw::listAll() {
+    // Every quotient of a window has at least one remainder, so the walk stops after kListed + 1
+    // divisions whatever the ranges.
+    for (const FigurePlan &plan : m_plans) {
+        for (const NumberRange &range : plan.divisors) {
+            for (std::int64_t divisor = range.from; divisor <= range.to; ++divisor) {
+                const Window w = window(m_choices, plan.figures, divisor);
+                if (w.rFrom > w.rTo)
+                    continue;
+                // Quotients with zeros are at most a hundred apart: the walk skips few.
+                for (std::int64_t q = w.qFrom; q <= w.qTo; ++q) {
+                    if (m_choices.ceros_en_cociente && !hasZero(q, m_choices.lugar_cero))
+                        continue;
+                    const std::int64_t product = divisor * q;
+                    const std::int64_t rTo = std::min(w.rTo, w.high - product);
+                    for (std::int64_t r = std::max(w.rFrom, w.low - product); r <= rTo; ++r) {
+                        if (static_cast<std::int64_t>(m_all.size()) == kListed) {
+                            m_all.clear();
+                            return;
+                        }
+                        m_all.push_back({static_cast<std::int32_t>(product + r),
+                                         static_cast<std::int32_t>(divisor)});
+                    }
+                }
+            }
+        }
+    }
+}
+
+std::optional<std::int64_t> DesignedDraw::distinct() const {
+    if (!m_possible || m_all.empty())
+        return std::nullopt;
+    return static_cast<std::int64_t>(m_all.size());
+}
+
+Problem DesignedDraw::drawNew(std::mt19937 &stream, Drawn &drawn) const {
+    const auto key = [](const Problem &p) {
+        return (static_cast<std::uint64_t>(p.dividendo) << 32) |
+               static_cast<std::uint32_t>(p.divisor);
+    };
+    // Every division has come: the set starts them over.
+    if (!m_all.empty() && drawn.size() >= m_all.size())
+        drawn.clear();
+    constexpr int kTries = 64;
+    Problem problem;
+    for (int tries = 0; tries < kTries; ++tries) {
+        problem = draw(stream);
+        if (drawn.insert(key(problem)).second)
+            return problem;
+    }
+    if (m_all.empty())
+        return problem; // so many divisions that 64 repeats in a row are a chance to take
+    std::int64_t left = below(stream, static_cast<std::int64_t>(m_all.size() - drawn.size()));
+    for (const Problem &candidate : m_all) {
+        if (drawn.contains(key(candidate)))
+            continue;
+        if (left-- == 0) {
+            drawn.insert(key(candidate));
+            return candidate;
+        }
+    }
+    return problem;
 }
 
 std::vector<DesignedDraw::FigurePlan> DesignedDraw::plan(const DivisionChoices &c) {
@@ -174,8 +237,9 @@ Problem DesignedDraw::draw(std::mt19937 &stream) const {
     const Window w = window(m_choices, plan.figures, divisor);
     const std::int64_t quotients = quotientsIn(m_choices, w);
     const std::int64_t pick = below(stream, quotients);
-    const std::int64_t quotient =
-        m_choices.ceros_en_cociente ? nthWithZero(w.qFrom, w.qTo, pick) : w.qFrom + pick;
+    const std::int64_t quotient = m_choices.ceros_en_cociente
+                                      ? nthWithZero(w.qFrom, w.qTo, pick, m_choices.lugar_cero)
+                                      : w.qFrom + pick;
 
     const std::int64_t product = divisor * quotient;
     const std::int64_t rFrom = std::max(w.rFrom, w.low - product);
@@ -249,15 +313,19 @@ std::string DesignedDraw::whyImpossible(const DivisionChoices &c) {
 
     DivisionChoices anyRemainder = c;
     anyRemainder.restos = Restos::Mezcladas;
+    const std::string zeros = cerosInWords(c.lugar_cero);
     if (c.ceros_en_cociente && !anyDivision(anyRemainder)) {
-        if (highest / c.smallestDivisor() < 10)
-            return "Con ceros en el cociente hace falta un cociente de 2 cifras o m\u00E1s, y " +
-                   largestDividendWords(c.cifras_dividendo) + " entre " + smallestDivisorWords(c) +
-                   " da un cociente de 1 cifra.";
-        return "Con ceros en el cociente no sale ninguna divisi\u00F3n con estos divisores y "
-               "dividendos.";
+        const bool middle = c.lugar_cero == LugarCero::EnMedio;
+        const std::int64_t largest = highest / c.smallestDivisor();
+        if (largest < (middle ? 100 : 10))
+            return "C" + zeros.substr(1) + " hace falta un cociente de " + (middle ? "3" : "2") +
+                   " cifras o m\u00E1s, y " + largestDividendWords(c.cifras_dividendo) + " entre " +
+                   smallestDivisorWords(c) + " da un cociente de " +
+                   figuresWord(figuresOf(largest)) + ".";
+        return "C" + zeros.substr(1) +
+               " no sale ninguna divisi\u00F3n con estos divisores y dividendos.";
     }
-    const std::string ceros = c.ceros_en_cociente ? " y ceros en el cociente" : "";
+    const std::string ceros = c.ceros_en_cociente ? " y " + zeros.substr(4) : "";
     if (c.restos == Restos::ConResto)
         return "Con resto" + ceros + " no sale ninguna: con estos divisores y dividendos " +
                dividendInWords(c.cifras_dividendo) + ", todas son exactas.";
@@ -292,7 +360,7 @@ bool obeysDecimals(const DivisionChoices &c, const Problem &p) {
     if (quotient < 1 || (c.restos == Restos::Exactas && remainder != 0) ||
         (c.restos == Restos::ConResto && remainder == 0))
         return false;
-    return !c.ceros_en_cociente || hasZero(quotient);
+    return !c.ceros_en_cociente || hasZero(quotient, LugarCero::Cualquiera);
 }
 
 } // namespace
@@ -320,7 +388,7 @@ bool obeys(const DivisionChoices &c, const Problem &problem) {
         return false;
     if (c.restos == Restos::ConResto && remainder == 0)
         return false;
-    return !c.ceros_en_cociente || hasZero(quotient);
+    return !c.ceros_en_cociente || hasZero(quotient, c.lugar_cero);
 }
 
 } // namespace cuentas

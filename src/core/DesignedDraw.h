@@ -4,8 +4,10 @@
 #include "core/Problems.h"
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace cuentas {
@@ -24,9 +26,19 @@ namespace cuentas {
 // draws all its sheets with it; a key's checks (AnswerKey::of, KeySettings, ProblemBounds) each
 // build their own, a few scans a key.
 //
+// A set of sheets draws each problem anew while it is one the set already has, so that no
+// division comes twice while the choice has others; a choice of few divisions is listed whole
+// once, and when the tries find none new, or every one has come, the set picks among those it
+// has not had, or starts them over.
+//
 // It does not know sheets or rows; a draw is one problem.
 class DesignedDraw {
 public:
+    // The divisions a set has had, as dividend × 2^32 + divisor.
+    using Drawn = std::unordered_set<std::uint64_t>;
+    // Choices of up to this many divisions are listed whole; more than a set of 99 sheets has.
+    static constexpr std::int64_t kListed = 8192;
+
     explicit DesignedDraw(const DivisionChoices &choices);
 
     const DivisionChoices &choices() const { return m_choices; }
@@ -36,6 +48,11 @@ public:
 
     // One problem; possible() must hold. Takes eight values of the stream.
     Problem draw(std::mt19937 &stream) const;
+    // One problem the set has not had while the choice has one, added to it; the same stream
+    // values as draw() while the first try is new.
+    Problem drawNew(std::mt19937 &stream, Drawn &drawn) const;
+    // How many different divisions the choice gives, when it gives at most kListed; else none.
+    std::optional<std::int64_t> distinct() const;
 
     // The most figures a drawn dividend and divisor can have, for the layout; 0 when impossible.
     int dividendFigures() const;
@@ -53,11 +70,13 @@ private:
 
     static std::vector<FigurePlan> plan(const DivisionChoices &choices);
     static std::string whyImpossible(const DivisionChoices &choices);
+    void listAll();
 
     DivisionChoices m_choices;
     std::vector<FigurePlan> m_plans; // only figure counts that can give a division
     bool m_possible = false;
     std::string m_reason;
+    std::vector<Problem> m_all; // every division, for a choice of at most kListed; else empty
 };
 
 // Whether a problem obeys every choice: a divisor allowed, a dividend of the figures asked, a

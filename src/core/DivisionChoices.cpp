@@ -29,6 +29,26 @@ std::string joined(const std::vector<std::string> &items, const std::string &las
     return text;
 }
 
+struct LugarText {
+    LugarCero lugar;
+    const char *id;    // on the command line and in the settings
+    const char *words; // in the sheet's title
+};
+
+constexpr LugarText kLugares[] = {
+    {LugarCero::Cualquiera, "cualquiera", "con ceros en el cociente"},
+    {LugarCero::EnMedio, "en-medio", "con ceros en medio del cociente"},
+    {LugarCero::AlFinal, "al-final", "con ceros al final del cociente"},
+};
+
+const LugarText &lugarText(LugarCero lugar) {
+    for (const LugarText &text : kLugares) {
+        if (text.lugar == lugar)
+            return text;
+    }
+    return kLugares[0];
+}
+
 // A listed divisor as it is written: 50 kept in hundredths is 0,5.
 std::string listedText(std::int64_t scaled, int decimals) {
     return DecimalNumber{scaled, decimals}.trimmed().text();
@@ -116,6 +136,13 @@ std::string limitsBroken(const DivisionChoices &c) {
     if (c.restos != Restos::Exactas && c.restos != Restos::ConResto &&
         c.restos != Restos::Mezcladas)
         return "Los restos son exactas, con resto o mezcladas.";
+    if (c.lugar_cero != LugarCero::Cualquiera && c.lugar_cero != LugarCero::EnMedio &&
+        c.lugar_cero != LugarCero::AlFinal)
+        return "El cero del cociente va en cualquier sitio, en medio o al final.";
+    if (!c.ceros_en_cociente && c.lugar_cero != LugarCero::Cualquiera)
+        return "Sin ceros en el cociente no hay sitio para el cero.";
+    if (c.lugar_cero != LugarCero::Cualquiera && c.hasDecimals())
+        return "El cero en medio o al final del cociente es de las divisiones sin decimales.";
     return decimalLimitsBroken(c);
 }
 
@@ -179,6 +206,10 @@ std::string restosId(Restos restos) {
     return "mezcladas";
 }
 
+std::string lugarCeroId(LugarCero lugar) {
+    return lugarText(lugar).id;
+}
+
 std::string divisorsInWords(const DivisionChoices &c) {
     if (!c.listed()) {
         std::string words = "por " + figuresWord(c.cifras_divisor);
@@ -217,6 +248,10 @@ std::string dividendInWords(NumberRange figures) {
     return "de " + numberText(figures.from) + " a " + figuresWord(figures.to);
 }
 
+std::string cerosInWords(LugarCero lugar) {
+    return lugarText(lugar).words;
+}
+
 std::string choicesTitle(const DivisionChoices &c) {
     const std::string dot = " \u00B7 ";
     std::string title = "Divisiones " + divisorsInWords(c);
@@ -230,7 +265,7 @@ std::string choicesTitle(const DivisionChoices &c) {
     else if (c.restos == Restos::ConResto)
         title += dot + "con resto";
     if (c.ceros_en_cociente)
-        title += dot + "con ceros en el cociente";
+        title += dot + cerosInWords(c.lugar_cero);
     return title;
 }
 

@@ -14,6 +14,15 @@ enum class Restos : std::uint8_t {
     Mezcladas, // as they come
 };
 
+// Where the 0 of a quotient with zeros is: any of its figures but the first (1050, 704), before a
+// figure other than 0, where the next figure comes down onto the same line (1046, 609), or last
+// (170, 7600).
+enum class LugarCero : std::uint8_t {
+    Cualquiera,
+    EnMedio,
+    AlFinal,
+};
+
 // A closed range of whole numbers, from <= to; one number is a range of one.
 struct NumberRange {
     std::int32_t from = 0;
@@ -45,8 +54,8 @@ inline constexpr int kMaxWorkingFigures = 9;
 
 // What a teacher chose for a sheet of divisions "a medida": the divisors, by their figures or as a
 // list; how many figures the dividends have; the remainders; whether every quotient has a 0
-// among its figures; and the decimals of the dividend, of the divisor and of the quotient. It
-// says nothing of whether any division obeys it all (DesignedDraw does).
+// among its figures, and where; and the decimals of the dividend, of the divisor and of the
+// quotient. It says nothing of whether any division obeys it all (DesignedDraw does).
 //
 // The figures count the whole part (0,5 has one); a dividend has exactly decimales_dividendo
 // decimals, its last one never 0; a divisor by figures exactly decimales_divisor, its last one
@@ -62,6 +71,7 @@ struct DivisionChoices {
     int decimales_dividendo = 0; // 0 to 3
     int decimales_divisor = 0;   // 0 to 2; for a list, the most any item may have
     int decimales_cociente = 0;  // 0 to 3: "hasta las décimas"; 0, as far as the dividend goes
+    LugarCero lugar_cero = LugarCero::Cualquiera; // read only with ceros_en_cociente
 
     bool operator==(const DivisionChoices &) const = default;
 
@@ -94,7 +104,8 @@ std::string decimalLimitsBroken(const DivisionChoices &choices);
 std::string divisorListText(const std::vector<NumberRange> &list, int decimals = 0);
 // The dividend's figures as they are typed: "4", "3-5".
 std::string figuresText(NumberRange figures);
-std::string restosId(Restos restos); // "exactas", "con-resto", "mezcladas"
+std::string restosId(Restos restos);      // "exactas", "con-resto", "mezcladas"
+std::string lugarCeroId(LugarCero lugar); // "cualquiera", "en-medio", "al-final"
 
 // The choice in words, for the sheet's title, UTF-8:
 // "Divisiones entre 7 · dividendo de 4 cifras · exactas"; with decimals "Divisiones por 1 cifra y
@@ -104,6 +115,8 @@ std::string choicesTitle(const DivisionChoices &choices);
 // "por 3 cifras", "con divisor de 10 a 19 o 25"; a list of more than six items by its first
 // five: "entre 2, 3, 5, 7, 11…".
 std::string divisorsInWords(const DivisionChoices &choices);
+// "con ceros en el cociente", "con ceros en medio del cociente", "con ceros al final del cociente".
+std::string cerosInWords(LugarCero lugar);
 // "de 4 cifras", "de 1 cifra", "de 3 a 5 cifras".
 std::string dividendInWords(NumberRange figures);
 

@@ -96,6 +96,8 @@ public:
     const std::string &dividendoText() const { return m_dividendoText; }
     // The digits of the dividend the first partial dividend takes.
     int firstPartialDigits() const { return m_steps.front().column + 1; }
+    // One step for each quotient digit, in order.
+    const std::vector<DivisionStep> &steps() const { return m_steps; }
 
     // The working, top to bottom; the first line is the dividend, the last the remainder, which
     // keeps its leading zeros ("000") and so may read differently from resto().

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace cuentas {
 
@@ -8,11 +9,14 @@ namespace cuentas {
 inline constexpr std::int32_t kLargoZonaA4 = 2970;
 
 // The page part of a request: how many sheets, how long the printer's print zone, whether the
-// solutions are printed. The page dialog answers with it; the command line fills it.
+// solutions are printed, and what the pupil's line says after "Nivel:" and "Fecha:" (blank: its
+// dots). The page dialog answers with it; the command line fills it.
 struct PageRequest {
     std::int32_t n_paginas = 0; // 0 or fewer make no sheets; a negative count is kept as typed
     std::int32_t largo_zona = kLargoZonaA4; // tenths of a millimetre
     bool soluciones = true;
+    std::string nivel = {}; // "4º B", UTF-8
+    std::string fecha = {}; // "31/12/2026", as the line prints it
 
     bool operator==(const PageRequest &) const = default;
 };

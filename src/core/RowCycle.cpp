@@ -55,6 +55,7 @@ void RowCycle::startRun() {
     m_fila_grupo = 0;
     m_problema_grupo = 0;
     m_problemas.clear();
+    m_drawn.clear();
 }
 
 void RowCycle::computeBudget(const PageRequest &page) {
@@ -106,7 +107,7 @@ bool RowCycle::needData(RowControls &row, const Parameters &p, const PageRequest
         if (m_stored)
             generateRowStored(storedRow(), row, m_soluciones);
         else if (m_designed)
-            generateRowDesigned(*m_designed, draws, row, m_soluciones);
+            generateRowDesigned(*m_designed, draws, row, m_soluciones, m_drawn);
         else
             m_constants.generateRow(p, draws, row, m_soluciones, m_problema_grupo);
     }

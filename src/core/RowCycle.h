@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace cuentas {
@@ -66,6 +67,7 @@ private:
     int32_t m_problema_grupo = 0;
     std::string m_soluciones;
     std::vector<SheetProblems> m_problemas;
+    std::unordered_set<std::uint64_t> m_drawn; // a designed set's divisions so far
 };
 
 } // namespace cuentas

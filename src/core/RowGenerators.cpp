@@ -75,9 +75,9 @@ void generateRowInforme3(const Parameters &p, Draws &draws, RowControls &row,
 }
 
 void generateRowDesigned(const DesignedDraw &designed, Draws &draws, RowControls &row,
-                         std::string &soluciones) {
+                         std::string &soluciones, std::unordered_set<std::uint64_t> &drawn) {
     for (int column = 0; column < row.columns(); ++column) {
-        const Problem p = designed.draw(draws.engine());
+        const Problem p = designed.drawNew(draws.engine(), drawn);
         row.dividendos[column] = p.dividendNumber().text();
         row.divisores[column] = p.divisorNumber().text();
         anotar_solucion(soluciones, p, column == 0);

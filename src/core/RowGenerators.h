@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace cuentas {
@@ -30,9 +31,10 @@ void generateRowInforme2(const Parameters &p, Draws &draws, RowControls &row,
 // Two columns; a problem is exact when problemaGrupo holds 3 or 6 as its dividend is drawn.
 void generateRowInforme3(const Parameters &p, Draws &draws, RowControls &row,
                          std::string &soluciones, int32_t &problemaGrupo);
-// A designed sheet's row: every column one problem of the choice, left to right.
+// A designed sheet's row: every column one problem of the choice, left to right, none that the
+// set has had while the choice has others.
 void generateRowDesigned(const DesignedDraw &designed, Draws &draws, RowControls &row,
-                         std::string &soluciones);
+                         std::string &soluciones, std::unordered_set<std::uint64_t> &drawn);
 // A row of problems drawn before, shown again as a draw shows them; columns past them stay empty.
 void generateRowStored(const std::vector<Problem> &problems, RowControls &row,
                        std::string &soluciones);

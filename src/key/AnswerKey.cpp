@@ -114,6 +114,15 @@ std::pair<QString, FontSpec> fitted(const QString &start, const QString &name, d
     return {start + separator + cut + QChar(0x2026), font};
 }
 
+// The caption line's font: 10 pt, or for a caption that is to fit, half a point smaller at a
+// time until it does, 6.5 pt at least.
+FontSpec captionFont(const QString &line, double room, bool fit) {
+    FontSpec font{QStringLiteral("Arial"), 10, false};
+    while (fit && font.pointSize > 6.5 && inkWidth(font, line) > room)
+        font.pointSize -= 0.5;
+    return font;
+}
+
 QString title(int sheet, int sheets) {
     return QStringLiteral("Solucionario \u00B7 hoja %1 de %2").arg(sheet).arg(sheets);
 }
@@ -134,14 +143,14 @@ QString styleLine(const KeySettings &settings, const QString &caption) {
 // on the left, its first item; the series, if any, on the right; the caption and style under
 // them, and a rule.
 QList<PageItem> heading(const QRectF &band, const QString &title, const FontSpec &titleFont,
-                        const QString &serie, const QString &second) {
+                        const QString &serie, const QString &second, bool fitCaption) {
     const double left = band.left() + pupilLineBox().left();
     const double right = band.left() + pupilLineBox().right();
     QList<PageItem> items;
     items.append(text(title, titleFont, left, band.top() + 25, HAlign::Left));
     if (!serie.isEmpty())
         items.append(text(serie, boldFont(), right, band.top() + 25, HAlign::Right));
-    items.append(text(second, FontSpec{QStringLiteral("Arial"), 10, false}, left, band.top() + 82,
+    items.append(text(second, captionFont(second, right - left, fitCaption), left, band.top() + 82,
                       HAlign::Left));
     items.append(rule(left, right, band.top() + 132));
     return items;
@@ -154,7 +163,7 @@ QList<PageItem> plainHeading(const QRectF &band, int sheets, const KeySettings &
                              const QString &caption) {
     return heading(band, title(sheets, sheets), boldFont(),
                    settings.serie ? QStringLiteral("Serie %1").arg(*settings.serie) : QString(),
-                   styleLine(settings, caption));
+                   styleLine(settings, caption), settings.fitCaption);
 }
 
 // The heading of a class's sheet, made for each page: the pupil's name beside the title, the
@@ -173,7 +182,7 @@ QList<PageItem> pupilHeading(const QRectF &band, const KeySettings &settings,
     QString second = styleLine(settings, caption);
     if (settings.serie)
         second += QStringLiteral(" \u00B7 clase de la serie %1").arg(*settings.serie);
-    return heading(band, named, font, serie, second);
+    return heading(band, named, font, serie, second, settings.fitCaption);
 }
 
 } // namespace
@@ -240,6 +249,11 @@ std::optional<Document> AnswerKey::ofPupil(const Document &pupilSheets, Division
     if (!settings)
         return std::nullopt;
     return build(pupilSheets.series->sheets, *settings, pupilSheets.series->pupils);
+}
+
+std::optional<KeySettings> AnswerKey::settingsOf(const Document &sheets, DivisionStyle style,
+                                                 QString *error) {
+    return checked(sheets, style, true, error);
 }
 
 double AnswerKey::pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings) {

@@ -37,6 +37,9 @@ public:
     // They must also be, item by item, the pages this program draws again from what they keep
     // of their draw (RedrawnSheets), with the problems, pupils and series they keep.
     static std::optional<Document> of(const Document &sheets, DivisionStyle style, QString *error);
+    // What of() checks, and the settings it builds the key with when the check holds.
+    static std::optional<KeySettings> settingsOf(const Document &sheets, DivisionStyle style,
+                                                 QString *error);
     // Whether of() would make the key, without making it.
     static bool possible(const Document &sheets, QString *error);
     // The key of one pupil's sheets taken from a class's that possible() accepted

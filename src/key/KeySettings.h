@@ -21,6 +21,9 @@ struct KeySettings {
     QString caption; // the kind's caption; an "&" that marks the access letter is dropped
     std::optional<std::uint32_t> serie; // none for pages drawn without a seed of their own
     DivisionStyle style = DivisionStyle::ConResta;
+    // A caption of decimals is long: it is set smaller where the line is short for it. Other
+    // captions keep their size, as they always had it.
+    bool fitCaption = false;
 
     static KeySettings of(const WorksheetKind &kind, std::optional<std::uint32_t> serie,
                           DivisionStyle style) {
@@ -31,7 +34,8 @@ struct KeySettings {
     static KeySettings of(const DivisionChoices &choices, std::optional<std::uint32_t> serie,
                           DivisionStyle style) {
         const DesignedDraw draw(choices);
-        return {designedSheet(draw), QString::fromStdString(choicesTitle(choices)), serie, style};
+        return {designedSheet(draw), QString::fromStdString(choicesTitle(choices)), serie, style,
+                choices.hasDecimals()};
     }
 };
 

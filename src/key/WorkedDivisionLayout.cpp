@@ -2,6 +2,7 @@
 
 #include "core/DecimalDivision.h"
 #include "key/TextMetrics.h"
+#include "key/WorkingGrid.h"
 #include "report/Length.h"
 
 #include <algorithm>
@@ -11,28 +12,25 @@ namespace cuentas {
 
 namespace {
 
-// The grid, in ems. A text box runs from its top to just under the baseline: digits have no
-// descenders, and their ink spans 0.21 to 0.92 em of the box. Lines left of the bracket end on
-// the dividend's digit columns; the divisor and the quotient start after the bracket.
-constexpr double kDigit = TextMetrics::kDigit;
-constexpr double kLine = 0.93;
+// The grid is the working's own (WorkingGrid); the prueba goes beside the working, under the
+// quotient, where the cell is too short for it under the working.
+constexpr double kDigit = WorkingGrid::kDigit;
+constexpr double kLine = WorkingGrid::kLine;
 constexpr double kDescent = TextMetrics::kDescent; // for words, which may have descenders
-constexpr double kPitch = 1.10;         // a line under a line: 0.39 em between the digits
-constexpr double kPitchOverRule = 1.36; // a line under a product's rule: the rule in the gap
-constexpr double kRuleTop = 1.21;       // below the product's top
-constexpr double kRule = 0.055;         // thickness of a working rule
-constexpr double kFootPitch = 1.5;      // from the last line of the working to the prueba
-constexpr double kBeforeBracket = 0.35; // dividend to the bracket, as on the sheet
-constexpr double kAfterBracket = 0.15;  // bracket to the divisor and the quotient
-constexpr double kBracket = 0.07;       // thickness of the bracket, as on the sheet
-constexpr double kBracketTop = 0.1;     // where the vertical line starts below the top
-constexpr double kBracketLine = 1.05;   // the horizontal line's top, under the divisor
-constexpr double kBracketTail = 0.35;   // the horizontal line beyond the longer number
-constexpr double kUnderBracketLine = 0.08;
-constexpr double kQuotientTop = kBracketLine + kBracket + kUnderBracketLine;
+constexpr double kRuleTop = WorkingGrid::kRuleTop;
+constexpr double kRule = WorkingGrid::kRule;
+constexpr double kPitch = WorkingGrid::kPitch;
+constexpr double kFootPitch = WorkingGrid::kFootPitch;
+constexpr double kBeforeBracket = WorkingGrid::kBeforeBracket;
+constexpr double kAfterBracket = WorkingGrid::kAfterBracket;
+constexpr double kBracket = WorkingGrid::kBracket;
+constexpr double kBracketTop = WorkingGrid::kBracketTop;
+constexpr double kBracketLine = WorkingGrid::kBracketLine;
+constexpr double kBracketTail = WorkingGrid::kBracketTail;
+constexpr double kQuotientTop = WorkingGrid::kQuotientTop;
 constexpr double kBesideTop = kQuotientTop + kFootPitch; // the prueba beside, under the quotient
-constexpr double kNumbersLeft = kBracket + kAfterBracket;
-constexpr double kRewritingPitch = 1.5; // the rewritten division's line to the dividend
+constexpr double kNumbersLeft = WorkingGrid::kNumbersLeft;
+constexpr double kRewritingPitch = WorkingGrid::kRewritingPitch;
 
 // Page room kept free, tenths of a millimetre: above the dividend, as the sheet keeps some, and
 // inside every edge of the cell.
@@ -48,6 +46,7 @@ FontSpec figures(double pointSize, bool bold) {
 }
 
 const QString kMinus = QStringLiteral("\u2212");
+const QString kComma = QStringLiteral(",");
 
 QString joined(std::initializer_list<QString> parts) {
     qsizetype size = 0;
@@ -100,24 +99,25 @@ void WorkedDivisionLayout::addAfter(const QString &text, double left, double top
 void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, DivisionStyle style) {
     const int last = static_cast<int>(division.working().dividendoText().size()) - 1;
     const double dividendRight = -kBeforeBracket;
-    // The dividend's comma takes its room between two columns; the figures left of it move left.
+    // The dividend's comma stands between two columns, as on squared paper, in a little room of
+    // its own: the figures left of it move left by that room, and no more, so that a line under
+    // it reads as one number.
     const int commaAfter = division.commaAfterColumn();
-    const double comma =
-        commaAfter >= 0 ? TextMetrics::advance(figures(1, false), QStringLiteral(",")) : 0;
+    const double comma = commaAfter >= 0 ? WorkingGrid::kCommaBetween : 0;
     auto columnRight = [&](int column) {
-        const double right = dividendRight - (last - column) * kDigit;
-        return column <= commaAfter ? right - comma : right;
+        return WorkingGrid::columnRight(last, column, commaAfter, comma);
     };
     const double minus = TextMetrics::advance(figures(1, false), kMinus);
     const std::vector<DivisionLine> lines = division.lines(style);
+    const std::vector<double> tops = WorkingGrid::tops(lines);
     m_pieces.reserve(static_cast<qsizetype>(lines.size()) + 6);
 
     double top = 0;
     double lastTop = 0;
     double productLeft = 0; // where the ink of the last product, minus sign included, starts
-    bool underRule = false;
     m_workingLeft = dividendRight;
-    for (const DivisionLine &line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const DivisionLine &line = lines[i];
         // Decimal digits, ASCII.
         const QLatin1StringView digits(line.text.data(), qsizetype(line.text.size()));
         const double right = columnRight(line.column);
@@ -136,7 +136,19 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
         };
         switch (line.role) {
         case LineRole::Dividend:
-            if (division.problem().hasDecimals()) {
+            if (commaAfter >= 0) {
+                // Its figures on their columns, the comma between them.
+                const int whole = commaAfter + 1;
+                addBefore(QString(digits.first(whole)), columnRight(commaAfter), 0, false);
+                addBefore(QString(digits.sliced(whole)), right, 0, false);
+                const double advance = TextMetrics::advance(figures(1, false), kComma);
+                const double width = advance + TextMetrics::kRounding;
+                const double middle = columnRight(commaAfter) + comma / 2;
+                m_pieces.append({ItemKind::Text, QRectF(middle - width / 2, 0, width, kLine),
+                                 kComma, false, HAlign::Center, 0});
+                left = columnRight(commaAfter) - whole * kDigit;
+            } else if (division.problem().hasDecimals()) {
+                // "0,5": the comma before every column, with the 0 before it.
                 const QString text = QString::fromStdString(division.dividendText());
                 left = right - TextMetrics::advance(figures(1, false), text);
                 addBefore(text, right, 0, false);
@@ -154,14 +166,12 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
                              {},
                              false,
                              HAlign::Left});
-            underRule = true;
             break;
         }
         case LineRole::Product:
         case LineRole::PartialDividend:
         case LineRole::Remainder: {
-            top += underRule ? kPitchOverRule : kPitch;
-            underRule = false;
+            top = tops[i];
             lastTop = top;
             if (line.role == LineRole::Product) {
                 // The sign goes with its number, so a reader keeps them together.
@@ -220,8 +230,8 @@ void WorkedDivisionLayout::addRewriting(const QString &text) {
 }
 
 void WorkedDivisionLayout::layOutUnsolved(const Problem &problem) {
-    const QString dividend = QString::number(problem.dividendo);
-    const QString divisor = QString::number(problem.divisor);
+    const QString dividend = QString::fromStdString(problem.dividendNumber().text());
+    const QString divisor = QString::fromStdString(problem.divisorNumber().text());
     addBefore(dividend, -kBeforeBracket, 0, false);
     addAfter(divisor, kBracket + kAfterBracket, 0, false);
     layOutBracket(TextMetrics::advance(figures(1, false), divisor));

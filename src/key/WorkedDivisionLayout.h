@@ -27,12 +27,14 @@ struct CellPlace {
 // columns; the quotient and the remainder in bold; the prueba under it all, or, where the cell is
 // too short for that, beside the working under the quotient, in as few lines as the cell's width
 // allows. A division with decimals is worked as DecimalDivision works it: the dividend's comma
-// takes its room between the columns, and a decimal divisor's division is written as it is
+// stands between two columns in a little room of its own (that dividend is then three items, its
+// figures either side and the comma), and a decimal divisor's division is written as it is
 // rewritten ("47,25 : 3,5 → 472,5 : 35") on a line above the working.
 //
 // Everything is laid out in ems of one font size and scaled, so the size that fits a cell is
-// worked out once. Each number is one Text item, so a search finds it whole. A problem that
-// cannot be divided (a divisor below 1, a negative dividend) shows the problem and says so.
+// worked out once. Each number but such a dividend is one Text item, so a search finds it whole.
+// A problem that cannot be divided (a divisor below 1, a negative dividend) shows the problem and
+// says so.
 class WorkedDivisionLayout {
 public:
     WorkedDivisionLayout(const Problem &problem, DivisionStyle style);

@@ -1,7 +1,10 @@
 #include "preview/AnswerKeyWindow.h"
 
 #include "key/AnswerKey.h"
+#include "preview/PupilStatus.h"
+
 #include "texts/OutsideText.h"
+#include <QAction>
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,7 +23,9 @@ AnswerKeyWindow *AnswerKeyWindow::open(const Document &sheets,
 
 AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets,
                                  std::shared_ptr<OutputChoices> choices, QWidget *parent)
-    : WorksheetWindow(std::move(key), parent)
+    : WorksheetWindow(std::move(key),
+                      {markingCommand(ToolGroup::Sheets, [this] { showMarkingSheet(m_sheets); })},
+                      parent)
     , m_sheets(std::move(sheets))
     , m_style(new QComboBox) {
     shareChoices(std::move(choices));
@@ -40,6 +45,7 @@ AnswerKeyWindow::AnswerKeyWindow(Document key, Document sheets,
     bar->insertWidget(before, m_style);
     connect(m_style, &QComboBox::currentIndexChanged, this, &AnswerKeyWindow::rebuild);
     showSeries(m_sheets);
+    command(QStringLiteral("markingSheet"))->setEnabled(PupilStatus::pupilCount(m_sheets) > 0);
     // A key's title is its own: "Solucionario · …".
     setWindowTitle(isolated(document().title));
 }
@@ -64,6 +70,7 @@ bool AnswerKeyWindow::showKeyOf(const Document &sheets, QString *error) {
         return false;
     m_sheets = sheets;
     showSeries(m_sheets);
+    command(QStringLiteral("markingSheet"))->setEnabled(PupilStatus::pupilCount(m_sheets) > 0);
     replaceDocument(std::move(*key), 0);
     setWindowTitle(isolated(document().title));
     return true;

@@ -1,5 +1,6 @@
 #include "preview/ClassListDialog.h"
 
+#include "core/NivelFecha.h"
 #include "report/io/ClassListFile.h"
 #include "texts/OutsideText.h"
 
@@ -8,6 +9,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -18,6 +20,8 @@ namespace cuentas {
 namespace {
 
 const QString kListKey = QStringLiteral("clase/lista");
+const QString kNivelKey = QStringLiteral("clase/nivel");
+const QString kFechaKey = QStringLiteral("clase/fecha");
 
 QSettings settings() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("cuentas"),
@@ -41,7 +45,9 @@ ClassListDialog::ClassListDialog(QWidget *parent)
     : QDialog(parent)
     , m_names(new QPlainTextEdit)
     , m_remember(new QCheckBox(QStringLiteral("&Recordar la lista")))
-    , m_error(new QLabel) {
+    , m_error(new QLabel)
+    , m_nivel(new QLineEdit)
+    , m_fecha(new QLineEdit) {
     setObjectName(QStringLiteral("classList"));
     setWindowTitle(QStringLiteral("Para la clase"));
     auto *intro = new QLabel(QStringLiteral("Los &nombres de la clase, uno en cada línea (hasta "
@@ -76,6 +82,23 @@ ClassListDialog::ClassListDialog(QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &ClassListDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ClassListDialog::reject);
 
+    // What every pupil's line says after "Nivel:" and "Fecha:", instead of its dots.
+    m_nivel->setObjectName(QStringLiteral("nivel"));
+    m_nivel->setMaxLength(kMaxNivelCharacters);
+    m_nivel->setPlaceholderText(QStringLiteral("4º B"));
+    m_fecha->setObjectName(QStringLiteral("fecha"));
+    m_fecha->setPlaceholderText(QStringLiteral("hoy, o un día como 31/12/2026"));
+    m_nivel->setText(settings().value(kNivelKey).toString());
+    m_fecha->setText(settings().value(kFechaKey).toString());
+    auto *line = new QHBoxLayout;
+    for (const auto &[text, field] : {std::pair{QStringLiteral("Ni&vel:"), m_nivel},
+                                      std::pair{QStringLiteral("&Fecha:"), m_fecha}}) {
+        auto *caption = new QLabel(text);
+        caption->setBuddy(field);
+        line->addWidget(caption);
+        line->addWidget(field, 1);
+    }
+
     auto *row = new QHBoxLayout;
     row->addWidget(open);
     row->addStretch();
@@ -83,6 +106,7 @@ ClassListDialog::ClassListDialog(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addWidget(m_names, 1);
+    layout->addLayout(line);
     layout->addLayout(row);
     layout->addWidget(m_error);
     layout->addWidget(buttons);
@@ -104,7 +128,7 @@ void ClassListDialog::openFile() {
 
 bool ClassListDialog::openFile(const QString &path) {
     QString error;
-    const auto pupils = ClassListFile::read(path, &error);
+    const auto pupils = ClassListFile::read(path, &error, &m_note);
     if (!pupils) {
         showError(error);
         return false;
@@ -122,12 +146,29 @@ void ClassListDialog::accept() {
         m_names->setFocus();
         return;
     }
+    const Parsed<std::string> nivel = parseNivel(m_nivel->text().toStdString());
+    const Parsed<std::string> fecha = parseFecha(m_fecha->text().toStdString(), today());
+    if (!nivel.ok() || !fecha.ok()) {
+        showError(QString::fromStdString(nivel.ok() ? fecha.error : nivel.error));
+        (nivel.ok() ? m_fecha : m_nivel)->setFocus();
+        return;
+    }
+    m_nivelText = *nivel.value;
+    m_fechaText = *fecha.value;
     m_pupils = std::move(*pupils);
     QSettings kept = settings();
     if (m_remember->isChecked())
         kept.setValue(kListKey, joined(m_pupils));
     else if (kept.contains(kListKey))
         kept.remove(kListKey);
+    // Blank ones leave nothing behind.
+    for (const auto &[key, field] :
+         {std::pair{kNivelKey, m_nivel}, std::pair{kFechaKey, m_fecha}}) {
+        if (field->text().trimmed().isEmpty())
+            kept.remove(key);
+        else
+            kept.setValue(key, field->text().trimmed());
+    }
     QDialog::accept();
 }
 

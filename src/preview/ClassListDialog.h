@@ -8,15 +8,17 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace cuentas {
 
 // "Para la clase": asks for a class's names, pasted into a box or opened from a text file, and
 // hands back the pupils once the list is good; a bad list is said in the dialog, which stays
-// open with the text as it was. The list is kept, in the program's settings on this machine,
-// only while "Recordar la lista" is ticked: accepting with it unticked forgets a list kept
-// before. Nothing else keeps or sends the names.
+// open with the text as it was. It also asks the level and the date of the pupils' lines. The
+// list is kept, in the program's settings on this machine, only while "Recordar la lista" is
+// ticked: accepting with it unticked forgets a list kept before. Nothing else keeps or sends the
+// names.
 class ClassListDialog : public QDialog {
     Q_OBJECT
 
@@ -25,6 +27,13 @@ public:
 
     // The pupils of the accepted list; empty before.
     const std::vector<Pupil> &pupils() const { return m_pupils; }
+    // What the accepted list's pupils' lines say after "Nivel:" and "Fecha:"; blank keeps the
+    // dots. Both are kept for the next time, as typed.
+    const std::string &nivel() const { return m_nivelText; }
+    const std::string &fecha() const { return m_fechaText; }
+    // How the list last opened from a file was read, where the user should know it ("lista
+    // leída como texto de Windows"); empty otherwise.
+    const QString &note() const { return m_note; }
     // The list kept by "Recordar la lista"; empty when none is.
     static QString rememberedList();
 
@@ -39,7 +48,11 @@ private:
     QPlainTextEdit *m_names = nullptr;
     QCheckBox *m_remember = nullptr;
     QLabel *m_error = nullptr;
+    QLineEdit *m_nivel = nullptr;
+    QLineEdit *m_fecha = nullptr;
     std::vector<Pupil> m_pupils;
+    std::string m_nivelText, m_fechaText;
+    QString m_note;
 };
 
 } // namespace cuentas

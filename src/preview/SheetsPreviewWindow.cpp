@@ -1,6 +1,8 @@
 #include "preview/SheetsPreviewWindow.h"
 
 #include "core/WorksheetKinds.h"
+#include "practice/PracticeWindow.h"
+#include "practice/RoundDraw.h"
 #include "preview/AnswerKeyWindow.h"
 #include "preview/ClassListDialog.h"
 #include "preview/PupilStatus.h"
@@ -12,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <QToolButton>
 
 #include <exception>
 
@@ -68,6 +71,17 @@ QList<PreviewWindow::Command> SheetsPreviewWindow::sheetCommands(SheetsPreviewWi
          [window] {
              window->forClass();
          }},
+        markingCommand(ToolGroup::Keys, [window] { window->showMarkingSheet(window->document()); }),
+        {QStringLiteral("practice"),
+         QStringLiteral("Practicar estas cuentas"),
+         QStringLiteral("Hacer en pantalla, cifra a cifra, las cuentas de la hoja que se ve"),
+         QStringLiteral("cuentas-practice"),
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_D},
+         ToolGroup::Keys,
+         Qt::ToolButtonTextBesideIcon,
+         [window] {
+             window->practise();
+         }},
     };
 }
 
@@ -77,6 +91,13 @@ SheetsPreviewWindow::SheetsPreviewWindow(std::unique_ptr<SheetJob> job, Document
     , m_job(std::move(job))
     , m_seriesField(new SeriesField) {
     statusBar()->insertPermanentWidget(0, m_seriesField);
+    // In the status bar, beside the series: the tool bar has no room left at 1024 pixels.
+    auto *practice = new QToolButton;
+    practice->setObjectName(QStringLiteral("practiceButton"));
+    practice->setDefaultAction(command(QStringLiteral("practice")));
+    practice->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    practice->setAutoRaise(true);
+    statusBar()->insertPermanentWidget(1, practice);
     connect(m_seriesField, &SeriesField::chosen, this, &SheetsPreviewWindow::redraw);
     connect(m_seriesField, &SeriesField::refused, this, &SheetsPreviewWindow::warn);
     // The two longest captions on two lines under their icons, so that every command stays in
@@ -101,8 +122,11 @@ void SheetsPreviewWindow::describeSheets() {
     if (m_job) {
         const SheetSettings &s = m_job->settings();
         const WorksheetKind *kind = findWorksheetKind(s.request.kind);
-        settings = SeriesField::settingsText(
-            kind ? QString::fromStdString(plainCaption(kind->caption)) : QString(), s.request.page);
+        // Designed sheets are named by their choice, as their title names them.
+        const std::string caption = kind                ? plainCaption(kind->caption)
+                                    : s.request.choices ? choicesTitle(*s.request.choices)
+                                                        : std::string();
+        settings = SeriesField::settingsText(QString::fromStdString(caption), s.request.page);
     }
     // A typed series makes the whole class again.
     const int pupils = PupilStatus::pupilCount(shown);
@@ -111,6 +135,8 @@ void SheetsPreviewWindow::describeSheets() {
     m_seriesField->setSettings(settings);
     command(QStringLiteral("newDraw"))->setEnabled(m_job != nullptr);
     command(QStringLiteral("forClass"))->setEnabled(m_job != nullptr);
+    command(QStringLiteral("markingSheet"))->setEnabled(pupils > 0);
+    command(QStringLiteral("practice"))->setEnabled(shown.series && !shown.series->sheets.empty());
 }
 
 QString SheetsPreviewWindow::suggestedName() const {
@@ -174,7 +200,11 @@ void SheetsPreviewWindow::forClass() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
+        if (m_job)
+            m_job->setNivelFecha(dialog.nivel(), dialog.fecha());
         showClass(dialog.pupils());
+        if (!dialog.note().isEmpty())
+            statusBar()->showMessage(dialog.note());
     } catch (const std::exception &e) {
         fail(QStringLiteral("No se pudieron sacar las cuentas de la clase: %1")
                  .arg(QString::fromUtf8(e.what())));
@@ -210,6 +240,8 @@ void SheetsPreviewWindow::showAnswerKey() {
     m_keyWindow = key;
     key->resize(size());
     key->show();
+    // Without a window manager nothing gives it the keyboard, and Ctrl+S would save the sheets.
+    key->activateWindow();
 }
 
 void SheetsPreviewWindow::renewAnswerKey() {
@@ -221,6 +253,41 @@ void SheetsPreviewWindow::renewAnswerKey() {
         m_keyWindow->close();
         inform(error);
     }
+}
+
+PracticeWindow *SheetsPreviewWindow::practiceWindow() const {
+    return m_practiceWindow.data();
+}
+
+void SheetsPreviewWindow::practise() {
+    const Document &shown = document();
+    const int page = currentPage();
+    if (!shown.series || page < 0 || page >= int(shown.series->sheets.size()))
+        return;
+    const std::vector<Problem> problems =
+        RoundDraw::inOrder(shown.series->sheets[std::size_t(page)]);
+    if (!m_practiceWindow) {
+        m_practiceWindow = new PracticeWindow(this);
+        m_practiceWindow->setAttribute(Qt::WA_DeleteOnClose);
+        m_practiceWindow->resize(size());
+    }
+    // "Otra vez" draws more of the same kind; a designed sheet's, of its own choice.
+    if (shown.series->choices)
+        m_practiceWindow->setDesignedChoice(shown.series->choices);
+    // Written as the solucionario shown writes it; the sheet practised is here, to print with
+    // its solucionario.
+    const DivisionStyle style = m_keyWindow ? m_keyWindow->style() : DivisionStyle::ConResta;
+    m_practiceWindow->startProblems(
+        problems, style,
+        [this, page] {
+            showPage(page);
+            raise();
+            activateWindow();
+        },
+        shown.series->kind);
+    m_practiceWindow->show();
+    m_practiceWindow->raise();
+    m_practiceWindow->activateWindow();
 }
 
 void SheetsPreviewWindow::newDraw() {

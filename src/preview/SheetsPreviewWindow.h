@@ -11,6 +11,7 @@
 namespace cuentas {
 
 class AnswerKeyWindow;
+class PracticeWindow;
 class SeriesField;
 
 // The preview of worksheets: a document's preview with the sheets' own commands, to load a page
@@ -19,9 +20,10 @@ class SeriesField;
 // "Abrir" renew; and "Para la clase…", which asks for a class's list and shows each pupil's own
 // sheets, with the name, one pupil after another: print, save, the solucionario and "Nuevas
 // cuentas" then act on the whole class. It shows the sheets' series, where a series can be typed
-// to make that series' sheets again with the sheet's settings. The key's window shares its
-// printer, setup and folder. The window owns the job that made its document, and asks it for
-// every new draw; it makes no sheets itself.
+// to make that series' sheets again with the sheet's settings. "Practicar estas cuentas" opens the
+// practice window on the problems of the sheet shown. The key's window shares its printer, setup
+// and folder. The window owns the job that made its document, and asks it for every new draw; it
+// makes no sheets itself.
 class SheetsPreviewWindow : public WorksheetWindow {
     Q_OBJECT
 
@@ -52,6 +54,10 @@ public:
     void forClass();
     // The solucionario's window while it is open; null otherwise.
     AnswerKeyWindow *answerKeyWindow() const;
+    // "Practicar estas cuentas": the practice window on the problems of the sheet shown, in
+    // their order.
+    void practise();
+    PracticeWindow *practiceWindow() const;
 
 protected:
     // The sheets' name once saved or opened, "cuentas" before.
@@ -68,6 +74,7 @@ private:
 
     std::unique_ptr<SheetJob> m_job; // with the class shown, if any
     QPointer<AnswerKeyWindow> m_keyWindow;
+    QPointer<PracticeWindow> m_practiceWindow;
     SeriesField *m_seriesField = nullptr;
 };
 

@@ -1,19 +1,113 @@
 #include "preview/WorksheetWindow.h"
 
+#include "core/PupilRuns.h"
+#include "preview/MarkingSheetWindow.h"
 #include "preview/PupilStatus.h"
+#include "report/io/PupilFileNames.h"
+#include "sheets/ClassSheets.h"
+#include "viewer/ThumbnailModel.h"
+
+#include <QAction>
 
 #include <QLabel>
 
 namespace cuentas {
 
 WorksheetWindow::WorksheetWindow(Document document, QWidget *parent)
-    : PreviewWindow(std::move(document), parent) {
+    : WorksheetWindow(std::move(document), {}, parent) {}
+
+WorksheetWindow::WorksheetWindow(Document document, QList<Command> commands, QWidget *parent)
+    : PreviewWindow(std::move(document), commands + pupilCommands(this), parent) {
     addNotes();
 }
 
-WorksheetWindow::WorksheetWindow(Document document, QList<Command> commands, QWidget *parent)
-    : PreviewWindow(std::move(document), std::move(commands), parent) {
-    addNotes();
+QList<PreviewWindow::Command> WorksheetWindow::pupilCommands(WorksheetWindow *window) {
+    return {
+        {QStringLiteral("printPupil"),
+         QStringLiteral("Imprimir alumno"),
+         QStringLiteral("Imprimir solo las páginas del alumno que se ve"),
+         QStringLiteral("document-print"),
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_P},
+         ToolGroup::Keys,
+         Qt::ToolButtonTextUnderIcon,
+         [window] {
+             window->printPupil();
+         }},
+        {QStringLiteral("savePupil"),
+         QStringLiteral("Guardar alumno"),
+         QStringLiteral("Guardar solo las páginas del alumno que se ve"),
+         QStringLiteral("document-save"),
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+         ToolGroup::Keys,
+         Qt::ToolButtonTextUnderIcon,
+         [window] {
+             window->savePupil();
+         }},
+    };
+}
+
+PreviewWindow::Command WorksheetWindow::markingCommand(ToolGroup group, std::function<void()> run) {
+    return {QStringLiteral("markingSheet"),
+            QStringLiteral("Corrección"),
+            QStringLiteral("La hoja de corrección de la clase: el cociente y el resto de cada "
+                           "cuenta, una fila por alumno"),
+            QStringLiteral("cuentas-answer-key"),
+            {Qt::CTRL | Qt::Key_K},
+            group,
+            Qt::ToolButtonTextUnderIcon,
+            std::move(run)};
+}
+
+void WorksheetWindow::showMarkingSheet(const Document &sheets) {
+    QString error;
+    MarkingSheetWindow *marking = MarkingSheetWindow::open(sheets, choices(), this, &error);
+    if (!marking) {
+        inform(error);
+        return;
+    }
+    marking->resize(size());
+    marking->show();
+    marking->activateWindow();
+}
+
+std::optional<Document> WorksheetWindow::shownPupil() const {
+    const Document &sheets = pupilPages();
+    if (!sheets.series)
+        return std::nullopt;
+    const PupilRuns runs(*sheets.series);
+    const auto page = std::size_t(std::max(0, currentPage()));
+    for (const PupilRun &run : runs.runs()) {
+        if (page < run.first || page >= run.first + run.count)
+            continue;
+        Document own;
+        own.title =
+            document().title + QStringLiteral(" \u00B7 ") + QString::fromStdString(run.pupil.name);
+        own.paper = document().paper;
+        own.pages = document().pages.sliced(qsizetype(run.first), qsizetype(run.count));
+        // The sheets' own part of the series, so that a page file of them makes their key.
+        if (document().series) {
+            const std::vector<Document> pupils = ClassSheets::byPupil(document());
+            const auto at = std::size_t(&run - runs.runs().data());
+            if (at < pupils.size())
+                own.series = pupils[at].series;
+        }
+        return own;
+    }
+    return std::nullopt;
+}
+
+void WorksheetWindow::printPupil() {
+    if (const std::optional<Document> own = shownPupil())
+        printDocument(*own);
+}
+
+void WorksheetWindow::savePupil() {
+    const std::optional<Document> own = shownPupil();
+    if (!own)
+        return;
+    const SheetPupil &pupil = pupilPages().series->pupils[std::size_t(std::max(0, currentPage()))];
+    saveDocument(*own, suggestedName() + QStringLiteral(" - ") +
+                           PupilFileNames::stem(QString::fromStdString(pupil.name)));
 }
 
 void WorksheetWindow::addNotes() {
@@ -32,6 +126,13 @@ void WorksheetWindow::showSeries(const Document &sheets) {
                       : known            ? QStringLiteral("Serie %1").arg(*sheets.series->semilla)
                                          : QString());
     m_series->setVisible(known || !ofClass.isEmpty());
+    // A key's thumbnails name the pupils of the sheets it works out, as the sheets' do.
+    QStringList names;
+    if (!ofClass.isEmpty()) {
+        for (const SheetPupil &pupil : sheets.series->pupils)
+            names << QString::fromStdString(pupil.name);
+    }
+    thumbnailModel()->setPageNames(names);
     pageShown(currentPage());
 }
 
@@ -42,6 +143,8 @@ void WorksheetWindow::pageShown(int page) {
     const QString pupil = PupilStatus::ofPage(pupilPages(), page);
     m_pupil->setText(pupil);
     m_pupil->setVisible(!pupil.isEmpty());
+    for (const char *name : {"printPupil", "savePupil"})
+        command(QLatin1String(name))->setEnabled(!pupil.isEmpty());
 }
 
 } // namespace cuentas

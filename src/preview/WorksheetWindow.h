@@ -2,15 +2,23 @@
 
 #include "viewer/PreviewWindow.h"
 
+#include <functional>
+#include <optional>
+
 namespace cuentas {
 
 // A document's preview that knows worksheets, the ground of the sheets' preview and the key's:
-// the status bar names whose sheet a page is, for a class, and can show the sheets' series.
+// the status bar and the thumbnails name whose sheet a page is, for a class, the status bar can
+// show the sheets' series, and the shown pupil's pages alone can be printed or saved.
 class WorksheetWindow : public PreviewWindow {
     Q_OBJECT
 
 public:
     explicit WorksheetWindow(Document document, QWidget *parent = nullptr);
+
+    // The shown pupil's pages of the document, with their part of its series; nothing for pages
+    // of no class.
+    std::optional<Document> shownPupil() const;
 
 protected:
     WorksheetWindow(Document document, QList<Command> commands, QWidget *parent);
@@ -22,9 +30,17 @@ protected:
     // are the sheets it works out.
     virtual const Document &pupilPages() const { return document(); }
     void pageShown(int page) override;
+    // "Corrección", the class's marking sheet: a button in the key's window, only its key in the
+    // sheets', whose tool bar has no room left at 1024 pixels.
+    static Command markingCommand(ToolGroup group, std::function<void()> run);
+    // The marking sheet of these sheets in a preview of its own, or a message why there is none.
+    void showMarkingSheet(const Document &sheets);
 
 private:
+    static QList<Command> pupilCommands(WorksheetWindow *window);
     void addNotes();
+    void printPupil();
+    void savePupil();
 
     QLabel *m_pupil = nullptr; // whose sheet is shown, for a class
     QLabel *m_series = nullptr;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace cuentas {
@@ -22,8 +23,9 @@ QString dots(int count) {
     return QString(count, QLatin1Char('.'));
 }
 
-QString rest(int nivel, int fecha) {
-    return QStringLiteral(" Nivel:") + dots(nivel) + QStringLiteral(" Fecha:") + dots(fecha);
+// " Nivel:" and its dots, or " Nivel: 4º B" filled in.
+QString field(const QString &label, const QString &text, int dotCount) {
+    return text.isEmpty() ? label + dots(dotCount) : label + u' ' + text;
 }
 
 } // namespace
@@ -38,24 +40,34 @@ double PupilLine::ems(const QString &caption) {
     return metrics.horizontalAdvance(caption) / kPixels;
 }
 
-PupilLine PupilLine::of(const QString &name) {
-    if (name.isEmpty())
+PupilLine PupilLine::of(const QString &name, const QString &nivel, const QString &fecha) {
+    const bool dotted = nivel.isEmpty() && fecha.isEmpty();
+    if (name.isEmpty() && dotted)
         return PupilLine{pupilLine(), kPointSize};
     const double full = ems(pupilLine());
-    const QString start = QStringLiteral("Nombre: ") + name + QLatin1Char(' ');
+    const QString start =
+        name.isEmpty() ? QStringLiteral("Nombre:") : QStringLiteral("Nombre: ") + name + u' ';
+    // With Nivel and Fecha dotted a name takes the place of dots; with either filled in the
+    // name's dots fill the line to its end.
+    const int nameDots = dotted ? kNameDots : std::numeric_limits<int>::max();
+    const auto end = [&](int nivelDots, int fechaDots) {
+        return field(QStringLiteral(" Nivel:"), nivel, nivelDots) +
+               field(QStringLiteral(" Fecha:"), fecha, fechaDots);
+    };
     const double named = ems(start);
     const double dot = ems(dots(1));
     for (double size = kPointSize; size >= kMinPointSize; size -= 0.5) {
         // The line may be as many ems of this size as the empty one is of 10 pt.
         const double room = full * kPointSize / size - named;
-        for (const auto &[nivel, fecha] :
+        for (const auto &[nivelDots, fechaDots] :
              {std::pair{kNivelDots, kFechaDots}, std::pair{kFewNivelDots, kFewFechaDots}}) {
-            const int fit = static_cast<int>(std::floor((room - ems(rest(nivel, fecha))) / dot));
+            const QString rest = end(nivelDots, fechaDots);
+            const int fit = static_cast<int>(std::floor((room - ems(rest)) / dot));
             if (fit >= kFewDots)
-                return PupilLine{start + dots(std::min(fit, kNameDots)) + rest(nivel, fecha), size};
+                return PupilLine{start + dots(std::min(fit, nameDots)) + rest, size};
         }
     }
-    return PupilLine{start + dots(kFewDots) + rest(kFewNivelDots, kFewFechaDots), kMinPointSize};
+    return PupilLine{start + dots(kFewDots) + end(kFewNivelDots, kFewFechaDots), kMinPointSize};
 }
 
 } // namespace cuentas

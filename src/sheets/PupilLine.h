@@ -15,6 +15,10 @@ namespace cuentas {
 // dot (0.98 mm). A name
 // longer than the dots takes those of Nivel and Fecha too, down to a few each; one longer still
 // sets the whole line smaller, half a point at a time.
+//
+// A level ("4º B") or a date filled in takes the place of its dots; the name's dots (or the
+// empty name's) then fill the line to the end of the empty one, so that it keeps its length, and
+// what does not fit sets the line smaller as a long name does. Both blank: the line as above.
 class PupilLine {
 public:
     static constexpr double kPointSize = 10;
@@ -23,8 +27,9 @@ public:
     QString caption;
     double pointSize = kPointSize;
 
-    // An empty name gives the empty line. Needs a QGuiApplication, as the fonts do.
-    static PupilLine of(const QString &name);
+    // An empty name, level and date give the empty line. Needs a QGuiApplication, as the fonts
+    // do.
+    static PupilLine of(const QString &name, const QString &nivel = {}, const QString &fecha = {});
     // The width of a caption of the line, in ems of its font.
     static double ems(const QString &caption);
 };

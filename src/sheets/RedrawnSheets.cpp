@@ -33,6 +33,28 @@ bool showsSolutions(const QList<Page> &pages) {
     return false;
 }
 
+// What the first sheet's pupil's line says after "Nivel:" and "Fecha:" in place of their dots,
+// the last of each on the line, as a name before them may hold anything.
+void lineOf(const QList<Page> &pages, PageRequest &page) {
+    if (pages.isEmpty())
+        return;
+    for (const PageItem &item : pages.first().items) {
+        const QString line = item.text();
+        if (item.kind != ItemKind::Text || !line.startsWith(QStringLiteral("Nombre:")))
+            continue;
+        const qsizetype nivel = line.lastIndexOf(QStringLiteral(" Nivel:"));
+        const qsizetype fecha = line.lastIndexOf(QStringLiteral(" Fecha:"));
+        if (nivel < 0 || fecha < nivel)
+            return;
+        const auto filled = [](const QString &field) {
+            return field.startsWith(u' ') ? field.mid(1).toStdString() : std::string();
+        };
+        page.nivel = filled(line.mid(nivel + 7, fecha - nivel - 7));
+        page.fecha = filled(line.mid(fecha + 7));
+        return;
+    }
+}
+
 // A class's pupils, one for each run of sheets with the same pupil, and that run's length.
 std::vector<Pupil> classOf(const std::vector<SheetPupil> &pupils, int *sheetsEach) {
     std::vector<Pupil> out;
@@ -75,6 +97,7 @@ std::optional<Document> RedrawnSheets::of(const Document &sheets) {
     request.kind = series.kind;
     request.page.n_paginas = sheetsEach;
     request.page.soluciones = showsSolutions(sheets.pages);
+    lineOf(sheets.pages, request.page);
     request.semilla = series.semilla;
     request.choices = series.choices;
     try {

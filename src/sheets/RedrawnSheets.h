@@ -8,9 +8,10 @@ namespace cuentas {
 
 // The sheets this program draws for what a document keeps of its draw: the kind or the designed
 // choice, the series, the pupils and, where no series says how they were drawn, the problems
-// themselves. The print zone and the solutions option, which the document does not keep, are
-// read from its first sheet: how many rows it fills and whether it shows the solutions. A
-// document whose pages are not these was not drawn by this program as it is now.
+// themselves. The print zone, the solutions option and the level and date of the pupil's line,
+// which the document does not keep, are read from its first sheet: how many rows it fills,
+// whether it shows the solutions, what its line says. A document whose pages are not these was
+// not drawn by this program as it is now.
 class RedrawnSheets {
 public:
     // Nothing where the document keeps no draw, or one this program cannot make.

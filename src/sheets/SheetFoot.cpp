@@ -5,10 +5,13 @@
 
 namespace cuentas {
 
-QString SheetFoot::text(int sheet, int sheets, std::optional<std::uint32_t> serie) {
+QString SheetFoot::text(int sheet, int sheets, std::optional<std::uint32_t> serie,
+                        std::optional<int> keyPage) {
     QString line = QStringLiteral("Hoja %1 de %2").arg(sheet).arg(sheets);
     if (serie)
         line += QStringLiteral(" \u00B7 Serie %1").arg(*serie);
+    if (keyPage)
+        line += QStringLiteral(" \u00B7 solucionario, p\u00E1g. %1").arg(*keyPage);
     return line;
 }
 
@@ -24,10 +27,11 @@ QRectF SheetFoot::box() {
     return QRectF(left + pupil.left(), bottom - height, pupil.width(), height);
 }
 
-PageItem SheetFoot::item(int sheet, int sheets, std::optional<std::uint32_t> serie) {
+PageItem SheetFoot::item(int sheet, int sheets, std::optional<std::uint32_t> serie,
+                         std::optional<int> keyPage) {
     PageItem item;
     item.rect = box();
-    item.lines = QStringList{text(sheet, sheets, serie)};
+    item.lines = QStringList{text(sheet, sheets, serie, keyPage)};
     item.font = FontSpec{QStringLiteral("Arial"), 8, false};
     item.alignment = HAlign::Right;
     item.wordWrap = false;

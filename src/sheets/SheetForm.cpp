@@ -39,6 +39,10 @@ SheetForm::SheetForm(const SheetSettings &settings)
         addTitle(QString::fromStdString(choicesTitle(m_designed->choices())));
     }
 
+    const PageRequest &page = settings.request.page;
+    if (!page.nivel.empty() || !page.fecha.empty())
+        setNivelFecha(QString::fromStdString(page.nivel), QString::fromStdString(page.fecha));
+
     QuickReport1.setNeedDataHandler([this](bool &MoreData) { QuickReport1NeedData(MoreData); });
     QuickReport1.setStartPageHandler([this] { QuickReport1StartPage(); });
 }
@@ -101,7 +105,18 @@ void SheetForm::addDetailControls(const DetailLayout &layout) {
 }
 
 void SheetForm::setPupil(const QString &name) {
-    const PupilLine line = PupilLine::of(name);
+    m_pupil = name;
+    showPupilLine();
+}
+
+void SheetForm::setNivelFecha(const QString &nivel, const QString &fecha) {
+    m_nivel = nivel;
+    m_fecha = fecha;
+    showPupilLine();
+}
+
+void SheetForm::showPupilLine() {
+    const PupilLine line = PupilLine::of(m_pupil, m_nivel, m_fecha);
     QRLabel1->setCaption(line.caption);
     QRLabel1->setFont(FontSpec{QStringLiteral("Arial"), line.pointSize, false});
 }
@@ -113,8 +128,11 @@ Document SheetForm::generate(std::optional<std::uint32_t> semilla) {
     Document document = QuickReport1.generate();
     // Each sheet names its key page; the count is known only now.
     const int sheets = int(document.pages.size());
-    for (int k = 0; k < sheets; ++k)
-        document.pages[k].items.append(SheetFoot::item(k + 1, sheets, semilla));
+    for (int k = 0; k < sheets; ++k) {
+        const std::optional<int> keyPage =
+            m_firstKeyPage ? std::optional<int>(*m_firstKeyPage + k) : std::nullopt;
+        document.pages[k].items.append(SheetFoot::item(k + 1, sheets, semilla, keyPage));
+    }
     document.series =
         Series{m_settings.request.kind, semilla, m_cycle.problemas(), m_settings.request.choices};
     return document;

@@ -52,6 +52,12 @@ public:
     // The name on the pupil's line of the sheets generate() makes from now on; an empty name
     // gives the line to write one on.
     void setPupil(const QString &name);
+    // The level and date on the pupil's line of every sheet from now on, in place of their
+    // dots; empty ones keep the dots.
+    void setNivelFecha(const QString &nivel, const QString &fecha);
+    // The key page of the first sheet generate() makes from now on, when the key holds more
+    // than these sheets (a class's); none: each sheet's own number.
+    void setFirstKeyPage(std::optional<int> page) { m_firstKeyPage = page; }
     // From now on generate() shows these problems again, one entry a sheet, instead of drawing;
     // they must outlive the form. nullptr draws again.
     void setStored(const std::vector<SheetProblems> *stored) { m_cycle.setStored(stored); }
@@ -81,6 +87,7 @@ private:
     void addDetailControls(const DetailLayout &layout);
     void addTitle(const QString &title);
     void showRow();
+    void showPupilLine();
 
     SheetSettings m_settings;
     std::optional<DesignedDraw> m_designed;
@@ -88,6 +95,8 @@ private:
     RowCycle m_cycle;
     RowControls m_row;
     std::vector<Column> m_columns;
+    std::optional<int> m_firstKeyPage;
+    QString m_pupil, m_nivel, m_fecha;
 };
 
 // A fresh form on the heap, for whoever keeps one (SheetJob makes the program's sheets).

@@ -18,6 +18,10 @@ const SheetSettings &SheetJob::settings() const {
     return m_form->settings();
 }
 
+void SheetJob::setNivelFecha(const std::string &nivel, const std::string &fecha) {
+    m_form->setNivelFecha(QString::fromStdString(nivel), QString::fromStdString(fecha));
+}
+
 std::uint32_t SheetJob::nueva_serie() {
     return m_form->nueva_serie();
 }
@@ -46,7 +50,10 @@ Document SheetJob::classSheets(const std::vector<Pupil> &pupils, std::uint32_t s
     // However the run ends, the sheet is left without a name, for the runs of no class.
     struct Unnamed {
         SheetForm &form;
-        ~Unnamed() { form.setPupil(QString()); }
+        ~Unnamed() {
+            form.setPupil(QString());
+            form.setFirstKeyPage(std::nullopt);
+        }
     } unnamed{*m_form};
     Document whole;
     Series series{m_form->settings().request.kind, serie, {}};
@@ -54,6 +61,8 @@ Document SheetJob::classSheets(const std::vector<Pupil> &pupils, std::uint32_t s
         const Pupil &pupil = pupils[place];
         const std::uint32_t semilla = pupilSeries(serie, static_cast<int>(place));
         m_form->setPupil(QString::fromStdString(pupil.name));
+        // The class's key holds every pupil's pages in this order.
+        m_form->setFirstKeyPage(int(whole.pages.size()) + 1);
         Document own = m_form->generate(semilla);
         whole.title = own.title;
         whole.paper = own.paper;

@@ -27,7 +27,8 @@ class SheetForm;
 //
 // The job owns the sheet and its random stream: a new series (nueva_serie) is drawn from where
 // the last run left the stream, so after the same series it is always the same one; a pupil's
-// sheets are those that the pupil's series alone gives, with the name added.
+// sheets are those that the pupil's series alone gives, with the name added and a foot that names
+// the sheet's page of the class's key.
 class SheetJob {
 public:
     // Throws std::invalid_argument as sheetSettings() does.
@@ -48,6 +49,8 @@ public:
     // then on (none: sheets of no class). If the sheet throws, the job keeps the class it had, and
     // its sheet no name.
     Document generateClass(std::vector<Pupil> pupils, std::optional<std::uint32_t> serie);
+    // The level and date on the pupils' lines of the sheets made from now on; blank: the dots.
+    void setNivelFecha(const std::string &nivel, const std::string &fecha);
     // A series for a new draw, taken from the sheet's stream where its last run left it.
     std::uint32_t nueva_serie();
     // From now on the runs show these problems again, one entry a sheet of the whole run,

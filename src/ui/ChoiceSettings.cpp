@@ -45,6 +45,8 @@ TypedChoices ChoiceSettings::load() {
         decimals(QStringLiteral("decimales-dividendo"), kMaxDividendDecimals);
     typed.decimalesDivisor = decimals(QStringLiteral("decimales-divisor"), kMaxDivisorDecimals);
     typed.decimalesCociente = decimals(QStringLiteral("decimales-cociente"), kMaxQuotientDecimals);
+    typed.lugarCero = parseLugarCero(text(settings, group + QStringLiteral("lugar-del-cero"), {}))
+                          .value_or(first.lugarCero);
     return typed;
 }
 
@@ -62,6 +64,8 @@ void ChoiceSettings::save(const TypedChoices &typed) {
     settings.setValue(QStringLiteral("decimales-dividendo"), typed.decimalesDividendo);
     settings.setValue(QStringLiteral("decimales-divisor"), typed.decimalesDivisor);
     settings.setValue(QStringLiteral("decimales-cociente"), typed.decimalesCociente);
+    settings.setValue(QStringLiteral("lugar-del-cero"),
+                      QString::fromStdString(lugarCeroId(typed.lugarCero)));
     settings.endGroup();
 }
 

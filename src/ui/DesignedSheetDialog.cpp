@@ -1,13 +1,16 @@
 #include "ui/DesignedSheetDialog.h"
 
 #include "core/DesignedDraw.h"
+#include "core/RepeatNotice.h"
 #include "texts/OutsideText.h"
 #include "ui/ChoiceSettings.h"
 #include "ui/DialogLook.h"
 #include "ui/DivisionExample.h"
 #include "ui/FlatGroupBox.h"
 #include "ui/GradientButton.h"
+#include "ui/IntegerText.h"
 #include "ui/PageOptionsPanel.h"
+#include "ui/TForm_paginas.h"
 #include "ui/UiFont.h"
 
 #include <QCheckBox>
@@ -54,7 +57,7 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     setObjectName(QStringLiteral("Form_medida"));
     setWindowTitle(QStringLiteral("Divisiones a medida"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/paginas.png")));
-    setFixedSize(660, 440 + kDecimalsRoom);
+    setFixedSize(660, 440 + kDecimalsRoom + TForm_paginas::kLineRow);
     setFont(uiFont(u"MS Sans Serif", 8));
     fill(this, kBackground);
     m_exampleSeed = static_cast<std::mt19937::result_type>(
@@ -76,7 +79,8 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     setTabOrder(m_exactas, m_conResto);
     setTabOrder(m_conResto, m_mezcladas);
     setTabOrder(m_mezcladas, m_ceros);
-    setTabOrder(m_ceros, m_dividendDecimals);
+    setTabOrder(m_ceros, m_lugarCero);
+    setTabOrder(m_lugarCero, m_dividendDecimals);
     setTabOrder(m_dividendDecimals, m_divisorDecimals);
     setTabOrder(m_divisorDecimals, m_quotientDecimals);
     const PageOptionsWidgets &options = m_panel->widgets();
@@ -84,6 +88,8 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
     setTabOrder(options.count, options.length);
     setTabOrder(options.length, options.withSolutions);
     setTabOrder(options.withSolutions, options.withoutSolutions);
+    setTabOrder(options.withoutSolutions, options.nivel);
+    setTabOrder(options.nivel, options.fecha);
 
     for (QLineEdit *field : {m_divisorFigures, m_divisorList, m_dividendFigures})
         connect(field, &QLineEdit::textChanged, this, &DesignedSheetDialog::refresh);
@@ -94,11 +100,15 @@ DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
         connect(box, &QSpinBox::valueChanged, this, &DesignedSheetDialog::refresh);
     connect(m_quotientDecimals, &QComboBox::currentIndexChanged, this,
             &DesignedSheetDialog::refresh);
+    connect(m_lugarCero, &QComboBox::currentIndexChanged, this, &DesignedSheetDialog::refresh);
+    // How many divisions the sheets hold: the count and the length.
+    for (QLineEdit *field : {options.count, options.length})
+        connect(field, &QLineEdit::textChanged, this, &DesignedSheetDialog::refresh);
 }
 
 void DesignedSheetDialog::buildChoices() {
     m_choicesBox = new FlatGroupBox(QStringLiteral("GroupBox_divisiones"),
-                                    QStringLiteral(" ¿ Qué divisiones quieres ?  "), this);
+                                    QStringLiteral(" ¿Qué divisiones quieres?  "), this);
     m_choicesBox->setGeometry(215, 10, 425, 251 + kDecimalsRoom);
     m_choicesBox->setFont(uiFont(u"MS Sans Serif", 10));
     const QFont navy = uiFont(u"MS Sans Serif", 10, true);
@@ -148,12 +158,19 @@ void DesignedSheetDialog::buildChoices() {
 
     m_ceros = new QCheckBox(QStringLiteral("con ceros en el c&ociente"), m_choicesBox);
     m_ceros->setObjectName(QStringLiteral("CheckBox_ceros"));
-    m_ceros->setGeometry(12, 178, 300, 22);
+    m_ceros->setGeometry(12, 178, 200, 22);
+    m_lugarCero = new QComboBox(m_choicesBox);
+    m_lugarCero->setObjectName(QStringLiteral("Combo_lugar_cero"));
+    m_lugarCero->setAccessibleName(QStringLiteral("Dónde va el cero"));
+    m_lugarCero->setGeometry(215, 177, 200, 24);
+    m_lugarCero->addItem(QStringLiteral("en cualquier sitio"), int(LugarCero::Cualquiera));
+    m_lugarCero->addItem(QStringLiteral("en medio, como 1046"), int(LugarCero::EnMedio));
+    m_lugarCero->addItem(QStringLiteral("al final, como 170"), int(LugarCero::AlFinal));
 
     buildDecimals();
 
     m_reason = label(QStringLiteral("Label_motivo"), QString(), m_choicesBox);
-    m_reason->setGeometry(12, 206 + kDecimalsRoom, 405, 40);
+    m_reason->setGeometry(12, 206 + kDecimalsRoom, 405, kReasonHeight);
     m_reason->setWordWrap(true);
     m_reason->setFont(uiFont(u"MS Sans Serif", 10, true));
     setColour(m_reason, QPalette::WindowText, kMaroon);
@@ -183,8 +200,8 @@ void DesignedSheetDialog::buildDecimals() {
     m_dividendDecimals = spin(QStringLiteral("SpinBox_decimales_dividendo"),
                               QStringLiteral("dividendo"), 100, kMaxDividendDecimals);
     m_divisorDecimals = spin(QStringLiteral("SpinBox_decimales_divisor"),
-                             QStringLiteral("di&visor"), 215, kMaxDivisorDecimals);
-    caption(QStringLiteral("Label_cociente"), QStringLiteral("co&ciente:"), QPoint(12, 238),
+                             QStringLiteral("div&isor"), 215, kMaxDivisorDecimals);
+    caption(QStringLiteral("Label_cociente"), QStringLiteral("cocien&te:"), QPoint(12, 238),
             m_choicesBox)
         ->setTextFormat(Qt::AutoText);
     m_quotientDecimals = new QComboBox(m_choicesBox);
@@ -213,6 +230,7 @@ void DesignedSheetDialog::placePageOptions() {
     options.solutions->setGeometry(250, 332 + kDecimalsRoom, 390, 91);
     options.withSolutions->setGeometry(12, 22, 372, 26);
     options.withoutSolutions->setGeometry(12, 52, 200, 22);
+    options.placeLine(QPoint(20, 436 + kDecimalsRoom));
 }
 
 std::optional<DesignedAnswer> DesignedSheetDialog::ask() {
@@ -231,6 +249,7 @@ TypedChoices DesignedSheetDialog::typed() const {
                    : m_conResto->isChecked() ? Restos::ConResto
                                              : Restos::Mezcladas;
     typed.cerosEnCociente = m_ceros->isChecked();
+    typed.lugarCero = LugarCero(m_lugarCero->currentData().toInt());
     typed.decimalesDividendo = m_dividendDecimals->value();
     typed.decimalesDivisor = m_divisorDecimals->value();
     typed.decimalesCociente = m_quotientDecimals->currentIndex();
@@ -243,12 +262,13 @@ QString DesignedSheetDialog::reason() const {
 
 void DesignedSheetDialog::showTyped(const TypedChoices &typed) {
     const QSignalBlocker blockers[] = {
-        QSignalBlocker(m_byFigures),       QSignalBlocker(m_byList),
-        QSignalBlocker(m_exactas),         QSignalBlocker(m_conResto),
-        QSignalBlocker(m_mezcladas),       QSignalBlocker(m_ceros),
-        QSignalBlocker(m_divisorFigures),  QSignalBlocker(m_divisorList),
-        QSignalBlocker(m_dividendFigures), QSignalBlocker(m_dividendDecimals),
-        QSignalBlocker(m_divisorDecimals), QSignalBlocker(m_quotientDecimals)};
+        QSignalBlocker(m_byFigures),        QSignalBlocker(m_byList),
+        QSignalBlocker(m_exactas),          QSignalBlocker(m_conResto),
+        QSignalBlocker(m_mezcladas),        QSignalBlocker(m_ceros),
+        QSignalBlocker(m_divisorFigures),   QSignalBlocker(m_divisorList),
+        QSignalBlocker(m_dividendFigures),  QSignalBlocker(m_lugarCero),
+        QSignalBlocker(m_dividendDecimals), QSignalBlocker(m_divisorDecimals),
+        QSignalBlocker(m_quotientDecimals)};
     (typed.porCifras ? m_byFigures : m_byList)->setChecked(true);
     m_divisorFigures->setText(QString::fromStdString(typed.cifrasDivisor));
     m_divisorList->setText(QString::fromStdString(typed.divisores));
@@ -265,6 +285,7 @@ void DesignedSheetDialog::showTyped(const TypedChoices &typed) {
         break;
     }
     m_ceros->setChecked(typed.cerosEnCociente);
+    m_lugarCero->setCurrentIndex(m_lugarCero->findData(int(typed.lugarCero)));
     m_dividendDecimals->setValue(typed.decimalesDividendo);
     m_divisorDecimals->setValue(typed.decimalesDivisor);
     m_quotientDecimals->setCurrentIndex(typed.decimalesCociente);
@@ -274,13 +295,20 @@ void DesignedSheetDialog::refresh() {
     const TypedChoices typed = this->typed();
     m_divisorFigures->setEnabled(typed.porCifras);
     m_divisorList->setEnabled(!typed.porCifras);
+    m_lugarCero->setEnabled(typed.cerosEnCociente);
 
     const Parsed<DivisionChoices> parsed = parseChoices(typed);
     std::string why = parsed.error;
+    std::string notice;
     std::vector<Problem> problems;
     if (parsed.ok()) {
         const DesignedDraw draw(*parsed.value);
         why = draw.reason();
+        // Only a word: the sheets can be made, with some divisions twice.
+        const PageOptionsWidgets &options = m_panel->widgets();
+        if (draw.possible())
+            notice = repeatNotice(draw, parseInteger(options.count->text(), 0),
+                                  parseInteger(options.length->text(), kLargoZonaA4 / 10) * 10);
         if (draw.possible()) {
             // The same seed for the whole showing: a choice changed and changed back shows the
             // same example again.
@@ -290,14 +318,35 @@ void DesignedSheetDialog::refresh() {
         }
     }
     m_example->setProblems(std::move(problems));
-    m_reason->setText(isolatedQuotes(QString::fromStdString(why)));
+    m_reason->setText(isolatedQuotes(QString::fromStdString(why.empty() ? notice : why)));
+    fitReason();
     m_panel->widgets().confirm->setEnabled(why.empty());
+}
+
+void DesignedSheetDialog::fitReason() {
+    // The line has room for two lines of its text; a longer reason makes the dialog taller by
+    // what it needs, and the page options under the choices move down with it.
+    const int needed = m_reason->heightForWidth(m_reason->width());
+    const int extra = std::max(0, needed - kReasonHeight);
+    const int delta = extra - m_reasonExtra;
+    if (delta == 0)
+        return;
+    const int below = m_choicesBox->geometry().bottom();
+    for (QWidget *child : m_panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->y() > below)
+            child->move(child->x(), child->y() + delta);
+    }
+    m_reason->resize(m_reason->width(), kReasonHeight + extra);
+    m_choicesBox->resize(m_choicesBox->width(), m_choicesBox->height() + delta);
+    setFixedSize(width(), height() + delta);
+    m_panel->resize(size());
+    m_reasonExtra = extra;
 }
 
 void DesignedSheetDialog::confirm() {
     const TypedChoices typed = this->typed();
     const Parsed<DivisionChoices> parsed = parseChoices(typed);
-    if (!parsed.ok() || !DesignedDraw(*parsed.value).possible())
+    if (!parsed.ok() || !DesignedDraw(*parsed.value).possible() || !m_panel->lineReadable())
         return;
     if (const std::optional<PageAnswer> page = m_panel->confirm()) {
         m_answer = DesignedAnswer{*parsed.value, *page};
@@ -316,6 +365,22 @@ void DesignedSheetDialog::showEvent(QShowEvent *event) {
 }
 
 void DesignedSheetDialog::keyPressEvent(QKeyEvent *event) {
+    // The desktop's rules, unlike the page dialog's panel: Enter confirms what the confirm
+    // button would, Escape cancels.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        reject();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        if (m_panel->widgets().confirm->isEnabled())
+            m_panel->widgets().confirm->click();
+        return;
+    default:
+        break;
+    }
     if (!m_panel->handleKey(event))
         QDialog::keyPressEvent(event);
 }

@@ -24,9 +24,12 @@ class PageOptionsPanel;
 // figures or as a list, the dividend's figures, the remainders, zeros in the quotient, the
 // decimals of the dividend, of the divisor and of the quotient), then the
 // page options as the page dialog asks them. Every change of a choice draws a new example; a
-// choice that can give no division says why on one line and disables the confirm button. It
+// choice that can give no division says why on one line and disables the confirm button; one that
+// gives fewer divisions than the sheets asked hold says so there, and the sheets can be made. It
 // opens with the last choice confirmed (ChoiceSettings) and hands back its answer; it writes
-// nothing else anywhere. Its page options panel is the page dialog's, with its keys.
+// nothing else anywhere. Its page options panel is the page dialog's, but the dialog keeps the
+// desktop's rules: Enter confirms, Escape cancels, and a reason longer than its line makes the
+// dialog taller.
 class DesignedSheetDialog : public QDialog, public DesignedOptions {
     Q_OBJECT
 public:
@@ -34,7 +37,8 @@ public:
 
     std::optional<DesignedAnswer> ask() override;
 
-    // What the fields say now, and the reason it gives no division (empty when it gives some).
+    // What the fields say now, and what the reason line says: why they give no division, or that
+    // they give fewer than the sheets hold; empty otherwise.
     TypedChoices typed() const;
     QString reason() const;
 
@@ -49,6 +53,9 @@ private:
     void showTyped(const TypedChoices &typed);
     void refresh();
     void confirm();
+    void fitReason();
+
+    static constexpr int kReasonHeight = 40;
 
     std::mt19937::result_type m_exampleSeed = 0;
     std::optional<DesignedAnswer> m_answer;
@@ -66,10 +73,12 @@ private:
     QRadioButton *m_conResto = nullptr;
     QRadioButton *m_mezcladas = nullptr;
     QCheckBox *m_ceros = nullptr;
+    QComboBox *m_lugarCero = nullptr;
     QSpinBox *m_dividendDecimals = nullptr;
     QSpinBox *m_divisorDecimals = nullptr;
     QComboBox *m_quotientDecimals = nullptr;
     QLabel *m_reason = nullptr;
+    int m_reasonExtra = 0; // the height a long reason added
 };
 
 } // namespace cuentas

@@ -42,6 +42,16 @@ QSize GradientButton::sizeHint() const {
 void GradientButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QRect area = rect();
+    if (!isEnabled()) {
+        // Flat and grey, caption and border too: a disabled button must not look like one that
+        // only waits for the mouse.
+        painter.fillRect(area, kDisabledFace);
+        painter.setPen(kDisabledInk);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        painter.setFont(font());
+        painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        return;
+    }
     if (isDown()) {
         painter.fillRect(area, kPressed);
     } else {

@@ -1,5 +1,6 @@
 #include "ui/PageOptionsPanel.h"
 
+#include "core/NivelFecha.h"
 #include "ui/DialogLook.h"
 #include "ui/GradientButton.h"
 #include "ui/IntegerText.h"
@@ -10,10 +11,19 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 
 namespace cuentas {
 
 using namespace look;
+
+namespace {
+
+QSettings programSettings() {
+    return QSettings(QStringLiteral("cuentas"), QStringLiteral("cuentas"));
+}
+
+} // namespace
 
 PageOptionsPanel::PageOptionsPanel(QWidget *dialog, QSize exampleSize,
                                    const std::function<QWidget *(QWidget *panel)> &makeExample)
@@ -33,6 +43,42 @@ PageOptionsPanel::PageOptionsPanel(QWidget *dialog, QSize exampleSize,
     shape(QStringLiteral("Shape2"), example.adjusted(-3, -2, 0, 0), this);
 
     m_widgets = PageOptionsWidgets::make(this);
+    load();
+    connect(m_widgets.withSolutions, &QRadioButton::toggled, this, [this](bool on) {
+        programSettings().setValue(settingsGroup() + QStringLiteral("soluciones"), on);
+    });
+    connect(m_widgets.fecha, &QLineEdit::textChanged, this,
+            [this] { m_widgets.fechaNote->setText(PageOptionsWidgets::fechaHint()); });
+}
+
+QString PageOptionsPanel::settingsGroup() const {
+    return window()->objectName() + u'/';
+}
+
+void PageOptionsPanel::load() {
+    const QSettings settings = programSettings();
+    const QString group = settingsGroup();
+    // Only what the fields could hold: a file edited by hand falls back to the first start's.
+    bool ok = false;
+    const int length = settings.value(group + QStringLiteral("largo"), kLargoZonaA4).toInt(&ok);
+    if (ok && length >= -990 && length <= 9990 && length % 10 == 0)
+        m_largo_zona = length;
+    if (!settings.value(group + QStringLiteral("soluciones"), true).toBool())
+        m_widgets.withoutSolutions->setChecked(true);
+    const QString nivel = settings.value(group + QStringLiteral("nivel")).toString();
+    if (parseNivel(nivel.toStdString()).ok())
+        m_widgets.nivel->setText(nivel);
+    const QString fecha = settings.value(group + QStringLiteral("fecha")).toString();
+    if (parseFecha(fecha.toStdString(), today()).ok())
+        m_widgets.fecha->setText(fecha);
+}
+
+bool PageOptionsPanel::lineReadable() {
+    const Parsed<std::string> fecha = parseFecha(m_widgets.fecha->text().toStdString(), today());
+    m_widgets.fechaNote->setText(fecha.ok() ? PageOptionsWidgets::fechaHint()
+                                            : QStringLiteral("No es una fecha: escríbela como "
+                                                             "31/12/2026, o hoy."));
+    return fecha.ok();
 }
 
 void PageOptionsPanel::shown() {
@@ -51,7 +97,15 @@ std::optional<PageAnswer> PageOptionsPanel::confirm() {
         return std::nullopt;
     // The length field holds at most three characters, so times ten cannot overflow.
     m_largo_zona = parseInteger(m_widgets.length->text(), kLargoZonaA4 / 10) * 10;
-    return PageAnswer{n_paginas, m_largo_zona, m_widgets.withSolutions->isChecked()};
+    const Parsed<std::string> nivel = parseNivel(m_widgets.nivel->text().toStdString());
+    const Parsed<std::string> fecha = parseFecha(m_widgets.fecha->text().toStdString(), today());
+    QSettings settings = programSettings();
+    const QString group = settingsGroup();
+    settings.setValue(group + QStringLiteral("largo"), m_largo_zona);
+    settings.setValue(group + QStringLiteral("nivel"), m_widgets.nivel->text().trimmed());
+    settings.setValue(group + QStringLiteral("fecha"), m_widgets.fecha->text().trimmed());
+    return PageAnswer{n_paginas, m_largo_zona, m_widgets.withSolutions->isChecked(),
+                      nivel.value.value_or(std::string()), fecha.value.value_or(std::string())};
 }
 
 bool PageOptionsPanel::handleKey(QKeyEvent *event) {

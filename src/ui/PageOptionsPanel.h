@@ -35,10 +35,15 @@ public:
     // or no number, and the length is not kept then either. It checks no range: bad text is
     // read as 0 sheets or the A4 length.
     std::optional<PageAnswer> confirm();
+    // Whether the date can be read; when it cannot, its note says why and the dialog stays open.
+    bool lineReadable();
     // True when the key was the panel's and it has been handled.
     bool handleKey(QKeyEvent *event);
 
 private:
+    QString settingsGroup() const;
+    void load();
+
     PageOptionsWidgets m_widgets;
     int32_t m_largo_zona = kLargoZonaA4; // the length last confirmed, tenths of a millimetre
 };

@@ -1,5 +1,6 @@
 #include "ui/PageOptionsWidgets.h"
 
+#include "core/NivelFecha.h"
 #include "core/PageRequest.h"
 #include "ui/DialogLook.h"
 #include "ui/FlatGroupBox.h"
@@ -83,7 +84,42 @@ PageOptionsWidgets PageOptionsWidgets::make(QWidget *dialog) {
     w.withoutSolutions =
         radio(QStringLiteral("RadioButton_no_soluciones"), QStringLiteral("No imprimir soluciones"),
               QRect(25, 50, 156, 17), w.solutions);
+
+    const QFont line = uiFont(u"MS Sans Serif", 10);
+    w.nivelCaption =
+        caption(QStringLiteral("Label_nivel"), QStringLiteral("&Nivel:"), QPoint(), dialog);
+    w.nivel = edit(QStringLiteral("Edit_nivel"), QRect(0, 0, 80, 22), kMaxNivelCharacters, dialog);
+    w.nivel->setPlaceholderText(QStringLiteral("4º B"));
+    w.fechaCaption =
+        caption(QStringLiteral("Label_fecha"), QStringLiteral("&Fecha:"), QPoint(), dialog);
+    w.fecha = edit(QStringLiteral("Edit_fecha"), QRect(0, 0, 90, 22), 20, dialog);
+    w.fecha->setPlaceholderText(QStringLiteral("hoy"));
+    for (QLabel *label : {w.nivelCaption, w.fechaCaption}) {
+        label->setTextFormat(Qt::AutoText);
+        label->setFont(line);
+        label->adjustSize();
+    }
+    w.nivelCaption->setBuddy(w.nivel);
+    w.fechaCaption->setBuddy(w.fecha);
+    w.fechaNote = label(QStringLiteral("Label_fecha_nota"), fechaHint(), dialog);
+    w.fechaNote->setWordWrap(true);
+    setColour(w.fechaNote, QPalette::WindowText, kMaroon);
     return w;
+}
+
+void PageOptionsWidgets::placeLine(QPoint at) const {
+    nivelCaption->move(at + QPoint(0, 3));
+    nivel->move(at + QPoint(nivelCaption->width() + 6, 0));
+    const QPoint fechaAt(nivel->geometry().right() + 16, at.y());
+    fechaCaption->move(fechaAt + QPoint(0, 3));
+    fecha->move(fechaAt + QPoint(fechaCaption->width() + 6, 0));
+    // To the dialog's edge, on two lines: room for why a date is none.
+    const int left = fecha->geometry().right() + 8;
+    fechaNote->setGeometry(left, at.y() - 2, fechaNote->parentWidget()->width() - left - 6, 30);
+}
+
+QString PageOptionsWidgets::fechaHint() {
+    return QStringLiteral("hoy, un día como 31/12/2026 o nada");
 }
 
 QString PageOptionsWidgets::paperText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class QLabel;
@@ -27,11 +28,21 @@ struct PageOptionsWidgets {
     FlatGroupBox *solutions = nullptr; // GroupBox2
     QRadioButton *withSolutions = nullptr;
     QRadioButton *withoutSolutions = nullptr;
+    // The pupil's line: what it says after "Nivel:" and "Fecha:" instead of its dots.
+    QLabel *nivelCaption = nullptr; // Label_nivel
+    QLineEdit *nivel = nullptr;     // Edit_nivel
+    QLabel *fechaCaption = nullptr; // Label_fecha
+    QLineEdit *fecha = nullptr;     // Edit_fecha: "hoy", a day, or blank
+    QLabel *fechaNote = nullptr;    // Label_fecha_nota: how to write it, or why it is not a date
 
     // Made in the order the page dialog stacks them, on the dialog.
     static PageOptionsWidgets make(QWidget *dialog);
     // What the paper label says.
     static QString paperText();
+    // What the date's note says while the date is good.
+    static QString fechaHint();
+    // The line's widgets in a row, from its left end at `at`, 24 pixels high.
+    void placeLine(QPoint at) const;
 };
 
 } // namespace cuentas

@@ -12,6 +12,7 @@ namespace cuentas {
 struct PrintMenuCommands {
     std::vector<QAction *> worksheets; // one per kind, in the order of the kinds
     QAction *designed = nullptr;       // "Divisiones a medida…"
+    QAction *practice = nullptr;       // "Practicar en pantalla…"
     QAction *autor = nullptr;
     QAction *version = nullptr;
     std::function<void()> sembrar_aleatorio;

@@ -24,6 +24,8 @@ const QColor kRowColours[] = {QColor(0, 198, 99), QColor(91, 173, 255), QColor(2
 constexpr int kButtonHeight = 50;
 // The designed sheets' button, apart from the three groups of kinds.
 const QColor kDesignedColour(204, 153, 255);
+// The practice button's, yellow as chalk.
+const QColor kPracticeColour(255, 226, 110);
 
 } // namespace
 
@@ -53,16 +55,23 @@ TForm_impresion::TForm_impresion(QWidget *parent)
         connect(button, &GradientButton::clicked, this, [this, i] { worksheetClick(i); });
         m_buttons.push_back(button);
     }
+    // The two commands beside the kinds', each with a colour of its own.
+    auto addCommand = [&](const QString &name, const QString &caption, const QColor &colour,
+                          const QRect &place, void (TForm_impresion::*click)()) {
+        auto *button = new GradientButton(name, caption, {colour}, this);
+        button->setGeometry(place);
+        button->setFont(buttonFont);
+        button->setShortcut(QKeySequence());
+        connect(button, &GradientButton::clicked, this, click);
+        m_buttons.push_back(button);
+    };
     // In the strip of board left free between the last row and the boy at his desk, clear of
     // the chalk sums on either side and of the bird's cage.
-    auto *designed =
-        new GradientButton(QStringLiteral("AdvToolButton8"),
-                           QStringLiteral("Divisiones a &medida\u2026"), {kDesignedColour}, this);
-    designed->setGeometry(212, 250, 300, 36);
-    designed->setFont(buttonFont);
-    designed->setShortcut(QKeySequence());
-    connect(designed, &GradientButton::clicked, this, &TForm_impresion::AdvToolButton8Click);
-    m_buttons.push_back(designed);
+    addCommand(QStringLiteral("AdvToolButton8"), QStringLiteral("Divisiones a &medida\u2026"),
+               kDesignedColour, QRect(212, 250, 300, 36), &TForm_impresion::AdvToolButton8Click);
+    // In the strip of board above the first row, as wide as the middle button under it.
+    addCommand(QStringLiteral("AdvToolButton9"), QStringLiteral("&Practicar en pantalla\u2026"),
+               kPracticeColour, QRect(298, 25, 210, 22), &TForm_impresion::AdvToolButton9Click);
 
     const QFont labelFont = uiFont(u"Arial", 12);
     LMDLabel1 = new VerticalLabel(QStringLiteral("LMDLabel1"), QStringLiteral("velarmo"),
@@ -87,6 +96,14 @@ TForm_impresion::TForm_impresion(QWidget *parent)
         move(where->availableGeometry().center() - rect().center());
 }
 
+void TForm_impresion::setCommands(PrintMenuCommands commands) {
+    if (m_commands.practice)
+        removeAction(m_commands.practice);
+    m_commands = std::move(commands);
+    if (m_commands.practice)
+        addAction(m_commands.practice);
+}
+
 void TForm_impresion::FormShow() {
     if (m_commands.sembrar_aleatorio)
         m_commands.sembrar_aleatorio();
@@ -107,6 +124,9 @@ void TForm_impresion::worksheetClick(std::size_t kind) {
 }
 void TForm_impresion::AdvToolButton8Click() {
     trigger(m_commands.designed);
+}
+void TForm_impresion::AdvToolButton9Click() {
+    trigger(m_commands.practice);
 }
 void TForm_impresion::LMDLabel1Click() {
     trigger(m_commands.autor);

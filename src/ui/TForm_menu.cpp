@@ -4,16 +4,16 @@
 #include "texts/ProgramTexts.h"
 #include "texts/Utf8.h"
 #include "texts/Version.h"
+#include "ui/Browser.h"
+#include "ui/ChoiceSettings.h"
 #include "ui/Files.h"
 #include "ui/KindWindows.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUrl>
 
 #include <stdexcept>
 
@@ -36,10 +36,7 @@ QString failureReason() {
 
 TForm_menu::TForm_menu(QWidget *parent)
     : QWidget(parent)
-    , m_pageOpener([](const QString &fileName) {
-        return QDesktopServices::openUrl(
-            QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
-    }) {
+    , m_pageOpener(&Browser::open) {
     setObjectName(QStringLiteral("Form_menu"));
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -60,6 +57,10 @@ TForm_menu::TForm_menu(QWidget *parent)
     m_dividir_a_medida = Impresin1->addAction(QStringLiteral("Divisiones a &medida\u2026"));
     m_dividir_a_medida->setObjectName(QStringLiteral("m_dividir_a_medida"));
     connect(m_dividir_a_medida, &QAction::triggered, this, &TForm_menu::runDesigned);
+    m_practicar = Impresin1->addAction(QStringLiteral("&Practicar en pantalla\u2026"));
+    m_practicar->setObjectName(QStringLiteral("m_practicar"));
+    m_practicar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(m_practicar, &QAction::triggered, this, &TForm_menu::runPractice);
 
     Ayuda1 = MainMenu1->addMenu(QStringLiteral("&Ayuda"));
     Ayuda1->setObjectName(QStringLiteral("Ayuda1"));
@@ -72,7 +73,7 @@ TForm_menu::TForm_menu(QWidget *parent)
 }
 
 PrintMenuCommands TForm_menu::commands() {
-    return {m_worksheets, m_dividir_a_medida, Autor1, Versin1, [this] {
+    return {m_worksheets, m_dividir_a_medida, m_practicar, Autor1, Versin1, [this] {
                 m_series.sembrar_aleatorio();
             }};
 }
@@ -97,6 +98,12 @@ void TForm_menu::runDesigned() {
     const WorksheetRequest request{std::string(kDesignedKind), answer->page, m_series.nueva_serie(),
                                    answer->choices};
     preview(request, PreviewMode::Modal);
+}
+
+void TForm_menu::runPractice() {
+    if (!m_practiceRunner)
+        throw std::logic_error("no practice window");
+    m_practiceRunner(parseChoices(ChoiceSettings::load()).value);
 }
 
 void TForm_menu::preview(const WorksheetRequest &request, PreviewMode mode) {

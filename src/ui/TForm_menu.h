@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -25,6 +26,9 @@ namespace cuentas {
 // modeless with a nested loop) and returns once the preview window is closed. Throws on any
 // failure. The program sets the real preview; tests set a fake.
 using PreviewRunner = std::function<void(const WorksheetRequest &request, PreviewMode mode)>;
+// Opens the practice window, offering the designed sheets' last choice beside the kinds when it
+// gives divisions. The program sets the real window; tests set a fake.
+using PracticeRunner = std::function<void(const std::optional<DivisionChoices> &designed)>;
 // Hands the information page to the desktop to open; false when nothing could open it.
 using PageOpener = std::function<bool(const QString &fileName)>;
 
@@ -39,7 +43,7 @@ inline constexpr QStringView kInformationPage = u"cuentas.htm";
 //   -> a WorksheetRequest of the kind, the answer and a new series from the commands' own stream
 //   -> the preview runner, guarded: any error is the one printer message.
 // The designed sheets' command asks DesignedOptions instead, and its request carries the
-// teacher's choice.
+// teacher's choice. "Practicar en pantalla…" (Ctrl+P) opens the practice window.
 // Its only state is that stream; the dialog remembers its own.
 class TForm_menu : public QWidget {
     Q_OBJECT
@@ -48,6 +52,7 @@ public:
 
     void setPreviewRunner(PreviewRunner runner) { m_previewRunner = std::move(runner); }
     void setPageOpener(PageOpener opener) { m_pageOpener = std::move(opener); }
+    void setPracticeRunner(PracticeRunner runner) { m_practiceRunner = std::move(runner); }
     // The dialog the commands ask; not owned.
     void setPageOptions(PageOptions *options) { m_pageOptions = options; }
     // The dialog the designed sheets' command asks; not owned.
@@ -63,6 +68,7 @@ public:
     QMenu *Impresin1 = nullptr;
     QMenu *Ayuda1 = nullptr;
     QAction *m_dividir_a_medida = nullptr;
+    QAction *m_practicar = nullptr;
     QAction *Autor1 = nullptr;
     QAction *Versin1 = nullptr;
 
@@ -70,6 +76,8 @@ public:
     void runWorksheet(const WorksheetKind &kind);
     // The designed sheets' command, m_dividir_a_medidaClick.
     void runDesigned();
+    // Practising on screen, m_practicarClick.
+    void runPractice();
     void Autor1Click();
     void Versin1Click();
 
@@ -87,6 +95,7 @@ private:
     Draws m_series;
     PreviewRunner m_previewRunner;
     PageOpener m_pageOpener;
+    PracticeRunner m_practiceRunner;
     PageOptions *m_pageOptions = nullptr;
     DesignedOptions *m_designedOptions = nullptr;
 };

@@ -50,7 +50,8 @@ TForm_paginas::TForm_paginas(QWidget *parent)
     setObjectName(QStringLiteral("Form_paginas"));
     setWindowTitle(QStringLiteral("Número de páginas a imprimir"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/paginas.png")));
-    setFixedSize(472, 364);
+    // The page dialog's own 364 pixels and a row under them for the pupil's line.
+    setFixedSize(472, 364 + kLineRow);
     setFont(uiFont(u"MS Sans Serif", 8));
     fill(this, kBackground);
 
@@ -71,10 +72,13 @@ TForm_paginas::TForm_paginas(QWidget *parent)
     connect(options.cancel, &GradientButton::clicked, this, &TForm_paginas::xpButton2Click);
     options.zone->move(228, 155);
     options.solutions->setGeometry(20, 265, 426, 81);
+    options.placeLine(QPoint(20, 356));
 
     setTabOrder(options.count, options.length);
     setTabOrder(options.length, options.withSolutions);
     setTabOrder(options.withSolutions, options.withoutSolutions);
+    setTabOrder(options.withoutSolutions, options.nivel);
+    setTabOrder(options.nivel, options.fecha);
 }
 
 std::optional<PageAnswer> TForm_paginas::ask(const PageExample &example) {
@@ -95,6 +99,8 @@ void TForm_paginas::FormShow() {
 }
 
 void TForm_paginas::xpButton1Click() {
+    if (!m_panel->lineReadable())
+        return;
     m_answer = m_panel->confirm();
     accept();
 }

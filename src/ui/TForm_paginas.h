@@ -11,9 +11,10 @@ namespace cuentas {
 class PageOptionsPanel;
 
 // The page options dialog: shows the example of a kind of worksheet and asks how many sheets to
-// make, the length of the printer's print zone and whether the solutions are printed, and
-// answers ask() with that, as its page options panel reads them and with the panel's keys: only
-// its two buttons and the close box end it. Its controls bear their designer names as
+// make, the length of the printer's print zone, whether the solutions are printed and what the
+// pupil's line says after "Nivel:" and "Fecha:" (in a row of its own under the page dialog's
+// controls), and answers ask() with that, as its page options panel reads them and with the panel's
+// keys: only its two buttons and the close box end it. Its controls bear their designer names as
 // objectName(), which is how tests find them.
 class TForm_paginas : public QDialog, public PageOptions {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
     explicit TForm_paginas(QWidget *parent = nullptr);
 
     std::optional<PageAnswer> ask(const PageExample &example) override;
+
+    static constexpr int kLineRow = 34; // the pupil's line's row, under the rest
 
     void FormShow();
     void xpButton1Click();

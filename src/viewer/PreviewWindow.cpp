@@ -413,7 +413,11 @@ bool PreviewWindow::printerReady() {
 }
 
 void PreviewWindow::print() {
-    if (m_document.pages.isEmpty()) {
+    printDocument(m_document);
+}
+
+void PreviewWindow::printDocument(const Document &document) {
+    if (document.pages.isEmpty()) {
         warn(QStringLiteral("No hay páginas que imprimir."));
         return;
     }
@@ -425,11 +429,11 @@ void PreviewWindow::print() {
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setMinMax(1, int(m_document.pages.size()));
+    dialog.setMinMax(1, int(document.pages.size()));
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The dialog may have changed the paper; the sheets are laid out for theirs.
-    DocumentPrinter::prepare(printer, m_document);
+    DocumentPrinter::prepare(printer, document);
     QString message;
     PrintProgress progress(this);
     int sent = 0;
@@ -440,7 +444,7 @@ void PreviewWindow::print() {
         total = all;
         return shown(done, all);
     };
-    if (!DocumentPrinter::print(m_document, printer, &message, counted)) {
+    if (!DocumentPrinter::print(document, printer, &message, counted)) {
         warn(message);
         return;
     }
@@ -471,23 +475,32 @@ bool PreviewWindow::saveTo(const QString &path, QString *error) {
 }
 
 void PreviewWindow::save() {
+    if (const std::optional<QString> path = saveDocument(m_document, suggestedName()))
+        savedAs(*path);
+}
+
+std::optional<QString> PreviewWindow::saveDocument(const Document &document,
+                                                   const QString &suggested) {
     const QList<DocumentFiles::Format> &formats = DocumentFiles::formats();
     const QStringList offered = saveFilters();
     QString filter = offered.first();
     QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Guardar"),
-        QDir(folder()).filePath(suggestedName() + QLatin1Char('.') + formats.first().suffix),
+        QDir(folder()).filePath(suggested + QLatin1Char('.') + formats.first().suffix),
         offered.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty())
-        return;
+        return std::nullopt;
     if (!DocumentFiles::formatFor(path))
         path += QLatin1Char('.') + formats[std::max(qsizetype(0), offered.indexOf(filter))].suffix;
     setFolder(QFileInfo(path).absolutePath());
     QString error;
-    if (!saveTo(path, &error))
+    if (!DocumentFiles::write(document, path, &error)) {
         warn(error);
-    else
-        savedAs(path);
+        return std::nullopt;
+    }
+    // Said where a print's sending is said: a file written needs no answer either.
+    statusBar()->showMessage(QStringLiteral("Guardado «%1».").arg(QFileInfo(path).fileName()));
+    return path;
 }
 
 QString PreviewWindow::suggestedName() const {

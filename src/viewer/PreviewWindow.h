@@ -2,7 +2,9 @@
 
 #include "printing/DocumentPrinter.h"
 #include "report/Document.h"
+
 #include "viewer/OutputChoices.h"
+#include <optional>
 
 #include <QKeySequence>
 #include <QList>
@@ -91,6 +93,10 @@ protected:
     QLabel *addStatusNote(const QString &name, const QString &tip);
     // Told each time the page shown or its number changes, once the status bar says so.
     virtual void pageShown(int page);
+    // Print and Guardar for a document other than the one shown (a part of it); the file's path
+    // once it is written, nothing when it was not.
+    void printDocument(const Document &document);
+    std::optional<QString> saveDocument(const Document &document, const QString &suggested);
     // The folder the file dialogs open in: the last one a file was saved to or opened from.
     QString folder() const { return m_choices->folder(); }
     void setFolder(const QString &folder) { m_choices->setFolder(folder); }

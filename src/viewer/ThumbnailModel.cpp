@@ -65,7 +65,17 @@ QVariant ThumbnailModel::data(const QModelIndex &index, int role) const {
     }
 }
 
+void ThumbnailModel::setPageNames(const QStringList &names) {
+    if (names == m_names)
+        return;
+    m_names = names;
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
 QString ThumbnailModel::pupilOf(int page) const {
+    if (m_names.size() == m_document->pages.size())
+        return m_names[page];
     if (!m_document->series ||
         m_document->series->pupils.size() != std::size_t(m_document->pages.size()))
         return QString();

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QPixmap>
+#include <QStringList>
 
 namespace cuentas {
 
@@ -22,6 +23,10 @@ public:
     // The document must outlive the model or be replaced before it goes.
     void setDocument(const Document *document);
     void setDevicePixelRatio(qreal ratio);
+    // A name for each page beside its number ("3 · Ana"), kept across documents until others
+    // are given, for pages whose own series names none (a key's pages are its sheets' pupils');
+    // none given, a class's sheets name their pupils.
+    void setPageNames(const QStringList &names);
     // The picture's size in logical pixels.
     QSize thumbnailSize() const;
 
@@ -38,6 +43,7 @@ private:
     QIcon picture(int page) const;
 
     const Document *m_document = nullptr;
+    QStringList m_names;
     qreal m_ratio = 1;
     mutable QHash<int, QIcon> m_pictures;
 };

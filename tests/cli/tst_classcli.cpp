@@ -25,6 +25,8 @@ private slots:
     void decimalClass();
     void perPupilRefused_data();
     void perPupilRefused();
+    void levelDateAndMarkingSheet();
+    void fewDivisionsSaid();
 };
 
 namespace {
@@ -96,6 +98,18 @@ void tst_ClassCli::lists_data() {
     QTest::newRow("101 names") << hundredOne << QStringList() << QStringLiteral("línea 101");
     QTest::newRow("61 characters")
         << QByteArray("Ana\n") + QByteArray(61, 'x') << QStringList() << QStringLiteral("línea 2");
+    QTest::newRow("windows-1252") << QByteArray("Mar\xED"
+                                                "a Jos\xE9"
+                                                "\r\nI\xF1"
+                                                "igo\r\n")
+                                  << QStringList{QStringLiteral("María José"),
+                                                 QStringLiteral("Iñigo")}
+                                  << QString();
+    QTest::newRow("a spreadsheet's ; export")
+        << QByteArray("Apellidos;Nombre;Curso\nN\xC3\xBA\xC3\xB1"
+                      "ez;Mar\xC3\xAD"
+                      "a;4B\n")
+        << QStringList{QStringLiteral("María Núñez")} << QString();
     QTest::newRow("empty") << QByteArray() << QStringList() << QStringLiteral("ningún nombre");
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << QStringList()
                             << QStringLiteral("no es de texto");
@@ -351,6 +365,63 @@ void tst_ClassCli::perPupilRefused() {
     QCOMPARE(entries(dir.path()), around);
     QCOMPARE(contents(listFile), list);
     QCOMPARE(contents(outside), QByteArray("fuera"));
+}
+
+// The week's class: the level and the date on every pupil's line, and the marking sheet beside
+// the sheets, a row a pupil.
+void tst_ClassCli::levelDateAndMarkingSheet() {
+    QTemporaryDir dir;
+    const QString list = write(dir, QStringLiteral("4B.txt"), "Ana\nLucía Pérez\n");
+    const QString sheets = dir.filePath(QStringLiteral("4B.pdf"));
+    const QString marking = dir.filePath(QStringLiteral("4B-correccion.pdf"));
+    const CliRun run =
+        CliRun::of(kCli, classArgs(list) << QStringLiteral("--nivel") << QStringLiteral("4º B")
+                                         << QStringLiteral("--fecha") << QStringLiteral("8/3/2027")
+                                         << QStringLiteral("--serie") << QStringLiteral("41518")
+                                         << QStringLiteral("--salida") << sheets
+                                         << QStringLiteral("--correccion") << marking);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QStringList texts = pageTexts(sheets);
+    QCOMPARE(texts.size(), 4);
+    for (const QString &text : texts) {
+        QVERIFY2(text.contains(QStringLiteral("Nivel: 4º B Fecha: 08/03/2027")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Serie ")));
+    }
+    const QString table = pageTexts(marking).join(u' ');
+    QVERIFY2(table.startsWith(QStringLiteral("Hoja de corrección")), qPrintable(table));
+    QVERIFY(table.contains(QStringLiteral("Ana hoja 1")));
+    QVERIFY(table.contains(QStringLiteral("Lucía Pérez hoja 1")));
+
+    // No marking sheet for sheets of no class: nothing written.
+    const QString plain = dir.filePath(QStringLiteral("sola.cuentas"));
+    QCOMPARE(CliRun::of(kCli, {QStringLiteral("--tipo"), QStringLiteral("1-cifra"),
+                               QStringLiteral("--hojas"), QStringLiteral("1"),
+                               QStringLiteral("--salida"), plain})
+                 .exitCode,
+             0);
+    const QString alone = dir.filePath(QStringLiteral("sola.pdf"));
+    const CliRun refused = CliRun::of(
+        kCli, {QStringLiteral("--entrada"), plain, QStringLiteral("--correccion"), alone});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.err.contains(QStringLiteral("La hoja de corrección es de una clase")),
+             qPrintable(refused.err));
+    QVERIFY(!QFile::exists(alone));
+}
+
+// Fewer divisions than the sheets hold: said, and the sheets written all the same.
+void tst_ClassCli::fewDivisionsSaid() {
+    QTemporaryDir dir;
+    const QString sheets = dir.filePath(QStringLiteral("70.pdf"));
+    const CliRun run = CliRun::of(
+        kCli, {QStringLiteral("--tipo"), QStringLiteral("a-medida"), QStringLiteral("--divisores"),
+               QStringLiteral("3, 6, 9"), QStringLiteral("--cifras-dividendo"), QStringLiteral("2"),
+               QStringLiteral("--restos"), QStringLiteral("exactas"),
+               QStringLiteral("--ceros-en-cociente"), QStringLiteral("--hojas"),
+               QStringLiteral("1"), QStringLiteral("--salida"), sheets});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QStringLiteral("cuentas-cli: Con estas opciones solo salen 5 divisiones "
+                                     "distintas: se repetirán.\n"));
+    QCOMPARE(PdfText::pageCount(sheets), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_ClassCli)

@@ -554,8 +554,20 @@ void tst_Cli::badArguments() {
 void tst_Cli::helpAndList() {
     const Result help = runCli({QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.startsWith(QLatin1String("Modo de empleo: cuentas-cli --tipo TIPO")));
+    // What it does first, how it is used, the options, and the exit statuses last.
+    QVERIFY(help.out.startsWith(QLatin1String("Crea hojas de cuentas de dividir")));
+    QVERIFY(help.out.contains(QLatin1String("\nModo de empleo: cuentas-cli --tipo TIPO")));
     QVERIFY(help.out.contains(QStringLiteral("número de hojas")));
+    QVERIFY(help.out.contains(QStringLiteral("  --semilla, --serie S")));
+    QVERIFY(help.out.indexOf(QStringLiteral("Estado de salida:\nTermina con 0")) >
+            help.out.indexOf(QStringLiteral("Ejemplos:")));
+
+    // Alone, the usage lines, and the way to the rest.
+    const Result alone = runCli({});
+    QCOMPARE(alone.exitCode, 2);
+    QVERIFY(alone.err.startsWith(QLatin1String("Modo de empleo: cuentas-cli --tipo TIPO")));
+    QVERIFY(alone.err.contains(QLatin1String("--help")));
+    QCOMPARE(alone.out, QString());
 
     // The windowed program answers before it looks for a display.
     const Result windowed = runProgram(QStringLiteral(CUENTAS_GUI), {QStringLiteral("--help")});

@@ -1,5 +1,6 @@
 #include "app/cli/CliOptionTable.h"
 #include "app/cli/CliOptions.h"
+#include "core/NivelFecha.h"
 #include "tests/support/TestFiles.h"
 
 #include <QTest>
@@ -21,6 +22,7 @@ private slots:
     void designed_data();
     void designed();
     void kindList();
+    void lineAndMarkingSheet();
     void everyOption_data();
     void everyOption();
 };
@@ -192,6 +194,49 @@ void tst_CliOptions::rejects_data() {
     QTest::newRow("per pupil and the class's key")
         << args("--tipo 1-cifra --hojas 1 --alumnos - --por-alumno 4B --solucionario s.pdf")
         << perPupilAlone;
+    QTest::newRow("marking sheet without a class")
+        << with("--correccion c.pdf")
+        << QStringLiteral("La opción --correccion solo se usa con --alumnos o con --entrada.");
+    QTest::newRow("marking sheet of unknown format")
+        << args("--tipo 1-cifra --hojas 1 --alumnos 4B.txt --correccion c.doc")
+        << QStringLiteral("Formato de la hoja de corrección desconocido: «c.doc». El nombre debe "
+                          "acabar en %1.")
+               .arg(DocumentFiles::suffixList());
+    QTest::newRow("a day the calendar has not")
+        << with("--fecha 29/2/2027")
+        << QStringLiteral("«29/2/2027» no es una fecha: escríbela como 31/12/2026, o hoy.");
+    QTest::newRow("a long level") << with("--nivel 123456789012345678901")
+                                  << QStringLiteral("El nivel tiene 20 caracteres como mucho, "
+                                                    "como 4º B.");
+    QTest::newRow("a level for a page file")
+        << args("--entrada h.cuentas --nivel 4B --salida x.pdf")
+        << QStringLiteral("La opción --nivel no se usa con --entrada.");
+    QTest::newRow("a series for a page file")
+        << args("--entrada h.cuentas --serie 3 --salida x.pdf")
+        << QStringLiteral("La opción --semilla no se usa con --entrada.");
+    QTest::newRow("series and seed") << with("--semilla 3 --serie 4")
+                                     << QStringLiteral("La opción --serie aparece más de una vez.");
+}
+
+// What the pupil's line says, the series by either name, and the marking sheet's file.
+void tst_CliOptions::lineAndMarkingSheet() {
+    QString error;
+    auto options = CliOptions::parse(
+        args("--tipo 1-cifra --hojas 2 --serie 7 --nivel 4B --fecha 2027-03-08 --alumnos 4B.txt "
+             "--correccion c.rtf"),
+        &error);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(options->request.semilla, std::optional<std::uint32_t>(7));
+    QCOMPARE(options->request.page.nivel, std::string("4B"));
+    QCOMPARE(options->request.page.fecha, std::string("08/03/2027"));
+    QCOMPARE(options->correccion, QStringLiteral("c.rtf"));
+    QCOMPARE(options->correccionFormat, DocumentFormat::Rtf);
+    QVERIFY(options->salida.isEmpty());
+    options =
+        CliOptions::parse(args("--tipo 1-cifra --hojas 2 --fecha hoy --salida x.pdf"), &error);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(options->request.page.fecha, fechaText(today()));
+    QVERIFY(options->request.page.nivel.empty());
 }
 
 // A class's list, from a file or standard input, with the class's files or each pupil's.
@@ -289,6 +334,31 @@ void tst_CliOptions::designed_data() {
     auto refused = [&](const char *name, const char *choice, const QString &error) {
         QTest::newRow(name) << line(choice) << error << false;
     };
+    QTest::newRow("zero in the middle")
+        << line("--tipo a-medida --divisores 7 --cifras-dividendo 4 --restos exactas "
+                "--ceros-en-cociente en-medio")
+        << QStringLiteral("Divisiones entre 7 · dividendo de 4 cifras · exactas · con ceros en "
+                          "medio del cociente")
+        << true;
+    QTest::newRow("zero at the end, after =")
+        << line("--tipo a-medida --cifras-divisor 1 --cifras-dividendo 3 "
+                "--ceros-en-cociente=al-final")
+        << QStringLiteral("Divisiones por 1 cifra · dividendo de 3 cifras · con ceros al final del "
+                          "cociente")
+        << true;
+    QTest::newRow("zero anywhere, by name")
+        << line("--tipo a-medida --cifras-divisor 1 --cifras-dividendo 3 "
+                "--ceros-en-cociente cualquiera")
+        << QStringLiteral("Divisiones por 1 cifra · dividendo de 3 cifras · con ceros en el "
+                          "cociente")
+        << true;
+    refused("unknown zero place",
+            "--tipo a-medida --divisores 7 --cifras-dividendo 4 --ceros-en-cociente medio",
+            QStringLiteral("El lugar del cero debe ser en-medio, al-final o cualquiera: «medio»."));
+    refused("zero in the middle of two figures",
+            "--tipo a-medida --divisores 7 --cifras-dividendo 2 --ceros-en-cociente en-medio",
+            QStringLiteral("Con ceros en medio del cociente hace falta un cociente de 3 cifras o "
+                           "más, y un dividendo de 2 cifras entre 7 da un cociente de 2 cifras."));
     refused("impossible", "--tipo a-medida --divisores 11 --cifras-dividendo 1",
             QStringLiteral("Un dividendo de 1 cifra es menor que 11: el cociente sería 0."));
     refused("open range", "--tipo a-medida --divisores 7- --cifras-dividendo 4",

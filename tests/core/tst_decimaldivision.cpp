@@ -34,6 +34,7 @@ void tst_DecimalDivision::numbers() {
     QCOMPARE(QString::fromStdString(DecimalNumber{4, 2}.text()), QStringLiteral("0,04"));
     QCOMPARE(QString::fromStdString(DecimalNumber{0, 0}.text()), QStringLiteral("0"));
     QCOMPARE(QString::fromStdString(DecimalNumber{40, 2}.text()), QStringLiteral("0,40"));
+    QCOMPARE(QString::fromStdString(DecimalNumber{-5, 1}.text()), QStringLiteral("-0,5"));
     QCOMPARE(DecimalNumber(DecimalNumber{40, 2}.trimmed()), DecimalNumber({4, 1}));
     QCOMPARE(DecimalNumber(DecimalNumber{20, 1}.trimmed()), DecimalNumber({2, 0}));
     QCOMPARE(DecimalNumber({5, 1}).scaledTo(2), 50);

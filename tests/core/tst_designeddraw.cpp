@@ -1,6 +1,7 @@
 #include "core/DecimalDivision.h"
 #include "core/DesignedDraw.h"
 #include "core/ProblemBounds.h"
+#include "core/RepeatNotice.h"
 #include "core/ZeroFigures.h"
 
 #include <QTest>
@@ -12,6 +13,7 @@
 using namespace cuentas;
 
 Q_DECLARE_METATYPE(cuentas::DivisionChoices)
+Q_DECLARE_METATYPE(cuentas::LugarCero)
 
 namespace {
 
@@ -22,6 +24,31 @@ DivisionChoices listed(std::vector<NumberRange> divisores, NumberRange figures, 
 
 DivisionChoices byFigures(int cifras, NumberRange figures, Restos restos, bool ceros = false) {
     return {cifras, {}, figures, restos, ceros};
+}
+
+DivisionChoices zeroAt(DivisionChoices choices, LugarCero lugar) {
+    choices.ceros_en_cociente = true;
+    choices.lugar_cero = lugar;
+    return choices;
+}
+
+// Where the quotient's figures have a 0, read from its text alone.
+bool zeroIn(std::int64_t quotient, LugarCero lugar) {
+    const std::string text = std::to_string(quotient);
+    const std::string tail = text.substr(1);
+    switch (lugar) {
+    case LugarCero::EnMedio:
+        for (std::size_t i = 0; i + 1 < tail.size(); ++i) {
+            if (tail[i] == '0' && tail[i + 1] != '0')
+                return true;
+        }
+        return false;
+    case LugarCero::AlFinal:
+        return text.size() > 1 && text.back() == '0';
+    case LugarCero::Cualquiera:
+        break;
+    }
+    return tail.find('0') != std::string::npos;
 }
 
 DivisionChoices withDecimals(DivisionChoices c, int dividendo, int divisor, int cociente) {
@@ -42,9 +69,8 @@ QString brokenQuotient(const DivisionChoices &c, const QString &what, std::int64
         return what + QStringLiteral(": not exact");
     if (c.restos == Restos::ConResto && resto == 0)
         return what + QStringLiteral(": exact");
-    const std::string tail = std::to_string(cociente).substr(1);
-    if (c.ceros_en_cociente && tail.find('0') == std::string::npos)
-        return what + QStringLiteral(": no 0 in the quotient");
+    if (c.ceros_en_cociente && !zeroIn(cociente, c.lugar_cero))
+        return what + QStringLiteral(": no 0 in its place in the quotient");
     return {};
 }
 
@@ -135,6 +161,12 @@ private slots:
     void drawTakesEightValues();
     void largestFigures();
     void zerosCountedAndPicked();
+    void zeroPlacesCountedAndPicked_data();
+    void zeroPlacesCountedAndPicked();
+    void noRepeatInASet_data();
+    void noRepeatInASet();
+    void repeatNotice_data();
+    void repeatNotice();
     void boundsOfADesignedSeries();
 };
 
@@ -166,6 +198,16 @@ void tst_DesignedDraw::drawsObeyEveryChoice_data() {
     QTest::newRow("5, 50-99, 2 cifras, exactas, ceros")
         << listed({{5, 5}, {50, 99}}, {2, 2}, Restos::Exactas, true) << 1;
     QTest::newRow("8, 1 cifra, mezcladas") << listed({{8, 8}}, {1, 1}, Restos::Mezcladas) << 1;
+    QTest::newRow("entre 7, 4 cifras, exactas, cero en medio")
+        << zeroAt(listed({{7, 7}}, {4, 4}, Restos::Exactas), LugarCero::EnMedio) << 1;
+    QTest::newRow("2-9, 3-5 cifras, mezcladas, cero en medio")
+        << zeroAt(listed({{2, 9}}, {3, 5}, Restos::Mezcladas), LugarCero::EnMedio) << 8;
+    QTest::newRow("2 cifras, 4-6 cifras, con resto, cero en medio")
+        << zeroAt(byFigures(2, {4, 6}, Restos::ConResto), LugarCero::EnMedio) << 0;
+    QTest::newRow("entre 7, 3-4 cifras, exactas, cero al final")
+        << zeroAt(listed({{7, 7}}, {3, 4}, Restos::Exactas), LugarCero::AlFinal) << 1;
+    QTest::newRow("1 cifra, 2-9 cifras, con resto, cero al final")
+        << zeroAt(byFigures(1, {2, 9}, Restos::ConResto), LugarCero::AlFinal) << 8;
 }
 
 void tst_DesignedDraw::drawsObeyEveryChoice() {
@@ -289,6 +331,14 @@ void tst_DesignedDraw::impossibleChoicesSayWhy_data() {
         << listed({{11, 11}}, {2, 2}, Restos::Exactas, true)
         << QStringLiteral("Con ceros en el cociente hace falta un cociente de 2 cifras o más, y un "
                           "dividendo de 2 cifras entre 11 da un cociente de 1 cifra.");
+    QTest::newRow("cero en medio, cociente de 2 cifras")
+        << zeroAt(listed({{11, 11}}, {3, 3}, Restos::Exactas), LugarCero::EnMedio)
+        << QStringLiteral("Con ceros en medio del cociente hace falta un cociente de 3 cifras o "
+                          "más, y un dividendo de 3 cifras entre 11 da un cociente de 2 cifras.");
+    QTest::newRow("cero al final, cociente de 1 cifra")
+        << zeroAt(listed({{50, 50}}, {2, 2}, Restos::ConResto), LugarCero::AlFinal)
+        << QStringLiteral("Con ceros al final del cociente hace falta un cociente de 2 cifras o "
+                          "más, y un dividendo de 2 cifras entre 50 da un cociente de 1 cifra.");
     QTest::newRow("con resto entre 1")
         << listed({{1, 1}}, {3, 3}, Restos::ConResto)
         << QStringLiteral("Entre 1 todas las divisiones son exactas: con resto no sale ninguna.");
@@ -416,6 +466,123 @@ void tst_DesignedDraw::zerosCountedAndPicked() {
     QCOMPARE(nthWithZero(100000000, 999999999, 0), 100000000);
     QCOMPARE(countWithZero(999999999),
              999999999 - 387420489 - 43046721 - 4782969 - 531441 - 59049 - 6561 - 729 - 81 - 9);
+}
+
+void tst_DesignedDraw::zeroPlacesCountedAndPicked_data() {
+    QTest::addColumn<LugarCero>("lugar");
+    QTest::newRow("cualquiera") << LugarCero::Cualquiera;
+    QTest::newRow("en medio") << LugarCero::EnMedio;
+    QTest::newRow("al final") << LugarCero::AlFinal;
+}
+
+void tst_DesignedDraw::zeroPlacesCountedAndPicked() {
+    QFETCH(LugarCero, lugar);
+    std::vector<std::int64_t> with;
+    for (std::int64_t n = 1; n <= 30000; ++n) {
+        if (zeroIn(n, lugar))
+            with.push_back(n);
+        QCOMPARE(hasZero(n, lugar), zeroIn(n, lugar));
+        QCOMPARE(countWithZero(n, lugar), std::int64_t(with.size()));
+    }
+    QCOMPARE(smallestWithZero(lugar), with.front());
+    const auto from = std::ranges::lower_bound(with, 95);
+    for (std::int64_t k = 0; k < countWithZero(95, 29999, lugar); ++k)
+        QCOMPARE(nthWithZero(95, 29999, k, lugar), from[k]);
+    // The largest quotients: the count of the last hundred against the text of each.
+    const std::int64_t top = 999999999;
+    std::int64_t last = 0;
+    for (std::int64_t n = top - 99; n <= top; ++n)
+        last += zeroIn(n, lugar) ? 1 : 0;
+    QCOMPARE(countWithZero(top - 99, top, lugar), last);
+}
+
+void tst_DesignedDraw::noRepeatInASet_data() {
+    QTest::addColumn<DivisionChoices>("choices");
+    QTest::addColumn<int>("problems"); // in one set
+    QTest::addColumn<int>("distinct"); // that the choice gives; 0: more than kListed
+
+    // Two sheets of fifteen from a choice of 142, one of them far likelier than the rest:
+    // 7 : 7 is a ninth of the draws, and 105 : 7 to 994 : 7 share a third.
+    QTest::newRow("entre 7, 1-3 cifras, exactas")
+        << listed({{7, 7}}, {1, 3}, Restos::Exactas) << 30 << 142;
+    // 2947 : 7 came twice on one page.
+    QTest::newRow("entre 7, 4 cifras, exactas")
+        << listed({{7, 7}}, {4, 4}, Restos::Exactas) << 30 << 1286;
+    QTest::newRow("1 cifra, 2 cifras, con resto")
+        << byFigures(1, {2, 2}, Restos::ConResto) << 45 << 0;
+    // Fewer than the set: each comes once before any comes again.
+    QTest::newRow("entre 7, 2 cifras, exactas, ceros")
+        << listed({{7, 7}}, {2, 2}, Restos::Exactas, true) << 15 << 1;
+    QTest::newRow("3, 6, 9, 2 cifras, exactas, ceros")
+        << listed({{3, 3}, {6, 6}, {9, 9}}, {2, 2}, Restos::Exactas, true) << 30 << 5;
+    QTest::newRow("2-9, 2 cifras, exactas") << listed({{2, 9}}, {2, 2}, Restos::Exactas) << 45 << 0;
+}
+
+void tst_DesignedDraw::noRepeatInASet() {
+    QFETCH(DivisionChoices, choices);
+    QFETCH(int, problems);
+    QFETCH(int, distinct);
+
+    const DesignedDraw draw(choices);
+    const std::optional<std::int64_t> count = draw.distinct();
+    if (distinct > 0)
+        QCOMPARE(count, std::optional<std::int64_t>(distinct));
+    for (std::uint32_t seed = 0; seed < 3000; ++seed) {
+        std::mt19937 stream(seed);
+        DesignedDraw::Drawn drawn;
+        std::map<std::pair<std::int32_t, std::int32_t>, int> times;
+        for (int i = 0; i < problems; ++i) {
+            const Problem p = draw.drawNew(stream, drawn);
+            QVERIFY(obeys(choices, p));
+            ++times[{p.dividendo, p.divisor}];
+        }
+        int fewest = problems, most = 0;
+        for (const auto &[problem, n] : times) {
+            fewest = std::min(fewest, n);
+            most = std::max(most, n);
+        }
+        // No repeat while there are others; with fewer, every one before any again.
+        if (!count || *count >= problems)
+            QCOMPARE(most, 1);
+        else
+            QVERIFY2(std::int64_t(times.size()) == *count && most - fewest <= 1,
+                     qPrintable(QStringLiteral("seed %1").arg(seed)));
+    }
+}
+
+void tst_DesignedDraw::repeatNotice_data() {
+    QTest::addColumn<DivisionChoices>("choices");
+    QTest::addColumn<int>("hojas");
+    QTest::addColumn<int>("largo");
+    QTest::addColumn<QString>("notice");
+
+    const DivisionChoices three = listed({{3, 3}, {6, 6}, {9, 9}}, {2, 2}, Restos::Exactas,
+                                         true); // 30, 60, 90 : 3, 60 : 6, 90 : 9
+    QTest::newRow("5 divisiones")
+        << three << 1 << 2970
+        << QStringLiteral("Con estas opciones solo salen 5 divisiones distintas: se repetirán.");
+    QTest::newRow("una") << listed({{7, 7}}, {2, 2}, Restos::Exactas, true) << 1 << 2970
+                         << QStringLiteral("Con estas opciones solo sale 1 división: se repetirá.");
+    // 142 divisions: nine sheets of fifteen hold 135, ten 150.
+    QTest::newRow("142 para 9 hojas")
+        << listed({{7, 7}}, {1, 3}, Restos::Exactas) << 9 << 2970 << QString();
+    QTest::newRow("142 para 10 hojas")
+        << listed({{7, 7}}, {1, 3}, Restos::Exactas) << 10 << 2970
+        << QStringLiteral("Con estas opciones solo salen 142 divisiones distintas: se repetirán.");
+    // A short print zone prints fewer rows a sheet: 11 sheets of 12 are 132.
+    QTest::newRow("142 para 11 hojas cortas")
+        << listed({{7, 7}}, {1, 3}, Restos::Exactas) << 11 << 2500 << QString();
+    QTest::newRow("muchas") << byFigures(2, {4, 4}, Restos::Mezcladas) << 99 << 2970 << QString();
+    QTest::newRow("sin hojas") << three << 0 << 2970 << QString();
+}
+
+void tst_DesignedDraw::repeatNotice() {
+    QFETCH(DivisionChoices, choices);
+    QFETCH(int, hojas);
+    QFETCH(int, largo);
+    QFETCH(QString, notice);
+    const DesignedDraw draw(choices);
+    QCOMPARE(QString::fromStdString(cuentas::repeatNotice(draw, hojas, largo)), notice);
 }
 
 // A stored designed sheet is checked against its own choice, in the columns of its sheet.

@@ -83,8 +83,14 @@ void tst_DivisionChoices::badDivisorLists_data() {
     QTest::newRow("trailing comma")
         << QStringLiteral("3, 6,") << QStringLiteral("Sobra una coma en la lista de divisores.");
     QTest::newRow("blank between")
-        << QStringLiteral("3 6")
-        << QStringLiteral("«3 6» no es un divisor ni un intervalo como 2-9.");
+        << QStringLiteral("3 6") << QStringLiteral("Separa los divisores con comas: 3, 6.");
+    QTest::newRow("y between") << QStringLiteral("7 y 8")
+                               << QStringLiteral("Separa los divisores con comas: 7, 8.");
+    QTest::newRow("y at the end of a list")
+        << QStringLiteral("2, 3  y 5") << QStringLiteral("Separa los divisores con comas: 3, 5.");
+    QTest::newRow("y and a word") << QStringLiteral("7 y ocho")
+                                  << QStringLiteral(
+                                         "«7 y ocho» no es un divisor ni un intervalo como 2-9.");
     QTest::newRow("negative") << QStringLiteral("-3")
                               << QStringLiteral("«-3» no es un divisor ni un intervalo como 2-9.");
     QTest::newRow("two dashes") << QStringLiteral("2-5-9")
@@ -207,7 +213,26 @@ void tst_DivisionChoices::divisorFiguresAndRestos() {
     for (Restos restos : {Restos::Exactas, Restos::ConResto, Restos::Mezcladas})
         QCOMPARE(parseRestos(restosId(restos)), std::optional<Restos>(restos));
     QCOMPARE(parseRestos("con resto"), std::nullopt);
+    for (LugarCero lugar : {LugarCero::Cualquiera, LugarCero::EnMedio, LugarCero::AlFinal})
+        QCOMPARE(parseLugarCero(lugarCeroId(lugar)), std::optional<LugarCero>(lugar));
+    QCOMPARE(parseLugarCero("en medio"), std::nullopt);
+    // The place is kept in the fields while zeros are off, and asked only with them.
+    TypedChoices typed;
+    typed.lugarCero = LugarCero::EnMedio;
+    QCOMPARE(parseChoices(typed).value->lugar_cero, LugarCero::Cualquiera);
+    typed.cerosEnCociente = true;
+    QCOMPARE(parseChoices(typed).value->lugar_cero, LugarCero::EnMedio);
+    QCOMPARE(typedChoices(*parseChoices(typed).value), typed);
 }
+
+namespace {
+
+DivisionChoices placed(DivisionChoices choices, LugarCero lugar) {
+    choices.lugar_cero = lugar;
+    return choices;
+}
+
+} // namespace
 
 void tst_DivisionChoices::titles_data() {
     QTest::addColumn<DivisionChoices>("choices");
@@ -256,6 +281,14 @@ void tst_DivisionChoices::titles_data() {
                            3}
         << QStringLiteral("Divisiones entre 0,5; 1,5 o 2,5 · hasta las milésimas · dividendo de 1 "
                           "a 2 cifras y 1 decimal · con ceros en el cociente");
+    QTest::newRow("zero in the middle")
+        << placed(DivisionChoices{0, {{7, 7}}, {4, 4}, Restos::Exactas, true}, LugarCero::EnMedio)
+        << QStringLiteral("Divisiones entre 7 · dividendo de 4 cifras · exactas · con ceros en "
+                          "medio del cociente");
+    QTest::newRow("zero at the end")
+        << placed(DivisionChoices{1, {}, {3, 3}, Restos::Mezcladas, true}, LugarCero::AlFinal)
+        << QStringLiteral("Divisiones por 1 cifra · dividendo de 3 cifras · con ceros al final "
+                          "del cociente");
 }
 
 void tst_DivisionChoices::titles() {

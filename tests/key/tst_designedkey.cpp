@@ -4,9 +4,12 @@
 #include "core/SheetSettings.h"
 #include "key/AnswerKey.h"
 #include "key/KeyCells.h"
+#include "key/TextMetrics.h"
 #include "key/WorkedDivisionLayout.h"
 #include "report/Fonts.h"
+#include "report/Length.h"
 #include "sheets/SheetForm.h"
+#include "sheets/SheetLayout.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -138,6 +141,23 @@ private slots:
                 }
             }
         }
+    }
+
+    // The longest caption of a choice with decimals keeps to the heading's line, set smaller.
+    void decimalCaptionFits() {
+        const DivisionChoices longest{2, {}, {2, 3}, Restos::ConResto, true, 3, 2, 3};
+        const KeySettings settings = KeySettings::of(longest, 48213u, DivisionStyle::ConResta);
+        const Document key = AnswerKey::build({SheetProblems{}}, settings);
+        const auto caption =
+            std::ranges::find_if(key.pages.front().items, [](const PageItem &item) {
+                return item.text().startsWith(QStringLiteral("Divisiones"));
+            });
+        QVERIFY(caption != key.pages.front().items.end());
+        QVERIFY(caption->font.pointSize < 10);
+        const double width =
+            (TextMetrics::advance(caption->font, caption->text()) + TextMetrics::kRounding) *
+            Length::pt(caption->font.pointSize).toTenths();
+        QVERIFY2(width <= pupilLineBox().width(), qPrintable(caption->text()));
     }
 
     // The key of designed pages checks their problems against the pages' own choice.

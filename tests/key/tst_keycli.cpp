@@ -282,9 +282,12 @@ private slots:
                 // remainder < divisor × 10^-decimals of the quotient
                 QVERIFY2(scaled(rest, places) < scaled(problem.divisorText, places - decimalsOf(q)),
                          qPrintable(where));
-                // The dividend, or the rewritten division that names it, where the sheet has it.
+                // The dividend, or the rewritten division that names it, where the sheet has it;
+                // a comma among the columns stands apart from the figures either side.
+                const QString whole = problem.dividendText.section(QLatin1Char(','), 0, 0);
                 const auto dividend = std::find_if(keyWords.begin(), keyWords.end(), [&](auto &w) {
-                    return w.page == p && w.text.startsWith(problem.dividendText) &&
+                    return w.page == p &&
+                           (w.text.startsWith(problem.dividendText) || w.text == whole) &&
                            std::abs(w.box.top() - problem.box.top()) < 100;
                 });
                 QVERIFY2(dividend != keyWords.end(), qPrintable(where));

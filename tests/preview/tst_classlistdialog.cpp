@@ -1,8 +1,10 @@
+#include "core/NivelFecha.h"
 #include "preview/ClassListDialog.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@ private slots:
     void aBadListKeepsTheDialogOpen();
     void keptOnlyWhenTicked();
     void opensATextFile();
+    void levelAndDate();
 
 private:
     QTemporaryDir m_settings;
@@ -121,6 +124,41 @@ void tst_ClassListDialog::opensATextFile() {
     QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("error"))
                 ->text()
                 .contains(QStringLiteral("no existe")));
+}
+
+// The level and the date of the pupils' lines go with the list and are kept for the next time;
+// a date that is none keeps the dialog open. A list of an old editor is said to be read so.
+void tst_ClassListDialog::levelAndDate() {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("4B.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Luc\xED"
+               "a\r\nP\xED"
+               "o\r\n");
+    file.close();
+    {
+        ClassListDialog dialog;
+        QVERIFY(dialog.openFile(file.fileName()));
+        QCOMPARE(dialog.note(), QStringLiteral("lista leída como texto de Windows"));
+        dialog.findChild<QLineEdit *>(QStringLiteral("nivel"))->setText(QStringLiteral("4º B"));
+        dialog.findChild<QLineEdit *>(QStringLiteral("fecha"))
+            ->setText(QStringLiteral("1/13/2027"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("error"))
+                    ->text()
+                    .startsWith(QStringLiteral("«1/13/2027» no es una fecha")));
+        dialog.findChild<QLineEdit *>(QStringLiteral("fecha"))->setText(QStringLiteral("hoy"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.nivel(), std::string("4º B"));
+        QCOMPARE(dialog.fecha(), fechaText(today()));
+        QCOMPARE(dialog.pupils(), (std::vector<Pupil>{{"Lucía", 1}, {"Pío", 2}}));
+    }
+    ClassListDialog again;
+    QCOMPARE(again.findChild<QLineEdit *>(QStringLiteral("nivel"))->text(), QStringLiteral("4º B"));
+    QCOMPARE(again.findChild<QLineEdit *>(QStringLiteral("fecha"))->text(), QStringLiteral("hoy"));
+    QVERIFY(ClassListDialog::rememberedList().isEmpty());
 }
 
 QTEST_MAIN(tst_ClassListDialog)

@@ -4,6 +4,7 @@
 #include "preview/AnswerKeyWindow.h"
 #include "preview/ClassListDialog.h"
 #include "preview/SheetsPreviewWindow.h"
+#include "report/io/DocumentFiles.h"
 #include "sheets/SheetForm.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/SampleSettings.h"
@@ -11,10 +12,13 @@
 #include "viewer/ThumbnailModel.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -31,6 +35,7 @@ private slots:
     void showsTheWholeClass();
     void cancelledOrBadListChangesNothing_data();
     void cancelledOrBadListChangesNothing();
+    void onePupilAloneAndTheMarkingSheet();
 
 private:
     QTemporaryDir m_settings;
@@ -158,6 +163,56 @@ void tst_ClassPreview::cancelledOrBadListChangesNothing() {
     QCOMPARE(label(*window, "pupil"), QString());
     QCOMPARE(seriesShown(*window), QStringLiteral("48213"));
     QVERIFY(!label(*window, "seriesSettings").contains(QStringLiteral("clase")));
+}
+
+// The key's thumbnails name the pupils as the sheets' do; the shown pupil's sheets or key are
+// saved alone, and the save is said; the key's window opens the class's marking sheet.
+void tst_ClassPreview::onePupilAloneAndTheMarkingSheet() {
+    QTemporaryDir dir;
+    const auto window = preview(2);
+    QVERIFY(!window->findChild<QAction *>(QStringLiteral("savePupil"))->isEnabled());
+    answerList(QStringLiteral("Ana\nLuis\n"));
+    window->findChild<QAction *>(QStringLiteral("forClass"))->trigger();
+    window->showPage(3);
+    QAction *savePupil = window->findChild<QAction *>(QStringLiteral("savePupil"));
+    QVERIFY(savePupil->isEnabled());
+    const QString path = dir.filePath(QStringLiteral("luis.cuentas"));
+    QString suggested;
+    ModalDialogs::onNext([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    savePupil->trigger();
+    QCOMPARE(suggested, QStringLiteral("cuentas - Luis.pdf"));
+    QString error;
+    const std::optional<Document> luis = DocumentFiles::read(path, &error);
+    QVERIFY2(luis, qPrintable(error));
+    QCOMPARE(luis->pages, window->document().pages.sliced(2, 2));
+    QCOMPARE(luis->series->pupils,
+             std::vector<SheetPupil>(2, window->document().series->pupils[2]));
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Guardado «luis.cuentas»."));
+
+    window->showAnswerKey();
+    AnswerKeyWindow *key = window->answerKeyWindow();
+    QVERIFY(key);
+    const ThumbnailModel *thumbnails = key->thumbnailModel();
+    QCOMPARE(thumbnails->data(thumbnails->index(2), Qt::DisplayRole).toString(),
+             QStringLiteral("3 · Luis"));
+    key->showPage(1);
+    QCOMPARE(key->shownPupil()->pages, key->document().pages.sliced(0, 2));
+
+    QAction *marking = key->findChild<QAction *>(QStringLiteral("markingSheet"));
+    QVERIFY(marking->isEnabled());
+    marking->trigger();
+    auto *sheet = key->findChild<PreviewWindow *>(QStringLiteral("markingSheetWindow"));
+    QVERIFY(sheet);
+    QVERIFY(sheet->document().title.startsWith(QStringLiteral("Hoja de corrección · ")));
+    QCOMPARE(sheet->document().pages.size(), 1);
+    sheet->close();
+    key->close();
 }
 
 QTEST_MAIN(tst_ClassPreview)

@@ -35,11 +35,22 @@ void tst_ClassListFile::readsAFile() {
     const QString path = write(folder, QStringLiteral("clase de 4º.txt"),
                                "\xEF\xBB\xBFMaría José Núñez\r\n\r\nÍñigo\r\n");
     QString error;
-    const auto pupils = ClassListFile::read(path, &error);
+    QString note = QStringLiteral("before");
+    const auto pupils = ClassListFile::read(path, &error, &note);
     QVERIFY2(pupils, qPrintable(error));
     QCOMPARE(pupils->size(), std::size_t(2));
     QCOMPARE(pupils->at(0), (Pupil{"María José Núñez", 1}));
     QCOMPARE(pupils->at(1), (Pupil{"Íñigo", 3}));
+    QCOMPARE(note, QString());
+
+    // An old editor's list: the same names, and a word that it was read so.
+    const QString windows = write(folder, QStringLiteral("windows.txt"),
+                                  "Mar\xED"
+                                  "a Jos\xE9 N\xFA\xF1"
+                                  "ez\r\n\r\n\xCD\xF1"
+                                  "igo\r\n");
+    QCOMPARE(ClassListFile::read(windows, &error, &note), pupils);
+    QCOMPARE(note, QStringLiteral("lista leída como texto de Windows"));
 }
 
 // Every refusal names the list's file, and why.

@@ -1,3 +1,4 @@
+#include "core/DesignedDraw.h"
 #include "core/Draws.h"
 #include "core/WorksheetKinds.h"
 #include "report/PageRenderer.h"
@@ -337,6 +338,32 @@ private slots:
         QCOMPARE(*back, doc);
         doc.series->choices = DivisionChoices{5, {}, {9, 9}, Restos::Exactas, false};
         QCOMPARE(*PageFile::fromBytes(PageFile::toBytes(doc), &error), doc);
+        for (LugarCero lugar : {LugarCero::EnMedio, LugarCero::AlFinal}) {
+            DivisionChoices placed{0, {{7, 7}}, {4, 4}, Restos::Exactas, true};
+            placed.lugar_cero = lugar;
+            doc.series->choices = placed;
+            QCOMPARE(*PageFile::fromBytes(PageFile::toBytes(doc), &error), doc);
+        }
+    }
+
+    // A class of designed sheets with zeros, saved before the 0 had a place: a 0 anywhere, the
+    // pupils and their problems as they were.
+    void designedClassOfVersion4Loads() {
+        QString error;
+        const std::optional<Document> old =
+            DocumentFiles::read(QFINDTESTDATA("data/version4.cuentas"), &error);
+        QVERIFY2(old, qPrintable(error));
+        const DivisionChoices choices = *old->series->choices;
+        QVERIFY(choices.ceros_en_cociente);
+        QCOMPARE(choices.lugar_cero, LugarCero::Cualquiera);
+        QCOMPARE(old->series->pupils.size(), std::size_t(2));
+        QCOMPARE(old->series->pupils[1].name, std::string("Lucía Pérez"));
+        for (const SheetProblems &sheet : old->series->sheets) {
+            for (const auto &row : sheet.rows) {
+                for (const Problem &problem : row)
+                    QVERIFY(obeys(choices, problem));
+            }
+        }
     }
 
     // A choice with decimals, and its problems, come back whole in the newest version; a file

@@ -1,10 +1,12 @@
 #include "core/PupilSeries.h"
 #include "core/WorksheetKinds.h"
+#include "key/AnswerKey.h"
 #include "sheets/ClassSheets.h"
 #include "sheets/SheetForm.h"
 #include "sheets/SheetJob.h"
 #include "tests/support/SampleSettings.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace cuentas;
@@ -16,6 +18,7 @@ private slots:
     void sameSeriesSameClass();
     void eachPupilHisOwnSheets_data();
     void eachPupilHisOwnSheets();
+    void footNamesTheKeyPage();
     void newSeriesGoesOnFromTheStream_data();
     void newSeriesGoesOnFromTheStream();
     void classWithoutSeriesTakesANewOne();
@@ -40,11 +43,23 @@ QString pupilLine(const Page &page) {
     return QString();
 }
 
-// The page without its pupil line.
+// The page without its pupil line and its foot, which a pupil of a class has and a plain set
+// has not.
 Page withoutPupilLine(Page page) {
-    page.items.removeIf(
-        [](const PageItem &item) { return item.text().startsWith(QStringLiteral("Nombre:")); });
+    page.items.removeIf([](const PageItem &item) {
+        return item.text().startsWith(QStringLiteral("Nombre:")) ||
+               item.text().startsWith(QStringLiteral("Hoja "));
+    });
     return page;
+}
+
+// The text of the page's foot.
+QString foot(const Page &page) {
+    for (const PageItem &item : page.items) {
+        if (item.text().startsWith(QStringLiteral("Hoja ")))
+            return item.text();
+    }
+    return QString();
 }
 
 } // namespace
@@ -103,6 +118,37 @@ void tst_ClassSheets::eachPupilHisOwnSheets() {
                                 first + std::ptrdiff_t(other) * perPupil));
         }
     }
+}
+
+// Each sheet's foot names the page of the class's key that works it: that page is headed with
+// the sheet's pupil, number and series, and works the sheet's problems.
+void tst_ClassSheets::footNamesTheKeyPage() {
+    std::vector<Pupil> pupils;
+    for (int i = 0; i < 25; ++i)
+        pupils.push_back({"Alumno " + std::to_string(i + 1), i + 1});
+    const Document sheets = SheetJob(SampleSettings::of("2-cifras", 2), pupils).generate(41518);
+    QString error;
+    const std::optional<Document> key = AnswerKey::of(sheets, DivisionStyle::ConResta, &error);
+    QVERIFY2(key, qPrintable(error));
+    QCOMPARE(key->pages.size(), 50);
+    const QRegularExpression pattern(
+        QStringLiteral("^Hoja (\\d) de 2 · Serie (\\d+) · solucionario, pág\\. (\\d+)$"));
+    for (qsizetype k = 0; k < sheets.pages.size(); ++k) {
+        const QRegularExpressionMatch match = pattern.match(foot(sheets.pages[k]));
+        QVERIFY2(match.hasMatch(), qPrintable(foot(sheets.pages[k])));
+        const int page = match.captured(3).toInt();
+        QCOMPARE(page, k + 1);
+        const SheetPupil &pupil = sheets.series->pupils[std::size_t(k)];
+        QCOMPARE(match.captured(2), QString::number(pupil.semilla));
+        const QString heading = key->pages[page - 1].items.first().text();
+        QCOMPARE(heading, QStringLiteral("Solucionario · hoja %1 de 2 · %2")
+                              .arg(match.captured(1), QString::fromStdString(pupil.name)));
+        QCOMPARE(key->pages[page - 1].items[1].text(),
+                 QStringLiteral("Serie ") + match.captured(2));
+    }
+    // A set of no class keeps its foot: its sheet numbers are its key's pages.
+    QCOMPARE(foot(form("2-cifras", 2)->generate(7).pages[1]),
+             QStringLiteral("Hoja 2 de 2 · Serie 7"));
 }
 
 void tst_ClassSheets::newSeriesGoesOnFromTheStream_data() {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 
 #include <stdexcept>
 
@@ -98,8 +99,9 @@ MessageRecorder::~MessageRecorder() {
     setMessageHook({});
 }
 
-FormsFixture::FormsFixture()
-    : m_forms(std::make_unique<Forms>()) {
+FormsFixture::FormsFixture() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    m_forms = std::make_unique<Forms>();
     reset();
 }
 
@@ -110,6 +112,8 @@ void FormsFixture::reset() {
     preview.calls.clear();
     preview.fails = false;
     menu()->setPreviewRunner(preview.runner());
+    practiceOpened = 0;
+    menu()->setPracticeRunner([this](const std::optional<DivisionChoices> &) { ++practiceOpened; });
     menu()->setPageOptions(paginas());
     menu()->setDesignedOptions(&m_forms->medida());
 }

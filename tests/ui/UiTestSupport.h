@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -104,12 +105,15 @@ public:
 };
 
 // The three forms, the dialog's choice as at start, with a recording preview.
+// The program's windows as it starts, with settings of their own in a folder that goes with the
+// fixture: what one test run confirms never reaches the user's settings or the next run.
 class FormsFixture {
 public:
     FormsFixture();
     ~FormsFixture();
     void reset();
     PreviewRecorder preview;
+    int practiceOpened = 0; // times the practice window was asked for
 
     TForm_impresion *impresion() const;
     TForm_menu *menu() const;
@@ -119,6 +123,7 @@ public:
     QAction *item(const char *name) const;
 
 private:
+    QTemporaryDir m_settings;
     std::unique_ptr<Forms> m_forms;
 };
 

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -83,6 +84,12 @@ private slots:
     void onlyTheChosenDivisorFieldIsOpen();
     void confirmAnswers();
     void lastChoicesComeBack();
+    void keysConfirmAndCancel();
+    void longReasonShownWhole();
+    void zeroPlaceFollowsTheBox();
+    void fewDivisionsSaid();
+    void accessLettersApart();
+    void tabGoesTopToBottom();
 
 private:
     QTemporaryDir m_settings;
@@ -287,6 +294,163 @@ void TestDesignedDialog::lastChoicesComeBack() {
         .setValue(QStringLiteral("a-medida/restos"), QStringLiteral("todas"));
     QCOMPARE(ChoiceSettings::load().restos, Restos::Mezcladas);
     QCOMPARE(ChoiceSettings::load().cifrasDividendo, chosen.cifrasDividendo);
+}
+
+// Enter confirms what the confirm button would, from any field, and does nothing while the
+// choice gives no division; Escape cancels.
+void TestDesignedDialog::keysConfirmAndCancel() {
+    DesignedSheetDialog dialog;
+    std::optional<DesignedAnswer> answer = ask(dialog, [&] {
+        type(dialog, typedList("7", "4", Restos::Exactas));
+        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("2"));
+        QTest::keyClick(control<QLineEdit>(dialog, "Edit_cifras_dividendo"), Qt::Key_Return);
+    });
+    QVERIFY(answer);
+    QCOMPARE(answer->page.n_paginas, 2);
+
+    bool stayed = false;
+    answer = ask(dialog, [&] {
+        type(dialog, typedList("11", "1", Restos::Exactas));
+        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("2"));
+        QTest::keyClick(control<QLineEdit>(dialog, "Edit1"), Qt::Key_Enter);
+        stayed = dialog.isVisible();
+    });
+    QVERIFY(stayed);
+    QVERIFY(!answer);
+
+    bool closed = false;
+    answer = ask(dialog, [&] {
+        type(dialog, typedList("7", "4", Restos::Exactas));
+        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("2"));
+        QTest::keyClick(control<QLineEdit>(dialog, "Edit1"), Qt::Key_Escape);
+        closed = !dialog.isVisible();
+    });
+    QVERIFY(closed);
+    QVERIFY(!answer);
+}
+
+// A reason longer than its two lines is shown whole: the dialog grows, and nothing under the
+// choices is covered; a short one gives the height back.
+void TestDesignedDialog::longReasonShownWhole() {
+    DesignedSheetDialog dialog;
+    ask(dialog, [&] {
+        const int height = dialog.height();
+        auto *reason = control<QLabel>(dialog, "Label_motivo");
+        auto *choices = reason->parentWidget();
+        type(dialog, typedFigures("5", "5", Restos::Mezcladas, true));
+        QVERIFY(dialog.reason().size() > 120);
+        QVERIFY(reason->wordWrap());
+        QVERIFY(reason->height() >= reason->heightForWidth(reason->width()));
+        QVERIFY(choices->rect().contains(reason->geometry()));
+        QVERIFY(dialog.height() > height);
+        for (const char *below : {"Edit1", "xpButton1", "Edit_long"}) {
+            QWidget *widget = dialog.findChild<QWidget *>(QLatin1String(below));
+            QVERIFY(widget->mapTo(&dialog, QPoint(0, 0)).y() > choices->geometry().bottom());
+            QVERIFY(dialog.rect().contains(
+                QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size())));
+        }
+        type(dialog, typedList("7", "4", Restos::Exactas));
+        QCOMPARE(dialog.height(), height);
+    });
+}
+
+void TestDesignedDialog::zeroPlaceFollowsTheBox() {
+    DesignedSheetDialog dialog;
+    std::optional<DesignedAnswer> answer = ask(dialog, [&] {
+        auto *place = control<QComboBox>(dialog, "Combo_lugar_cero");
+        type(dialog, typedList("7", "4", Restos::Exactas));
+        QVERIFY(!place->isEnabled());
+        control<QCheckBox>(dialog, "CheckBox_ceros")->setChecked(true);
+        QVERIFY(place->isEnabled());
+        place->setCurrentIndex(place->findData(int(LugarCero::EnMedio)));
+        // Entre 11, 3 figures: no quotient of three figures.
+        control<QLineEdit>(dialog, "Edit_divisores")->setText(QStringLiteral("11"));
+        control<QLineEdit>(dialog, "Edit_cifras_dividendo")->setText(QStringLiteral("3"));
+        QVERIFY(dialog.reason().startsWith(QStringLiteral("Con ceros en medio del cociente")));
+        control<QLineEdit>(dialog, "Edit_divisores")->setText(QStringLiteral("7"));
+        control<QLineEdit>(dialog, "Edit_cifras_dividendo")->setText(QStringLiteral("4"));
+        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("1"));
+        control<GradientButton>(dialog, "xpButton1")->click();
+    });
+    QVERIFY(answer);
+    QCOMPARE(answer->choices.lugar_cero, LugarCero::EnMedio);
+    QCOMPARE(ChoiceSettings::load().lugarCero, LugarCero::EnMedio);
+}
+
+// Fewer divisions than the sheets hold: said on the reason line as the count changes, and the
+// sheets can still be made.
+void TestDesignedDialog::fewDivisionsSaid() {
+    DesignedSheetDialog dialog;
+    std::optional<DesignedAnswer> answer = ask(dialog, [&] {
+        type(dialog, typedList("7", "2", Restos::Exactas, true));
+        QCOMPARE(dialog.reason(), QString());
+        control<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("1"));
+        QCOMPARE(dialog.reason(),
+                 QStringLiteral("Con estas opciones solo sale 1 división: se repetirá."));
+        type(dialog, typedList("3, 6, 9", "2", Restos::Exactas, true));
+        QCOMPARE(dialog.reason(), QStringLiteral("Con estas opciones solo salen 5 divisiones "
+                                                 "distintas: se repetirán."));
+        QVERIFY(control<GradientButton>(dialog, "xpButton1")->isEnabled());
+        control<GradientButton>(dialog, "xpButton1")->click();
+    });
+    QVERIFY(answer);
+    QCOMPARE(answer->page.n_paginas, 1);
+}
+
+// Tab goes through the fields as they stand, top to bottom and left to right, from the choice
+// to the page options and the pupil's line, and comes round; a disabled field is passed by.
+void TestDesignedDialog::tabGoesTopToBottom() {
+    DesignedSheetDialog dialog;
+    QStringList visited;
+    ask(dialog, [&] {
+        type(dialog, typedFigures("1", "3", Restos::Exactas, true));
+        control<QRadioButton>(dialog, "RadioButton_cifras")->setFocus();
+        for (int i = 0; i < 19; ++i) {
+            QWidget *at = dialog.focusWidget();
+            QVERIFY(at);
+            visited << at->objectName();
+            QTest::keyClick(at, Qt::Key_Tab);
+        }
+    });
+    const QStringList expected{QStringLiteral("RadioButton_cifras"),
+                               QStringLiteral("Edit_cifras_divisor"),
+                               QStringLiteral("RadioButton_lista"),
+                               QStringLiteral("Edit_cifras_dividendo"),
+                               QStringLiteral("RadioButton_exactas"),
+                               QStringLiteral("RadioButton_con_resto"),
+                               QStringLiteral("RadioButton_mezcladas"),
+                               QStringLiteral("CheckBox_ceros"),
+                               QStringLiteral("Combo_lugar_cero"),
+                               QStringLiteral("SpinBox_decimales_dividendo"),
+                               QStringLiteral("SpinBox_decimales_divisor"),
+                               QStringLiteral("ComboBox_decimales_cociente"),
+                               QStringLiteral("Edit1"),
+                               QStringLiteral("Edit_long"),
+                               QStringLiteral("RadioButton_soluciones"),
+                               QStringLiteral("RadioButton_no_soluciones"),
+                               QStringLiteral("Edit_nivel"),
+                               QStringLiteral("Edit_fecha"),
+                               QStringLiteral("RadioButton_cifras")};
+    QCOMPARE(visited, expected);
+}
+
+// Each field's letter (Alt and the letter) takes to that field alone.
+void TestDesignedDialog::accessLettersApart() {
+    DesignedSheetDialog dialog;
+    QStringList texts;
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        texts << button->text();
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        texts << label->text();
+    QMap<QChar, QStringList> byLetter;
+    for (const QString &text : texts) {
+        const QString plain = QString(text).replace(QStringLiteral("&&"), QString());
+        const qsizetype at = plain.indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < plain.size())
+            byLetter[plain.at(at + 1).toLower()] << text;
+    }
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+        QVERIFY2(it.value().size() == 1, qPrintable(it.value().join(QStringLiteral(", "))));
 }
 
 CUENTAS_UI_TEST_MAIN(TestDesignedDialog)

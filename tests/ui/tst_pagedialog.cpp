@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 
 using namespace cuentas;
 using namespace cuentas::testing;
@@ -71,6 +72,8 @@ private slots:
     void enterAndEscapeDoNothing();
     void accessLetters_data();
     void accessLetters();
+    void rememberedAtTheNextStart();
+    void nivelAndFecha();
 
 private:
     std::unique_ptr<FormsFixture> m_fixture;
@@ -78,7 +81,8 @@ private:
 
 void TestPageDialog::window() {
     QCOMPARE(m_fixture->paginas()->windowTitle(), QStringLiteral("Número de páginas a imprimir"));
-    QCOMPARE(m_fixture->paginas()->size(), QSize(472, 364));
+    // The page dialog's own size, and the row of the pupil's line under it.
+    QCOMPARE(m_fixture->paginas()->size(), QSize(472, 364 + TForm_paginas::kLineRow));
     QCOMPARE(m_fixture->paginas()->minimumSize(), m_fixture->paginas()->maximumSize());
     const Qt::WindowFlags flags = m_fixture->paginas()->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -98,7 +102,7 @@ void TestPageDialog::childGeometry_data() {
     const QString dialog = QStringLiteral("PageOptions"), box1 = QStringLiteral("GroupBox1"),
                   box2 = QStringLiteral("GroupBox2");
     QTest::newRow("PageOptions") << QStringLiteral("PageOptions") << QStringLiteral("Form_paginas")
-                                 << QRect(0, 0, 472, 364);
+                                 << QRect(0, 0, 472, 364 + TForm_paginas::kLineRow);
     QTest::newRow("Label2") << QStringLiteral("Label2") << dialog << QRect(23, 17, 166, 16);
     QTest::newRow("Label8") << QStringLiteral("Label8") << dialog << QRect(28, 47, 154, 199);
     QTest::newRow("Label_ej") << QStringLiteral("Label_ej") << dialog << QRect(23, 42, 154, 199);
@@ -431,6 +435,76 @@ void TestPageDialog::accessLetters() {
     QCOMPARE(answer.has_value(), outcome > 0);
     if (answer)
         QCOMPARE(answer->n_paginas, outcome);
+}
+
+// What was chosen comes back at the next start, as a new dialog on the same settings: the
+// solutions choice even when cancelled, the length, level and date once confirmed.
+void TestPageDialog::rememberedAtTheNextStart() {
+    {
+        TForm_paginas first;
+        std::unique_ptr<DialogDriver> driver(showDialog(first, [](TForm_paginas &asked) {
+            control<QRadioButton>(asked, "RadioButton_no_soluciones")->click();
+            control<GradientButton>(asked, "xpButton2")->click();
+        }));
+        TForm_paginas second;
+        QVERIFY(control<QRadioButton>(second, "RadioButton_no_soluciones")->isChecked());
+        std::optional<PageAnswer> answer;
+        driver.reset(showDialog(
+            second,
+            [](TForm_paginas &asked) {
+                control<QLineEdit>(asked, "Edit_nivel")->setText(QStringLiteral("4º B"));
+                control<QLineEdit>(asked, "Edit_fecha")->setText(QStringLiteral("hoy"));
+                confirmDialog(QStringLiteral("2"), QStringLiteral("250"))(asked);
+            },
+            &answer));
+        QVERIFY(answer);
+        QVERIFY(!answer->soluciones);
+    }
+    TForm_paginas restarted;
+    QString length, nivel, fecha;
+    std::unique_ptr<DialogDriver> driver(showDialog(restarted, [&](TForm_paginas &asked) {
+        length = control<QLineEdit>(asked, "Edit_long")->text();
+        nivel = control<QLineEdit>(asked, "Edit_nivel")->text();
+        fecha = control<QLineEdit>(asked, "Edit_fecha")->text();
+        control<QRadioButton>(asked, "RadioButton_soluciones")->click();
+        control<GradientButton>(asked, "xpButton2")->click();
+    }));
+    QCOMPARE(length, QStringLiteral("250"));
+    QCOMPARE(nivel, QStringLiteral("4º B"));
+    QCOMPARE(fecha, QStringLiteral("hoy"));
+    QVERIFY(control<QRadioButton>(TForm_paginas(), "RadioButton_soluciones")->isChecked());
+    // A first start's dialog, with nothing kept: as it always opened.
+    QSettings(QStringLiteral("cuentas"), QStringLiteral("cuentas")).clear();
+    TForm_paginas fresh;
+    QVERIFY(control<QRadioButton>(fresh, "RadioButton_soluciones")->isChecked());
+    QCOMPARE(shownLength(fresh), QStringLiteral("297"));
+}
+
+// The level and the date go with the answer, the date as the line prints it; a date that is
+// none keeps the dialog open and says why.
+void TestPageDialog::nivelAndFecha() {
+    TForm_paginas dialog;
+    std::optional<PageAnswer> answer;
+    QString note;
+    bool stayed = false;
+    std::unique_ptr<DialogDriver> driver(showDialog(
+        dialog,
+        [&](TForm_paginas &asked) {
+            control<QLineEdit>(asked, "Edit_nivel")->setText(QStringLiteral(" 4º B "));
+            control<QLineEdit>(asked, "Edit_fecha")->setText(QStringLiteral("31/2/2027"));
+            control<QLineEdit>(asked, "Edit1")->setText(QStringLiteral("1"));
+            control<GradientButton>(asked, "xpButton1")->click();
+            stayed = asked.isVisible();
+            note = control<QLabel>(asked, "Label_fecha_nota")->text();
+            control<QLineEdit>(asked, "Edit_fecha")->setText(QStringLiteral("8/3/2027"));
+            control<GradientButton>(asked, "xpButton1")->click();
+        },
+        &answer));
+    QVERIFY(stayed);
+    QCOMPARE(note, QStringLiteral("No es una fecha: escríbela como 31/12/2026, o hoy."));
+    QVERIFY(answer);
+    QCOMPARE(answer->nivel, std::string("4º B"));
+    QCOMPARE(answer->fecha, std::string("08/03/2027"));
 }
 
 CUENTAS_UI_TEST_MAIN(TestPageDialog)

@@ -49,6 +49,7 @@ private slots:
     void childGeometry_data();
     void childGeometry();
     void designedButtonFits();
+    void practiceButtonFits();
     void buttonCaptionsAndFonts();
     void noFocusNoTooltips();
     void buttonOpensDialogWithExample_data();
@@ -113,6 +114,7 @@ void TestPrintMenu::childGeometry_data() {
     QTest::newRow("AdvToolButton6") << QStringLiteral("AdvToolButton6") << QRect(47, 193, 350, 50);
     QTest::newRow("AdvToolButton7") << QStringLiteral("AdvToolButton7") << QRect(398, 193, 350, 50);
     QTest::newRow("AdvToolButton8") << QStringLiteral("AdvToolButton8") << QRect(212, 250, 300, 36);
+    QTest::newRow("AdvToolButton9") << QStringLiteral("AdvToolButton9") << QRect(298, 25, 210, 22);
     QTest::newRow("LMDLabel1") << QStringLiteral("LMDLabel1") << QRect(3, 70, 20, 221);
     QTest::newRow("LMDLabel2") << QStringLiteral("LMDLabel2") << QRect(774, 70, 20, 221);
     QTest::newRow("AdvPicture1") << QStringLiteral("AdvPicture1") << QRect(314, 289, 249, 122);
@@ -148,6 +150,36 @@ void TestPrintMenu::designedButtonFits() {
     QTest::keyClick(static_cast<QWidget *>(nullptr), 'm');
     QTRY_COMPARE(stub.asked, 1);
     m_fixture->menu()->setDesignedOptions(nullptr);
+    QVERIFY(m_fixture->preview.calls.isEmpty());
+}
+
+// The practice button takes the strip of board above the first row, which no other control has;
+// its letter, and the menu item's shortcut, open the practice window.
+void TestPrintMenu::practiceButtonFits() {
+    auto *practice = control<GradientButton>(*m_fixture->impresion(), "AdvToolButton9");
+    QCOMPARE(practice->text(), QStringLiteral("&Practicar en pantalla\u2026"));
+    QCOMPARE(practice->accessKey(), int(Qt::Key_P));
+    QVERIFY(practice->fontMetrics().horizontalAdvance(
+                QStringLiteral("Practicar en pantalla\u2026")) < practice->width() - 20);
+    QVERIFY(practice->fontMetrics().height() < practice->height());
+    for (QWidget *child :
+         m_fixture->impresion()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != practice)
+            QVERIFY2(!child->geometry().intersects(practice->geometry()),
+                     qPrintable(child->objectName()));
+    }
+    // On the green of the board, under its frame.
+    const QImage board = m_fixture->impresion()->grab().toImage();
+    for (int x : {practice->x() - 1, practice->geometry().right() + 1})
+        for (int y : {practice->y(), practice->geometry().bottom()}) {
+            const QColor colour(board.pixel(x, y));
+            QVERIFY2(colour.green() > colour.red() + 20, qPrintable(colour.name()));
+        }
+
+    QTest::keyClick(static_cast<QWidget *>(nullptr), 'p');
+    QTRY_COMPARE(m_fixture->practiceOpened, 1);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE(m_fixture->practiceOpened, 2);
     QVERIFY(m_fixture->preview.calls.isEmpty());
 }
 

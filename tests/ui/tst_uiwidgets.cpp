@@ -129,6 +129,18 @@ void TestUiWidgets::gradientButtonColours() {
         QCOMPARE(at(pressed, 4, y), GradientButton::kPressed);
     QCOMPARE(at(pressed, 0, h / 2), border);
 
+    // Disabled: flat grey, its caption and border grey, whatever its colours.
+    b->setEnabled(false);
+    const QImage disabled = b->grab().toImage();
+    b->setEnabled(true);
+    for (int y : {1, h / 2, h - 2})
+        QCOMPARE(at(disabled, 4, y), GradientButton::kDisabledFace);
+    QCOMPARE(at(disabled, 0, h / 2), GradientButton::kDisabledInk);
+    const auto [greyUpper, greyLower] = inkByHalf(disabled, GradientButton::kDisabledInk);
+    QVERIFY2(greyUpper + greyLower > 20, "caption drawn grey");
+    const auto [inkUpper, inkLower] = inkByHalf(disabled, text);
+    QVERIFY(inkUpper + inkLower < upper + lower);
+
     QCOMPARE(b->focusPolicy(), Qt::NoFocus);
     QVERIFY(b->toolTip().isEmpty());
     QCOMPARE(b->accessibleName(), QString(b->text()).remove(u'&'));

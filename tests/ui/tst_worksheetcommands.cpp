@@ -92,16 +92,19 @@ void TestWorksheetCommands::menuItems() {
             QVERIFY(action->isEnabled());
         }
     }
-    QCOMPARE(
-        names,
-        QStringList({QStringLiteral("m_dividir_inicio"), QStringLiteral("m_dividir1cifra"),
-                     QStringLiteral("m_dividir1cifra_dif"), QStringLiteral("-"),
-                     QStringLiteral("N7"), QStringLiteral("m_dividir_2cifras"),
-                     QStringLiteral("Divisionespor2cifrasdifcil1"), QStringLiteral("-"),
-                     QStringLiteral("m_dividir_3cifras"), QStringLiteral("m_dividir_mas3cifras"),
-                     QStringLiteral("-"), QStringLiteral("m_dividir_a_medida")}));
+    QCOMPARE(names,
+             QStringList({QStringLiteral("m_dividir_inicio"), QStringLiteral("m_dividir1cifra"),
+                          QStringLiteral("m_dividir1cifra_dif"), QStringLiteral("-"),
+                          QStringLiteral("N7"), QStringLiteral("m_dividir_2cifras"),
+                          QStringLiteral("Divisionespor2cifrasdifcil1"), QStringLiteral("-"),
+                          QStringLiteral("m_dividir_3cifras"),
+                          QStringLiteral("m_dividir_mas3cifras"), QStringLiteral("-"),
+                          QStringLiteral("m_dividir_a_medida"), QStringLiteral("m_practicar")}));
     QCOMPARE(m_fixture->item("m_dividir_a_medida")->text(),
              QStringLiteral("Divisiones a &medida\u2026"));
+    QCOMPARE(m_fixture->item("m_practicar")->text(),
+             QStringLiteral("&Practicar en pantalla\u2026"));
+    QCOMPARE(m_fixture->item("m_practicar")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QCOMPARE(m_fixture->menu()->Ayuda1->title(), QStringLiteral("&Ayuda"));
     QCOMPARE(m_fixture->menu()->Autor1->text(), QStringLiteral("&Autor..."));
     QCOMPARE(m_fixture->menu()->Versin1->text(), QStringLiteral("&Versión y contacto..."));
@@ -166,8 +169,9 @@ void TestWorksheetCommands::nothingRunsWithoutACount() {
         confirmDialog(QStringLiteral("0"), QStringLiteral("310")),
     };
     for (QAction *item : m_fixture->menu()->Impresin1->actions()) {
-        // The designed sheets' command asks a dialog of its own.
-        if (item->isSeparator() || item == m_fixture->item("m_dividir_a_medida"))
+        // The designed sheets' command asks a dialog of its own; practising asks none.
+        if (item->isSeparator() || item == m_fixture->item("m_dividir_a_medida") ||
+            item == m_fixture->item("m_practicar"))
             continue;
         QVERIFY2(run(item, actions[how]), qPrintable(item->objectName()));
     }
@@ -258,7 +262,8 @@ void TestWorksheetCommands::failingPreviewGivesTheOneMessage() {
 
     m_fixture->preview.fails = false;
     for (GradientButton *button : m_fixture->impresion()->findChildren<GradientButton *>()) {
-        if (button->objectName() == QLatin1String("AdvToolButton8"))
+        if (button->objectName() == QLatin1String("AdvToolButton8") ||
+            button->objectName() == QLatin1String("AdvToolButton9"))
             continue;
         DialogDriver driver(confirmDialog(QStringLiteral("1")));
         button->click();

@@ -14,7 +14,9 @@
 #include "viewer/OutputChoices.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +61,14 @@ int main(int argc, char **argv) {
     designed.findChild<DivisionExample *>(QStringLiteral("Example"))
         ->setProblems({Problem{8435, 7}, Problem{9021, 3}, Problem{604, 4}});
     save(designed, "medida");
+    // A reason of four lines: the dialog grows to show it whole.
+    designed.show();
+    designed.findChild<QLineEdit *>(QStringLiteral("Edit_cifras_divisor"))
+        ->setText(QStringLiteral("5"));
+    designed.findChild<QLineEdit *>(QStringLiteral("Edit_cifras_dividendo"))
+        ->setText(QStringLiteral("5"));
+    designed.findChild<QCheckBox *>(QStringLiteral("CheckBox_ceros"))->setChecked(true);
+    save(designed, "medida-motivo-largo");
 
     auto job = std::make_unique<SheetJob>(SampleSettings::of("2-cifras-dificil", 3));
     Document sheets = job->generate(48213);
@@ -73,6 +83,14 @@ int main(int argc, char **argv) {
     if (key) {
         save(*key, "solucionario", QSize(1000, 800));
         delete key;
+    }
+    // A class's key: its thumbnails name the pupils.
+    AnswerKeyWindow *classKey = AnswerKeyWindow::open(
+        preview.document(), std::make_shared<OutputChoices>(), nullptr, nullptr);
+    if (classKey) {
+        classKey->showPage(3);
+        save(*classKey, "solucionario-clase", QSize(1000, 800));
+        delete classKey;
     }
 
     ClassListDialog list;

@@ -1,5 +1,6 @@
 #include "app/cli/CliOptionTable.h"
 
+#include "core/NivelFecha.h"
 #include "report/io/FileName.h"
 
 #include <algorithm>
@@ -107,9 +108,37 @@ bool storeRestos(const QString &value, CliWords &words, QString *error) {
     return true;
 }
 
-bool storeCerosEnCociente(const QString &, CliWords &words, QString *) {
+bool storeCerosEnCociente(const QString &value, CliWords &words, QString *error) {
+    // Bare, as before there was a choice: a 0 anywhere.
+    const std::optional<LugarCero> lugar =
+        value.isEmpty() ? LugarCero::Cualquiera : parseLugarCero(value.toStdString());
+    if (!lugar) {
+        *error = QStringLiteral("El lugar del cero debe ser en-medio, al-final o cualquiera: %1.")
+                     .arg(quotedArgument(value));
+        return false;
+    }
     words.typed.cerosEnCociente = true;
+    words.typed.lugarCero = *lugar;
     return true;
+}
+
+// A text that its parser reads, into its field.
+bool storeParsed(const Parsed<std::string> &parsed, std::string &field, QString *error) {
+    if (!parsed.ok()) {
+        *error = QString::fromStdString(parsed.error);
+        return false;
+    }
+    field = *parsed.value;
+    return true;
+}
+
+bool storeNivel(const QString &value, CliWords &words, QString *error) {
+    return storeParsed(parseNivel(value.toStdString()), words.options.request.page.nivel, error);
+}
+
+bool storeFecha(const QString &value, CliWords &words, QString *error) {
+    return storeParsed(parseFecha(value.toStdString(), today()), words.options.request.page.fecha,
+                       error);
 }
 
 // The decimals of a designed sheet's numbers, 0 to the most its field allows.
@@ -189,10 +218,13 @@ const CliOption kOptions[] = {
     {"--restos", Required, Designed, false, "RESTOS",
      "(a medida) exactas (todas con resto 0), con-resto (ninguna\n"
      "exacta) o mezcladas (como salgan; así si no se indica)", storeRestos},
-    {"--ceros-en-cociente", None, Designed, false, "",
+    {"--ceros-en-cociente", Optional, Designed, false, "[LUGAR]",
      "(a medida) cada cociente lleva algún 0 después de su\n"
-     "primera cifra. Si ninguna división cumple todo lo pedido,\n"
-     "dice por qué y termina con 2", storeCerosEnCociente},
+     "primera cifra: en-medio (un 0 seguido de otra cifra, como\n"
+     "1046), al-final (como 170) o cualquiera (así si no se\n"
+     "indica). Si ninguna división cumple todo lo pedido, dice\n"
+     "por qué y termina con 2; si salen menos divisiones distintas\n"
+     "que las que llevan las hojas, lo dice y las repite", storeCerosEnCociente},
     {"--decimales-dividendo", Required, Designed, false, "N",
      "(a medida) decimales del dividendo, de 0 a 3 (43,96 tiene 2);\n"
      "las cifras del dividendo cuentan su parte entera", storeDecimalesDividendo},
@@ -214,7 +246,14 @@ const CliOption kOptions[] = {
     {"--semilla", Required, Sheets, true, "S",
      "semilla de los números al azar, de 0 a 4294967295; la misma\n"
      "semilla da las mismas hojas: es la «Serie» que muestran la\n"
-     "vista previa y el solucionario. Sin ella se saca una nueva.", storeSemilla},
+     "vista previa y el solucionario. Sin ella se saca una nueva.", storeSemilla, nullptr,
+     "--serie"},
+    {"--nivel", Required, Sheets, true, "TEXTO",
+     "el nivel en la línea del alumno, en vez de sus puntos, como\n"
+     "\"4º B\" (hasta 20 caracteres)", storeNivel},
+    {"--fecha", Required, Sheets, true, "FECHA",
+     "la fecha en la línea del alumno, en vez de sus puntos: hoy,\n"
+     "o un día como 31/12/2026", storeFecha},
     {"--salida", Required, Output, false, "FICHERO",
      "fichero que se escribe; su extensión da el formato: .pdf,\n"
      ".rtf o .cuentas (páginas que la vista previa puede abrir)", nullptr, &CliOptions::salida},
@@ -247,6 +286,11 @@ const CliOption kOptions[] = {
      "«Nombre - solucionario.pdf». Un signo que algún sistema de\n"
      "ficheros no admite pasa a ser _, y dos nombres iguales se\n"
      "distinguen con « (2)»", nullptr, &CliOptions::porAlumno},
+    {"--correccion", Required, Class, false, "FICHERO",
+     "con --alumnos (o --entrada de una clase), escribe también la\n"
+     "hoja de corrección: una fila por alumno con el cociente y\n"
+     "el resto de cada cuenta de sus hojas, en su orden; el\n"
+     "formato, como en --salida", nullptr, &CliOptions::correccion},
     {"--listar", None, Program, false, "",
      "muestra los tipos de hoja", storeListar},
     {"--help", None, Program, false, "",

@@ -80,17 +80,19 @@ std::optional<CliWords> readWords(const QStringList &arguments, QString *error) 
         const bool once = option->value != OptionValue::None;
         const QString repeated = QStringLiteral("La opción %1 aparece más de una vez.").arg(name);
         const bool early = option->value == OptionValue::Optional;
-        if (once && early && words.seen.contains(name)) {
+        // An option given by another name is the same option: "--serie" is "--semilla".
+        const QString known = QLatin1String(option->name);
+        if (once && early && words.seen.contains(known)) {
             *error = repeated;
             return std::nullopt;
         }
         if (!readValue(*option, name, arguments, i, value, error))
             return std::nullopt;
-        if (once && words.seen.contains(name)) {
+        if (once && words.seen.contains(known)) {
             *error = repeated;
             return std::nullopt;
         }
-        words.seen.insert(name);
+        words.seen.insert(known);
         if (!option->store)
             words.options.*option->text = *value;
         else if (!option->store(*value, words, error))
@@ -213,8 +215,20 @@ bool checkOutputs(CliWords &words, QString *error) {
             return false;
         options.solucionarioFormat = *format;
     }
+    if (seen.contains(QStringLiteral("--correccion"))) {
+        // A marking sheet is a class's: its sheets are drawn for a list, or read from a file.
+        if (options.alumnos.isEmpty() && options.entrada.isEmpty())
+            return fail(error, QStringLiteral("La opción --correccion solo se usa con --alumnos o "
+                                              "con --entrada."));
+        const auto format = outputFormat(QStringLiteral("Formato de la hoja de corrección"),
+                                         options.correccion, error);
+        if (!format)
+            return false;
+        options.correccionFormat = *format;
+    }
     if (!seen.contains(QStringLiteral("--salida")) &&
-        (options.imprimir || solucionario || porAlumno))
+        (options.imprimir || solucionario || porAlumno ||
+         seen.contains(QStringLiteral("--correccion"))))
         return true;
     if (options.salida.isEmpty())
         return fail(error, QStringLiteral("Falta la opción --salida."));
@@ -262,34 +276,27 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
 // Laid out as GNU programs lay out their help in Spanish, which help2man turns into the manual
 // page: "Modo de empleo:" and "o:" lines make the synopsis, "Opciones:" and "Ejemplos:" their
 // sections, and an indented "$ " marks an example.
+QString CliOptions::usageText() {
+    return QStringLiteral(
+        "Modo de empleo: cuentas-cli --tipo TIPO --hojas N [opciones] --salida FICHERO\n"
+        "  o:  cuentas-cli --tipo TIPO --hojas N --alumnos LISTA --por-alumno CARPETA\n"
+        // One line each: the manual page's synopsis takes no line that goes on from another.
+        "  o:  cuentas-cli --tipo a-medida (--divisores LISTA | --cifras-divisor N) "
+        "--cifras-dividendo N --hojas N [opciones] --salida FICHERO\n"
+        "  o:  cuentas-cli --entrada FICHERO.cuentas [--salida FICHERO] [--imprimir]\n"
+        "  o:  cuentas-cli --listar | --help | --version\n");
+}
+
 QString CliOptions::helpText() {
     return QStringLiteral(
-               "Modo de empleo: cuentas-cli --tipo TIPO --hojas N [opciones] --salida FICHERO\n"
-               "  o:  cuentas-cli --tipo TIPO --hojas N --alumnos LISTA --por-alumno CARPETA\n"
-               "  o:  cuentas-cli --tipo a-medida (--divisores LISTA | --cifras-divisor N)\n"
-               "                  --cifras-dividendo N --hojas N [opciones] --salida FICHERO\n"
-               "  o:  cuentas-cli --entrada FICHERO.cuentas [--salida FICHERO] [--imprimir]\n"
-               "  o:  cuentas-cli --listar | --help | --version\n"
-               "\n"
                "Crea hojas de cuentas de dividir, como la orden del mismo tipo en la ventana,\n"
                "y las guarda en un fichero o las imprime. Para una clase, cada alumno de la lista\n"
-               "tiene sus propias hojas, con su nombre, y su solucionario.\n"
-               "\n"
-               "Termina con 0 si ha escrito los ficheros o la impresora ha recibido las hojas\n"
-               "(si está en pausa, lo dice) y con 2 si los argumentos no son válidos, la entrada\n"
-               "no se puede leer, el solucionario no se puede hacer, algún fichero no se puede\n"
-               "escribir, dos nombres llevan al mismo fichero o uno lleva a la entrada, o la\n"
-               "impresora no existe o no acepta trabajos: en esos casos no escribe ningún\n"
-               "fichero ni imprime nada. Todo se comprueba y se prepara antes de escribir: cada\n"
-               "fichero se escribe entero junto al suyo y lo sustituye de una vez, uno tras\n"
-               "otro, al final; si falla una sustitución, se deshacen las ya hechas y quedan los\n"
-               "ficheros de antes. Si el programa se interrumpe entre dos sustituciones, la\n"
-               "siguiente escritura en esa carpeta, antes de escribir nada, vuelve a dejar los\n"
-               "de antes. Los archivos de un alumno no se escriben a través de un enlace. También\n"
-               "termina con 2 si la impresora no recibe el trabajo; los ficheros ya están\n"
-               "escritos entonces.\n"
-               "\n"
-               "Opciones:\n") +
+               "tiene sus propias hojas, con su nombre, su solucionario y su fila en la hoja de\n"
+               "corrección.\n"
+               "\n") +
+           usageText() +
+           QStringLiteral("\n"
+                          "Opciones:\n") +
            cliOptionsHelp() +
            QStringLiteral(
                "\n"
@@ -300,8 +307,9 @@ QString CliOptions::helpText() {
                "  $ cuentas-cli --tipo a-medida --divisores 7 --cifras-dividendo 4 --restos "
                "exactas "
                "--hojas 3 --salida entre7.pdf\n"
-               "  $ cuentas-cli --tipo a-medida --cifras-divisor 3 --cifras-dividendo 7 "
-               "--ceros-en-cociente --hojas 2 --salida ceros.pdf --solucionario clave.pdf\n"
+               "  $ cuentas-cli --tipo a-medida --cifras-divisor 1 --cifras-dividendo 4 "
+               "--ceros-en-cociente en-medio --hojas 2 --salida ceros.pdf --solucionario "
+               "clave.pdf\n"
                "  $ cuentas-cli --tipo a-medida --cifras-divisor 2 --cifras-dividendo 2 "
                "--decimales-dividendo 2 --restos exactas --hojas 2 --salida decimales.pdf "
                "--solucionario clave.pdf\n"
@@ -310,7 +318,25 @@ QString CliOptions::helpText() {
                "--cifras-dividendo 2 --decimales-cociente 2 --hojas 2 --salida coma.pdf\n"
                "  $ cuentas-cli --entrada hojas.cuentas --salida hojas.rtf\n"
                "  $ cuentas-cli --entrada hojas.cuentas --solucionario solucionario.pdf\n"
-               "  $ cuentas-cli --tipo 2-cifras --hojas 3 --alumnos 4B.txt --por-alumno 4B\n");
+               "  $ cuentas-cli --tipo 2-cifras --hojas 3 --alumnos 4B.txt --por-alumno 4B\n"
+               "  $ cuentas-cli --tipo 1-cifra --hojas 2 --alumnos 4B.txt --nivel \"4º B\" "
+               "--fecha hoy --salida 4B.pdf --solucionario 4B-clave.pdf --correccion "
+               "4B-correccion.pdf\n"
+               "\n"
+               "Estado de salida:\n"
+               "Termina con 0 si ha escrito los ficheros o la impresora ha recibido las hojas\n"
+               "(si está en pausa, lo dice) y con 2 si los argumentos no son válidos, la entrada\n"
+               "no se puede leer, el solucionario o la hoja de corrección no se pueden hacer,\n"
+               "algún fichero no se puede escribir, dos nombres llevan al mismo fichero o uno\n"
+               "lleva a la entrada, o la impresora no existe o no acepta trabajos: en esos casos\n"
+               "no escribe ningún fichero ni imprime nada. Todo se comprueba y se prepara antes\n"
+               "de escribir: cada fichero se escribe entero junto al suyo y lo sustituye de una\n"
+               "vez, uno tras otro, al final; si falla una sustitución, se deshacen las ya hechas\n"
+               "y quedan los ficheros de antes. Si el programa se interrumpe entre dos\n"
+               "sustituciones, la siguiente escritura en esa carpeta, antes de escribir nada,\n"
+               "vuelve a dejar los de antes. Los archivos de un alumno no se escriben a través de\n"
+               "un enlace. También termina con 2 si la impresora no recibe el trabajo; los\n"
+               "ficheros ya están escritos entonces.\n");
 }
 
 QString CliOptions::versionText() {

@@ -20,9 +20,11 @@ enum class CliAction { Run, List, Help, Version };
 //   cuentas-cli --tipo ID --hojas N [--largo MM] [--sin-soluciones] [--semilla S] --salida F.pdf
 //               [--solucionario F.pdf [--estilo con-resta|sin-resta]]
 //   cuentas-cli --tipo a-medida (--divisores LISTA | --cifras-divisor N) --cifras-dividendo N[-M]
-//               [--restos exactas|con-resto|mezcladas] [--ceros-en-cociente] --hojas N ...
+//               [--restos exactas|con-resto|mezcladas]
+//               [--ceros-en-cociente [en-medio|al-final|cualquiera]] --hojas N ...
 //   cuentas-cli --entrada F.cuentas [--salida F.pdf] [--imprimir [IMPRESORA]] [--solucionario F]
 //   cuentas-cli --tipo ID --hojas N --alumnos LISTA [...] --salida F | --por-alumno CARPETA
+//               [--correccion F]
 //   cuentas-cli --listar
 //   cuentas-cli --help | --version
 // Options take their value as the next argument or after "=". Parsing reads the words one by one,
@@ -42,13 +44,17 @@ public:
     QString solucionario;                        // the answer key's file; empty for none
     DocumentFormat solucionarioFormat = DocumentFormat::Pdf;
     DivisionStyle estilo = DivisionStyle::ConResta;
-    QString alumnos;   // the class's list, "-" for standard input; empty for no class
-    QString porAlumno; // the folder of each pupil's two files; empty for none
+    QString alumnos;    // the class's list, "-" for standard input; empty for no class
+    QString porAlumno;  // the folder of each pupil's two files; empty for none
+    QString correccion; // the class's marking sheet's file; empty for none
+    DocumentFormat correccionFormat = DocumentFormat::Pdf;
 
     // arguments without the program's name. On a bad command line returns nothing and sets
     // error to one line in Spanish.
     static std::optional<CliOptions> parse(const QStringList &arguments, QString *error);
     static QString helpText();
+    // The "Modo de empleo:" lines, which cuentas-cli alone prints.
+    static QString usageText();
     // The program's name and version, one line, as packagers' tools read it.
     static QString versionText();
     // One line per kind: identifier, a tab, the caption without its "&"; designed sheets last.

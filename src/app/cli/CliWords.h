@@ -12,7 +12,7 @@ namespace cuentas {
 // checked against each other.
 struct CliWords {
     CliOptions options;
-    QSet<QString> seen; // the options given, by the name they were given by
+    QSet<QString> seen; // the options given, by their table names ("--semilla" for "--serie")
     QString tipo;
     TypedChoices typed;
     bool listar = false;

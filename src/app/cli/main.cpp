@@ -1,9 +1,12 @@
 #include "app/cli/ClassFolder.h"
 #include "app/cli/CliOptions.h"
 #include "app/cli/TerminalText.h"
+#include "core/DesignedDraw.h"
 #include "core/Draws.h"
+#include "core/RepeatNotice.h"
 #include "core/SheetSettings.h"
 #include "key/AnswerKey.h"
+#include "key/MarkingSheet.h"
 #include "printing/DocumentPrinter.h"
 #include "printing/PrinterCheck.h"
 #include "report/io/ClassListFile.h"
@@ -132,6 +135,14 @@ int run(const CliOptions &options, bool inputClosed) {
             tell(RedrawnSheets::renewedNotice());
     } else {
         document = generate(options, pupils);
+        // Still written: the teacher asked for these sheets, and is told why they repeat.
+        if (const auto &choices = options.request.choices) {
+            const std::string notice =
+                repeatNotice(DesignedDraw(*choices), options.request.page.n_paginas,
+                             options.request.page.largo_zona);
+            if (!notice.empty())
+                tell(QString::fromStdString(notice));
+        }
     }
     // Every file is made, and every target checked, before any is written: a key that cannot
     // be made, a target that cannot be written, two names for one file or a name for the input
@@ -151,16 +162,21 @@ int run(const CliOptions &options, bool inputClosed) {
             return fail(error);
         outputs.append(std::move(*perPupil));
     }
-    if (!options.solucionario.isEmpty()) {
-        const std::optional<Document> key = AnswerKey::of(document, options.estilo, &error);
-        if (!key)
-            return fail(error);
+    // A document made from the sheets (their key, their marking sheet), into its file.
+    const auto add = [&](const std::optional<Document> &made, DocumentFormat format,
+                         const QString &path) {
         const std::optional<QByteArray> bytes =
-            DocumentFiles::bytes(*key, options.solucionarioFormat, options.solucionario, &error);
-        if (!bytes)
-            return fail(error);
-        outputs.append({options.solucionario, *bytes});
-    }
+            made ? DocumentFiles::bytes(*made, format, path, &error) : std::nullopt;
+        if (bytes)
+            outputs.append({path, *bytes});
+        return bytes.has_value();
+    };
+    if (!options.correccion.isEmpty() &&
+        !add(MarkingSheet::of(document, &error), options.correccionFormat, options.correccion))
+        return fail(error);
+    if (!options.solucionario.isEmpty() && !add(AnswerKey::of(document, options.estilo, &error),
+                                                options.solucionarioFormat, options.solucionario))
+        return fail(error);
     // The class's list is read too: no pupil's file may take its place.
     QStringList inputs;
     for (const QString &input : {options.entrada, options.alumnos}) {
@@ -188,6 +204,12 @@ int main(int argc, char *argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(FileName::decode(argv[i]));
+    // Alone, it says how it is used, as GNU programs do.
+    if (arguments.isEmpty()) {
+        QTextStream(stderr) << CliOptions::usageText()
+                            << "Use --help para ver qué hace y sus opciones.\n";
+        return kBadArguments;
+    }
     QString error;
     const auto options = CliOptions::parse(arguments, &error);
     if (!options)

@@ -1,5 +1,6 @@
 // The windowed program: the print menu with its eight worksheet commands and designed sheets.
 
+#include "practice/PracticeWindow.h"
 #include "preview/SheetPreview.h"
 #include "report/io/DocumentFiles.h"
 #include "texts/Message.h"
@@ -10,6 +11,8 @@
 #include "ui/TForm_impresion.h"
 #include "ui/TForm_menu.h"
 
+#include <QPointer>
+#include <QScreen>
 #include <QTextStream>
 
 #include <csignal>
@@ -55,6 +58,33 @@ std::optional<int> answerInformationOption(int argc, char *argv[]) {
     return std::nullopt;
 }
 
+// The practice window, one at a time: the command brings it back while it is open. Its round
+// is printed through the sheets' preview, as a command's sheets are.
+void openPractice(QPointer<cuentas::PracticeWindow> &window, QWidget *mainWindow,
+                  const std::optional<cuentas::DivisionChoices> &designed) {
+    using namespace cuentas;
+    if (!window) {
+        window = new PracticeWindow(mainWindow);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setRoundPrinter([shown = window.data()](const WorksheetRequest &sheets) {
+            try {
+                SheetPreview::run(sheets, PreviewMode::Modal, shown);
+            } catch (...) {
+                showMessage(kNoPrinterMessage.toString(), QMessageBox::NoIcon, shown);
+            }
+        });
+        window->setDesignedChoice(designed);
+        window->startNew();
+        if (QScreen *screen = mainWindow->screen())
+            window->setGeometry(screen->availableGeometry());
+        window->showMaximized();
+        return;
+    }
+    window->setDesignedChoice(designed);
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -70,6 +100,11 @@ int main(int argc, char *argv[]) {
         forms.menu().setPreviewRunner(
             [mainWindow](const cuentas::WorksheetRequest &request, cuentas::PreviewMode mode) {
                 cuentas::SheetPreview::run(request, mode, mainWindow);
+            });
+        QPointer<cuentas::PracticeWindow> practice;
+        forms.menu().setPracticeRunner(
+            [&practice, mainWindow](const std::optional<cuentas::DivisionChoices> &designed) {
+                openPractice(practice, mainWindow, designed);
             });
         forms.impresion().show();
         app.exec();

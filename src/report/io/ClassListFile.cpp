@@ -1,5 +1,6 @@
 #include "report/io/ClassListFile.h"
 
+#include "core/ListText.h"
 #include "report/Fail.h"
 #include "report/io/FileName.h"
 #include "report/io/SystemText.h"
@@ -41,8 +42,13 @@ std::optional<QByteArray> readAll(int fd, int *readError) {
 }
 
 std::optional<std::vector<Pupil>> parsed(QByteArrayView bytes, const QString &origin,
-                                         QString *error) {
-    auto result = ClassList::parse(std::string_view(bytes.data(), std::size_t(bytes.size())));
+                                         QString *error, QString *note) {
+    const ListText list = ListText::of(std::string_view(bytes.data(), std::size_t(bytes.size())));
+    auto result = ClassList::parse(list.text);
+    if (note)
+        *note = list.encoding == ListText::Encoding::Windows1252
+                    ? QStringLiteral("lista leída como texto de Windows")
+                    : QString();
     if (auto *pupils = std::get_if<std::vector<Pupil>>(&result))
         return std::move(*pupils);
     const QString message = QString::fromStdString(std::get<ClassList::Error>(result).message);
@@ -53,10 +59,11 @@ std::optional<std::vector<Pupil>> parsed(QByteArrayView bytes, const QString &or
 } // namespace
 
 std::optional<std::vector<Pupil>> ClassListFile::parse(QByteArrayView bytes, QString *error) {
-    return parsed(bytes, QString(), error);
+    return parsed(bytes, QString(), error, nullptr);
 }
 
-std::optional<std::vector<Pupil>> ClassListFile::read(const QString &path, QString *error) {
+std::optional<std::vector<Pupil>> ClassListFile::read(const QString &path, QString *error,
+                                                      QString *note) {
     const bool standardInput = path == QLatin1String("-");
     const QString origin = standardInput ? QStringLiteral("Entrada estándar")
                                          : QStringLiteral("«%1»").arg(FileName::display(path));
@@ -69,7 +76,7 @@ std::optional<std::vector<Pupil>> ClassListFile::read(const QString &path, QStri
     int readError = 0;
     if (standardInput) {
         const auto bytes = readAll(STDIN_FILENO, &readError);
-        return bytes ? parsed(*bytes, origin, error) : refuse(reason(readError));
+        return bytes ? parsed(*bytes, origin, error, note) : refuse(reason(readError));
     }
 
     // As with page files: only a file, checked again through the descriptor that reads it.
@@ -91,7 +98,7 @@ std::optional<std::vector<Pupil>> ClassListFile::read(const QString &path, QStri
     if (!S_ISREG(st.st_mode))
         return notAFile(st.st_mode);
     const auto bytes = readAll(fd, &readError);
-    return bytes ? parsed(*bytes, origin, error) : refuse(reason(readError));
+    return bytes ? parsed(*bytes, origin, error, note) : refuse(reason(readError));
 }
 
 } // namespace cuentas

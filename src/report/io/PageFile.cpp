@@ -116,6 +116,8 @@ public:
             raw(quint8(choices->decimales_divisor));
             raw(quint8(choices->decimales_cociente));
         }
+        if (m_version >= PageFile::kZeroPlaceVersion)
+            raw(quint8(choices->lugar_cero));
     }
 
     quint16 m_version;
@@ -156,9 +158,12 @@ QByteArray PageFile::frame(QByteArrayView payload, quint16 version) {
 }
 
 quint16 PageFile::versionFor(const Document &document) {
-    const bool decimals =
-        document.series && document.series->choices && document.series->choices->hasDecimals();
-    return decimals ? kDecimalsVersion : kPlainVersion;
+    const std::optional<DivisionChoices> none;
+    const std::optional<DivisionChoices> &choices =
+        document.series ? document.series->choices : none;
+    if (choices && choices->ceros_en_cociente && choices->lugar_cero != LugarCero::Cualquiera)
+        return kZeroPlaceVersion;
+    return choices && choices->hasDecimals() ? kDecimalsVersion : kPlainVersion;
 }
 
 QByteArray PageFile::toBytes(const Document &document) {

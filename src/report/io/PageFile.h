@@ -38,6 +38,9 @@ class PayloadStream;
 //                      (0,5 is 50 with two), each problem's decimals following from the choice.
 //                      A file is written in the oldest version that holds it: version 5 only
 //                      for a choice with decimals, so that every other file stays as it was
+//                      (but a 0 placed in the middle or at the end, below); from version 6 on,
+//                      where the 0 goes (u8: anywhere, in the middle, at the end) after the
+//                      decimals, written only for a choice that places it
 //   strings are a byte count (u32) and UTF-8; a colour is a validity byte and, when valid,
 //   its 16-bit red, green, blue and alpha.
 //
@@ -45,13 +48,16 @@ class PayloadStream;
 // is allocated, and a file that is foreign, newer, truncated, altered or followed by extra bytes
 // is refused with a message; a document is returned only when all of it was read. A file of
 // version 1 has no series: its pages load without the problems they show; one of version 2 has
-// no designed sheets, one of version 3 no pupils, and one of version 4 no decimals.
+// no designed sheets, one of version 3 no pupils, one of version 4 no decimals, and one of
+// version 5 a 0 anywhere.
 class PageFile {
 public:
-    static constexpr quint16 kVersion = 5;
+    static constexpr quint16 kVersion = 6;
     // The first version that keeps decimals, and the one written for documents without them.
-    static constexpr quint16 kDecimalsVersion = kVersion;
+    static constexpr quint16 kDecimalsVersion = 5;
     static constexpr quint16 kPlainVersion = 4;
+    // The first version that keeps where a quotient's 0 goes.
+    static constexpr quint16 kZeroPlaceVersion = kVersion;
     // The first version whose pages are laid out as today's; earlier ones are drawn again.
     static constexpr quint16 kLayoutVersion = 4;
     static quint16 versionFor(const Document &document);

@@ -419,6 +419,10 @@ bool PageFileReader::readChoices(std::optional<DivisionChoices> &choices) {
         read.decimales_divisor = divisor;
         read.decimales_cociente = cociente;
     }
+    quint8 lugar = 0;
+    if (m_version >= PageFile::kZeroPlaceVersion && !readRaw(lugar))
+        return false;
+    read.lugar_cero = LugarCero(lugar);
     // Only what the dialog or the command line could have chosen.
     if (!limitsBroken(read).empty())
         return false;

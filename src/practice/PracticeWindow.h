@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/DivisionChoices.h"
+#include "core/Draws.h"
+#include "core/Problems.h"
+#include "core/WorksheetRequest.h"
+#include "practice/PracticeRound.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+
+namespace cuentas {
+
+class DigitPad;
+class DivisionBoard;
+class SummaryView;
+
+// Practising on screen: a round of divisions of one kind, or of the problems of a sheet shown,
+// worked one at a time figure by figure, each figure checked as it is typed.
+//   the choices (kind or the designed sheets' last choice, con/sin resta, 5, 10 or 20) and a
+//   series -> RoundDraw -> PracticeRound -> for each division a DivisionAttempt on the board,
+//   typed on the keyboard or the pad -> the prueba -> the next -> SummaryView
+// The program brings the figures down; the help line says so. Escape closes, asking first while
+// a round is under way. It keeps nothing: no name, no results, and it goes to no network.
+class PracticeWindow : public QWidget {
+    Q_OBJECT
+public:
+    using RoundPrinter = std::function<void(const WorksheetRequest &sheets)>;
+    using Question = std::function<bool(QWidget *parent, const QString &text)>;
+
+    explicit PracticeWindow(QWidget *parent = nullptr);
+    ~PracticeWindow() override;
+
+    // Offers the designed sheets' last choice beside the eight kinds.
+    void setDesignedChoice(std::optional<DivisionChoices> choice);
+    // Prints a round drawn from a kind: the sheets it came from, through their preview.
+    void setRoundPrinter(RoundPrinter printer) { m_printer = std::move(printer); }
+    // Asks before a round under way is left; the program asks in a message box.
+    void setQuestion(Question question) { m_question = std::move(question); }
+
+    // A round of the kind (its id, or "a-medida") from the series.
+    void startRound(const std::string &kind, DivisionStyle style, int count, std::uint32_t serie);
+    // A round of given problems, in their order: a sheet's, of the kind given (its id, which
+    // "Otra vez" then draws). showSheet, when given, is what "Imprimir la ronda" does: the sheet
+    // is already in a preview.
+    void startProblems(const std::vector<Problem> &problems, DivisionStyle style,
+                       std::function<void()> showSheet = {}, const std::string &kind = {});
+    // "Empezar" and "Otra vez": a new series of the choices shown.
+    void startNew();
+
+    // The keys, as the keyboard and the pad give them.
+    void typeFigure(int figure);
+    void takeBack();
+    void enter();
+
+    const PracticeRound *round() const { return m_round.get(); }
+    DivisionBoard *board() const { return m_board; }
+    bool underWay() const;
+
+    static QString helpText();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *makeChoices();
+    QWidget *makeWorking();
+    void begin(std::unique_ptr<PracticeRound> round);
+    void showDivision();
+    void showTyped(Typed typed, int place);
+    void showSummary();
+    // Where a long division is taller than the window, its cursor stays in sight.
+    void followCursor();
+    void print();
+
+    QComboBox *m_kind = nullptr;
+    QComboBox *m_style = nullptr;
+    QComboBox *m_count = nullptr;
+    QLabel *m_series = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    DivisionBoard *m_board = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    DigitPad *m_pad = nullptr;
+    QLabel *m_progress = nullptr;
+    QLabel *m_hint = nullptr;
+    QLabel *m_prueba = nullptr;
+    QPushButton *m_next = nullptr;
+    SummaryView *m_summary = nullptr;
+
+    std::optional<DivisionChoices> m_designed;
+    std::unique_ptr<PracticeRound> m_round;
+    std::optional<WorksheetRequest> m_roundSheets; // the sheets a drawn round came from
+    std::function<void()> m_showSheet;
+    bool m_typed = false; // a figure typed in this round
+    Draws m_draws;
+    RoundPrinter m_printer;
+    Question m_question;
+};
+
+} // namespace cuentas

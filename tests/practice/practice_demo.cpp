@@ -1,0 +1,80 @@
+// Opens the practice window on a round, worked as far as a script says, to look at it:
+//   practice_demo KIND con|sin SERIE SCRIPT
+// KIND "decimales" is a designed choice: dividends of 3 figures and 2 decimals by divisors of 1
+// figure and 1 decimal.
+// SCRIPT: r types the right figure, w a wrong one, n presses Intro, s works every division
+// left right and shows the summary, p then presses "Imprimir la ronda". The window fills the
+// screen.
+
+#include "practice/PracticeWindow.h"
+#include "preview/SheetPreview.h"
+#include "ui/Application.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+using namespace cuentas;
+
+namespace {
+
+int rightFigure(const PracticeWindow &window) {
+    const DivisionAttempt &attempt = window.round()->current();
+    return attempt.places().places()[std::size_t(attempt.cursor())].figure - '0';
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    Application app(argc, argv);
+    if (argc < 5)
+        return 2;
+    PracticeWindow window;
+    window.setRoundPrinter([&window](const WorksheetRequest &sheets) {
+        SheetPreview::run(sheets, PreviewMode::Modal, &window);
+    });
+    const bool conResta = QLatin1String(argv[2]) == QLatin1String("con");
+    std::string kind = argv[1];
+    if (kind == "decimales") {
+        DivisionChoices choice;
+        choice.decimales_dividendo = 2;
+        choice.decimales_divisor = 1;
+        window.setDesignedChoice(choice);
+        kind = std::string(kDesignedKind);
+    }
+    window.startRound(kind, conResta ? DivisionStyle::ConResta : DivisionStyle::SinResta, 5,
+                      std::uint32_t(std::stoul(argv[3])));
+    for (const char *c = argv[4]; *c; ++c) {
+        const bool working = !window.round()->finished() && !window.round()->current().done();
+        switch (*c) {
+        case 'r':
+            if (working)
+                window.typeFigure(rightFigure(window));
+            break;
+        case 'w':
+            if (working)
+                window.typeFigure((rightFigure(window) + 5) % 10);
+            break;
+        case 'n':
+            window.enter();
+            break;
+        case 's':
+            while (!window.round()->finished()) {
+                while (!window.round()->current().done())
+                    window.typeFigure(rightFigure(window));
+                window.enter();
+            }
+            break;
+        case 'p':
+            QTimer::singleShot(500, &window, [&window] {
+                window.findChild<QPushButton *>(QStringLiteral("printRound"))->click();
+            });
+            break;
+        default:
+            break;
+        }
+    }
+    window.setGeometry(window.screen()->availableGeometry());
+    window.showMaximized();
+    return app.exec();
+}

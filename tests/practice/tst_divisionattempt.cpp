@@ -1,0 +1,286 @@
+#include "core/WorksheetKinds.h"
+#include "practice/DivisionAttempt.h"
+#include "practice/PlaceWords.h"
+#include "practice/PracticeRound.h"
+#include "practice/RoundDraw.h"
+
+#include <QTest>
+
+#include <random>
+#include <tuple>
+
+using namespace cuentas;
+
+namespace {
+
+DivisionAttempt attemptOf(int dividendo, int divisor,
+                          DivisionStyle style = DivisionStyle::ConResta) {
+    return DivisionAttempt(DivisionPlaces(*DecimalDivision::work({dividendo, divisor}), style));
+}
+
+int expected(const DivisionAttempt &attempt) {
+    return attempt.places().places()[std::size_t(attempt.cursor())].figure - '0';
+}
+
+// A figure that is not the cursor's, nor the first of its number (which would start it from
+// the left).
+int wrongFor(const DivisionAttempt &attempt) {
+    const int right = expected(attempt);
+    for (int f = 0; f <= 9; ++f) {
+        bool other = f != right;
+        for (const PlaceGroup &group : attempt.places().groups())
+            if (attempt.cursor() >= group.first && attempt.cursor() < group.first + group.count)
+                other =
+                    other && f != attempt.places().places()[std::size_t(group.first)].figure - '0';
+        if (other)
+            return f;
+    }
+    return -1;
+}
+
+QString shownLine(const DivisionAttempt &attempt) {
+    QString out;
+    for (std::size_t p = 0; p < attempt.places().places().size(); ++p) {
+        const char c = attempt.shown(int(p));
+        out += c ? QLatin1Char(c) : QLatin1Char('.');
+    }
+    return out;
+}
+
+} // namespace
+
+class TestDivisionAttempt : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A child who types every right figure finishes every division of every kind, and of
+    // designed sheets with decimals, in both styles, round after round, with nothing wrong.
+    void rightFiguresFinishEveryDivision() {
+        std::vector<WorksheetRequest> requests;
+        for (const WorksheetKind &kind : worksheetKinds())
+            requests.push_back({std::string(kind.id), {}, 0, std::nullopt});
+        // And designed ones with decimals: a dividend's, a divisor's, decimals taken.
+        for (auto [dividend, divisor, quotient] :
+             {std::tuple{2, 0, 0}, std::tuple{1, 1, 0}, std::tuple{0, 2, 0}, std::tuple{0, 0, 3}}) {
+            DivisionChoices choice;
+            choice.decimales_dividendo = dividend;
+            choice.decimales_divisor = divisor;
+            choice.decimales_cociente = quotient;
+            requests.push_back({std::string(kDesignedKind), {}, 0, choice});
+        }
+        int divisions = 0;
+        for (WorksheetRequest request : requests) {
+            for (std::uint32_t serie : {1u, 77777u}) {
+                request.semilla = serie;
+                const RoundProblems drawn = RoundDraw::draw(request, 120);
+                for (DivisionStyle style : {DivisionStyle::ConResta, DivisionStyle::SinResta}) {
+                    PracticeRound round(drawn.problems, style);
+                    QCOMPARE(round.size(), 120);
+                    while (!round.finished()) {
+                        DivisionAttempt &attempt = round.current();
+                        int typed = 0;
+                        while (!attempt.done()) {
+                            QCOMPARE(attempt.type(expected(attempt)), Typed::Right);
+                            QVERIFY(++typed < 100);
+                        }
+                        QCOMPARE(attempt.type(1), Typed::Ignored);
+                        for (std::size_t p = 0; p < attempt.places().places().size(); ++p)
+                            QCOMPARE(attempt.shown(int(p)), attempt.places().places()[p].figure);
+                        QVERIFY(round.next());
+                        ++divisions;
+                    }
+                    const RoundSummary summary = round.summary();
+                    QCOMPARE(summary.done, 120);
+                    QCOMPARE(summary.rightFirstTime, 120);
+                    QCOMPARE(summary.withHelp, 0);
+                    QCOMPARE(summary.worstStep(), std::nullopt);
+                }
+            }
+        }
+        QCOMPARE(divisions, (8 + 4) * 2 * 2 * 120);
+    }
+
+    // Whatever is typed, a division ends: every place is written right, helped or by the
+    // program, and no place takes more than its three tries.
+    void anyTypingEnds() {
+        std::mt19937 random(7);
+        const RoundProblems drawn = RoundDraw::draw({"mas-3-cifras", {}, 555, std::nullopt}, 200);
+        for (const Problem &problem : drawn.problems) {
+            for (DivisionStyle style : {DivisionStyle::ConResta, DivisionStyle::SinResta}) {
+                DivisionAttempt attempt = attemptOf(problem.dividendo, problem.divisor, style);
+                const int places = int(attempt.places().places().size());
+                int keys = 0;
+                while (!attempt.done()) {
+                    if (random() % 5 == 0)
+                        attempt.takeBack();
+                    else
+                        attempt.type(int(random() % 10));
+                    // Three tries a place at most, and a Backspace now and then.
+                    QVERIFY(++keys <= 4 * 3 * places);
+                }
+                int helped = 0;
+                for (int p = 0; p < places; ++p) {
+                    const PlaceState state = attempt.state(p);
+                    QVERIFY(state == PlaceState::Right || state == PlaceState::Helped ||
+                            state == PlaceState::Given);
+                    QCOMPARE(attempt.shown(p), attempt.places().places()[std::size_t(p)].figure);
+                    helped += state == PlaceState::Helped;
+                }
+                QCOMPARE(attempt.helpedPlaces(), helped);
+                QVERIFY(attempt.wrongTries() >= 3 * helped);
+            }
+        }
+    }
+
+    // A product or a difference from the right, as it is worked out, or from the left; the
+    // first figure decides, from the right when it fits both ends.
+    void eitherWay_data() {
+        QTest::addColumn<int>("dividendo");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown"); // the places after the keys, in their order
+        // 573 : 73: quotient 7, product 511, difference 62.
+        QTest::newRow("product from the right")
+            << 573 << 73 << QStringLiteral("7115") << QStringLiteral("7511..");
+        QTest::newRow("product from the left")
+            << 573 << 73 << QStringLiteral("7511") << QStringLiteral("7511..");
+        QTest::newRow("difference from the left")
+            << 573 << 73 << QStringLiteral("711562") << QStringLiteral("751162");
+        QTest::newRow("difference from the right")
+            << 573 << 73 << QStringLiteral("711526") << QStringLiteral("751162");
+        // 4400 : 50: product 400; its first figure 4 fits only the left end.
+        QTest::newRow("a figure only the left end takes")
+            << 4400 << 50 << QStringLiteral("84") << QStringLiteral("84..");
+        // 1331 : 11: the product 11 fits both ends, and is taken from the right.
+        QTest::newRow("both ends alike")
+            << 1331 << 11 << QStringLiteral("11") << QStringLiteral("1.1");
+    }
+    void eitherWay() {
+        QFETCH(int, dividendo);
+        QFETCH(int, divisor);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        DivisionAttempt attempt = attemptOf(dividendo, divisor);
+        for (QChar key : keys)
+            QCOMPARE(attempt.type(key.digitValue()), Typed::Right);
+        QCOMPARE(shownLine(attempt).left(shown.size()), shown);
+    }
+
+    // A wrong figure shows red and waits; the second wrong try shows the hint; the third writes
+    // the figure, which counts as helped, and the cursor goes on.
+    void wrongTriesHintThenHelp() {
+        DivisionAttempt attempt = attemptOf(45, 7); // q6 p42 d3
+        QCOMPARE(attempt.type(5), Typed::Wrong);
+        QCOMPARE(attempt.state(0), PlaceState::Wrong);
+        QCOMPARE(attempt.shown(0), '5');
+        QVERIFY(!attempt.hintShown());
+        QCOMPARE(attempt.type(7), Typed::Wrong);
+        QVERIFY(attempt.hintShown());
+        QCOMPARE(PlaceWords::hint(attempt.places(), attempt.cursor()),
+                 std::string("\u00BFCu\u00E1ntas veces cabe 7 en 45?"));
+        QCOMPARE(attempt.type(8), Typed::Helped);
+        QCOMPARE(attempt.state(0), PlaceState::Helped);
+        QCOMPARE(attempt.shown(0), '6');
+        QCOMPARE(attempt.cursor(), 2); // the product's right end
+        QVERIFY(!attempt.hintShown());
+
+        QCOMPARE(attempt.type(wrongFor(attempt)), Typed::Wrong);
+        QCOMPARE(attempt.type(wrongFor(attempt)), Typed::Wrong);
+        QCOMPARE(PlaceWords::hint(attempt.places(), attempt.cursor()),
+                 std::string("7 \u00D7 6 = 42"));
+        QCOMPARE(attempt.type(2), Typed::Right);
+        QCOMPARE(attempt.type(4), Typed::Right);
+        QCOMPARE(PlaceWords::hint(attempt.places(), attempt.cursor()),
+                 std::string("45 \u2212 42 = 3"));
+        QCOMPARE(attempt.type(3), Typed::Right);
+        QVERIFY(attempt.done());
+        QCOMPARE(attempt.wrongTries(), 5);
+        QCOMPARE(attempt.wrongTries(PlaceRole::Quotient), 3);
+        QCOMPARE(attempt.wrongTries(PlaceRole::Product), 2);
+        QCOMPARE(attempt.helpedPlaces(), 1);
+    }
+
+    // Backspace takes back the red figure, and only that: a right one stays in ink.
+    void takeBackOnlyTheWrongFigure() {
+        DivisionAttempt attempt = attemptOf(45, 7);
+        QVERIFY(!attempt.takeBack());
+        QCOMPARE(attempt.type(6), Typed::Right);
+        QVERIFY(!attempt.takeBack());
+        QCOMPARE(attempt.shown(0), '6');
+        QCOMPARE(attempt.type(9), Typed::Wrong);
+        QVERIFY(attempt.takeBack());
+        QCOMPARE(attempt.state(2), PlaceState::Empty);
+        QCOMPARE(attempt.shown(2), '\0');
+        QVERIFY(!attempt.takeBack());
+        // The try still counts: the next wrong one is the second.
+        QCOMPARE(attempt.type(9), Typed::Wrong);
+        QVERIFY(attempt.hintShown());
+    }
+
+    void figuresBroughtDownAreWrittenForThePupil() {
+        DivisionAttempt attempt =
+            attemptOf(2749, 9, DivisionStyle::SinResta); // q3 d0 b4 q0 b9 q5 d4
+        QCOMPARE(attempt.type(3), Typed::Right);
+        QCOMPARE(attempt.type(0), Typed::Right);
+        QCOMPARE(attempt.state(2), PlaceState::Given);
+        QCOMPARE(attempt.shown(2), '4');
+        QCOMPARE(attempt.places().places()[std::size_t(attempt.cursor())].role,
+                 PlaceRole::Quotient);
+        QCOMPARE(attempt.type(0), Typed::Right);
+        QCOMPARE(attempt.state(4), PlaceState::Given);
+    }
+
+    // The summary counts the divisions right first time, with help, and the step that went
+    // wrong most.
+    void roundSummary() {
+        PracticeRound round({{45, 7}, {2749, 9}, {1236, 12}}, DivisionStyle::ConResta);
+        QVERIFY(!round.next()); // not done yet
+        auto finish = [&round] {
+            DivisionAttempt &attempt = round.current();
+            while (!attempt.done())
+                attempt.type(expected(attempt));
+            QVERIFY(round.next());
+        };
+        finish();
+        // Three wrong products: helped.
+        DivisionAttempt &second = round.current();
+        second.type(3);
+        for (int i = 0; i < 3; ++i)
+            second.type(wrongFor(second));
+        finish();
+        // One wrong quotient figure, one wrong difference.
+        DivisionAttempt &third = round.current();
+        third.type(2);
+        third.type(1);
+        third.type(2);
+        third.type(1);
+        third.type(5);
+        finish();
+        QVERIFY(round.finished());
+        RoundSummary expected;
+        expected.done = 3;
+        expected.rightFirstTime = 1;
+        expected.withHelp = 1;
+        expected.wrongQuotient = 1;
+        expected.wrongProduct = 3;
+        expected.wrongDifference = 1;
+        QCOMPARE(round.summary(), expected);
+        QCOMPARE(round.summary().worstStep(), PlaceRole::Product);
+    }
+
+    void worstStepTieGoesToTheEarlierStep() {
+        RoundSummary summary;
+        summary.wrongProduct = 2;
+        summary.wrongDifference = 2;
+        QCOMPARE(summary.worstStep(), PlaceRole::Product);
+    }
+
+    void aProblemThatCannotBeDividedIsLeftOut() {
+        const PracticeRound round({{45, 0}, {45, 7}, {-3, 2}}, DivisionStyle::SinResta);
+        QCOMPARE(round.size(), 1);
+        QCOMPARE(round.problems().front(), (Problem{45, 7}));
+    }
+};
+
+QTEST_MAIN(TestDivisionAttempt)
+#include "tst_divisionattempt.moc"

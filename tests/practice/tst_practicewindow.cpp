@@ -1,0 +1,295 @@
+#include "core/WorksheetKinds.h"
+#include "practice/DigitPad.h"
+#include "practice/DivisionBoard.h"
+#include "practice/PracticeWindow.h"
+#include "practice/RoundDraw.h"
+#include "report/Fonts.h"
+#include "sheets/SheetJob.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace cuentas;
+
+namespace {
+
+int expected(const PracticeWindow &window) {
+    const DivisionAttempt &attempt = window.round()->current();
+    return attempt.places().places()[std::size_t(attempt.cursor())].figure - '0';
+}
+
+// Real key routing: the keys go where the focus is.
+void press(Qt::Key key) {
+    QTest::keyClick(static_cast<QWidget *>(nullptr), key);
+}
+
+void pressFigure(int figure) {
+    press(Qt::Key(Qt::Key_0 + figure));
+}
+
+QString text(const PracticeWindow &window, const char *name) {
+    return window.findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+} // namespace
+
+class TestPracticeWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<PracticeWindow> shown() {
+        auto window = std::make_unique<PracticeWindow>();
+        window->resize(1024, 768);
+        window->show();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return nullptr;
+        return window;
+    }
+
+private slots:
+    void initTestCase() { Fonts::load(); }
+
+    // Each kind in both styles, typed key by key on the keyboard to the round's summary.
+    void rightKeysFinishARound_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("conResta");
+        for (const WorksheetKind &kind : worksheetKinds()) {
+            const QString id = QString::fromUtf8(kind.id.data(), qsizetype(kind.id.size()));
+            QTest::addRow("%s con resta", qPrintable(id)) << id << true;
+            QTest::addRow("%s sin resta", qPrintable(id)) << id << false;
+        }
+        // The designed sheets' choice, here with decimals in both numbers.
+        const QString designed = QString::fromUtf8(kDesignedKind.data(), kDesignedKind.size());
+        QTest::newRow("a-medida con decimales, con resta") << designed << true;
+        QTest::newRow("a-medida con decimales, sin resta") << designed << false;
+    }
+    void rightKeysFinishARound() {
+        QFETCH(QString, kind);
+        QFETCH(bool, conResta);
+        const auto window = shown();
+        QVERIFY(window);
+        DivisionChoices decimals;
+        decimals.decimales_dividendo = 2;
+        decimals.decimales_divisor = 1;
+        window->setDesignedChoice(decimals);
+        window->startRound(kind.toStdString(),
+                           conResta ? DivisionStyle::ConResta : DivisionStyle::SinResta, 5, 31415);
+        QCOMPARE(text(*window, "series"), QStringLiteral("Serie 31415"));
+        for (int division = 0; division < 5; ++division) {
+            QCOMPARE(text(*window, "progress"),
+                     QStringLiteral("División %1 de 5").arg(division + 1));
+            QVERIFY(window->board()->hasFocus());
+            while (!window->round()->current().done()) {
+                const int before = window->board()->paintCount();
+                pressFigure(expected(*window));
+                QTRY_VERIFY(window->board()->paintCount() > before);
+            }
+            QVERIFY(text(*window, "prueba").startsWith(QStringLiteral("Prueba: ")));
+            QVERIFY(window->findChild<QPushButton *>(QStringLiteral("next"))->isVisible());
+            press(Qt::Key_Return);
+        }
+        const auto *pages = window->findChild<QStackedWidget *>();
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("summary"));
+        QCOMPARE(text(*window, "summaryText"),
+                 QStringLiteral("Divisiones hechas: 5\nBien a la primera: 5\nCon ayuda: 0\n"
+                                "Ninguna cifra equivocada."));
+        // Not under way any more: Escape closes without asking.
+        window->setQuestion([](QWidget *, const QString &) {
+            QTest::qFail("asked", __FILE__, __LINE__);
+            return false;
+        });
+        press(Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
+
+    // Wrong figures on the pad: red, the hint at the second try, the figure written at the
+    // third; the summary counts them.
+    void wrongFiguresGetHintThenHelp() {
+        const auto window = shown();
+        QVERIFY(window);
+        window->startProblems({{45, 7}}, DivisionStyle::ConResta);
+        auto *pad = window->findChild<DigitPad *>();
+        auto click = [&](int figure) {
+            QTest::mouseClick(pad->findChild<QPushButton *>(QStringLiteral("digit%1").arg(figure)),
+                              Qt::LeftButton);
+        };
+        click(5);
+        QCOMPARE(window->round()->current().state(0), PlaceState::Wrong);
+        QCOMPARE(text(*window, "hint"), QStringLiteral("Esa no es: prueba otra vez."));
+        click(4);
+        QCOMPARE(text(*window, "hint"), QStringLiteral("¿Cuántas veces cabe 7 en 45?"));
+        QVERIFY(
+            window->board()->accessibleName().startsWith(QStringLiteral("Cifra 1 del cociente")));
+        click(3);
+        QCOMPARE(window->round()->current().state(0), PlaceState::Helped);
+        QCOMPARE(text(*window, "hint"), QStringLiteral("Es el 6: ¿Cuántas veces cabe 7 en 45?"));
+        QCOMPARE(window->board()->accessibleName(),
+                 QStringLiteral("Producto de 7 por 6, cifra 2 de 2"));
+        // Backspace takes a red figure back.
+        click(9);
+        press(Qt::Key_Backspace);
+        QCOMPARE(window->round()->current().state(2), PlaceState::Empty);
+        for (int figure : {2, 4, 3})
+            click(figure);
+        QCOMPARE(text(*window, "prueba"), QStringLiteral("Prueba: 7 × 6 + 3 = 45"));
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("enter")),
+                          Qt::LeftButton);
+        QCOMPARE(text(*window, "summaryText"),
+                 QStringLiteral("Divisiones hechas: 1\nBien a la primera: 0\nCon ayuda: 1\n"
+                                "Lo que más ha fallado: la cifra del cociente"));
+        // A sheet's problems have no sheets to print, nor a preview to go back to here.
+        QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("printRound"))->isEnabled());
+    }
+
+    // Escape asks while a round is under way, and the window stays when the answer is no.
+    void escapeAsksDuringARound() {
+        const auto window = shown();
+        QVERIFY(window);
+        window->startRound("2-cifras", DivisionStyle::SinResta, 5, 7);
+        int asked = 0;
+        bool leave = false;
+        window->setQuestion([&](QWidget *, const QString &question) {
+            ++asked;
+            return leave && question.contains(QStringLiteral("a medias"));
+        });
+        press(Qt::Key_Escape);
+        QCOMPARE(asked, 0); // nothing typed yet: nothing to lose
+        QVERIFY(!window->isVisible());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->board()->setFocus();
+        pressFigure(expected(*window));
+        press(Qt::Key_Escape);
+        QCOMPARE(asked, 1);
+        QVERIFY(window->isVisible());
+        leave = true;
+        press(Qt::Key_Escape);
+        QCOMPARE(asked, 2);
+        QVERIFY(!window->isVisible());
+    }
+
+    // "Imprimir la ronda" hands over the sheets the round came from: the same series, and the
+    // round is their first problems in their order.
+    void printTheRound() {
+        const auto window = shown();
+        QVERIFY(window);
+        std::optional<WorksheetRequest> printed;
+        window->setRoundPrinter([&](const WorksheetRequest &sheets) { printed = sheets; });
+        window->startRound("1-cifra", DivisionStyle::ConResta, 20, 999);
+        const std::vector<Problem> round = window->round()->problems();
+        for (int i = 0; i < 20; ++i) {
+            while (!window->round()->current().done())
+                window->typeFigure(expected(*window));
+            window->enter();
+        }
+        auto *print = window->findChild<QPushButton *>(QStringLiteral("printRound"));
+        QVERIFY(print->isEnabled());
+        QTest::mouseClick(print, Qt::LeftButton);
+        QVERIFY(printed);
+        QCOMPARE(printed->kind, std::string("1-cifra"));
+        QCOMPARE(printed->semilla, std::optional<std::uint32_t>(999));
+        SheetJob job(*printed);
+        const Document document = job.generate(printed->semilla);
+        std::vector<Problem> onSheets;
+        for (const SheetProblems &problems : document.series->sheets)
+            for (const Problem &problem : RoundDraw::inOrder(problems))
+                onSheets.push_back(problem);
+        QVERIFY(onSheets.size() >= round.size());
+        onSheets.resize(round.size());
+        QCOMPARE(onSheets, round);
+        // The same series, the same round.
+        window->startRound("1-cifra", DivisionStyle::ConResta, 20, 999);
+        QCOMPARE(window->round()->problems(), round);
+    }
+
+    // Choosing in a list gives the keys back to the division: a figure typed then is the
+    // division's, and the list keeps its choice.
+    void figuresGoToTheDivisionAfterAChoice() {
+        const auto window = shown();
+        QVERIFY(window);
+        window->startProblems({{45, 7}}, DivisionStyle::ConResta);
+        auto *count = window->findChild<QComboBox *>(QStringLiteral("count"));
+        count->setFocus();
+        count->setCurrentIndex(2);
+        emit count->activated(2);
+        QVERIFY(window->board()->hasFocus());
+        pressFigure(6);
+        QCOMPARE(window->round()->current().state(0), PlaceState::Right);
+        QCOMPARE(count->currentData().toInt(), 20);
+    }
+
+    // A screen reader finds every place of the division, named by its step, its figure once
+    // written, and the cursor's place focused; the hint has a name of its own.
+    void placesForAScreenReader() {
+        const auto window = shown();
+        QVERIFY(window);
+        window->startProblems({{2749, 9}}, DivisionStyle::ConResta); // q3 p27 d0 b4 q0 b9 q5 p45 d4
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window->board());
+        QVERIFY(board);
+        QCOMPARE(board->childCount(), 11);
+        QCOMPARE(board->text(QAccessible::Name),
+                 QStringLiteral("Cifra 1 del cociente: 27 entre 9"));
+        const QStringList names = {
+            QStringLiteral("Cifra 1 del cociente: 27 entre 9"),
+            QStringLiteral("Producto de 9 por 3, cifra 1 de 2"),
+            QStringLiteral("Producto de 9 por 3, cifra 2 de 2"),
+            QStringLiteral("Resta de 27 menos 27"),
+            QStringLiteral("Cifra bajada: 4"),
+            QStringLiteral("Cifra 2 del cociente: 4 entre 9"),
+        };
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(board->child(i)->text(QAccessible::Name), names[i]);
+        QVERIFY(board->child(0)->state().focused);
+        QVERIFY(board->child(0)->rect().isValid());
+        window->typeFigure(3);
+        QCOMPARE(board->child(0)->text(QAccessible::Value), QStringLiteral("3"));
+        QCOMPARE(board->focusChild(), board->child(2)); // the product from its right end
+        QCOMPARE(board->text(QAccessible::Name), names[2]);
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("hint"))->accessibleName(),
+                 QStringLiteral("Pista"));
+        // A new division, new places.
+        window->startProblems({{45, 7}}, DivisionStyle::SinResta);
+        QCOMPARE(board->childCount(), 2);
+        QCOMPARE(board->child(1)->text(QAccessible::Name),
+                 QStringLiteral("Lo que queda de 45 entre 7"));
+    }
+
+    // A division taller than the window scrolls, and the cursor stays in sight to its end.
+    void cursorStaysInSight() {
+        const auto window = shown();
+        QVERIFY(window);
+        window->startProblems({{987654321, 7}}, DivisionStyle::ConResta);
+        auto *scroll = window->findChild<QScrollArea *>();
+        QTRY_VERIFY(window->board()->height() > scroll->viewport()->height());
+        const DivisionAttempt &attempt = window->round()->current();
+        while (!attempt.done()) {
+            const QRect place = window->board()->placeRect(attempt.cursor()).toAlignedRect();
+            QVERIFY(scroll->viewport()->rect().contains(
+                window->board()->mapTo(scroll->viewport(), place.center())));
+            window->typeFigure(expected(*window));
+        }
+    }
+
+    // The figures are 28 points at least, and grow with the window.
+    void figuresGrowWithTheWindow() {
+        const auto window = shown();
+        QVERIFY(window);
+        window->startRound("mas-3-cifras", DivisionStyle::ConResta, 5, 1);
+        const double smallest =
+            DivisionBoard::kSmallestPoints * window->board()->logicalDpiY() / 72;
+        QVERIFY(window->board()->emPixels() >= smallest);
+        const double at1024 = window->board()->emPixels();
+        window->resize(1920, 1080);
+        QTRY_VERIFY(window->board()->emPixels() > at1024);
+        window->resize(400, 300);
+        QTRY_VERIFY(window->board()->emPixels() >= smallest);
+    }
+};
+
+QTEST_MAIN(TestPracticeWindow)
+#include "tst_practicewindow.moc"
