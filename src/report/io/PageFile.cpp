@@ -3,6 +3,7 @@
 #include "report/io/Crc32.h"
 #include "report/io/FileName.h"
 #include "report/io/PageFileReader.h"
+#include "report/io/PayloadStream.h"
 
 #include <QDir>
 #include <QtEndian>
@@ -239,17 +240,54 @@ std::optional<Document> PageFile::fromBytes(QByteArrayView bytes, QString *error
                                             const QString &name) {
     if (!checkHeader(bytes.first(std::min(bytes.size(), kHeaderSize)), bytes.size(), error, name))
         return std::nullopt;
-    const auto version = qFromLittleEndian<quint16>(bytes.data() + 8);
-    const auto crc = qFromLittleEndian<quint32>(bytes.data() + 16);
     const QByteArrayView payload = bytes.sliced(kHeaderSize);
-    if (Crc32::of(payload) != crc)
-        return refuse(error, damaged(name));
+    int readError = 0;
+    return load([payload] { return PayloadStream(payload); }, bytes, error, name, &readError);
+}
 
-    PageFileReader reader(payload, version);
-    std::optional<Document> document = reader.document();
-    if (!document)
+std::optional<Document> PageFile::fromFile(int fd, QByteArrayView header, QString *error,
+                                           const QString &name, int *readError) {
+    const qint64 size = declaredSize(header) - kHeaderSize;
+    return load([fd, size] { return PayloadStream(fd, kHeaderSize, size); }, header, error, name,
+                readError);
+}
+
+// Read twice: first only checked, keeping nothing of the pages, so that a refused file costs
+// little memory whatever its size and wherever it goes wrong; then, only when all is well, made
+// into a document. The second reading must find what the first one did: a file that changed in
+// between is damaged.
+std::optional<Document> PageFile::load(const std::function<PayloadStream()> &open,
+                                       QByteArrayView header, QString *error, const QString &name,
+                                       int *readError) {
+    const auto version = qFromLittleEndian<quint16>(header.data() + 8);
+    const auto crc = qFromLittleEndian<quint32>(header.data() + 16);
+    const auto budget =
+        PageFileReader::Budget{PageFileReader::kMaxFileItems, PageFileReader::kMaxFileChars,
+                               PageFileReader::kMaxFileLines};
+    PayloadStream first = open();
+    PageFileReader check(first, version, budget, PageFileReader::Pages::Checked);
+    const bool checked = check.document().has_value();
+    const bool intact = first.finish() == crc && first.whole();
+    if (first.error() != 0) {
+        *readError = first.error();
+        return std::nullopt;
+    }
+    if (!intact)
+        return refuse(error, damaged(name));
+    if (!checked)
         return refuse(error, QStringLiteral("El archivo «%1» %2 y no se puede cargar.")
-                                 .arg(displayName(name), reader.problem()));
+                                 .arg(displayName(name), check.problem()));
+
+    PayloadStream second = open();
+    PageFileReader reader(second, version);
+    std::optional<Document> document = reader.document();
+    const bool same = second.finish() == crc && second.whole();
+    if (second.error() != 0) {
+        *readError = second.error();
+        return std::nullopt;
+    }
+    if (!document || !same)
+        return refuse(error, damaged(name));
     document->earlierLayout = version < kLayoutVersion;
     return document;
 }
