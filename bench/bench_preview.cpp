@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <tuple>
+
 using namespace cuentas;
 
 namespace {
@@ -66,16 +68,14 @@ int main(int argc, char *argv[]) {
     const OffscreenScreen screen(1920, 1080);
     Application app(argc, argv);
 
-    benchmark::RegisterBenchmark("OpenPreview/1-cifra-dificil-99", openPreview)
-        ->Arg(0)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(30);
-    benchmark::RegisterBenchmark("OpenPreview/class-30-x-99", openPreview)
-        ->Arg(30)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(10);
+    // The sheets of no class, and a class: its pupils, and fewer runs of the longer job.
+    for (const auto &[name, pupils, runs] : {std::tuple{"OpenPreview/1-cifra-dificil-99", 0, 30},
+                                             std::tuple{"OpenPreview/class-30-x-99", 30, 10}})
+        benchmark::RegisterBenchmark(name, openPreview)
+            ->Arg(pupils)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(runs);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
