@@ -10,6 +10,7 @@
 #include "tests/support/TestPrinter.h"
 #include "viewer/PreviewWindow.h"
 #include "viewer/PrinterSetupDialog.h"
+#include "viewer/SearchPanel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -85,6 +86,35 @@ private slots:
         // Asked again, the same window comes forward.
         action(*window, "answerKey")->trigger();
         QCOMPARE(window->answerKeyWindow(), key);
+    }
+
+    // A long key shows its first pages before it has made the others, and makes them in the
+    // background; a page asked for is made at once, and saving and searching wait for all.
+    void longKeyShownBeforeItIsMade() {
+        auto window = sheetsWindow("1-cifra", 40);
+        const Document whole = keyOf(window->document(), DivisionStyle::ConResta);
+        action(*window, "answerKey")->trigger();
+        AnswerKeyWindow *key = window->answerKeyWindow();
+        QVERIFY(key);
+        QCOMPARE(key->document().pages.size(), 40);
+        QCOMPARE(key->document().pages[0], whole.pages[0]);
+        QVERIFY(key->document().pages[30].items.isEmpty());
+        key->showPage(30);
+        QCOMPARE(key->document().pages[30], whole.pages[30]);
+        QTRY_COMPARE(key->document(), whole);
+
+        // The other style, saved and searched at once: every page is there.
+        key->setStyle(DivisionStyle::SinResta);
+        const Document other = keyOf(window->document(), DivisionStyle::SinResta);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("clave.cuentas"));
+        QString error;
+        QVERIFY2(key->saveTo(path, &error), qPrintable(error));
+        QCOMPARE(*DocumentFiles::read(path, &error), other);
+        key->setStyle(DivisionStyle::ConResta);
+        key->searchPanel()->search(QStringLiteral("hoja 40 de 40"));
+        QCOMPARE(key->searchPanel()->hits().size(), 1);
+        QCOMPARE(key->searchPanel()->hits().front().page, 39);
     }
 
     void seriesInTheStatusBar() {

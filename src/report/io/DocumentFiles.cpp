@@ -35,14 +35,14 @@ QString readReason(int errorNumber) {
 }
 
 // Empty when the writer could not make the file at all.
-QByteArray bytesOf(const Document &document, DocumentFormat format) {
+QByteArray bytesOf(const PageSource &pages, DocumentFormat format) {
     switch (format) {
     case DocumentFormat::Pdf:
-        return PdfWriter::toPdf(document);
+        return PdfWriter::toPdf(pages);
     case DocumentFormat::Rtf:
-        return RtfWriter::toRtf(document);
+        return RtfWriter::toRtf(pages);
     case DocumentFormat::PageFile:
-        return PageFile::toBytes(document);
+        return PageFile::toBytes(pages);
     }
     return {};
 }
@@ -108,19 +108,24 @@ bool DocumentFiles::write(const Document &document, const QString &path, QString
 
 std::optional<QByteArray> DocumentFiles::bytes(const Document &document, DocumentFormat format,
                                                const QString &path, QString *error) {
+    return bytes(DocumentPages(document), format, path, error);
+}
+
+std::optional<QByteArray> DocumentFiles::bytes(const PageSource &pages, DocumentFormat format,
+                                               const QString &path, QString *error) {
     const auto no = [error](const QString &message) -> std::optional<QByteArray> {
         fail(error, message);
         return std::nullopt;
     };
-    if (document.pages.isEmpty() && !DocumentFiles::format(format).keepsEmpty)
+    if (pages.pageCount() == 0 && !DocumentFiles::format(format).keepsEmpty)
         return no(QStringLiteral("No se puede escribir «%1»: no hay páginas").arg(native(path)));
-    const QByteArray bytes = bytesOf(document, format);
+    const QByteArray bytes = bytesOf(pages, format);
     if (bytes.isEmpty())
         return no(SaveError::message(path, 0));
     // A page file the program could not open again is not written.
     if (format == DocumentFormat::PageFile) {
         PayloadStream payload(QByteArrayView(bytes).sliced(PageFile::kHeaderSize));
-        PageFileReader reader(payload, PageFile::versionFor(document));
+        PageFileReader reader(payload, PageFile::versionFor(pages));
         if (!reader.document())
             return no(QStringLiteral("No se puede escribir «%1»: el documento %2.")
                           .arg(native(path), reader.problem()));

@@ -38,7 +38,7 @@ public:
         raw(quint32(utf8.size()));
         m_bytes.append(utf8);
     }
-    void colour(const QColor &c) {
+    void colour(const Colour &c) {
         flag(c.isValid());
         if (!c.isValid())
             return;
@@ -157,28 +157,48 @@ QByteArray PageFile::frame(QByteArrayView payload, quint16 version) {
     return bytes;
 }
 
-quint16 PageFile::versionFor(const Document &document) {
+namespace {
+
+// A series needs the first version that keeps all its choice holds: the zero's place, decimals;
+// any other, the plain one.
+quint16 versionForSeries(const std::optional<Series> &series) {
     const std::optional<DivisionChoices> none;
-    const std::optional<DivisionChoices> &choices =
-        document.series ? document.series->choices : none;
+    const std::optional<DivisionChoices> &choices = series ? series->choices : none;
     if (choices && choices->ceros_en_cociente && choices->lugar_cero != LugarCero::Cualquiera)
-        return kZeroPlaceVersion;
-    return choices && choices->hasDecimals() ? kDecimalsVersion : kPlainVersion;
+        return PageFile::kZeroPlaceVersion;
+    return choices && choices->hasDecimals() ? PageFile::kDecimalsVersion : PageFile::kPlainVersion;
+}
+
+} // namespace
+
+quint16 PageFile::versionFor(const Document &document) {
+    return versionForSeries(document.series);
+}
+
+quint16 PageFile::versionFor(const PageSource &pages) {
+    return versionForSeries(pages.series());
 }
 
 QByteArray PageFile::toBytes(const Document &document) {
-    const quint16 version = versionFor(document);
+    return toBytes(DocumentPages(document));
+}
+
+QByteArray PageFile::toBytes(const PageSource &pages) {
+    const std::optional<Series> series = pages.series();
+    const quint16 version = versionForSeries(series);
     PayloadWriter w(version);
-    w.string(document.title);
-    w.number(document.paper.width());
-    w.number(document.paper.height());
-    w.raw(quint32(document.pages.size()));
-    for (const Page &page : document.pages) {
+    w.string(pages.title());
+    w.number(pages.paper().width());
+    w.number(pages.paper().height());
+    const qsizetype count = pages.pageCount();
+    w.raw(quint32(count));
+    for (qsizetype k = 0; k < count; ++k) {
+        const Page page = pages.page(k);
         w.raw(quint32(page.items.size()));
         for (const PageItem &item : page.items)
             w.item(item);
     }
-    w.series(document.series);
+    w.series(series);
     return frame(w.m_bytes, version);
 }
 

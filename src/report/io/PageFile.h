@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/Document.h"
+#include "report/PageSource.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -61,11 +62,13 @@ public:
     // The first version whose pages are laid out as today's; earlier ones are drawn again.
     static constexpr quint16 kLayoutVersion = 4;
     static quint16 versionFor(const Document &document);
+    static quint16 versionFor(const PageSource &pages);
     static constexpr qsizetype kHeaderSize = 20;
     // Twice the largest the program writes: 100 × 99 sheets of the heaviest kind take 65 MB.
     static constexpr qsizetype kMaxFileSize = 128 * 1024 * 1024;
 
     static QByteArray toBytes(const Document &document);
+    static QByteArray toBytes(const PageSource &pages);
     static std::optional<Document> fromBytes(QByteArrayView bytes, QString *error,
                                              const QString &name = {});
     // The payload of an open file, read in pieces after its header, which checkHeader has

@@ -205,12 +205,12 @@ bool PageFileReader::skipUtf8(qsizetype size) {
     return true;
 }
 
-bool PageFileReader::readColour(QColor &c) {
+bool PageFileReader::readColour(Colour &c) {
     bool valid = false;
     if (!readBool(valid))
         return false;
     if (!valid) {
-        c = QColor();
+        c = Colour();
         return true;
     }
     const char *rgba = m_in.take(4 * sizeof(quint16));

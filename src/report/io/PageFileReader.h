@@ -94,7 +94,7 @@ private:
     bool readText(QStringView &text, qsizetype maxChars, Fault tooLong);
     const QChar *decode(QStringDecoder &decoder, QByteArrayView bytes);
     bool skipUtf8(qsizetype size);
-    bool readColour(QColor &c);
+    bool readColour(Colour &c);
     bool readBool(bool &b);
     bool readCount(quint32 &count, quint32 max, qsizetype minBytesEach, Fault tooMany);
     bool readNumber(double &v);
