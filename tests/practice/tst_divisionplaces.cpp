@@ -223,41 +223,48 @@ private slots:
             requests.push_back({std::string(kind.id), {}, 4242, std::nullopt});
         for (const DivisionChoices &choice : decimalChoices())
             requests.push_back({std::string(kDesignedKind), {}, 4242, choice});
-        int checked = 0;
-        DivisionBoard board;
+        std::vector<Problem> problems;
         for (const WorksheetRequest &request : requests) {
             const RoundProblems round = RoundDraw::draw(request, 60);
-            for (const Problem &problem : round.problems) {
-                const DecimalDivision division = *DecimalDivision::work(problem);
-                for (DivisionStyle style : {DivisionStyle::ConResta, DivisionStyle::SinResta}) {
-                    const DivisionPlaces places(division, style);
-                    const QString what =
-                        QStringLiteral("%1:%2 %3")
-                            .arg(QString::fromStdString(problem.dividendNumber().text()),
-                                 QString::fromStdString(problem.divisorNumber().text()),
-                                 style == DivisionStyle::ConResta ? u"con" : u"sin");
-                    QCOMPARE(placesWorking(places), keyWorking(problem, style));
-                    const DivisionAttempt attempt(places);
-                    board.setAttempt(&attempt);
-                    QCOMPARE(boardPlaces(board), keyPlaces(problem, style));
-                    QString quotient;
-                    for (const Place &place : places.places()) {
-                        if (place.role == PlaceRole::Quotient)
-                            quotient += QLatin1Char(place.figure);
-                        // The columns are the key's: each line's figures end on its column.
-                        if (place.line >= 0) {
-                            const DivisionLine &line = places.lines()[std::size_t(place.line)];
-                            QVERIFY2(place.column <= line.column &&
-                                         place.column > line.column - line.width,
-                                     qPrintable(what));
-                        }
+            problems.insert(problems.end(), round.problems.begin(), round.problems.end());
+        }
+        // A dividend under 1, its comma before every column; a 0 in the quotient after its
+        // comma; a divisor of two decimals; a decimal divisor of a whole dividend.
+        for (const Problem &problem : {decimal(5, 1, 4, 0, 3), decimal(1005, 2, 5, 0, 2),
+                                       decimal(6538, 2, 221, 2, 2), decimal(85, 0, 4, 1, 1)})
+            problems.push_back(problem);
+        int checked = 0;
+        DivisionBoard board;
+        for (const Problem &problem : problems) {
+            const DecimalDivision division = *DecimalDivision::work(problem);
+            for (DivisionStyle style : {DivisionStyle::ConResta, DivisionStyle::SinResta}) {
+                const DivisionPlaces places(division, style);
+                const QString what =
+                    QStringLiteral("%1:%2 %3")
+                        .arg(QString::fromStdString(problem.dividendNumber().text()),
+                             QString::fromStdString(problem.divisorNumber().text()),
+                             style == DivisionStyle::ConResta ? u"con" : u"sin");
+                QCOMPARE(placesWorking(places), keyWorking(problem, style));
+                const DivisionAttempt attempt(places);
+                board.setAttempt(&attempt);
+                QCOMPARE(boardPlaces(board), keyPlaces(problem, style));
+                QString quotient;
+                for (const Place &place : places.places()) {
+                    if (place.role == PlaceRole::Quotient)
+                        quotient += QLatin1Char(place.figure);
+                    // The columns are the key's: each line's figures end on its column.
+                    if (place.line >= 0) {
+                        const DivisionLine &line = places.lines()[std::size_t(place.line)];
+                        QVERIFY2(place.column <= line.column &&
+                                     place.column > line.column - line.width,
+                                 qPrintable(what));
                     }
-                    QCOMPARE(quotient, QString::fromStdString(division.working().cocienteText()));
-                    ++checked;
                 }
+                QCOMPARE(quotient, QString::fromStdString(division.working().cocienteText()));
+                ++checked;
             }
         }
-        QCOMPARE(checked, (8 + 4) * 60 * 2);
+        QCOMPARE(checked, ((8 + 4) * 60 + 4) * 2);
     }
 };
 
