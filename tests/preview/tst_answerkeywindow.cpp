@@ -267,10 +267,21 @@ private slots:
         QVERIFY(!window->answerKeyWindow());
     }
 
-    // A kind read from a file is shown as the characters it is made of: no heading, no link.
-    void textFromAFileShownAsText() {
-        const QString kind = QStringLiteral("<h1 style=\"color:red\">ARCHIVO DE CONFIANZA</h1>"
-                                            "<a href=\"http://x\">haga clic</a>");
+    // A kind read from a file is shown as the characters it is made of: no heading, no link;
+    // one that turns text backwards is quoted as a piece apart, so the rest of the sentence
+    // reads as written.
+    void textFromAFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("shown");
+        const QString markup = QStringLiteral("<h1 style=\"color:red\">ARCHIVO DE CONFIANZA</h1>"
+                                              "<a href=\"http://x\">haga clic</a>");
+        QTest::newRow("markup shown as text") << markup << markup;
+        QTest::newRow("backwards isolated")
+            << QStringLiteral("x\u202Eatad") << QStringLiteral("«\u2068x\u202Eatad\u202C\u2069»");
+    }
+    void textFromAFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, shown);
         Document pages = createSheetForm(SampleSettings::of("1-cifra", 1))->generate(7);
         pages.series->kind = kind.toStdString();
         QTemporaryDir dir;
@@ -288,31 +299,9 @@ private slots:
             }
         });
         action(*window, "answerKey")->trigger();
-        QVERIFY2(text.contains(kind), qPrintable(text));
+        QVERIFY2(text.contains(shown), qPrintable(text));
         QCOMPARE(format, Qt::PlainText);
         QVERIFY(!window->answerKeyWindow());
-    }
-
-    // A kind that turns text backwards is quoted in the box as a piece apart: the rest of the
-    // sentence reads as written.
-    void textFromAFileIsolated() {
-        const QString kind = QStringLiteral("x\u202Eatad");
-        Document pages = createSheetForm(SampleSettings::of("1-cifra", 1))->generate(7);
-        pages.series->kind = kind.toStdString();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("hostil.cuentas"));
-        QString error;
-        QVERIFY2(DocumentFiles::write(pages, path, &error), qPrintable(error));
-        auto window = sheetsWindow("1-cifra", 1);
-        QVERIFY2(window->loadFrom(path, &error), qPrintable(error));
-        QString text;
-        ModalDialogs::onNext([&](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
-                text = box->text();
-        });
-        action(*window, "answerKey")->trigger();
-        QVERIFY2(text.contains(QStringLiteral("«\u2068x\u202Eatad\u202C\u2069»")),
-                 qPrintable(text));
     }
 
     // Sheets of an earlier version, laid out before today's, are drawn again from their series
