@@ -1,11 +1,14 @@
 // A class of 30 pupils with 3 sheets each of "2-cifras-dificil": the sheets and the key written
 // as two PDFs of the whole class, and as two PDFs a pupil in a folder (--por-alumno); beside
-// them, 99 sheets of the same kind and their key, the largest job of no class.
+// them, 99 sheets of the same kind and their key, the largest job of no class; and the largest
+// class, 100 pupils with 99 sheets each, with its key, once, with the process's peak memory by
+// then (run it alone, --benchmark_filter=classTwoFiles/100, for its own peak).
 
 #include "app/cli/ClassFolder.h"
 #include "core/SheetSettings.h"
 #include "key/AnswerKey.h"
 #include "report/io/DocumentFiles.h"
+#include "report/io/FileBytes.h"
 #include "sheets/SheetForm.h"
 #include "sheets/SheetJob.h"
 #include "tests/support/OffscreenApplication.h"
@@ -14,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 using namespace cuentas;
 
@@ -38,21 +43,23 @@ QTemporaryDir &outputDir() {
     return dir;
 }
 
-// As cuentas-cli writes them: both made, then both saved.
+// As cuentas-cli writes them: both made side by side, the key a page at a time, then both saved.
 bool writeBoth(const Document &sheets) {
-    const auto key = AnswerKey::of(sheets, DivisionStyle::ConResta, nullptr);
+    const auto key = AnswerKey::pagesOf(sheets, DivisionStyle::ConResta, nullptr);
     if (!key)
         return false;
-    QList<SaveSet::Output> outputs;
-    for (const auto &[document, name] : {std::pair{&sheets, QStringLiteral("hojas.pdf")},
-                                         std::pair{&*key, QStringLiteral("solucionario.pdf")}}) {
-        const QString path = outputDir().filePath(name);
-        auto bytes = DocumentFiles::bytes(*document, DocumentFormat::Pdf, path, nullptr);
-        if (!bytes)
-            return false;
-        outputs.append({path, std::move(*bytes)});
-    }
-    return SaveSet::write(outputs, {}, nullptr);
+    const DocumentPages pages(sheets);
+    const auto outputs = FileBytes::make(
+        {{&pages, DocumentFormat::Pdf, outputDir().filePath(QStringLiteral("hojas.pdf"))},
+         {&*key, DocumentFormat::Pdf, outputDir().filePath(QStringLiteral("solucionario.pdf"))}},
+        nullptr);
+    return outputs && SaveSet::write(*outputs, {}, nullptr);
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
 }
 
 void classTwoFiles(benchmark::State &state) {
@@ -64,6 +71,7 @@ void classTwoFiles(benchmark::State &state) {
         }
     }
     state.counters["sheets"] = double(state.range(0) * state.range(1));
+    state.counters["peak_MB"] = peakMegabytes();
 }
 
 void classPerPupil(benchmark::State &state) {
@@ -96,6 +104,7 @@ void oneKind(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(classTwoFiles)->Args({30, 3})->Unit(benchmark::kMillisecond);
+BENCHMARK(classTwoFiles)->Args({100, 99})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(classPerPupil)->Args({30, 3})->Unit(benchmark::kMillisecond);
 BENCHMARK(oneKind)->Arg(99)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
 // Solucionario clicked in the sheets' preview, as a user does it: 99 sheets of the kind with the
-// most problems a page, the preview maximised on a 1920 × 1080 screen, the command triggered,
-// and the events handled until the key's window has painted its first page. Closing the key
-// window is outside the time. The screen is the offscreen platform's, set up from a file, as
-// no display is needed.
+// most problems a page, and a class of 30 pupils with 99 sheets each, the preview maximised on a
+// 1920 × 1080 screen, the command triggered, and the events handled until the key's window has
+// painted its first page. Closing the key window is outside the time. The screen is the
+// offscreen platform's, set up from a file, as no display is needed.
 
 #include "bench/OffscreenScreen.h"
 #include "core/SheetSettings.h"
@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QElapsedTimer>
 
+#include <map>
+
 #include <benchmark/benchmark.h>
 
 using namespace cuentas;
@@ -24,29 +26,38 @@ using namespace cuentas;
 namespace {
 
 constexpr int kSheets = 99;
+constexpr int kPupils = 30;
 
 void process() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
-SheetsPreviewWindow &sheetsWindow() {
-    static SheetsPreviewWindow *window = [] {
+// The preview of the sheets, or of a class's: made once, and shown.
+SheetsPreviewWindow &sheetsWindow(int pupils) {
+    static std::map<int, SheetsPreviewWindow *> windows;
+    SheetsPreviewWindow *&window = windows[pupils];
+    if (!window) {
         const SheetSettings settings = sheetSettings(
             {.kind = "1-cifra-dificil", .page = {.n_paginas = kSheets}, .semilla = {}});
         auto job = std::make_unique<SheetJob>(settings);
         Document document = job->generate(48213);
-        auto *shown = new SheetsPreviewWindow(std::move(job), std::move(document));
-        shown->showMaximized();
+        window = new SheetsPreviewWindow(std::move(job), std::move(document));
+        window->showMaximized();
+        if (pupils > 0) {
+            std::vector<Pupil> list;
+            for (int i = 1; i <= pupils; ++i)
+                list.push_back({"Alumno número " + std::to_string(i) + " Pérez Núñez", i});
+            window->showClass(std::move(list));
+        }
         for (int i = 0; i < 20; ++i)
             process();
-        return shown;
-    }();
+    }
     return *window;
 }
 
 void openAnswerKey(benchmark::State &state) {
-    SheetsPreviewWindow &window = sheetsWindow();
+    SheetsPreviewWindow &window = sheetsWindow(int(state.range(0)));
     QAction *answerKey = window.findChild<QAction *>(QStringLiteral("answerKey"));
     QElapsedTimer timer;
     qint64 commandNs = 0;
@@ -95,9 +106,15 @@ int main(int argc, char *argv[]) {
     Application app(argc, argv);
 
     benchmark::RegisterBenchmark("OpenAnswerKey/1-cifra-dificil-99", openAnswerKey)
+        ->Arg(0)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(30);
+    benchmark::RegisterBenchmark("OpenAnswerKey/class-30-x-99", openAnswerKey)
+        ->Arg(kPupils)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(10);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

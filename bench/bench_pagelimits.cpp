@@ -9,13 +9,25 @@
 #include "report/io/PdfWriter.h"
 #include "tests/support/OffscreenApplication.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 #include <functional>
 
 using namespace cuentas;
@@ -160,8 +172,10 @@ void toPdf(benchmark::State &state, Page (*make)()) {
 }
 
 // A hostile page file as its bytes, never as a document: pages of items of many lines, each
-// line as short as a line can be, almost 128 MB in all.
-QByteArray hostileFile(quint32 pages, quint32 items, quint32 lines) {
+// line as short as a line can be unless text is given, almost 128 MB in all, and end after the
+// pages (no series).
+QByteArray hostileFile(quint32 pages, quint32 items, quint32 lines, const QByteArray &text = {},
+                       const QByteArray &end = QByteArray(1, '\0')) {
     QByteArray item;
     auto raw = [&item](auto v) {
         char bytes[sizeof v];
@@ -172,8 +186,10 @@ QByteArray hostileFile(quint32 pages, quint32 items, quint32 lines) {
     for (const double v : {100.0, 100.0, 500.0, 50.0})
         raw(qFromLittleEndian<quint64>(&v));
     raw(lines);
-    for (quint32 i = 0; i < lines; ++i)
-        raw(quint32(0));
+    for (quint32 i = 0; i < lines; ++i) {
+        raw(quint32(text.size()));
+        item.append(text);
+    }
     raw(quint32(5));
     item.append("Arial");
     const double points = 10;
@@ -202,7 +218,48 @@ QByteArray hostileFile(quint32 pages, quint32 items, quint32 lines) {
     for (quint32 i = 0; i < pages && payload.size() + page.size() < PageFile::kMaxFileSize - 64;
          ++i)
         payload.append(page);
-    payload.append('\0'); // no series
+    payload.append(end);
+    return PageFile::frame(payload);
+}
+
+// The files the reader's benchmarks above refuse: empty lines, the most of them a file can hold;
+// items of one line each; a page's most items.
+QByteArray mostEmptyLines() {
+    return hostileFile(10000, 100, 100);
+}
+
+QByteArray mostItems() {
+    return hostileFile(10000, 1000, 1);
+}
+
+QByteArray mostLines() {
+    return hostileFile(10000, 10, 100);
+}
+
+// As many pages as a file may hold, a million items of seven characters, all within the limits,
+// and a byte too many after them: refused only at the end.
+QByteArray damagedAtTheEnd() {
+    return hostileFile(1000, 1000, 1, "1234567", QByteArray(2, '\0'));
+}
+
+QByteArray wrongChecksum() {
+    QByteArray bytes = hostileFile(1000, 1000, 1, "1234567");
+    bytes[16] = char(bytes[16] ^ 1);
+    return bytes;
+}
+
+// A title of all but the last bytes a file may hold.
+QByteArray longTitle() {
+    const qsizetype size = PageFile::kMaxFileSize - 64;
+    QByteArray payload(4, Qt::Uninitialized);
+    qToLittleEndian(quint32(size), payload.data());
+    payload.append(QByteArray(size, 'a'));
+    for (const double v : {2100.0, 2970.0}) {
+        char bytes[8];
+        qToLittleEndian(qFromLittleEndian<quint64>(&v), bytes);
+        payload.append(bytes, 8);
+    }
+    payload.append(QByteArray(5, '\0')); // no pages, no series
     return PageFile::frame(payload);
 }
 
@@ -217,9 +274,70 @@ void refused(benchmark::State &state, quint32 pages, quint32 items, quint32 line
     state.counters["MB"] = double(bytes.size()) / (1024 * 1024);
 }
 
+// Runs the program of argv[0] and prints the most memory it held, in kB, and how long it took,
+// in seconds, as the kernel counts them for a child. The child is started from this process
+// just started, not from the benchmark, whose memory a child would count as its own until its
+// exec. Returns the child's status.
+int peakOf(char *argv[]) {
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 2);
+        execv(argv[0], argv);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child)
+        return 127;
+    std::printf("%ld %f\n", usage.ru_maxrss, double(timer.nsecsElapsed()) / 1e9);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+// The whole cuentas-cli refusing a hostile file on disk: each run's time and the most memory
+// the program held.
+void refusedByTheCli(benchmark::State &state, QByteArray (*make)()) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hostil.cuentas"));
+    {
+        const QByteArray bytes = make();
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        state.counters["MB"] = double(bytes.size()) / (1024 * 1024);
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    const QStringList arguments{QStringLiteral("--peak-of"),
+                                QCoreApplication::applicationDirPath() +
+                                    QStringLiteral("/cuentas-cli"),
+                                QStringLiteral("--entrada"),
+                                path,
+                                QStringLiteral("--salida"),
+                                dir.filePath(QStringLiteral("x.pdf"))};
+    double peakKb = 0;
+    for (auto _ : state) {
+        QProcess run;
+        run.start(self, arguments);
+        run.waitForFinished(-1);
+        const QList<QByteArray> figures = run.readAllStandardOutput().trimmed().split(' ');
+        // 2: the file was refused, as it must be.
+        if (run.exitCode() != 2 || figures.size() != 2) {
+            state.SkipWithError("the file was not refused");
+            break;
+        }
+        peakKb = std::max(peakKb, figures[0].toDouble());
+        state.SetIterationTime(figures[1].toDouble());
+    }
+    state.counters["peak_MB"] = peakKb / 1024;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
+    if (argc > 2 && std::strcmp(argv[1], "--peak-of") == 0)
+        return peakOf(argv + 2);
     const auto app = startOffscreenApplication(argc, argv);
 
     const std::pair<const char *, Page (*)()> cases[] = {
@@ -248,6 +366,20 @@ int main(int argc, char *argv[]) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Refused/ManyLines", refused, 10000, 10, 100)
         ->Unit(benchmark::kMillisecond);
+
+    // The same and more, refused by the whole program from disk.
+    const std::pair<const char *, QByteArray (*)()> files[] = {
+        {"EmptyLines", mostEmptyLines},   {"ManyItems", mostItems},
+        {"ManyLines", mostLines},         {"DamagedAtTheEnd", damagedAtTheEnd},
+        {"WrongChecksum", wrongChecksum}, {"LongTitle", longTitle},
+    };
+    for (const auto &[name, make] : files) {
+        benchmark::RegisterBenchmark((std::string("RefusedByTheCli/") + name).c_str(),
+                                     refusedByTheCli, make)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(3);
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Problems.h"
+#include "key/KeyPages.h"
 #include "key/KeySettings.h"
 #include "report/Document.h"
 
@@ -37,6 +38,11 @@ public:
     // They must also be, item by item, the pages this program draws again from what they keep
     // of their draw (RedrawnSheets), with the problems, pupils and series they keep.
     static std::optional<Document> of(const Document &sheets, DivisionStyle style, QString *error);
+    // The same key, with the same refusals, its pages made as they are asked for.
+    static std::optional<KeyPages> pagesOf(const Document &sheets, DivisionStyle style,
+                                           QString *error, KeyLayouts layouts = KeyLayouts::Remade);
+    // Every page of the key, made now.
+    static Document collect(const KeyPages &pages);
     // What of() checks, and the settings it builds the key with when the check holds.
     static std::optional<KeySettings> settingsOf(const Document &sheets, DivisionStyle style,
                                                  QString *error);
@@ -47,6 +53,9 @@ public:
     // again.
     static std::optional<Document> ofPupil(const Document &pupilSheets, DivisionStyle style,
                                            QString *error);
+    // The same, its pages made as they are asked for.
+    static std::optional<KeyPages> pagesOfPupil(const Document &pupilSheets, DivisionStyle style,
+                                                QString *error);
     // The size the figures of the key of these sheets are set in.
     static double pointSize(const std::vector<SheetProblems> &sheets, const KeySettings &settings);
     // "con resta", "sin resta".

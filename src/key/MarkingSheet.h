@@ -17,8 +17,8 @@ namespace cuentas {
 //
 // Worked example, A4, a class of 25 with two sheets of fifteen (quotients of up to four
 // figures): a figure at 8 pt is 1.57 mm, a column 4 × 1.57 + 1.4 = 7.7 mm, and the 145 mm beside
-// the names hold 18 of them (15 of five figures); a sheet is one line of 6.2 mm, a pupil 2 × 6.2 + 1.8 = 14.2 mm, and
-// the 262 mm under the heading hold 18 pupils: two pages.
+// the names hold 18 of them (15 of five figures); a sheet is one line of 6.2 mm, a pupil 2 × 6.2
+// + 1.8 = 14.2 mm, and the 262 mm under the heading hold 18 pupils: two pages.
 //
 // It makes pages only: what the sheets are and whether they can be worked out is checked as
 // the key checks it (AnswerKey::settingsOf).

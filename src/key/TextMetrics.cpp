@@ -1,6 +1,7 @@
 #include "key/TextMetrics.h"
 
 #include "report/Fonts.h"
+#include "report/PerThread.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -14,10 +15,16 @@ namespace {
 // At 2048 pixels an em is the font's own design grid, so nothing is rounded away.
 constexpr int kPixels = 2048;
 
-// Metrics are kept per face: making them costs more than measuring a line of a key. They are
-// never freed, so that none outlives the application's fonts at exit.
+// Metrics are kept per face: making them costs more than measuring a line of a key. The widths of
+// single characters are kept too, Latin-1 in a table, the rest hashed.
+struct Measures {
+    QHash<QString, QFontMetricsF> faces;
+    std::array<double, 2 * 256> latin{};
+    QHash<char32_t, double> widths;
+};
+
 const QFontMetricsF &metrics(const FontSpec &font) {
-    static auto &faces = *new QHash<QString, QFontMetricsF>;
+    QHash<QString, QFontMetricsF> &faces = perThread<Measures>().faces;
     const QString key = font.family + (font.bold ? QStringLiteral("/b") : QString());
     auto face = faces.find(key);
     if (face == faces.end()) {
@@ -39,9 +46,10 @@ double TextMetrics::advance(const FontSpec &font, const QString &text) {
     if (font.family != figuresFamily())
         return metrics(font).horizontalAdvance(text) / kPixels;
     // Unkerned, a line is as wide as its characters, and shaping every line of a key afresh
-    // would take most of the time of making it. Latin-1 is kept in a table, the rest hashed.
-    static auto &latin = *new std::array<double, 2 * 256>{};
-    static auto &widths = *new QHash<char32_t, double>;
+    // would take most of the time of making it.
+    Measures &measures = perThread<Measures>();
+    std::array<double, 2 * 256> &latin = measures.latin;
+    QHash<char32_t, double> &widths = measures.widths;
     double width = 0;
     for (const QChar c : text) {
         const char16_t u = c.unicode();

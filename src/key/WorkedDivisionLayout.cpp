@@ -46,7 +46,6 @@ FontSpec figures(double pointSize, bool bold) {
 }
 
 const QString kMinus = QStringLiteral("\u2212");
-const QString kComma = QStringLiteral(",");
 
 QString joined(std::initializer_list<QString> parts) {
     qsizetype size = 0;
@@ -103,7 +102,7 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
     // its own: the figures left of it move left by that room, and no more, so that a line under
     // it reads as one number.
     const int commaAfter = division.commaAfterColumn();
-    const double comma = commaAfter >= 0 ? WorkingGrid::kCommaBetween : 0;
+    const double comma = WorkingGrid::commaRoom(commaAfter);
     auto columnRight = [&](int column) {
         return WorkingGrid::columnRight(last, column, commaAfter, comma);
     };
@@ -135,27 +134,24 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
             addBefore(QString(digits.sliced(before)), right, top, bold);
         };
         switch (line.role) {
-        case LineRole::Dividend:
-            if (commaAfter >= 0) {
-                // Its figures on their columns, the comma between them.
-                const int whole = commaAfter + 1;
-                addBefore(QString(digits.first(whole)), columnRight(commaAfter), 0, false);
-                addBefore(QString(digits.sliced(whole)), right, 0, false);
-                const double advance = TextMetrics::advance(figures(1, false), kComma);
+        case LineRole::Dividend: {
+            const std::vector<WorkingGrid::Text> parts = WorkingGrid::dividend(division, line);
+            for (const WorkingGrid::Text &part : parts) {
+                if (!part.centred) {
+                    addBefore(part.text, part.at, 0, false);
+                    continue;
+                }
+                const double advance = TextMetrics::advance(figures(1, false), part.text);
                 const double width = advance + TextMetrics::kRounding;
-                const double middle = columnRight(commaAfter) + comma / 2;
-                m_pieces.append({ItemKind::Text, QRectF(middle - width / 2, 0, width, kLine),
-                                 kComma, false, HAlign::Center, 0});
-                left = columnRight(commaAfter) - whole * kDigit;
-            } else if (division.problem().hasDecimals()) {
-                // "0,5": the comma before every column, with the 0 before it.
-                const QString text = QString::fromStdString(division.dividendText());
-                left = right - TextMetrics::advance(figures(1, false), text);
-                addBefore(text, right, 0, false);
-            } else {
-                addBefore(QString(digits), right, 0, false);
+                m_pieces.append({ItemKind::Text, QRectF(part.at - width / 2, 0, width, kLine),
+                                 part.text, false, HAlign::Center, 0});
             }
+            if (commaAfter >= 0)
+                left = columnRight(commaAfter) - (commaAfter + 1) * kDigit;
+            else if (division.problem().hasDecimals()) // "0,5", one text
+                left = right - TextMetrics::advance(figures(1, false), parts.front().text);
             break;
+        }
         case LineRole::Rule: {
             // Under the product and its minus sign, and as wide as the number taken from.
             const int from = line.column - line.width + 1;

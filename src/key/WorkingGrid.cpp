@@ -2,10 +2,23 @@
 
 namespace cuentas {
 
-double WorkingGrid::commaRoom(int commaAfter) {
-    return commaAfter >= 0 ? TextMetrics::advance(FontSpec{TextMetrics::figuresFamily(), 1, false},
-                                                  QStringLiteral(","))
-                           : 0;
+std::vector<WorkingGrid::Text> WorkingGrid::dividend(const DecimalDivision &division,
+                                                     const DivisionLine &line) {
+    const int last = static_cast<int>(division.working().dividendoText().size()) - 1;
+    const int commaAfter = division.commaAfterColumn();
+    const double comma = commaRoom(commaAfter);
+    const QString digits = QString::fromStdString(line.text);
+    const double right = columnRight(last, line.column, commaAfter, comma);
+    if (commaAfter >= 0) {
+        const double wholeRight = columnRight(last, commaAfter, commaAfter, comma);
+        const qsizetype whole = commaAfter + 1;
+        return {{digits.first(whole), wholeRight},
+                {digits.sliced(whole), right},
+                {QStringLiteral(","), wholeRight + comma / 2, true}};
+    }
+    if (division.problem().hasDecimals())
+        return {{QString::fromStdString(division.dividendText()), right}};
+    return {{digits, right}};
 }
 
 std::vector<double> WorkingGrid::tops(const std::vector<DivisionLine> &lines) {

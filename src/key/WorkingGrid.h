@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/DecimalDivision.h"
 #include "core/LongDivision.h"
 #include "key/TextMetrics.h"
+
+#include <QString>
 
 #include <vector>
 
@@ -40,12 +43,24 @@ struct WorkingGrid {
         const double right = -kBeforeBracket - (last - column) * kDigit;
         return column <= commaAfter ? right - comma : right;
     }
-    // The room of the dividend's comma, in ems, for a dividend written as one text, its comma
-    // with its own width; none when it stands after no column.
-    static double commaRoom(int commaAfter);
     // The room of a comma written apart between two columns, as on squared paper, the
     // dividend's figures either side of it: a line under it then reads as one number.
     static constexpr double kCommaBetween = 0.15;
+    // The room the dividend's comma takes among the columns: none when it stands after none.
+    static constexpr double commaRoom(int commaAfter) {
+        return commaAfter >= 0 ? kCommaBetween : 0;
+    }
+
+    // A text written on the grid, and where it stands: its right edge, or its middle.
+    struct Text {
+        QString text;
+        double at = 0;
+        bool centred = false;
+    };
+    // The dividend as it is written on top, from the dividend's line of the working: its figures
+    // on their columns and a comma among them apart between two; a dividend under 1 ("0,5") is
+    // one text, its comma before every column.
+    static std::vector<Text> dividend(const DecimalDivision &division, const DivisionLine &line);
     // The top of each line's text, in the order of the lines; a rule has its product's.
     static std::vector<double> tops(const std::vector<DivisionLine> &lines);
 };

@@ -69,16 +69,19 @@ void DivisionBoard::layOut() {
         return G::columnRight(last, column, commaAfter, comma);
     };
 
-    const DivisionLine &dividend = lines.front();
-    m_dividendText = QString::fromStdString(
-        division.problem().hasDecimals() ? division.dividendText() : dividend.text);
-    const double right = columnRight(dividend.column);
-    const double width = TextMetrics::advance(figures(false), m_dividendText);
-    m_dividend = QRectF(right - width, m_top, width, G::kLine);
+    // The dividend's figures and its comma stand where the key writes them.
+    m_dividendTexts = G::dividend(division, lines.front());
+    m_dividendBoxes.clear();
+    QRectF extent;
+    for (const G::Text &part : m_dividendTexts) {
+        const double width = TextMetrics::advance(figures(false), part.text);
+        const double left = part.centred ? part.at - width / 2 : part.at - width;
+        m_dividendBoxes.emplace_back(left, m_top, width, G::kLine);
+        extent = extent.united(m_dividendBoxes.back());
+    }
     m_quotientText = QString::fromStdString(places.quotient());
     m_divisorText = QString::fromStdString(division.rewrittenDivisor().text());
 
-    QRectF extent = m_dividend;
     for (const Place &place : places.places()) {
         Cell cell;
         if (place.line < 0) {
@@ -232,7 +235,9 @@ void DivisionBoard::paintEvent(QPaintEvent *) {
         paintText(painter, QRectF(-half, 0, 2 * half, G::kLine), m_rewriting, Qt::AlignHCenter,
                   false);
     }
-    paintText(painter, m_dividend, m_dividendText, Qt::AlignRight, false);
+    for (std::size_t i = 0; i < m_dividendTexts.size(); ++i)
+        paintText(painter, m_dividendBoxes[i], m_dividendTexts[i].text,
+                  m_dividendTexts[i].centred ? Qt::AlignHCenter : Qt::AlignRight, false);
     paintText(painter, QRectF(G::kNumbersLeft, m_top, m_divisorText.size() * G::kDigit, G::kLine),
               m_divisorText, Qt::AlignLeft, false);
 

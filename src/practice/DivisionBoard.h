@@ -1,5 +1,6 @@
 #pragma once
 
+#include "key/WorkingGrid.h"
 #include "report/Document.h"
 
 #include <QFont>
@@ -32,8 +33,11 @@ public:
     // Counts the attempts shown, so that what was made for one is known to be stale.
     int attemptNumber() const { return m_attemptNumber; }
 
-    // Where a place is painted, in the board's pixels.
+    // Where a place is painted, in the board's pixels, and on the working's grid.
     QRectF placeRect(int place) const;
+    QRectF placeEm(int place) const { return m_cells[std::size_t(place)].em; }
+    // The dividend's texts as painted, on the working's grid.
+    const std::vector<WorkingGrid::Text> &dividendTexts() const { return m_dividendTexts; }
     // Pixels to an em of the figures' font as last painted or laid out.
     double emPixels() const;
     int paintCount() const { return m_paints; }
@@ -70,9 +74,9 @@ private:
     void updateAccessibleName();
 
     const DivisionAttempt *m_attempt = nullptr;
-    std::vector<Cell> m_cells; // one a place
-    QRectF m_dividend;         // in ems
-    QString m_dividendText;
+    std::vector<Cell> m_cells;                      // one a place
+    std::vector<WorkingGrid::Text> m_dividendTexts; // the division's top not added
+    std::vector<QRectF> m_dividendBoxes;            // in ems, one a text
     QString m_divisorText;
     QString m_quotientText;
     QString m_rewriting;  // "47,25 : 3,5 → 472,5 : 35" above a rewritten division

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Series.h"
+#include "report/Colour.h"
 #include "report/Length.h"
 
 #include <QColor>
@@ -36,18 +37,20 @@ struct FontSpec {
     bool operator==(const FontSpec &) const = default;
 };
 
+// The small fields first, where the rectangle's alignment would leave a gap: a class's pages
+// hold millions of items.
 struct PageItem {
     ItemKind kind = ItemKind::Text;
-    QRectF rect;       // tenths of a millimetre
-    QStringList lines; // Text: one line, the caption; Memo: its lines; Rect: none
-    FontSpec font;
     HAlign alignment = HAlign::Left;
     bool wordWrap = true;
     bool opaque = false; // paints its background before the text
-    QColor background = Qt::white;
-    QColor textColour = Qt::black;
-    QColor pen = Qt::black;   // Rect only
-    QColor brush = Qt::black; // Rect only
+    QRectF rect;         // tenths of a millimetre
+    QStringList lines;   // Text: one line, the caption; Memo: its lines; Rect: none
+    FontSpec font;
+    Colour background = Qt::white;
+    Colour textColour = Qt::black;
+    Colour pen = Qt::black;   // Rect only
+    Colour brush = Qt::black; // Rect only
 
     QString text() const { return lines.join(QLatin1Char('\n')); }
     bool operator==(const PageItem &) const = default;

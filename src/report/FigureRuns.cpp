@@ -2,6 +2,7 @@
 
 #include "report/Fonts.h"
 #include "report/Length.h"
+#include "report/PerThread.h"
 
 #include <QGlyphRun>
 #include <QHash>
@@ -31,10 +32,15 @@ QRawFont rawFont(bool bold, double pixelSize) {
     return raw;
 }
 
-// The faces, kept per weight and size: a document uses a few. Never freed, so that none outlives
-// the application's fonts at exit.
+// The faces, kept per weight and size: a document uses a few. Latin-1 and the minus sign's
+// glyphs, per weight; an index of 0 with no advance is not looked up yet.
+struct Faces {
+    QHash<QPair<bool, double>, QRawFont> faces;
+    std::array<Glyph, 2 * 257> glyphs{};
+};
+
 const QRawFont &face(bool bold, double pixelSize) {
-    static auto &faces = *new QHash<QPair<bool, double>, QRawFont>;
+    QHash<QPair<bool, double>, QRawFont> &faces = perThread<Faces>().faces;
     auto known = faces.constFind({bold, pixelSize});
     if (known != faces.cend())
         return *known;
@@ -52,8 +58,7 @@ bool plain(QChar c) {
 
 // The glyph of a plain character; index 0 where the face has none.
 const Glyph &glyphOf(bool bold, QChar c) {
-    // Latin-1 and the minus sign, per weight; an index of 0 with no advance is not looked up yet.
-    static auto &glyphs = *new std::array<Glyph, 2 * 257>{};
+    std::array<Glyph, 2 * 257> &glyphs = perThread<Faces>().glyphs;
     const char16_t u = c.unicode();
     Glyph &glyph = glyphs[(bold ? 257 : 0) + (u == 0x2212 ? 256 : u)];
     if (glyph.index != 0 || glyph.advance < 0)

@@ -85,7 +85,7 @@ void drawRect(QPainter &painter, const PageItem &item) {
     pen.setCosmetic(true);
     pen.setWidth(1);
     painter.setPen(pen);
-    painter.setBrush(item.brush);
+    painter.setBrush(QColor(item.brush));
     painter.drawRect(item.rect);
 }
 

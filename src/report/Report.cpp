@@ -60,6 +60,10 @@ Document Report::generate() {
     do {
         // A band taller than a whole page prints where it stands rather than open pages for ever.
         if (document.pages.isEmpty() || (!bands.fits(position) && pageHasDetail)) {
+            // A page's items grow as its bands print; the whole class's sheets stay in memory,
+            // so each page gives back the room it did not fill.
+            if (!document.pages.isEmpty())
+                document.pages.last().items.squeeze();
             document.pages.append(Page{});
             ++m_pageNumber;
             pageHasDetail = false;
@@ -75,6 +79,7 @@ Document Report::generate() {
         moreData = false;
         m_needData(moreData);
     } while (moreData);
+    document.pages.last().items.squeeze();
     return document;
 }
 

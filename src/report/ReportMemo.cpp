@@ -1,8 +1,19 @@
 #include "report/ReportMemo.h"
 
+#include "report/PerThread.h"
+
 #include <QRegularExpression>
 
 namespace cuentas {
+
+namespace {
+
+// A pattern compiles when first matched: each thread that makes sheets has its own.
+struct LineBreak {
+    QRegularExpression pattern{QStringLiteral("\r\n|\r|\n")};
+};
+
+} // namespace
 
 ReportMemo::ReportMemo(const QString &name, const QRectF &rect)
     : ReportText(name, rect) {}
@@ -11,8 +22,7 @@ void ReportMemo::setText(const QString &text) {
     m_lines.clear();
     if (text.isEmpty())
         return;
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    m_lines = text.split(lineBreak);
+    m_lines = text.split(perThread<LineBreak>().pattern);
     // A final line break ends the last line; it does not open another.
     if (m_lines.last().isEmpty())
         m_lines.removeLast();

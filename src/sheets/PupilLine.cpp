@@ -1,6 +1,7 @@
 #include "sheets/PupilLine.h"
 
 #include "report/Fonts.h"
+#include "report/PerThread.h"
 #include "sheets/SheetLayout.h"
 
 #include <QFontMetricsF>
@@ -30,14 +31,22 @@ QString field(const QString &label, const QString &text, int dotCount) {
 
 } // namespace
 
-double PupilLine::ems(const QString &caption) {
-    static const QFontMetricsF metrics = [] {
-        QFont font = Fonts::font(FontSpec{QStringLiteral("Arial"), kPointSize, false});
+namespace {
+
+// The line's face, measured on each thread that makes sheets.
+struct LineMetrics {
+    QFontMetricsF metrics{[] {
+        QFont font = Fonts::font(FontSpec{QStringLiteral("Arial"), PupilLine::kPointSize, false});
         font.setPixelSize(kPixels);
         font.setHintingPreference(QFont::PreferNoHinting);
-        return QFontMetricsF(font);
-    }();
-    return metrics.horizontalAdvance(caption) / kPixels;
+        return font;
+    }()};
+};
+
+} // namespace
+
+double PupilLine::ems(const QString &caption) {
+    return perThread<LineMetrics>().metrics.horizontalAdvance(caption) / kPixels;
 }
 
 PupilLine PupilLine::of(const QString &name, const QString &nivel, const QString &fecha) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace cuentas {
@@ -60,9 +61,15 @@ public:
 private:
     Document run(const std::vector<Pupil> &pupils, std::optional<std::uint32_t> serie);
     Document classSheets(const std::vector<Pupil> &pupils, std::uint32_t serie);
+    // Each pupil's own sheets, made on several threads; nothing when the class is made one pupil
+    // after another instead.
+    std::optional<std::vector<Document>> sideBySide(const std::vector<Pupil> &pupils,
+                                                    std::uint32_t serie);
 
     std::unique_ptr<SheetForm> m_form;
     std::vector<Pupil> m_pupils;
+    const std::vector<SheetProblems> *m_stored = nullptr;
+    std::optional<std::pair<QString, QString>> m_nivelFecha; // set after the settings
 };
 
 } // namespace cuentas

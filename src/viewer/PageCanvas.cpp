@@ -30,6 +30,12 @@ void PageCanvas::setDocument(const Document *document) {
     update();
 }
 
+void PageCanvas::pageChanged(int index) {
+    m_cache.removeIf([index](const Cached &c) { return c.page == index; });
+    if (index == m_page)
+        update();
+}
+
 void PageCanvas::setPage(int index) {
     if (index == m_page)
         return;

@@ -24,6 +24,9 @@ public:
     // The document must outlive the canvas or be replaced before it goes.
     void setDocument(const Document *document);
     void setPage(int index);
+    // The document's page at index was made anew: its picture goes, and it is painted again if
+    // shown.
+    void pageChanged(int index);
     int page() const { return m_page; }
     // Screen pixels per tenth of a millimetre.
     void setScale(double scale);

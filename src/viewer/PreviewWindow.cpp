@@ -318,6 +318,7 @@ void PreviewWindow::buildPanels() {
     addDockWidget(Qt::LeftDockWidgetArea, m_thumbnailsDock);
 
     m_search = new SearchPanel;
+    m_search->setBeforeSearch([this] { completePages(); });
     connect(m_search, &SearchPanel::hitChosen, this, &PreviewWindow::showHit);
     connect(m_search, &SearchPanel::hitsCleared, this, [this] { m_view->setHighlight({}); });
     connect(m_search, &SearchPanel::dismissed, this, [this] { m_view->setFocus(); });
@@ -364,6 +365,12 @@ void PreviewWindow::setDocument(Document document) {
     m_pageCount->setText(QStringLiteral("de %1").arg(count));
     showPage(0);
     updateZoom();
+}
+
+void PreviewWindow::fillPage(int index, Page page) {
+    m_document.pages[index] = std::move(page);
+    m_view->canvas()->pageChanged(index);
+    m_thumbnails->pageChanged(index);
 }
 
 void PreviewWindow::replaceDocument(Document document, int page) {
@@ -446,6 +453,7 @@ bool PreviewWindow::printerReady() {
 }
 
 void PreviewWindow::print() {
+    completePages();
     printDocument(m_document);
 }
 
@@ -504,6 +512,7 @@ void PreviewWindow::printSetup() {
 }
 
 bool PreviewWindow::saveTo(const QString &path, QString *error) {
+    completePages();
     return DocumentFiles::write(m_document, path, error);
 }
 

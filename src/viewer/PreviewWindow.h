@@ -93,6 +93,12 @@ protected:
                         const QList<QAction *> &actions);
     // Another document in place of this one, shown at the page given where it has it.
     void replaceDocument(Document document, int page);
+    // A page made after the document was shown, in its place: a window that shows its first
+    // pages first makes the others later. Painted again where it is in sight.
+    void fillPage(int index, Page page);
+    // Makes every page still to come: printing, saving and searching wait for them. The
+    // document's own pages are all there.
+    virtual void completePages() {}
     // A note of a window built on this one, in the status bar before the page's number, in the
     // order the notes are added; hidden until it has something to say.
     QLabel *addStatusNote(const QString &name, const QString &tip);

@@ -93,6 +93,8 @@ void SearchPanel::search(const QString &text) {
     if (m_field->text() != text)
         m_field->setText(text);
     m_searched = text;
+    if (m_beforeSearch)
+        m_beforeSearch();
     m_hits = m_document ? DocumentSearch::find(*m_document, text) : QList<SearchHit>{};
     const QSignalBlocker blocker(m_results);
     m_results->clear();

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -24,6 +26,8 @@ public:
 
     // The document must outlive the panel or be replaced before it goes; forgets the hits.
     void setDocument(const Document *document);
+    // Run before every search: the document's pages that are still to be made are made.
+    void setBeforeSearch(std::function<void()> before) { m_beforeSearch = std::move(before); }
     void search(const QString &text);
     void focusField();
     // Forgets the text, the hits and the mark.
@@ -44,6 +48,7 @@ private:
     void choose(int row);
 
     const Document *m_document = nullptr;
+    std::function<void()> m_beforeSearch;
     QLineEdit *m_field = nullptr;
     QPushButton *m_button = nullptr;
     QLabel *m_status = nullptr;

@@ -27,6 +27,11 @@ void ThumbnailModel::setDocument(const Document *document) {
     endResetModel();
 }
 
+void ThumbnailModel::pageChanged(int index) {
+    if (m_pictures.remove(index) > 0)
+        emit dataChanged(this->index(index), this->index(index), {Qt::DecorationRole});
+}
+
 void ThumbnailModel::setDevicePixelRatio(qreal ratio) {
     if (qFuzzyCompare(ratio, m_ratio))
         return;

@@ -23,6 +23,8 @@ public:
     // The document must outlive the model or be replaced before it goes.
     void setDocument(const Document *document);
     void setDevicePixelRatio(qreal ratio);
+    // The document's page at index was made anew: its picture is painted again when next shown.
+    void pageChanged(int index);
     // A name for each page beside its number ("3 · Ana"), kept across documents until others
     // are given, for pages whose own series names none (a key's pages are its sheets' pupils');
     // none given, a class's sheets name their pupils.

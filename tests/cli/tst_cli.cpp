@@ -1,4 +1,5 @@
 #include "tests/support/CliRun.h"
+#include "tests/support/TestFiles.h"
 #include "texts/Version.h"
 
 #include <QDir>
@@ -467,14 +468,7 @@ void tst_Cli::sameSeedSameBytes() {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return QByteArray("(no se puede leer)");
-        QByteArray data = file.readAll();
-        const QByteArray date("/CreationDate (");
-        for (qsizetype at = data.indexOf(date); at >= 0; at = data.indexOf(date, at + 1)) {
-            const qsizetype end = data.indexOf(')', at);
-            if (end > at)
-                data.remove(at + date.size(), end - at - date.size());
-        }
-        return data;
+        return cuentas::withoutDate(file.readAll());
     };
     QList<QByteArray> sheets, keys;
     for (int run = 0; run < 3; ++run) {

@@ -6,6 +6,7 @@
 #include "report/Fonts.h"
 #include "report/Length.h"
 #include "report/io/PageFile.h"
+#include "report/io/RtfWriter.h"
 #include "sheets/SheetForm.h"
 #include "sheets/SheetJob.h"
 #include "tests/support/SampleSettings.h"
@@ -24,6 +25,8 @@ private slots:
     void longNamesFitTheHeading_data();
     void longNamesFitTheHeading();
     void noClassNoChange();
+    void pagesMadeAsAskedFor_data();
+    void pagesMadeAsAskedFor();
 };
 
 namespace {
@@ -131,3 +134,31 @@ void tst_ClassKey::noClassNoChange() {
 
 QTEST_MAIN(tst_ClassKey)
 #include "tst_classkey.moc"
+
+void tst_ClassKey::pagesMadeAsAskedFor_data() {
+    QTest::addColumn<bool>("classOfThree");
+    QTest::newRow("class") << true;
+    QTest::newRow("no class") << false;
+}
+
+// A key made page by page, as the writers ask for it, is the whole key: the same pages in any
+// order, the same title, the same files.
+void tst_ClassKey::pagesMadeAsAskedFor() {
+    QFETCH(bool, classOfThree);
+    const std::vector<Pupil> pupils{{"Ana", 1}, {"Luis", 2}, {"María José", 3}};
+    const auto sheets = classOfThree
+                            ? SheetJob(SampleSettings::of("2-cifras", 2), pupils).generate(99)
+                            : form("mas-3-cifras", 4)->generate(48213);
+    QString error;
+    const auto whole = AnswerKey::of(sheets, DivisionStyle::SinResta, &error);
+    QVERIFY2(whole, qPrintable(error));
+    const auto pages = AnswerKey::pagesOf(sheets, DivisionStyle::SinResta, &error);
+    QVERIFY2(pages, qPrintable(error));
+    QCOMPARE(pages->title(), whole->title);
+    QCOMPARE(pages->paper(), whole->paper);
+    QCOMPARE(pages->pageCount(), whole->pages.size());
+    for (qsizetype k = pages->pageCount() - 1; k >= 0; --k)
+        QCOMPARE(pages->page(k), whole->pages[k]);
+    QCOMPARE(RtfWriter::toRtf(*pages), RtfWriter::toRtf(*whole));
+    QCOMPARE(PageFile::toBytes(*pages), PageFile::toBytes(*whole));
+}

@@ -2,7 +2,11 @@
 #include "core/DivisionPlaces.h"
 #include "core/WorksheetKinds.h"
 #include "key/WorkedDivisionLayout.h"
+#include "key/WorkingGrid.h"
+#include "practice/DivisionAttempt.h"
+#include "practice/DivisionBoard.h"
 #include "practice/RoundDraw.h"
+#include "report/Length.h"
 
 #include <QTest>
 
@@ -29,12 +33,19 @@ QString order(const DivisionPlaces &places) {
     return out.join(QLatin1Char(' '));
 }
 
-// The working as the key draws it: the texts of its items left of the bracket, top to bottom,
-// a line written in two over the dividend's comma put together, minus signs taken off; the
-// dividend first.
-QStringList keyWorking(const Problem &problem, DivisionStyle style) {
+// A text of the working and where it stands, in ems from the bracket: its right edge, or the
+// middle of a centred one.
+struct Written {
+    QString text;
+    double at;
+};
+
+// The working as the key draws it: the texts of its items left of the bracket, line by line
+// from the top, each line's in the order they stand, minus signs taken off; the dividend first.
+std::vector<std::vector<Written>> keyTexts(const Problem &problem, DivisionStyle style) {
     const WorkedDivisionLayout layout(problem, style);
     const CellPlace place{QRectF(0, 0, 2000, 2000), 1000};
+    const double em = Length::pt(12).toTenths();
     std::map<double, std::map<double, QString>> byTop;
     for (const PageItem &item : layout.items(place, 12)) {
         if (item.kind != ItemKind::Text || item.rect.right() > place.bracketX)
@@ -42,19 +53,81 @@ QStringList keyWorking(const Problem &problem, DivisionStyle style) {
         QString text = item.text();
         if (text.startsWith(QLatin1String("Prueba")))
             continue;
-        // In order of where each text stands, not of its box, which has room to spare on the
-        // side away from its alignment: a dividend with a comma among its columns is three.
+        // Where each text stands, not its box, which has room to spare on the side away from
+        // its alignment: a dividend with a comma among its columns is three.
         const double at = item.alignment == HAlign::Right    ? item.rect.right()
                           : item.alignment == HAlign::Center ? item.rect.center().x()
                                                              : item.rect.left();
-        byTop[item.rect.top()][at] = text.remove(QChar(0x2212));
+        byTop[item.rect.top()][(at - place.bracketX) / em] = text.remove(QChar(0x2212));
     }
-    QStringList out;
+    std::vector<std::vector<Written>> out;
     for (const auto &[top, parts] : byTop) {
+        std::vector<Written> &line = out.emplace_back();
+        for (const auto &[at, text] : parts)
+            line.push_back({text, at});
+    }
+    return out;
+}
+
+// The key's lines as the texts they make, a line written in two over the comma put together.
+QStringList keyWorking(const Problem &problem, DivisionStyle style) {
+    QStringList out;
+    for (const std::vector<Written> &parts : keyTexts(problem, style)) {
         QString line;
-        for (const auto &[left, text] : parts)
-            line += text;
+        for (const Written &part : parts)
+            line += part.text;
         out << line;
+    }
+    return out;
+}
+
+QString standing(const QString &text, double at) {
+    return text + QLatin1Char('@') + QString::number(at, 'f', 3);
+}
+
+// Where the key writes the dividend's texts, then each working line's figures one by one, by
+// their right edges on its grid of columns.
+QStringList keyPlaces(const Problem &problem, DivisionStyle style) {
+    const std::vector<std::vector<Written>> lines = keyTexts(problem, style);
+    QStringList out;
+    QStringList dividend;
+    for (const Written &part : lines.front())
+        dividend << standing(part.text, part.at);
+    out << dividend.join(QLatin1Char(' '));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        QStringList figures;
+        for (const Written &part : lines[i])
+            for (qsizetype f = 0; f < part.text.size(); ++f)
+                figures << standing(part.text.mid(f, 1),
+                                    part.at -
+                                        double(part.text.size() - 1 - f) * WorkingGrid::kDigit);
+        out << figures.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+// The same of the board: the dividend's texts it paints, then its places line by line.
+QStringList boardPlaces(const DivisionBoard &board) {
+    const DivisionPlaces &places = board.attempt()->places();
+    std::map<double, QString> byPlace; // in the order they stand, as the key's
+    for (const WorkingGrid::Text &part : board.dividendTexts())
+        byPlace[part.at] = standing(part.text, part.at);
+    QStringList dividend;
+    for (const auto &[at, text] : byPlace)
+        dividend << text;
+    std::map<int, std::map<int, QString>> byLine;
+    for (std::size_t p = 0; p < places.places().size(); ++p) {
+        const Place &place = places.places()[p];
+        if (place.line >= 0)
+            byLine[place.line][place.column] =
+                standing(QString(QLatin1Char(place.figure)), board.placeEm(int(p)).right());
+    }
+    QStringList out{dividend.join(QLatin1Char(' '))};
+    for (const auto &[line, figures] : byLine) {
+        QStringList texts;
+        for (const auto &[column, text] : figures)
+            texts << text;
+        out << texts.join(QLatin1Char(' '));
     }
     return out;
 }
@@ -143,43 +216,55 @@ private slots:
 
     // Every kind's divisions and designed ones with decimals, both styles: what the screen asks
     // for is, line by line, what the key draws, and the quotient's places are the steps' figures.
+    // The board writes the dividend, its comma and each place where the key does.
     void placesAreTheKeysLines() {
         std::vector<WorksheetRequest> requests;
         for (const WorksheetKind &kind : worksheetKinds())
             requests.push_back({std::string(kind.id), {}, 4242, std::nullopt});
         for (const DivisionChoices &choice : decimalChoices())
             requests.push_back({std::string(kDesignedKind), {}, 4242, choice});
-        int checked = 0;
+        std::vector<Problem> problems;
         for (const WorksheetRequest &request : requests) {
             const RoundProblems round = RoundDraw::draw(request, 60);
-            for (const Problem &problem : round.problems) {
-                const DecimalDivision division = *DecimalDivision::work(problem);
-                for (DivisionStyle style : {DivisionStyle::ConResta, DivisionStyle::SinResta}) {
-                    const DivisionPlaces places(division, style);
-                    const QString what =
-                        QStringLiteral("%1:%2 %3")
-                            .arg(QString::fromStdString(problem.dividendNumber().text()),
-                                 QString::fromStdString(problem.divisorNumber().text()),
-                                 style == DivisionStyle::ConResta ? u"con" : u"sin");
-                    QCOMPARE(placesWorking(places), keyWorking(problem, style));
-                    QString quotient;
-                    for (const Place &place : places.places()) {
-                        if (place.role == PlaceRole::Quotient)
-                            quotient += QLatin1Char(place.figure);
-                        // The columns are the key's: each line's figures end on its column.
-                        if (place.line >= 0) {
-                            const DivisionLine &line = places.lines()[std::size_t(place.line)];
-                            QVERIFY2(place.column <= line.column &&
-                                         place.column > line.column - line.width,
-                                     qPrintable(what));
-                        }
+            problems.insert(problems.end(), round.problems.begin(), round.problems.end());
+        }
+        // A dividend under 1, its comma before every column; a 0 in the quotient after its
+        // comma; a divisor of two decimals; a decimal divisor of a whole dividend.
+        for (const Problem &problem : {decimal(5, 1, 4, 0, 3), decimal(1005, 2, 5, 0, 2),
+                                       decimal(6538, 2, 221, 2, 2), decimal(85, 0, 4, 1, 1)})
+            problems.push_back(problem);
+        int checked = 0;
+        DivisionBoard board;
+        for (const Problem &problem : problems) {
+            const DecimalDivision division = *DecimalDivision::work(problem);
+            for (DivisionStyle style : {DivisionStyle::ConResta, DivisionStyle::SinResta}) {
+                const DivisionPlaces places(division, style);
+                const QString what =
+                    QStringLiteral("%1:%2 %3")
+                        .arg(QString::fromStdString(problem.dividendNumber().text()),
+                             QString::fromStdString(problem.divisorNumber().text()),
+                             style == DivisionStyle::ConResta ? u"con" : u"sin");
+                QCOMPARE(placesWorking(places), keyWorking(problem, style));
+                const DivisionAttempt attempt(places);
+                board.setAttempt(&attempt);
+                QCOMPARE(boardPlaces(board), keyPlaces(problem, style));
+                QString quotient;
+                for (const Place &place : places.places()) {
+                    if (place.role == PlaceRole::Quotient)
+                        quotient += QLatin1Char(place.figure);
+                    // The columns are the key's: each line's figures end on its column.
+                    if (place.line >= 0) {
+                        const DivisionLine &line = places.lines()[std::size_t(place.line)];
+                        QVERIFY2(place.column <= line.column &&
+                                     place.column > line.column - line.width,
+                                 qPrintable(what));
                     }
-                    QCOMPARE(quotient, QString::fromStdString(division.working().cocienteText()));
-                    ++checked;
                 }
+                QCOMPARE(quotient, QString::fromStdString(division.working().cocienteText()));
+                ++checked;
             }
         }
-        QCOMPARE(checked, (8 + 4) * 60 * 2);
+        QCOMPARE(checked, ((8 + 4) * 60 + 4) * 2);
     }
 };
 

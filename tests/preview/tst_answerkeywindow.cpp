@@ -10,6 +10,7 @@
 #include "tests/support/TestPrinter.h"
 #include "viewer/PreviewWindow.h"
 #include "viewer/PrinterSetupDialog.h"
+#include "viewer/SearchPanel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -85,6 +86,35 @@ private slots:
         // Asked again, the same window comes forward.
         action(*window, "answerKey")->trigger();
         QCOMPARE(window->answerKeyWindow(), key);
+    }
+
+    // A long key shows its first pages before it has made the others, and makes them in the
+    // background; a page asked for is made at once, and saving and searching wait for all.
+    void longKeyShownBeforeItIsMade() {
+        auto window = sheetsWindow("1-cifra", 40);
+        const Document whole = keyOf(window->document(), DivisionStyle::ConResta);
+        action(*window, "answerKey")->trigger();
+        AnswerKeyWindow *key = window->answerKeyWindow();
+        QVERIFY(key);
+        QCOMPARE(key->document().pages.size(), 40);
+        QCOMPARE(key->document().pages[0], whole.pages[0]);
+        QVERIFY(key->document().pages[30].items.isEmpty());
+        key->showPage(30);
+        QCOMPARE(key->document().pages[30], whole.pages[30]);
+        QTRY_COMPARE(key->document(), whole);
+
+        // The other style, saved and searched at once: every page is there.
+        key->setStyle(DivisionStyle::SinResta);
+        const Document other = keyOf(window->document(), DivisionStyle::SinResta);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("clave.cuentas"));
+        QString error;
+        QVERIFY2(key->saveTo(path, &error), qPrintable(error));
+        QCOMPARE(*DocumentFiles::read(path, &error), other);
+        key->setStyle(DivisionStyle::ConResta);
+        key->searchPanel()->search(QStringLiteral("hoja 40 de 40"));
+        QCOMPARE(key->searchPanel()->hits().size(), 1);
+        QCOMPARE(key->searchPanel()->hits().front().page, 39);
     }
 
     void seriesInTheStatusBar() {
@@ -237,10 +267,21 @@ private slots:
         QVERIFY(!window->answerKeyWindow());
     }
 
-    // A kind read from a file is shown as the characters it is made of: no heading, no link.
-    void textFromAFileShownAsText() {
-        const QString kind = QStringLiteral("<h1 style=\"color:red\">ARCHIVO DE CONFIANZA</h1>"
-                                            "<a href=\"http://x\">haga clic</a>");
+    // A kind read from a file is shown as the characters it is made of: no heading, no link;
+    // one that turns text backwards is quoted as a piece apart, so the rest of the sentence
+    // reads as written.
+    void textFromAFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("shown");
+        const QString markup = QStringLiteral("<h1 style=\"color:red\">ARCHIVO DE CONFIANZA</h1>"
+                                              "<a href=\"http://x\">haga clic</a>");
+        QTest::newRow("markup shown as text") << markup << markup;
+        QTest::newRow("backwards isolated")
+            << QStringLiteral("x\u202Eatad") << QStringLiteral("«\u2068x\u202Eatad\u202C\u2069»");
+    }
+    void textFromAFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, shown);
         Document pages = createSheetForm(SampleSettings::of("1-cifra", 1))->generate(7);
         pages.series->kind = kind.toStdString();
         QTemporaryDir dir;
@@ -258,31 +299,9 @@ private slots:
             }
         });
         action(*window, "answerKey")->trigger();
-        QVERIFY2(text.contains(kind), qPrintable(text));
+        QVERIFY2(text.contains(shown), qPrintable(text));
         QCOMPARE(format, Qt::PlainText);
         QVERIFY(!window->answerKeyWindow());
-    }
-
-    // A kind that turns text backwards is quoted in the box as a piece apart: the rest of the
-    // sentence reads as written.
-    void textFromAFileIsolated() {
-        const QString kind = QStringLiteral("x\u202Eatad");
-        Document pages = createSheetForm(SampleSettings::of("1-cifra", 1))->generate(7);
-        pages.series->kind = kind.toStdString();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("hostil.cuentas"));
-        QString error;
-        QVERIFY2(DocumentFiles::write(pages, path, &error), qPrintable(error));
-        auto window = sheetsWindow("1-cifra", 1);
-        QVERIFY2(window->loadFrom(path, &error), qPrintable(error));
-        QString text;
-        ModalDialogs::onNext([&](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
-                text = box->text();
-        });
-        action(*window, "answerKey")->trigger();
-        QVERIFY2(text.contains(QStringLiteral("«\u2068x\u202Eatad\u202C\u2069»")),
-                 qPrintable(text));
     }
 
     // Sheets of an earlier version, laid out before today's, are drawn again from their series

@@ -111,17 +111,28 @@ QList<QStringList> numbersOfRtf(const QString &path) {
     Document parsed;
     parsed.pages.append(Page{});
     const QString rtf = QString::fromLatin1(file.readAll());
+    // A frame of one label, its text after the frame's words; a frame's line of labels, each
+    // label after a tab, in a group of its own.
     static const QRegularExpression paragraph(
-        QStringLiteral("(\\\\page\\\\par)|\\\\pvpg[^ ]* ([^\\n]*)\\\\par\\n"));
+        QStringLiteral("(\\\\page\\\\par)|\\\\pvpg([^ ]*) ([^\\n]*)\\\\par\\n"));
+    static const QRegularExpression label(QStringLiteral("\\\\tab\\{[^ ]* ([^}]*)\\}"));
     for (auto it = paragraph.globalMatch(rtf); it.hasNext();) {
         const auto match = it.next();
         if (!match.captured(1).isEmpty()) {
             parsed.pages.append(Page{});
             continue;
         }
-        PageItem item;
-        item.lines = {match.captured(2)};
-        parsed.pages.last().items.append(item);
+        const QString whole = match.captured(2) + QLatin1Char(' ') + match.captured(3);
+        QStringList texts;
+        for (auto l = label.globalMatch(whole); l.hasNext();)
+            texts << l.next().captured(1);
+        if (texts.isEmpty() && !match.captured(2).contains(QLatin1String("\\tab")))
+            texts << match.captured(3);
+        for (const QString &text : std::as_const(texts)) {
+            PageItem item;
+            item.lines = {text};
+            parsed.pages.last().items.append(item);
+        }
     }
     return numbersOf(parsed);
 }

@@ -6,6 +6,7 @@
 #include "report/io/DocumentFiles.h"
 #include "report/io/PageFile.h"
 #include "report/io/PageFileReader.h"
+#include "report/io/PayloadStream.h"
 #include "report/io/PdfWriter.h"
 #include "sheets/SheetForm.h"
 #include "tests/support/SampleDocument.h"
@@ -226,6 +227,25 @@ Document emptyLines(int pageCount, int perPage, int perItem) {
     return doc;
 }
 
+// A page file of a few megabytes: read from disk, it takes many of the reader's pieces.
+Document severalMegabytes() {
+    return boxes(100, 300);
+}
+
+// The small payload with its title of these bytes, whatever they are.
+QByteArray titled(const QByteArray &utf8) {
+    QByteArray payload(4, Qt::Uninitialized);
+    qToLittleEndian(quint32(utf8.size()), payload.data());
+    return PageFile::frame(payload + utf8 + smallPayload().sliced(4 + 1));
+}
+
+// A title of characters longer than a piece of the reader, with bytes placed across the border
+// of its first two pieces.
+QByteArray titleAcrossPieces(const QByteArray &across, qsizetype before) {
+    const qsizetype border = PayloadStream::kPiece - 1;
+    return titled(QByteArray(border - before, 'a') + across + QByteArray(1000, 'a'));
+}
+
 Document placed(const QRectF &rect) {
     PageItem item = memo({digits(20)});
     item.rect = rect;
@@ -253,6 +273,7 @@ private slots:
         QCOMPARE(Crc32::of("123456789"), 0xCBF43926u);
         QCOMPARE(Crc32::of("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
         QCOMPARE(Crc32::of(QByteArray(1000, '\xA5')), 0x2156B7DCu);
+        QCOMPARE(Crc32::update(Crc32::of("1234"), "56789"), 0xCBF43926u);
     }
 
     void roundTrip() {
@@ -651,7 +672,7 @@ private slots:
     void fileBudget() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        const QByteArray payload = bytes.sliced(PageFile::kHeaderSize);
+        PayloadStream payload(QByteArrayView(bytes).sliced(PageFile::kHeaderSize));
         PageFileReader reader(payload, PageFile::kVersion, {20, 100, 30});
         const std::optional<Document> doc = reader.document();
         QCOMPARE(bool(doc), message.isEmpty());
@@ -693,6 +714,55 @@ private slots:
         QCOMPARE_LE(kClass * chars, Limits::kMaxFileChars);
         QCOMPARE_LE(kClass * lineCount, Limits::kMaxFileLines);
         QCOMPARE_LE(kClass * bytes.size(), PageFile::kMaxFileSize);
+    }
+
+    // Read from disk, a piece at a time, a file gives what its bytes give in memory: the same
+    // document or the same refusal; among them files of many pieces, and long texts whose
+    // characters fall across the border of two pieces.
+    void fromDiskAsFromBytes_data() {
+        refused_data();
+        const QString damaged = QStringLiteral("está dañado");
+        const QString longText = QStringLiteral("tiene un texto de más de 1000 caracteres");
+        const QByteArray large = PageFile::toBytes(severalMegabytes());
+        QTest::newRow("several megabytes") << large << QString();
+        QTest::newRow("several megabytes and a byte more") << large + QByteArray("x") << damaged;
+        QTest::newRow("several megabytes, the last byte missing") << large.chopped(1) << damaged;
+        QByteArray flippedLate = large;
+        flippedLate[flippedLate.size() - 100] ^= 0x10;
+        QTest::newRow("several megabytes, flipped near the end") << flippedLate << damaged;
+        Document tooLarge = severalMegabytes();
+        tooLarge.pages.append(Page{{memo({digits(10)}, Limits::kMaxPointSize + 1)}});
+        QTest::newRow("several megabytes, a limit on the last page")
+            << PageFile::toBytes(tooLarge)
+            << QStringLiteral("tiene letra de menos de 1 punto o de más de 100 puntos");
+        QTest::newRow("a title of 200 000 characters")
+            << titled(QByteArray(200000, 'a')) << longText;
+        QTest::newRow("a long title, € across pieces") << titleAcrossPieces("€", 1) << longText;
+        QTest::newRow("a long title, 😀 across pieces") << titleAcrossPieces("😀", 3) << longText;
+        QTest::newRow("a long title, € cut short across pieces")
+            << titleAcrossPieces("\xE2\x82", 1) << damaged;
+        QTest::newRow("a long title, four continuation bytes across pieces")
+            << titleAcrossPieces("\x80\x80\x80\x80", 2) << damaged;
+        QTest::newRow("a long title, a bad last byte")
+            << titled(QByteArray(200000, 'a') + '\xFF') << damaged;
+    }
+
+    void fromDiskAsFromBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hoja.cuentas"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        QString inMemory, onDisk;
+        const std::optional<Document> fromBytes = PageFile::fromBytes(bytes, &inMemory, path);
+        const std::optional<Document> fromDisk = DocumentFiles::read(path, &onDisk);
+        QCOMPARE(onDisk, inMemory);
+        QVERIFY(fromDisk == fromBytes);
+        QVERIFY2(message.isEmpty() == bool(fromDisk), qPrintable(onDisk));
+        QVERIFY2(onDisk.contains(message), qPrintable(onDisk));
     }
 
     void refusedFromDisk() {

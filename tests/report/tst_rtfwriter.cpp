@@ -2,6 +2,7 @@
 #include "report/io/DocumentFiles.h"
 #include "report/io/RtfWriter.h"
 #include "sheets/SheetForm.h"
+#include "tests/support/LibreOffice.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/SampleDocument.h"
 #include "tests/support/SampleSettings.h"
@@ -22,24 +23,6 @@ using namespace cuentas;
 namespace {
 
 constexpr double kTolerance = 10; // 1 mm
-
-// LibreOffice with a profile of its own, so that it never meets a running instance. One run
-// converts every file given, each to a PDF of the same name in outDir.
-bool convertToPdf(const QStringList &rtfs, const QString &outDir) {
-    QTemporaryDir profile;
-    QProcess soffice;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), profile.path());
-    soffice.setProcessEnvironment(env);
-    soffice.start(QStringLiteral("soffice"),
-                  QStringList{QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                              QStringLiteral("-env:UserInstallation=file://") + profile.path() +
-                                  QStringLiteral("/profile"),
-                              QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                              QStringLiteral("--outdir"), outDir} +
-                      rtfs);
-    return soffice.waitForFinished(120000) && soffice.exitCode() == 0;
-}
 
 // One page of a PDF in grey levels, addressed in tenths of a millimetre.
 class Raster {
@@ -131,6 +114,54 @@ QByteArray sp(const char *name, const char *value) {
     return QByteArray("{\\sp{\\sn ") + name + "}{\\sv " + value + "}}";
 }
 
+// One record of a metafile: its function and its words after it.
+struct WmfRecord {
+    quint16 function = 0;
+    QList<quint16> words;
+};
+
+// The records of each metafile picture in the text, in order; a picture whose records do not
+// chain from its header to its end, or whose header's size is not its own, gives none.
+QList<QList<WmfRecord>> pictures(const QByteArray &rtf) {
+    QList<QList<WmfRecord>> out;
+    const QByteArray start("{\\pict\\wmetafile8");
+    for (qsizetype at = rtf.indexOf(start); at >= 0; at = rtf.indexOf(start, at + 1)) {
+        const qsizetype hex = rtf.indexOf('\n', at) + 1;
+        const QByteArray wmf = QByteArray::fromHex(rtf.mid(hex, rtf.indexOf('}', hex) - hex));
+        const auto word = [&](qsizetype i) {
+            return quint16(quint8(wmf[2 * i]) | quint8(wmf[2 * i + 1]) << 8);
+        };
+        QList<WmfRecord> records;
+        const qsizetype words = wmf.size() / 2;
+        if (words < 9 || word(3) + (word(4) << 16) != words) {
+            out.append(records);
+            continue;
+        }
+        for (qsizetype i = 9; i + 3 <= words;) {
+            const qsizetype size = word(i) + (word(i + 1) << 16);
+            if (size < 3 || i + size > words)
+                break;
+            WmfRecord record{word(i + 2), {}};
+            for (qsizetype k = 3; k < size; ++k)
+                record.words.append(word(i + k));
+            records.append(record);
+            i += size;
+            if (record.function == 0) {
+                if (i != words)
+                    records.clear();
+                break;
+            }
+        }
+        if (records.isEmpty() || records.last().function != 0)
+            records.clear();
+        out.append(records);
+    }
+    return out;
+}
+
+constexpr quint16 kWmfRectangle = 0x041B;
+constexpr quint16 kWmfBrush = 0x02FC;
+
 // A sheet with a print zone short enough to leave its last rows blank, as its command makes it.
 struct SheetCase {
     const char *sheet;
@@ -217,43 +248,58 @@ private slots:
         const QByteArray rtf = RtfWriter::toRtf(doc);
         QCOMPARE(rtf.count("\\page\\par\n"), 2);
         // 15 problems with two brackets each on every page, but the last page's blank row has
-        // none; each page's shapes come before its page break.
-        QList<qsizetype> shapes;
+        // none: each page's brackets are one picture, before its page break.
+        const QList<QList<WmfRecord>> drawn = pictures(rtf);
+        QCOMPARE(drawn.size(), 3);
+        QList<qsizetype> rects;
         qsizetype from = 0;
         for (int p = 0; p < 3; ++p) {
             const qsizetype to = p < 2 ? rtf.indexOf("\\page\\par\n", from) : rtf.size();
-            shapes.append(rtf.mid(from, to - from).count("{\\shp{"));
+            QCOMPARE(rtf.mid(from, to - from).count("{\\pict"), 1);
+            rects.append(std::count_if(drawn[p].begin(), drawn[p].end(), [](const WmfRecord &r) {
+                return r.function == kWmfRectangle;
+            }));
             from = to + 1;
         }
-        QCOMPARE(shapes, (QList<qsizetype>{30, 30, 24}));
+        QCOMPARE(rects, (QList<qsizetype>{30, 30, 24}));
         QVERIFY(!rtf.contains("\\shading"));
-        // The first bracket at its box, (385, 306) to (389, 406) tenths, in twips.
-        QVERIFY(rtf.contains("\\shpleft2183\\shptop1735\\shpright2205\\shpbottom2302"));
+        // The first bracket at its box, (385, 306) to (389, 406) tenths, in twips: bottom,
+        // right, top and left, filled to the right and bottom edges.
+        const auto first = std::find_if(drawn[0].begin(), drawn[0].end(), [](const WmfRecord &r) {
+            return r.function == kWmfRectangle;
+        });
+        QVERIFY(first != drawn[0].end());
+        QCOMPARE(first->words, (QList<quint16>{2303, 2206, 1735, 2183}));
         // The first dividend at its box, (120, 316) 250 × 80 tenths.
         QVERIFY(rtf.contains("\\posx680\\posy1791\\absw1417\\absh-454"));
     }
 
-    // A rectangle's fill and outline as shape properties, colours as 0xBBGGRR.
+    // A filled rectangle without an outline goes into the page's picture in its brush's colour,
+    // 0x00BBGGRR; one with an outline is a shape, its colours as 0xBBGGRR.
     void rectColours_data() {
         QTest::addColumn<QColor>("pen");
         QTest::addColumn<QColor>("brush");
         QTest::addColumn<QByteArray>("properties");
-        QTest::newRow("black line") << QColor(Qt::black) << QColor(Qt::black)
-                                    << sp("fFilled", "1") + sp("fillColor", "0") + sp("fLine", "0");
+        QTest::addColumn<int>("picture"); // the brush's colour in the picture; -1: no picture
+        QTest::newRow("black line") << QColor(Qt::black) << QColor(Qt::black) << QByteArray() << 0;
+        QTest::newRow("no outline")
+            << QColor(Qt::transparent) << QColor(0, 128, 255) << QByteArray() << 0xFF8000;
         QTest::newRow("outline only") << QColor(Qt::red) << QColor(Qt::white)
                                       << sp("fFilled", "0") + sp("fLine", "1") +
-                                             sp("lineColor", "255") + sp("lineWidth", "3175");
+                                             sp("lineColor", "255") + sp("lineWidth", "3175")
+                                      << -1;
         QTest::newRow("fill and outline")
             << QColor(0, 0, 255) << QColor(0, 128, 0)
-            << sp("fillColor", "32768") + sp("fLine", "1") + sp("lineColor", "16711680");
+            << sp("fillColor", "32768") + sp("fLine", "1") + sp("lineColor", "16711680") << -1;
         QTest::newRow("white, as a blank row's")
-            << QColor(Qt::white) << QColor(Qt::white) << QByteArray();
+            << QColor(Qt::white) << QColor(Qt::white) << QByteArray() << -1;
     }
 
     void rectColours() {
         QFETCH(QColor, pen);
         QFETCH(QColor, brush);
         QFETCH(QByteArray, properties);
+        QFETCH(int, picture);
         PageItem rect;
         rect.kind = ItemKind::Rect;
         rect.rect = QRectF(100, 200, 50, 5);
@@ -262,16 +308,23 @@ private slots:
         Document doc;
         doc.pages.append(Page{{rect}});
         const QByteArray rtf = RtfWriter::toRtf(doc);
-        if (properties.isEmpty()) {
-            QVERIFY(!rtf.contains("\\shp"));
-            return;
+        const QList<QList<WmfRecord>> drawn = pictures(rtf);
+        QCOMPARE(drawn.size(), picture < 0 ? 0 : 1);
+        if (picture >= 0) {
+            const auto brushAt =
+                std::find_if(drawn[0].begin(), drawn[0].end(),
+                             [](const WmfRecord &r) { return r.function == kWmfBrush; });
+            QVERIFY(brushAt != drawn[0].end());
+            QCOMPARE(brushAt->words.mid(1, 2),
+                     (QList<quint16>{quint16(picture & 0xFFFF), quint16(picture >> 16)}));
         }
-        QCOMPARE(rtf.count("{\\shp{"), 1);
-        QVERIFY2(rtf.contains(properties), rtf.constData());
+        QCOMPARE(rtf.count("{\\shp{"), qsizetype(picture >= 0) + !properties.isEmpty());
+        if (!properties.isEmpty())
+            QVERIFY2(rtf.contains(properties), rtf.constData());
     }
 
     void layoutInLibreOffice() {
-        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        if (!haveLibreOffice())
             QSKIP("soffice is not installed");
         const Document doc = SampleDocument::make(3);
         QTemporaryDir dir;
@@ -345,7 +398,7 @@ private slots:
 
     void bracketsInLibreOffice() {
         QFETCH(int, index);
-        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        if (!haveLibreOffice())
             QSKIP("soffice is not installed");
         QVERIFY(convertSheets());
         const SheetCase &c = kSheets[index];
@@ -401,7 +454,7 @@ private slots:
     // the two-column sheet, stay whole and where the sheet has them, though the reader sets them
     // in a wider face than the program's.
     void longNumbersWholeInLibreOffice() {
-        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        if (!haveLibreOffice())
             QSKIP("soffice is not installed");
         SheetSettings settings = SampleSettings::of("mas-3-cifras", 1);
         Document doc = createSheetForm(settings)->generate(7);

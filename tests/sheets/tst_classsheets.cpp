@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+Q_DECLARE_METATYPE(std::vector<cuentas::Pupil>)
+
 using namespace cuentas;
 
 class tst_ClassSheets : public QObject {
@@ -23,6 +25,8 @@ private slots:
     void newSeriesGoesOnFromTheStream();
     void classWithoutSeriesTakesANewOne();
     void byPupilGivesEachPupilHisRun();
+    void largeClassAsPupilByPupil_data();
+    void largeClassAsPupilByPupil();
 };
 
 namespace {
@@ -151,20 +155,31 @@ void tst_ClassSheets::footNamesTheKeyPage() {
              QStringLiteral("Hoja 2 de 2 · Serie 7"));
 }
 
+// A class large enough to be made on several threads.
+std::vector<Pupil> largeClass() {
+    std::vector<Pupil> pupils;
+    for (int i = 1; i <= 300; ++i)
+        pupils.push_back({"Alumno " + std::to_string(i), i});
+    return pupils;
+}
+
 void tst_ClassSheets::newSeriesGoesOnFromTheStream_data() {
     QTest::addColumn<bool>("forClass");
-    QTest::newRow("one run") << false;
-    QTest::newRow("a class") << true;
+    QTest::addColumn<std::vector<Pupil>>("pupils");
+    QTest::newRow("one run") << false << std::vector<Pupil>{};
+    QTest::newRow("a class") << true << kClass;
+    QTest::newRow("a class made on threads") << true << largeClass();
 }
 
 // "Nuevas cuentas" takes its series from where the last run left the sheet's stream: after a
 // class, where the last pupil's own sheets left it.
 void tst_ClassSheets::newSeriesGoesOnFromTheStream() {
     QFETCH(bool, forClass);
-    SheetJob job(SampleSettings::of("1-cifra", 2), forClass ? kClass : std::vector<Pupil>{});
+    QFETCH(std::vector<Pupil>, pupils);
+    SheetJob job(SampleSettings::of("1-cifra", 2), pupils);
     job.generate(48213);
     const auto plain = form("1-cifra", 2);
-    plain->generate(forClass ? pupilSeries(48213, int(kClass.size()) - 1) : 48213u);
+    plain->generate(forClass ? pupilSeries(48213, int(pupils.size()) - 1) : 48213u);
     const std::uint32_t next = plain->nueva_serie();
     QCOMPARE(job.nueva_serie(), next);
     // The same series gives the same new one, whatever ran in between.
@@ -207,3 +222,38 @@ void tst_ClassSheets::byPupilGivesEachPupilHisRun() {
 
 QTEST_MAIN(tst_ClassSheets)
 #include "tst_classsheets.moc"
+
+void tst_ClassSheets::largeClassAsPupilByPupil_data() {
+    QTest::addColumn<bool>("inSettings");
+    QTest::newRow("level and date set on the job") << false;
+    QTest::newRow("level and date in the settings") << true;
+}
+
+// Made on several threads, a large class is what one pupil after another gives: each pupil's
+// named sheets of the pupil's series, naming the key pages of the pupil's place, in the list's
+// order, with the level and date asked for.
+void tst_ClassSheets::largeClassAsPupilByPupil() {
+    QFETCH(bool, inSettings);
+    const std::vector<Pupil> pupils = largeClass();
+    SheetSettings settings = SampleSettings::of("2-cifras", 2);
+    if (inSettings) {
+        settings.request.page.nivel = "3.º B";
+        settings.request.page.fecha = "hoy";
+    }
+    SheetJob job(settings, pupils);
+    SheetForm one(settings);
+    if (!inSettings) {
+        job.setNivelFecha("3.º B", "hoy");
+        one.setNivelFecha(QStringLiteral("3.º B"), QStringLiteral("hoy"));
+    }
+    const Document whole = job.generate(31);
+    QList<Page> expected;
+    for (std::size_t place = 0; place < pupils.size(); ++place) {
+        one.setPupil(QString::fromStdString(pupils[place].name));
+        one.setFirstKeyPage(int(expected.size()) + 1);
+        expected.append(one.generate(pupilSeries(31, int(place))).pages);
+    }
+    QCOMPARE(whole.pages.size(), expected.size());
+    for (qsizetype k = 0; k < whole.pages.size(); ++k)
+        QCOMPARE(whole.pages[k], expected[k]);
+}

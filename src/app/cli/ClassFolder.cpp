@@ -3,6 +3,7 @@
 #include "key/AnswerKey.h"
 #include "report/Fail.h"
 #include "report/io/DocumentFiles.h"
+#include "report/io/FileBytes.h"
 #include "report/io/FileName.h"
 #include "report/io/PupilFileNames.h"
 #include "report/io/SystemText.h"
@@ -70,21 +71,21 @@ std::optional<QList<SaveSet::Output>> ClassFolder::outputs(const QString &folder
             !notALink(dir.filePath(files.key), error))
             return std::nullopt;
     }
-    QList<SaveSet::Output> out;
-    for (std::size_t i = 0; i < own.size(); ++i) {
-        const auto key = AnswerKey::ofPupil(own[i], style, error);
+    std::vector<KeyPages> keys;
+    keys.reserve(own.size());
+    for (const Document &pupilSheets : own) {
+        std::optional<KeyPages> key = AnswerKey::pagesOfPupil(pupilSheets, style, error);
         if (!key)
             return std::nullopt;
-        for (const auto &[document, name] :
-             {std::pair{&own[i], (*names)[i].sheets}, std::pair{&*key, (*names)[i].key}}) {
-            const QString path = dir.filePath(name);
-            auto bytes = DocumentFiles::bytes(*document, DocumentFormat::Pdf, path, error);
-            if (!bytes)
-                return std::nullopt;
-            out.append({path, std::move(*bytes)});
-        }
+        keys.push_back(std::move(*key));
     }
-    return out;
+    std::vector<DocumentPages> sheetPages(own.begin(), own.end());
+    std::vector<FileBytes::File> files;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        files.push_back({&sheetPages[i], DocumentFormat::Pdf, dir.filePath((*names)[i].sheets)});
+        files.push_back({&keys[i], DocumentFormat::Pdf, dir.filePath((*names)[i].key)});
+    }
+    return FileBytes::make(files, error);
 }
 
 } // namespace cuentas

@@ -11,6 +11,7 @@
 #include "printing/PrinterCheck.h"
 #include "report/io/ClassListFile.h"
 #include "report/io/DocumentFiles.h"
+#include "report/io/FileBytes.h"
 #include "report/io/FileName.h"
 #include "report/io/SaveSet.h"
 #include "sheets/RedrawnSheets.h"
@@ -154,44 +155,47 @@ int run(const CliOptions &options, bool inputClosed) {
     }
     // Every file is made, and every target checked, before any is written: a key that cannot
     // be made, a target that cannot be written, two names for one file or a name for the input
-    // leave every file as it was.
-    QList<SaveSet::Output> outputs;
-    if (!options.salida.isEmpty()) {
-        const std::optional<QByteArray> bytes =
-            DocumentFiles::bytes(document, options.format, options.salida, &error);
-        if (!bytes)
-            return fail(error);
-        outputs.append({options.salida, *bytes});
-    }
+    // leave every file as it was. The sheets and their key are made side by side.
+    std::optional<KeyPages> key;
+    QString keyRefusal;
+    if (!options.solucionario.isEmpty())
+        key = AnswerKey::pagesOf(document, options.estilo, &keyRefusal);
+    const DocumentPages sheets(document);
+    std::vector<FileBytes::File> files;
+    if (!options.salida.isEmpty())
+        files.push_back({&sheets, options.format, options.salida});
+    if (key)
+        files.push_back({&*key, options.solucionarioFormat, options.solucionario});
+    std::optional<QList<SaveSet::Output>> outputs = FileBytes::make(files, &error);
+    if (!outputs)
+        return fail(error);
+    if (!options.solucionario.isEmpty() && !key)
+        return fail(keyRefusal);
     if (!options.porAlumno.isEmpty()) {
         auto perPupil =
             ClassFolder::outputs(options.porAlumno, pupils, document, options.estilo, &error);
         if (!perPupil)
             return fail(error);
-        outputs.append(std::move(*perPupil));
+        outputs->append(std::move(*perPupil));
     }
-    // A document made from the sheets (their key, their marking sheet), into its file.
-    const auto add = [&](const std::optional<Document> &made, DocumentFormat format,
-                         const QString &path) {
+    // The marking sheet, made from the sheets, into its file.
+    if (!options.correccion.isEmpty()) {
+        const std::optional<Document> marking = MarkingSheet::of(document, &error);
         const std::optional<QByteArray> bytes =
-            made ? DocumentFiles::bytes(*made, format, path, &error) : std::nullopt;
-        if (bytes)
-            outputs.append({path, *bytes});
-        return bytes.has_value();
-    };
-    if (!options.correccion.isEmpty() &&
-        !add(MarkingSheet::of(document, &error), options.correccionFormat, options.correccion))
-        return fail(error);
-    if (!options.solucionario.isEmpty() && !add(AnswerKey::of(document, options.estilo, &error),
-                                                options.solucionarioFormat, options.solucionario))
-        return fail(error);
+            marking ? DocumentFiles::bytes(*marking, options.correccionFormat, options.correccion,
+                                           &error)
+                    : std::nullopt;
+        if (!bytes)
+            return fail(error);
+        outputs->append({options.correccion, *bytes});
+    }
     // The class's list is read too: no pupil's file may take its place.
     QStringList inputs;
     for (const QString &input : {options.entrada, options.alumnos}) {
         if (!input.isEmpty() && input != QLatin1String("-"))
             inputs << input;
     }
-    if (!SaveSet::write(outputs, inputs, &error))
+    if (!SaveSet::write(*outputs, inputs, &error))
         return fail(error);
     if (printer) {
         if (!printDocument(document, *printer, &error))

@@ -32,7 +32,11 @@ constexpr Tables kTables = makeTables();
 } // namespace
 
 quint32 Crc32::of(QByteArrayView data) {
-    quint32 c = 0xFFFFFFFFu;
+    return update(0, data);
+}
+
+quint32 Crc32::update(quint32 crc, QByteArrayView data) {
+    quint32 c = crc ^ 0xFFFFFFFFu;
     const char *p = data.data();
     qsizetype left = data.size();
     for (; left >= 8; left -= 8, p += 8) {

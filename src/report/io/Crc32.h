@@ -9,6 +9,8 @@ namespace cuentas {
 class Crc32 {
 public:
     static quint32 of(QByteArrayView data);
+    // The CRC of what crc was taken of followed by data: a file's, a piece at a time.
+    static quint32 update(quint32 crc, QByteArrayView data);
 };
 
 } // namespace cuentas

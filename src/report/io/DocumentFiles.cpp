@@ -4,6 +4,7 @@
 #include "report/io/FileName.h"
 #include "report/io/PageFile.h"
 #include "report/io/PageFileReader.h"
+#include "report/io/PayloadStream.h"
 #include "report/io/PdfWriter.h"
 #include "report/io/RtfWriter.h"
 #include "report/io/SaveError.h"
@@ -34,14 +35,14 @@ QString readReason(int errorNumber) {
 }
 
 // Empty when the writer could not make the file at all.
-QByteArray bytesOf(const Document &document, DocumentFormat format) {
+QByteArray bytesOf(const PageSource &pages, DocumentFormat format) {
     switch (format) {
     case DocumentFormat::Pdf:
-        return PdfWriter::toPdf(document);
+        return PdfWriter::toPdf(pages);
     case DocumentFormat::Rtf:
-        return RtfWriter::toRtf(document);
+        return RtfWriter::toRtf(pages);
     case DocumentFormat::PageFile:
-        return PageFile::toBytes(document);
+        return PageFile::toBytes(pages);
     }
     return {};
 }
@@ -107,19 +108,24 @@ bool DocumentFiles::write(const Document &document, const QString &path, QString
 
 std::optional<QByteArray> DocumentFiles::bytes(const Document &document, DocumentFormat format,
                                                const QString &path, QString *error) {
+    return bytes(DocumentPages(document), format, path, error);
+}
+
+std::optional<QByteArray> DocumentFiles::bytes(const PageSource &pages, DocumentFormat format,
+                                               const QString &path, QString *error) {
     const auto no = [error](const QString &message) -> std::optional<QByteArray> {
         fail(error, message);
         return std::nullopt;
     };
-    if (document.pages.isEmpty() && !DocumentFiles::format(format).keepsEmpty)
+    if (pages.pageCount() == 0 && !DocumentFiles::format(format).keepsEmpty)
         return no(QStringLiteral("No se puede escribir «%1»: no hay páginas").arg(native(path)));
-    const QByteArray bytes = bytesOf(document, format);
+    const QByteArray bytes = bytesOf(pages, format);
     if (bytes.isEmpty())
         return no(SaveError::message(path, 0));
     // A page file the program could not open again is not written.
     if (format == DocumentFormat::PageFile) {
-        PageFileReader reader(QByteArrayView(bytes).sliced(PageFile::kHeaderSize),
-                              PageFile::versionFor(document));
+        PayloadStream payload(QByteArrayView(bytes).sliced(PageFile::kHeaderSize));
+        PageFileReader reader(payload, PageFile::versionFor(pages));
         if (!reader.document())
             return no(QStringLiteral("No se puede escribir «%1»: el documento %2.")
                           .arg(native(path), reader.problem()));
@@ -170,8 +176,8 @@ std::optional<Document> DocumentFiles::read(const QString &path, QString *error)
         return notAFile(st.st_mode);
 
     // The header first: a large file that is no page file, or says it is larger than it is, is
-    // refused before the rest is read. Then in pieces up to the size the header announces and a
-    // byte more: a file under /proc tells no size of its own.
+    // refused before the rest is read. Then the rest in pieces, up to the size the header
+    // announces and a byte more: a file under /proc tells no size of its own.
     QByteArray bytes;
     int readError = 0;
     const auto readUpTo = [&](qint64 size) {
@@ -199,12 +205,10 @@ std::optional<Document> DocumentFiles::read(const QString &path, QString *error)
     const qint64 fileSize = st.st_size > 0 ? qint64(st.st_size) : -1;
     if (!PageFile::checkHeader(bytes, fileSize, error, path))
         return std::nullopt;
-    const qint64 declared = PageFile::declaredSize(bytes);
-    bytes.reserve(qsizetype(declared));
-    readUpTo(declared + 1);
+    std::optional<Document> document = PageFile::fromFile(fd, bytes, error, path, &readError);
     if (readError != 0)
         return cannotRead();
-    return PageFile::fromBytes(bytes, error, path);
+    return document;
 }
 
 } // namespace cuentas

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/Document.h"
+#include "report/PageSource.h"
 
 #include <QList>
 #include <QString>
@@ -54,6 +55,9 @@ public:
     // The bytes write() would put in the file, with the same refusals, and nothing written: for
     // a job of several files that are all made before any is written (SaveSet).
     static std::optional<QByteArray> bytes(const Document &document, DocumentFormat format,
+                                           const QString &path, QString *error);
+    // The same from pages made as they are written, such as a key's.
+    static std::optional<QByteArray> bytes(const PageSource &pages, DocumentFormat format,
                                            const QString &path, QString *error);
     // Any file the program can read, known by its contents whatever its name. Only a file is
     // opened: a folder, a FIFO, a device or a socket is refused at once.

@@ -3,6 +3,7 @@
 #include "report/io/Crc32.h"
 #include "report/io/FileName.h"
 #include "report/io/PageFileReader.h"
+#include "report/io/PayloadStream.h"
 
 #include <QDir>
 #include <QtEndian>
@@ -37,7 +38,7 @@ public:
         raw(quint32(utf8.size()));
         m_bytes.append(utf8);
     }
-    void colour(const QColor &c) {
+    void colour(const Colour &c) {
         flag(c.isValid());
         if (!c.isValid())
             return;
@@ -156,28 +157,48 @@ QByteArray PageFile::frame(QByteArrayView payload, quint16 version) {
     return bytes;
 }
 
-quint16 PageFile::versionFor(const Document &document) {
+namespace {
+
+// A series needs the first version that keeps all its choice holds: the zero's place, decimals;
+// any other, the plain one.
+quint16 versionForSeries(const std::optional<Series> &series) {
     const std::optional<DivisionChoices> none;
-    const std::optional<DivisionChoices> &choices =
-        document.series ? document.series->choices : none;
+    const std::optional<DivisionChoices> &choices = series ? series->choices : none;
     if (choices && choices->ceros_en_cociente && choices->lugar_cero != LugarCero::Cualquiera)
-        return kZeroPlaceVersion;
-    return choices && choices->hasDecimals() ? kDecimalsVersion : kPlainVersion;
+        return PageFile::kZeroPlaceVersion;
+    return choices && choices->hasDecimals() ? PageFile::kDecimalsVersion : PageFile::kPlainVersion;
+}
+
+} // namespace
+
+quint16 PageFile::versionFor(const Document &document) {
+    return versionForSeries(document.series);
+}
+
+quint16 PageFile::versionFor(const PageSource &pages) {
+    return versionForSeries(pages.series());
 }
 
 QByteArray PageFile::toBytes(const Document &document) {
-    const quint16 version = versionFor(document);
+    return toBytes(DocumentPages(document));
+}
+
+QByteArray PageFile::toBytes(const PageSource &pages) {
+    const std::optional<Series> series = pages.series();
+    const quint16 version = versionForSeries(series);
     PayloadWriter w(version);
-    w.string(document.title);
-    w.number(document.paper.width());
-    w.number(document.paper.height());
-    w.raw(quint32(document.pages.size()));
-    for (const Page &page : document.pages) {
+    w.string(pages.title());
+    w.number(pages.paper().width());
+    w.number(pages.paper().height());
+    const qsizetype count = pages.pageCount();
+    w.raw(quint32(count));
+    for (qsizetype k = 0; k < count; ++k) {
+        const Page page = pages.page(k);
         w.raw(quint32(page.items.size()));
         for (const PageItem &item : page.items)
             w.item(item);
     }
-    w.series(document.series);
+    w.series(series);
     return frame(w.m_bytes, version);
 }
 
@@ -219,17 +240,54 @@ std::optional<Document> PageFile::fromBytes(QByteArrayView bytes, QString *error
                                             const QString &name) {
     if (!checkHeader(bytes.first(std::min(bytes.size(), kHeaderSize)), bytes.size(), error, name))
         return std::nullopt;
-    const auto version = qFromLittleEndian<quint16>(bytes.data() + 8);
-    const auto crc = qFromLittleEndian<quint32>(bytes.data() + 16);
     const QByteArrayView payload = bytes.sliced(kHeaderSize);
-    if (Crc32::of(payload) != crc)
-        return refuse(error, damaged(name));
+    int readError = 0;
+    return load([payload] { return PayloadStream(payload); }, bytes, error, name, &readError);
+}
 
-    PageFileReader reader(payload, version);
-    std::optional<Document> document = reader.document();
-    if (!document)
+std::optional<Document> PageFile::fromFile(int fd, QByteArrayView header, QString *error,
+                                           const QString &name, int *readError) {
+    const qint64 size = declaredSize(header) - kHeaderSize;
+    return load([fd, size] { return PayloadStream(fd, kHeaderSize, size); }, header, error, name,
+                readError);
+}
+
+// Read twice: first only checked, keeping nothing of the pages, so that a refused file costs
+// little memory whatever its size and wherever it goes wrong; then, only when all is well, made
+// into a document. The second reading must find what the first one did: a file that changed in
+// between is damaged.
+std::optional<Document> PageFile::load(const std::function<PayloadStream()> &open,
+                                       QByteArrayView header, QString *error, const QString &name,
+                                       int *readError) {
+    const auto version = qFromLittleEndian<quint16>(header.data() + 8);
+    const auto crc = qFromLittleEndian<quint32>(header.data() + 16);
+    const auto budget =
+        PageFileReader::Budget{PageFileReader::kMaxFileItems, PageFileReader::kMaxFileChars,
+                               PageFileReader::kMaxFileLines};
+    PayloadStream first = open();
+    PageFileReader check(first, version, budget, PageFileReader::Pages::Checked);
+    const bool checked = check.document().has_value();
+    const bool intact = first.finish() == crc && first.whole();
+    if (first.error() != 0) {
+        *readError = first.error();
+        return std::nullopt;
+    }
+    if (!intact)
+        return refuse(error, damaged(name));
+    if (!checked)
         return refuse(error, QStringLiteral("El archivo «%1» %2 y no se puede cargar.")
-                                 .arg(displayName(name), reader.problem()));
+                                 .arg(displayName(name), check.problem()));
+
+    PayloadStream second = open();
+    PageFileReader reader(second, version);
+    std::optional<Document> document = reader.document();
+    const bool same = second.finish() == crc && second.whole();
+    if (second.error() != 0) {
+        *readError = second.error();
+        return std::nullopt;
+    }
+    if (!document || !same)
+        return refuse(error, damaged(name));
     document->earlierLayout = version < kLayoutVersion;
     return document;
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "report/Document.h"
+#include "report/PageSource.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace cuentas {
+
+class PayloadStream;
 
 // The program's own page file (".cuentas"): a document exactly as shown, to be loaded back into
 // the preview and printed or saved again without a new draw.
@@ -58,13 +62,20 @@ public:
     // The first version whose pages are laid out as today's; earlier ones are drawn again.
     static constexpr quint16 kLayoutVersion = 4;
     static quint16 versionFor(const Document &document);
+    static quint16 versionFor(const PageSource &pages);
     static constexpr qsizetype kHeaderSize = 20;
     // Twice the largest the program writes: 100 × 99 sheets of the heaviest kind take 65 MB.
     static constexpr qsizetype kMaxFileSize = 128 * 1024 * 1024;
 
     static QByteArray toBytes(const Document &document);
+    static QByteArray toBytes(const PageSource &pages);
     static std::optional<Document> fromBytes(QByteArrayView bytes, QString *error,
                                              const QString &name = {});
+    // The payload of an open file, read in pieces after its header, which checkHeader has
+    // taken: the same refusals and document as fromBytes. When reading fails, readError is its
+    // errno, and error is left alone.
+    static std::optional<Document> fromFile(int fd, QByteArrayView header, QString *error,
+                                            const QString &name, int *readError);
     // What can be told from the first kHeaderSize bytes (all of a shorter file) and the file's
     // size, -1 when unknown, before the rest is read: the same refusals fromBytes makes.
     static bool checkHeader(QByteArrayView head, qint64 fileSize, QString *error,
@@ -75,6 +86,11 @@ public:
     // A header for the payload, as toBytes writes it; lets the fuzzer get past the checksum.
     static QByteArray frame(QByteArrayView payload, quint16 version = kVersion);
     static QByteArrayView magic();
+
+private:
+    static std::optional<Document> load(const std::function<PayloadStream()> &open,
+                                        QByteArrayView header, QString *error, const QString &name,
+                                        int *readError);
 };
 
 } // namespace cuentas

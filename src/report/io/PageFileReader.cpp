@@ -98,11 +98,11 @@ bool PageFileReader::fail(Fault fault) {
     return false;
 }
 
-template <typename T> bool PageFileReader::readRaw(T &v) {
-    if (m_data.size() - m_pos < qsizetype(sizeof(T)))
+template <typename T> inline bool PageFileReader::readRaw(T &v) {
+    const char *bytes = m_in.take(qsizetype(sizeof(T)));
+    if (!bytes)
         return false;
-    v = qFromLittleEndian<T>(m_data.data() + m_pos);
-    m_pos += sizeof(T);
+    v = qFromLittleEndian<T>(bytes);
     return true;
 }
 
@@ -116,7 +116,7 @@ bool PageFileReader::readBool(bool &b) {
 
 // A count the remaining bytes cannot hold is damage; one they can, but past max, is too much.
 bool PageFileReader::readCount(quint32 &count, quint32 max, qsizetype minBytesEach, Fault tooMany) {
-    if (!readRaw(count) || qsizetype(count) * minBytesEach > m_data.size() - m_pos)
+    if (!readRaw(count) || qsizetype(count) * minBytesEach > m_in.remaining())
         return false;
     return count <= max || fail(tooMany);
 }
@@ -147,31 +147,78 @@ bool PageFileReader::readLength(double &v, double min, double max, Fault outside
 }
 
 bool PageFileReader::readString(QString &s, qsizetype maxChars, Fault tooLong) {
+    QStringView text;
+    if (!readText(text, maxChars, tooLong))
+        return false;
+    s = text.toString();
+    return true;
+}
+
+// Decoded into a buffer of the reader's own, to be kept or only counted.
+bool PageFileReader::readText(QStringView &text, qsizetype maxChars, Fault tooLong) {
     quint32 size = 0;
-    if (!readRaw(size) || qsizetype(size) > m_data.size() - m_pos)
+    if (!readRaw(size) || qsizetype(size) > m_in.remaining())
+        return false;
+    // A UTF-16 unit takes three bytes of UTF-8 at most: more is too long, if it is text at all.
+    if (qsizetype(size) > 3 * maxChars)
+        return skipUtf8(size) && fail(tooLong);
+    const char *bytes = m_in.take(size);
+    if (!bytes)
         return false;
     // A leading BOM is text like any other here; by default the decoder would drop it.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
-    s = decoder(m_data.sliced(m_pos, size));
-    m_pos += size;
+    const QChar *end = decode(decoder, QByteArrayView(bytes, size));
     if (decoder.hasError())
         return false;
-    return s.size() <= maxChars || fail(tooLong);
+    text = QStringView(m_text.constData(), end - m_text.constData());
+    return text.size() <= maxChars || fail(tooLong);
 }
 
-bool PageFileReader::readColour(QColor &c) {
+const QChar *PageFileReader::decode(QStringDecoder &decoder, QByteArrayView bytes) {
+    const qsizetype room = decoder.requiredSpace(bytes.size());
+    if (m_text.size() < room)
+        m_text.resize(room);
+    return decoder.appendToBuffer(m_text.data(), bytes);
+}
+
+// Checked in pieces, each cut before a byte that starts a character, so that no character is
+// split between two; nothing is kept.
+bool PageFileReader::skipUtf8(qsizetype size) {
+    const auto continues = [](char c) {
+        return (static_cast<quint8>(c) & 0xC0) == 0x80;
+    };
+    while (size > 0) {
+        qsizetype n = std::min(size, PayloadStream::kPiece - 1);
+        const char *bytes = m_in.peek(n < size ? n + 1 : n);
+        if (!bytes)
+            return false;
+        for (int back = 0; n < size && back < 3 && continues(bytes[n]); ++back)
+            --n;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        decode(decoder, QByteArrayView(bytes, n));
+        if (decoder.hasError())
+            return false;
+        m_in.skip(n);
+        size -= n;
+    }
+    return true;
+}
+
+bool PageFileReader::readColour(Colour &c) {
     bool valid = false;
     if (!readBool(valid))
         return false;
     if (!valid) {
-        c = QColor();
+        c = Colour();
         return true;
     }
-    quint16 r = 0, g = 0, b = 0, a = 0;
-    if (!readRaw(r) || !readRaw(g) || !readRaw(b) || !readRaw(a))
+    const char *rgba = m_in.take(4 * sizeof(quint16));
+    if (!rgba)
         return false;
-    c = QColor::fromRgba64(r, g, b, a);
+    c = QColor::fromRgba64(qFromLittleEndian<quint16>(rgba), qFromLittleEndian<quint16>(rgba + 2),
+                           qFromLittleEndian<quint16>(rgba + 4),
+                           qFromLittleEndian<quint16>(rgba + 6));
     return true;
 }
 
@@ -194,14 +241,16 @@ bool PageFileReader::readItem(PageItem &item, qsizetype &pageChars) {
     // Counted before they are read: a file of empty lines is refused before it fills memory.
     if (!spend(0, 0, lineCount))
         return false;
-    item.lines.reserve(lineCount);
+    if (m_keepPages)
+        item.lines.reserve(lineCount);
     qsizetype chars = 0;
     for (quint32 i = 0; i < lineCount; ++i) {
-        QString line;
-        if (!readString(line, kMaxTextChars - chars, Fault::TextChars))
+        QStringView line;
+        if (!readText(line, kMaxTextChars - chars, Fault::TextChars))
             return false;
         chars += line.size();
-        item.lines.append(line);
+        if (m_keepPages)
+            item.lines.append(line.toString());
     }
     pageChars += chars;
     if (pageChars > kMaxPageChars)
@@ -209,8 +258,14 @@ bool PageFileReader::readItem(PageItem &item, qsizetype &pageChars) {
     if (!spend(1, chars, 0))
         return false;
 
-    if (!readString(item.font.family, kMaxFamilyChars, Fault::Damaged) ||
-        !readNumber(item.font.pointSize) || item.font.pointSize <= 0 || !readBool(item.font.bold))
+    // A page names a few families many times over: items of the same one share its text.
+    QStringView family;
+    if (!readText(family, kMaxFamilyChars, Fault::Damaged))
+        return false;
+    if (m_keepPages && family != m_family)
+        m_family = family.toString();
+    item.font.family = m_family;
+    if (!readNumber(item.font.pointSize) || item.font.pointSize <= 0 || !readBool(item.font.bold))
         return false;
     if (item.font.pointSize < kMinPointSize || item.font.pointSize > kMaxPointSize)
         return fail(Fault::PointSize);
@@ -228,13 +283,16 @@ bool PageFileReader::readPage(Page &page) {
     quint32 count = 0;
     if (!readCount(count, kMaxItems, kMinItemBytes, Fault::Items))
         return false;
-    page.items.reserve(count);
+    if (m_keepPages)
+        page.items.reserve(count);
     qsizetype chars = 0;
+    PageItem checked; // only checked: one item read over and over, none of its text kept
     for (quint32 i = 0; i < count; ++i) {
         PageItem item;
-        if (!readItem(item, chars))
+        if (!readItem(m_keepPages ? item : checked, chars))
             return false;
-        page.items.append(std::move(item));
+        if (m_keepPages)
+            page.items.append(std::move(item));
     }
     return true;
 }
@@ -384,20 +442,22 @@ std::optional<Document> PageFileReader::document() {
                 readCount(pageCount, kMaxPages, kMinPageBytes, Fault::Pages);
     if (read) {
         doc.paper = QSizeF(width, height);
-        doc.pages.reserve(pageCount);
+        if (m_keepPages)
+            doc.pages.reserve(pageCount);
         for (quint32 i = 0; i < pageCount && read; ++i) {
             Page page;
             read = readPage(page);
-            doc.pages.append(std::move(page));
+            if (m_keepPages)
+                doc.pages.append(std::move(page));
         }
     }
     // A series keeps one sheet for each page.
     if (read && m_version >= 2)
         read = readSeries(doc.series) &&
-               (!doc.series || doc.series->sheets.size() == std::size_t(doc.pages.size()));
+               (!doc.series || doc.series->sheets.size() == std::size_t(pageCount));
     if (read && m_version >= 4 && doc.series)
         read = readPupils(*doc.series);
-    if (!read || m_pos != m_data.size())
+    if (!read || m_in.remaining() != 0)
         fail(Fault::Damaged);
     if (m_fault != Fault::None)
         return std::nullopt;

@@ -2,8 +2,10 @@
 
 #include "report/Document.h"
 
-#include <QByteArrayView>
+#include "report/io/PayloadStream.h"
+
 #include <QString>
+#include <QStringDecoder>
 
 #include <optional>
 
@@ -11,7 +13,8 @@ namespace cuentas {
 
 // Parses the payload of a page file (see PageFile.h). It reads through a bounded cursor and gives
 // up at the first value that is out of range or runs past the end; it never allocates more than
-// the remaining bytes could fill.
+// the remaining bytes could fill. Checking only, it keeps nothing of the pages it has read: a
+// file refused at its last byte then costs no more memory than one refused at its first.
 //
 // It also refuses documents bigger than any the program makes: Qt lays out wrapped text in time
 // that grows with the square of its length, and overflows its own buffers near 2^27 characters.
@@ -65,11 +68,15 @@ public:
         qsizetype lines = kMaxFileLines;
     };
 
-    PageFileReader(QByteArrayView payload, quint16 version,
-                   Budget budget = {kMaxFileItems, kMaxFileChars, kMaxFileLines})
-        : m_data(payload)
+    enum class Pages { Kept, Checked };
+
+    PageFileReader(PayloadStream &payload, quint16 version,
+                   Budget budget = {kMaxFileItems, kMaxFileChars, kMaxFileLines},
+                   Pages pages = Pages::Kept)
+        : m_in(payload)
         , m_version(version)
-        , m_budget(budget) {}
+        , m_budget(budget)
+        , m_keepPages(pages == Pages::Kept) {}
 
     std::optional<Document> document();
     // What is wrong with the file, to follow its name: "está dañado", "tiene más de 999 páginas".
@@ -84,7 +91,10 @@ private:
     bool readItem(PageItem &item, qsizetype &pageChars);
     bool spend(qsizetype items, qsizetype chars, qsizetype lines);
     bool readString(QString &s, qsizetype maxChars, Fault tooLong);
-    bool readColour(QColor &c);
+    bool readText(QStringView &text, qsizetype maxChars, Fault tooLong);
+    const QChar *decode(QStringDecoder &decoder, QByteArrayView bytes);
+    bool skipUtf8(qsizetype size);
+    bool readColour(Colour &c);
     bool readBool(bool &b);
     bool readCount(quint32 &count, quint32 max, qsizetype minBytesEach, Fault tooMany);
     bool readNumber(double &v);
@@ -92,13 +102,15 @@ private:
     template <typename T> bool readRaw(T &v);
     bool fail(Fault fault);
 
-    QByteArrayView m_data;
+    PayloadStream &m_in;
     quint16 m_version;
     Budget m_budget;
+    bool m_keepPages;
     qsizetype m_items = 0; // read so far, against the budget
     qsizetype m_chars = 0;
     qsizetype m_lines = 0;
-    qsizetype m_pos = 0;
+    QString m_text;   // the last text read
+    QString m_family; // the last font family kept
     Fault m_fault = Fault::None;
 };
 

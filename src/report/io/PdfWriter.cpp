@@ -27,26 +27,31 @@ QPageLayout pageLayout(const QSizeF &paper) {
 } // namespace
 
 QByteArray PdfWriter::toPdf(const Document &document) {
+    return toPdf(DocumentPages(document));
+}
+
+QByteArray PdfWriter::toPdf(const PageSource &pages) {
     Fonts::load();
+    const QSizeF paper = pages.paper();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setPageLayout(pageLayout(document.paper));
-        pdf.setTitle(document.title);
+        pdf.setPageLayout(pageLayout(paper));
+        pdf.setTitle(pages.title());
         pdf.setCreator(QStringLiteral("cuentas"));
         QPainter painter;
         if (!painter.begin(&pdf))
             return {};
         // The device's units are dots at its resolution; draw the paper onto all of them.
         const double dotsPerTenth = pdf.resolution() / Length::mm(25.4).toTenths();
-        const QRectF target(0, 0, document.paper.width() * dotsPerTenth,
-                            document.paper.height() * dotsPerTenth);
-        for (qsizetype i = 0; i < document.pages.size(); ++i) {
+        const QRectF target(0, 0, paper.width() * dotsPerTenth, paper.height() * dotsPerTenth);
+        const qsizetype count = pages.pageCount();
+        for (qsizetype i = 0; i < count; ++i) {
             if (i > 0)
                 pdf.newPage();
-            PageRenderer::drawPage(painter, document.pages[i], document.paper, target);
+            PageRenderer::drawPage(painter, pages.page(i), paper, target);
         }
         painter.end();
     }

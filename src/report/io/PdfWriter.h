@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/Document.h"
+#include "report/PageSource.h"
 
 #include <QByteArray>
 
@@ -15,6 +16,7 @@ public:
     // Empty when Qt cannot draw a PDF at all. A document without pages still gives one blank
     // page, as every PDF has one.
     static QByteArray toPdf(const Document &document);
+    static QByteArray toPdf(const PageSource &pages);
 };
 
 } // namespace cuentas

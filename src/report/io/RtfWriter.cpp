@@ -2,6 +2,8 @@
 
 #include "report/Fonts.h"
 #include "report/Length.h"
+#include "report/io/RtfLines.h"
+#include "report/io/WmfRects.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -158,47 +160,67 @@ QByteArray property(const char *name, const QByteArray &value) {
     return QByteArray("{\\sp{\\sn ") + name + "}{\\sv " + value + "}}";
 }
 
-// A rectangle shape: outline in its pen, inside in its brush, as the renderer draws it, placed on
-// the page behind the text, as it is drawn before it. A shape is the word processors' own form of
-// a drawn box and keeps its exact size; a shaded frame would be a paragraph, laid out as the
-// reader lays out lines. The brackets of a blank row are white in both and leave nothing.
-QByteArray rectShape(const PageItem &item, int id) {
-    const bool filled = isVisible(item.brush);
-    const bool outlined = isVisible(item.pen) && item.pen != item.brush;
-    if (!filled && !outlined)
-        return {};
+// A shape's frame on the page, in twips, behind the text, as the renderer draws shapes before it.
+QByteArray shapeInstance(const QRectF &twipsBox, int id) {
+    return "\\shpleft" + QByteArray::number(std::lround(twipsBox.left())) + "\\shptop" +
+           QByteArray::number(std::lround(twipsBox.top())) + "\\shpright" +
+           QByteArray::number(std::lround(twipsBox.right())) + "\\shpbottom" +
+           QByteArray::number(std::lround(twipsBox.bottom())) +
+           "\\shpfhdr0\\shpbxpage\\shpbypage\\shpwr3\\shpwrk0\\shpfblwtxt1\\shpz" +
+           QByteArray::number(id) + "\\shplid" + QByteArray::number(1025 + id) +
+           property("posrelh", "1") + property("posrelv", "1") + property("fBehindDocument", "1");
+}
+
+// A rectangle with an outline, as a shape: outline in its pen, inside in its brush, as the
+// renderer draws it. A shape is the word processors' own form of a drawn box and keeps its exact
+// size; a shaded frame would be a paragraph, laid out as the reader lays out lines.
+QByteArray outlinedShape(const PageItem &item, bool filled, int id) {
     const QRectF &r = item.rect;
-    QByteArray out = "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(twips(r.left())) +
-                     "\\shptop" + QByteArray::number(twips(r.top())) + "\\shpright" +
-                     QByteArray::number(twips(r.right())) + "\\shpbottom" +
-                     QByteArray::number(twips(r.bottom())) +
-                     "\\shpfhdr0\\shpbxpage\\shpbypage\\shpwr3\\shpwrk0\\shpfblwtxt1\\shpz" +
-                     QByteArray::number(id) + "\\shplid" + QByteArray::number(1025 + id);
-    out += property("shapeType", "1") + property("posrelh", "1") + property("posrelv", "1") +
-           property("fBehindDocument", "1") + property("fFilled", filled ? "1" : "0");
+    const QRectF box(QPointF(twips(r.left()), twips(r.top())),
+                     QPointF(twips(r.right()), twips(r.bottom())));
+    QByteArray out = "{\\shp{\\*\\shpinst" + shapeInstance(box, id);
+    out += property("shapeType", "1") + property("fFilled", filled ? "1" : "0");
     if (filled)
         out += property("fillColor", shapeColour(item.brush));
-    out += property("fLine", outlined ? "1" : "0");
     // The renderer's outline is one device pixel; 0.25 pt is the thinnest line a word processor
     // offers.
-    if (outlined)
-        out += property("lineColor", shapeColour(item.pen)) + property("lineWidth", "3175");
-    out += "}}";
+    out += property("fLine", "1") + property("lineColor", shapeColour(item.pen)) +
+           property("lineWidth", "3175") + "}}";
     return out;
 }
 
-// The page's rectangles, anchored in a paragraph of their own at the top of the page so that
-// they land on it; the paragraph itself is one point high and empty.
-QByteArray shapes(const Page &page, int &id) {
+// The page's rectangles: the filled ones, the rules of every sheet and key, as one picture the
+// size of the page, and those with an outline as shapes of their own. A reader lays out one
+// picture where it would take seconds over a hundred shapes. The brackets of a blank row are
+// white in both and leave nothing. They are anchored in a paragraph of their own at the top of
+// the page so that they land on it; the paragraph itself is one point high and empty.
+QByteArray shapes(const Page &page, const QSizeF &paper, int &id) {
+    const int width = twips(paper.width());
+    const int height = twips(paper.height());
+    WmfRects rules(width, height);
     QByteArray drawn;
     for (const PageItem &item : page.items) {
-        if (item.kind == ItemKind::Rect) {
-            const QByteArray shape = rectShape(item, id);
-            if (!shape.isEmpty()) {
-                drawn += shape + '\n';
-                ++id;
-            }
+        if (item.kind != ItemKind::Rect)
+            continue;
+        const bool filled = isVisible(item.brush);
+        const bool outlined = isVisible(item.pen) && item.pen != item.brush;
+        if (outlined) {
+            drawn += outlinedShape(item, filled, id++) + '\n';
+        } else if (filled) {
+            const QRectF &r = item.rect;
+            rules.add(twips(r.left()), twips(r.top()), twips(r.right()), twips(r.bottom()),
+                      item.brush.rgb());
         }
+    }
+    if (!rules.isEmpty()) {
+        const QByteArray size = "\\picw" + QByteArray::number(std::lround(paper.width() * 10)) +
+                                "\\pich" + QByteArray::number(std::lround(paper.height() * 10)) +
+                                "\\picwgoal" + QByteArray::number(width) + "\\pichgoal" +
+                                QByteArray::number(height);
+        const QByteArray picture =
+            "{\\pict\\wmetafile8" + size + '\n' + rules.bytes().toHex() + '}';
+        drawn = "{\\shp{\\*\\shpinst" + shapeInstance(QRectF(0, 0, width, height), id++) +
+                property("shapeType", "75") + property("pib", picture) + "}}\n" + drawn;
     }
     if (drawn.isEmpty())
         return {};
@@ -236,25 +258,36 @@ QByteArray RtfWriter::escape(const QString &text) {
 }
 
 QByteArray RtfWriter::toRtf(const Document &document) {
+    return toRtf(DocumentPages(document));
+}
+
+QByteArray RtfWriter::toRtf(const PageSource &pages) {
+    const QSizeF paper = pages.paper();
     Tables tables;
     tables.colour(Qt::black);
     QByteArray body;
     int shapeId = 0;
-    for (qsizetype p = 0; p < document.pages.size(); ++p) {
+    const qsizetype count = pages.pageCount();
+    for (qsizetype p = 0; p < count; ++p) {
         if (p > 0)
             body += "\\pard\\plain\\page\\par\n";
-        body += shapes(document.pages[p], shapeId);
-        for (const PageItem &item : document.pages[p].items) {
-            if (item.kind != ItemKind::Rect)
-                body += textItem(item, document.paper, tables);
+        const Page page = pages.page(p);
+        body += shapes(page, paper, shapeId);
+        RtfLines lines;
+        for (const PageItem &item : page.items) {
+            if (RtfLines::takes(item))
+                lines.add(item);
+            else if (item.kind != ItemKind::Rect)
+                body += textItem(item, paper, tables);
         }
+        body += lines.frames(paper.width(), [&](const QColor &c) { return tables.colour(c); });
     }
 
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";
     out += tables.header();
-    out += "{\\info{\\title " + escape(document.title) + "}}\n";
-    out += "\\paperw" + QByteArray::number(twips(document.paper.width())) + "\\paperh" +
-           QByteArray::number(twips(document.paper.height())) +
+    out += "{\\info{\\title " + escape(pages.title()) + "}}\n";
+    out += "\\paperw" + QByteArray::number(twips(paper.width())) + "\\paperh" +
+           QByteArray::number(twips(paper.height())) +
            "\\margl0\\margr0\\margt0\\margb0\\sectd\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\n";
     out += body;
     out += "}\n";
