@@ -84,12 +84,16 @@ std::optional<Document> WorksheetWindow::shownPupil() const {
             document().title + QStringLiteral(" \u00B7 ") + QString::fromStdString(run.pupil.name);
         own.paper = document().paper;
         own.pages = document().pages.sliced(qsizetype(run.first), qsizetype(run.count));
-        // The sheets' own part of the series, so that a page file of them makes their key.
+        // The sheets' own part of the series, so that a page file of them makes their key; the
+        // sheets alone name the pages of that key.
         if (document().series) {
             const std::vector<Document> pupils = ClassSheets::byPupil(document());
             const auto at = std::size_t(&run - runs.runs().data());
-            if (at < pupils.size())
+            if (at < pupils.size()) {
                 own.series = pupils[at].series;
+                if (&sheets == &document())
+                    own.pages = pupils[at].pages;
+            }
         }
         return own;
     }
@@ -145,6 +149,31 @@ void WorksheetWindow::pageShown(int page) {
     m_pupil->setVisible(!pupil.isEmpty());
     for (const char *name : {"printPupil", "savePupil"})
         command(QLatin1String(name))->setEnabled(!pupil.isEmpty());
+    const Document &sheets = pupilPages();
+    const auto at = std::size_t(std::max(0, page));
+    showPupilMenus(!pupil.isEmpty() && at < sheets.series->pupils.size()
+                       ? &sheets.series->pupils[at]
+                       : nullptr);
+}
+
+void WorksheetWindow::showPupilMenus(const SheetPupil *pupil) {
+    if (pupil) {
+        const QString name = QString::fromStdString(pupil->name);
+        const QString what = &pupilPages() == &document() ? QStringLiteral("las hojas")
+                                                          : QStringLiteral("el solucionario");
+        command(QStringLiteral("printPupil"))
+            ->setText(QStringLiteral("Imprimir solo %1 de %2").arg(what, name));
+        command(QStringLiteral("savePupil"))
+            ->setText(QStringLiteral("Guardar solo %1 de %2").arg(what, name));
+    }
+    if (m_pupilMenus == bool(pupil))
+        return;
+    m_pupilMenus = bool(pupil);
+    const auto entries = [&](const char *name) {
+        return pupil ? QList<QAction *>{command(QLatin1String(name))} : QList<QAction *>{};
+    };
+    setCommandMenu(QStringLiteral("print"), QStringLiteral("Imprimir todo"), entries("printPupil"));
+    setCommandMenu(QStringLiteral("save"), QStringLiteral("Guardar todo"), entries("savePupil"));
 }
 
 } // namespace cuentas

@@ -41,9 +41,12 @@ private:
     void addNotes();
     void printPupil();
     void savePupil();
+    // Print's and Guardar's menus offer the shown pupil's pages alone, for a class only.
+    void showPupilMenus(const SheetPupil *pupil);
 
     QLabel *m_pupil = nullptr; // whose sheet is shown, for a class
     QLabel *m_series = nullptr;
+    bool m_pupilMenus = false;
 };
 
 } // namespace cuentas

@@ -1,6 +1,7 @@
 #include "sheets/ClassSheets.h"
 
 #include "core/PupilRuns.h"
+#include "sheets/SheetFoot.h"
 
 namespace cuentas {
 
@@ -24,6 +25,13 @@ std::vector<Document> ClassSheets::byPupil(const Document &sheets) {
                             {series.sheets.begin() + first, series.sheets.begin() + end},
                             series.choices,
                             {series.pupils.begin() + first, series.pupils.begin() + end}};
+        const int count = int(run.count);
+        for (int k = 0; k < count; ++k) {
+            for (PageItem &item : own.pages[k].items) {
+                if (SheetFoot::isFoot(item))
+                    item = SheetFoot::item(k + 1, count, run.pupil.semilla, k + 1);
+            }
+        }
         out.push_back(std::move(own));
     }
     return out;

@@ -40,4 +40,9 @@ PageItem SheetFoot::item(int sheet, int sheets, std::optional<std::uint32_t> ser
     return item;
 }
 
+bool SheetFoot::isFoot(const PageItem &item) {
+    return item.kind == ItemKind::Text && item.rect == box() &&
+           item.text().startsWith(QStringLiteral("Hoja "));
+}
+
 } // namespace cuentas

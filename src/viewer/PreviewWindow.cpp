@@ -108,6 +108,39 @@ QAction *PreviewWindow::command(const QString &name) const {
     return findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
 }
 
+void PreviewWindow::setCommandMenu(const QString &name, const QString &allText,
+                                   const QList<QAction *> &actions) {
+    QAction *action = command(name);
+    auto *button = action ? qobject_cast<QToolButton *>(m_tools->widgetForAction(action)) : nullptr;
+    if (!button)
+        return;
+    if (QMenu *old = button->menu()) {
+        action->setToolTip(old->property("tip").toString());
+        button->setMenu(nullptr);
+        button->setContextMenuPolicy(Qt::DefaultContextMenu);
+        delete old;
+    }
+    if (actions.isEmpty())
+        return;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(name + QStringLiteral("Menu"));
+    menu->setProperty("tip", action->toolTip());
+    QAction *all = menu->addAction(action->icon(), allText);
+    all->setObjectName(name + QStringLiteral("All"));
+    connect(all, &QAction::triggered, action, &QAction::trigger);
+    menu->addActions(actions);
+    // A click runs the command as ever; held down, or with the right button, the button opens
+    // its menu, which a small arrow in its corner shows. The split button's arrow would widen
+    // the tool bar past 1024 pixels.
+    button->setPopupMode(QToolButton::DelayedPopup);
+    button->setMenu(menu);
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(button, &QWidget::customContextMenuRequested, menu,
+            [button](const QPoint &) { button->showMenu(); });
+    action->setToolTip(menu->property("tip").toString() +
+                       QStringLiteral(" · mantén pulsado para ver más"));
+}
+
 QList<PreviewWindow::Command> PreviewWindow::commands() {
     using Keys = QList<QKeySequence>;
     auto standard = [](QKeySequence::StandardKey key) {

@@ -86,6 +86,11 @@ protected:
     QToolBar *toolBar() const { return m_tools; }
     // The command of that name; null when the window has none.
     QAction *command(const QString &name) const;
+    // A menu on the button of that command, for a window built on this one to offer kinds of
+    // it: its first entry, named "<name>All", runs the command under allText; the actions
+    // follow. Without actions the button has no menu.
+    void setCommandMenu(const QString &name, const QString &allText,
+                        const QList<QAction *> &actions);
     // Another document in place of this one, shown at the page given where it has it.
     void replaceDocument(Document document, int page);
     // A page made after the document was shown, in its place: a window that shows its first

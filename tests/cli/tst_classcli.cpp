@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +23,7 @@ private slots:
     void listFromStandardInput();
     void listFromClosedInput();
     void perPupil();
+    void perPupilFootNamesItsOwnKey();
     void decimalClass();
     void perPupilRefused_data();
     void perPupilRefused();
@@ -82,43 +84,47 @@ QStringList entries(const QString &folder) {
 } // namespace
 
 // A list is made into the class in its order, or refused with one line naming the line, and
-// nothing written.
+// nothing written. One read as Windows text is made all the same, and said in one line.
 void tst_ClassCli::lists_data() {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("because");
+    QTest::addColumn<bool>("windows");
     QTest::newRow("accents, mark, blank lines")
         << QByteArray("\xEF\xBB\xBFMaría José Núñez\r\n\r\n  Íñigo O'Donnell \nPérez Gómez, Lucía")
         << QStringList{QStringLiteral("María José Núñez"), QStringLiteral("Íñigo O'Donnell"),
                        QStringLiteral("Pérez Gómez, Lucía")}
-        << QString();
+        << QString() << false;
     QByteArray hundredOne;
     for (int i = 1; i <= 101; ++i)
         hundredOne += "Alumno " + QByteArray::number(i) + '\n';
-    QTest::newRow("101 names") << hundredOne << QStringList() << QStringLiteral("línea 101");
-    QTest::newRow("61 characters")
-        << QByteArray("Ana\n") + QByteArray(61, 'x') << QStringList() << QStringLiteral("línea 2");
+    QTest::newRow("101 names") << hundredOne << QStringList() << QStringLiteral("línea 101")
+                               << false;
+    QTest::newRow("61 characters") << QByteArray("Ana\n") + QByteArray(61, 'x') << QStringList()
+                                   << QStringLiteral("línea 2") << false;
     QTest::newRow("windows-1252") << QByteArray("Mar\xED"
                                                 "a Jos\xE9"
                                                 "\r\nI\xF1"
                                                 "igo\r\n")
                                   << QStringList{QStringLiteral("María José"),
                                                  QStringLiteral("Iñigo")}
-                                  << QString();
+                                  << QString() << true;
     QTest::newRow("a spreadsheet's ; export")
         << QByteArray("Apellidos;Nombre;Curso\nN\xC3\xBA\xC3\xB1"
                       "ez;Mar\xC3\xAD"
                       "a;4B\n")
-        << QStringList{QStringLiteral("María Núñez")} << QString();
-    QTest::newRow("empty") << QByteArray() << QStringList() << QStringLiteral("ningún nombre");
+        << QStringList{QStringLiteral("María Núñez")} << QString() << false;
+    QTest::newRow("empty") << QByteArray() << QStringList() << QStringLiteral("ningún nombre")
+                           << false;
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << QStringList()
-                            << QStringLiteral("no es de texto");
+                            << QStringLiteral("no es de texto") << false;
 }
 
 void tst_ClassCli::lists() {
     QFETCH(QByteArray, list);
     QFETCH(QStringList, names);
     QFETCH(QString, because);
+    QFETCH(bool, windows);
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("clase.cuentas"));
     const QString key = dir.filePath(QStringLiteral("clave.pdf"));
@@ -137,6 +143,10 @@ void tst_ClassCli::lists() {
         return;
     }
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(run.err, windows ? QStringLiteral("cuentas-cli: «%1»: lista leída como texto de "
+                                               "Windows.\n")
+                                    .arg(dir.filePath(QStringLiteral("4B.txt")))
+                              : QString());
     const auto document = pages(output);
     QVERIFY(document);
     QCOMPARE(document->pages.size(), qsizetype(2 * names.size()));
@@ -247,6 +257,49 @@ void tst_ClassCli::perPupil() {
         QVERIFY2(key[1].startsWith(QStringLiteral("Solucionario · hoja 2 de 2 · ") + names[i]),
                  qPrintable(key[1]));
         QVERIFY(key[1].contains(QStringLiteral("sin resta")));
+    }
+}
+
+// A pupil's sheets name the pages of the pupil's own key, which start at 1; the class's whole
+// sheets of the same series name the class key's pages.
+void tst_ClassCli::perPupilFootNamesItsOwnKey() {
+    QTemporaryDir dir;
+    const QStringList names{QStringLiteral("Ana"), QStringLiteral("Luis"), QStringLiteral("Eva")};
+    const QString list = write(dir, QStringLiteral("lista.txt"), "Ana\nLuis\nEva\n");
+    const QString folder = dir.filePath(QStringLiteral("4B"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("4B")));
+    const QString whole = dir.filePath(QStringLiteral("clase.pdf"));
+    const QStringList serie{QStringLiteral("--serie"), QStringLiteral("41518")};
+    for (const QStringList &target : {QStringList{QStringLiteral("--por-alumno"), folder},
+                                      QStringList{QStringLiteral("--salida"), whole}}) {
+        const CliRun run = CliRun::of(kCli, classArgs(list) + serie + target);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    }
+    const QRegularExpression foot(
+        QStringLiteral("Hoja (\\d) de 2 · Serie (\\d+) · solucionario, pág\\. (\\d+)$"));
+    const QStringList classSheets = pageTexts(whole);
+    QCOMPARE(classSheets.size(), 6);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QStringList sheets =
+            pageTexts(QDir(folder).filePath(names[i] + QStringLiteral(".pdf")));
+        const QStringList key =
+            pageTexts(QDir(folder).filePath(names[i] + QStringLiteral(" - solucionario.pdf")));
+        QCOMPARE(sheets.size(), 2);
+        QCOMPARE(key.size(), 2);
+        for (qsizetype k = 0; k < sheets.size(); ++k) {
+            const QRegularExpressionMatch own = foot.match(sheets[k]);
+            QVERIFY2(own.hasMatch(), qPrintable(sheets[k]));
+            const int page = own.captured(3).toInt();
+            QCOMPARE(page, k + 1);
+            QVERIFY2(key[page - 1].startsWith(QStringLiteral("Solucionario · hoja %1 de 2 · %2")
+                                                  .arg(own.captured(1), names[i])),
+                     qPrintable(key[page - 1]));
+            QVERIFY(key[page - 1].contains(QStringLiteral("Serie ") + own.captured(2)));
+            const QRegularExpressionMatch ofClass = foot.match(classSheets[2 * i + k]);
+            QVERIFY2(ofClass.hasMatch(), qPrintable(classSheets[2 * i + k]));
+            QCOMPARE(ofClass.captured(3).toInt(), int(2 * i + k + 1));
+            QCOMPARE(ofClass.captured(2), own.captured(2));
+        }
     }
 }
 

@@ -5,9 +5,11 @@
 #include "preview/ClassListDialog.h"
 #include "preview/SheetsPreviewWindow.h"
 #include "report/io/DocumentFiles.h"
+#include "sheets/ClassSheets.h"
 #include "sheets/SheetForm.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/SampleSettings.h"
+#include "tests/support/ToolBarSight.h"
 #include "viewer/SearchPanel.h"
 #include "viewer/ThumbnailModel.h"
 
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QStatusBar>
@@ -36,6 +39,7 @@ private slots:
     void cancelledOrBadListChangesNothing_data();
     void cancelledOrBadListChangesNothing();
     void onePupilAloneAndTheMarkingSheet();
+    void pupilEntriesOnPrintAndSave();
 
 private:
     QTemporaryDir m_settings;
@@ -190,7 +194,11 @@ void tst_ClassPreview::onePupilAloneAndTheMarkingSheet() {
     QString error;
     const std::optional<Document> luis = DocumentFiles::read(path, &error);
     QVERIFY2(luis, qPrintable(error));
-    QCOMPARE(luis->pages, window->document().pages.sliced(2, 2));
+    // His sheets alone name the pages of his own key, which start at 1.
+    QCOMPARE(luis->pages, ClassSheets::byPupil(window->document())[1].pages);
+    QCOMPARE(luis->pages[0].items.last().text(),
+             QStringLiteral("Hoja 1 de 2 · Serie %1 · solucionario, pág. 1")
+                 .arg(window->document().series->pupils[2].semilla));
     QCOMPARE(luis->series->pupils,
              std::vector<SheetPupil>(2, window->document().series->pupils[2]));
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Guardado «luis.cuentas»."));
@@ -212,6 +220,58 @@ void tst_ClassPreview::onePupilAloneAndTheMarkingSheet() {
     QVERIFY(sheet->document().title.startsWith(QStringLiteral("Hoja de corrección · ")));
     QCOMPARE(sheet->document().pages.size(), 1);
     sheet->close();
+    key->close();
+}
+
+// Print's and Guardar's buttons offer the shown pupil's pages alone in a menu, for a class only,
+// and the tool bar still shows every command at 1024 pixels.
+void tst_ClassPreview::pupilEntriesOnPrintAndSave() {
+    const auto window = preview(2);
+    const auto button = [](const QWidget &shown, const QString &command) {
+        return shown.findChild<QToolButton *>(command + QStringLiteral("Button"));
+    };
+    const auto entries = [&](const QWidget &shown, const QString &command) {
+        QStringList texts;
+        if (const QMenu *menu = button(shown, command)->menu()) {
+            for (const QAction *entry : menu->actions())
+                texts << entry->text();
+        }
+        return texts;
+    };
+    for (const QString &command : {QStringLiteral("print"), QStringLiteral("save")})
+        QVERIFY(!button(*window, command)->menu());
+
+    answerList(QStringLiteral("Ana\nLuis\n"));
+    window->findChild<QAction *>(QStringLiteral("forClass"))->trigger();
+    window->showPage(3);
+    QCOMPARE(entries(*window, QStringLiteral("print")),
+             (QStringList{QStringLiteral("Imprimir todo"),
+                          QStringLiteral("Imprimir solo las hojas de Luis")}));
+    QCOMPARE(entries(*window, QStringLiteral("save")),
+             (QStringList{QStringLiteral("Guardar todo"),
+                          QStringLiteral("Guardar solo las hojas de Luis")}));
+    // The entry is the command of the keys, which saves the shown pupil's pages.
+    QCOMPARE(button(*window, QStringLiteral("save"))->menu()->actions().last(),
+             window->findChild<QAction *>(QStringLiteral("savePupil")));
+    // No split arrow to widen the bar: the tip says how the menu opens.
+    QVERIFY(window->findChild<QAction *>(QStringLiteral("print"))
+                ->toolTip()
+                .endsWith(QStringLiteral("mantén pulsado para ver más")));
+    window->showPage(0);
+    QCOMPARE(entries(*window, QStringLiteral("print")).last(),
+             QStringLiteral("Imprimir solo las hojas de Ana"));
+    window->resize(1024, 700);
+    QVERIFY(ToolBarSight::allInSight(*window));
+
+    window->showAnswerKey();
+    AnswerKeyWindow *key = window->answerKeyWindow();
+    QVERIFY(key);
+    key->showPage(2);
+    QCOMPARE(entries(*key, QStringLiteral("save")),
+             (QStringList{QStringLiteral("Guardar todo"),
+                          QStringLiteral("Guardar solo el solucionario de Luis")}));
+    key->resize(1024, 700);
+    QVERIFY(ToolBarSight::allInSight(*key));
     key->close();
 }
 

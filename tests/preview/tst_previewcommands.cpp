@@ -9,6 +9,7 @@
 #include "tests/support/SampleDocument.h"
 #include "tests/support/SampleSettings.h"
 #include "tests/support/TestPrinter.h"
+#include "tests/support/ToolBarSight.h"
 #include "viewer/PageCanvas.h"
 #include "viewer/PageView.h"
 #include "viewer/PreviewWindow.h"
@@ -163,22 +164,7 @@ private slots:
     // preview and in the solucionario's.
     void toolBarFitsASmallScreen() {
         auto window = shownWindow(3, QSize(1024, 700));
-        auto allInSight = [&](QWidget &shown) {
-            auto *bar = shown.findChild<QToolBar *>(QStringLiteral("previewTools"));
-            QCoreApplication::processEvents(); // the tool bar lays itself out on a posted event
-            const auto *more =
-                bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
-            if (more && more->isVisible())
-                return false;
-            for (QAction *command : bar->actions()) {
-                QWidget *widget = bar->widgetForAction(command);
-                if (!command->isSeparator() && command->isVisible() && widget &&
-                    (!widget->isVisible() || !bar->rect().contains(widget->geometry())))
-                    return false;
-            }
-            return true;
-        };
-        QVERIFY(allInSight(*window));
+        QVERIFY(ToolBarSight::allInSight(*window));
         QVERIFY(action(*window, QStringLiteral("answerKey"))->isVisible());
         const Document sheets = createSheetForm(SampleSettings::of("2-cifras", 3))->generate(1);
         std::unique_ptr<AnswerKeyWindow> key(
@@ -187,7 +173,7 @@ private slots:
         key->setAttribute(Qt::WA_DeleteOnClose, false);
         key->resize(1024, 700);
         key->show();
-        QVERIFY(allInSight(*key));
+        QVERIFY(ToolBarSight::allInSight(*key));
     }
 
     void zoomStopsAtItsLimits() {

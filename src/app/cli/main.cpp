@@ -121,9 +121,17 @@ int run(const CliOptions &options, bool inputClosed) {
     }
     std::vector<Pupil> pupils;
     if (!options.alumnos.isEmpty()) {
-        auto list = ClassListFile::read(options.alumnos, &error);
+        QString note;
+        auto list = ClassListFile::read(options.alumnos, &error, &note);
         if (!list)
             return fail(error);
+        // The names may not be the ones meant: the teacher is told how they were read.
+        if (!note.isEmpty())
+            tell(QStringLiteral("%1: %2.").arg(
+                options.alumnos == QLatin1String("-")
+                    ? QStringLiteral("Entrada estándar")
+                    : QStringLiteral("«%1»").arg(FileName::display(options.alumnos)),
+                note));
         pupils = std::move(*list);
     }
     Document document;
