@@ -323,8 +323,8 @@ private slots:
             QCOMPARE(actual.size(), expected.size());
             int boxes = 0;
             for (const PageItem &item : doc.pages[p].items) {
-                const bool number =
-                    item.kind == ItemKind::Text && item.font.family == QLatin1String("Trazolin");
+                const bool number = item.kind == ItemKind::Text &&
+                                    item.font.family.name() == QLatin1String("Trazolin");
                 if (!number && item.kind != ItemKind::Rect)
                     continue;
                 // Thin brackets are grown to whole pixels on both sides.
