@@ -39,8 +39,8 @@ public:
     static bool print(const Document &document, QPrinter &printer, QString *message,
                       const Progress &progress = {});
     // The same, each page asked of the source as it goes to the printer and let go after it:
-    // a key made page by page prints holding one page. A page printed again for another copy
-    // is asked for again.
+    // a key made page by page prints holding one page. Copies of a page in a row share it; a
+    // collated copy asks for every page again.
     static bool print(const PageSource &pages, QPrinter &printer, QString *message,
                       const Progress &progress = {});
 };
