@@ -2,6 +2,7 @@
 
 #include "core/SpanishNumber.h"
 #include "key/ShownProblems.h"
+#include "report/FirstFound.h"
 
 #include <algorithm>
 
@@ -78,6 +79,10 @@ QString sheetFault(const SheetProblems &stored, const ShownProblems &shown, int 
     return QString();
 }
 
+// Pages a thread looks through at the least: a class's thousands are checked before its key
+// window opens.
+constexpr qsizetype kPagesAThread = 256;
+
 QString notDrawn(qsizetype sheet) {
     return refusal(
         QStringLiteral("la hoja %1 no es la que dibuja cuentas para su serie").arg(sheet + 1));
@@ -89,12 +94,10 @@ QString KeyCheck::drawnFault(const Document &sheets, const std::optional<Documen
     if (!redrawn)
         return refusal(QStringLiteral("las páginas no son las que dibuja cuentas para su serie"));
     const qsizetype pages = std::min(sheets.pages.size(), redrawn->pages.size());
-    for (qsizetype k = 0; k < pages; ++k) {
-        if (sheets.pages[k] != redrawn->pages[k])
-            return notDrawn(k);
-    }
-    if (sheets.pages.size() != redrawn->pages.size())
-        return notDrawn(pages);
+    const qsizetype parted = firstFound(
+        pages, kPagesAThread, [&](qsizetype k) { return sheets.pages[k] != redrawn->pages[k]; });
+    if (parted < pages || sheets.pages.size() != redrawn->pages.size())
+        return notDrawn(parted);
     // The same pages, and what they keep beside them: the problems of each sheet, its pupil.
     const Series &kept = *sheets.series;
     const Series &drawn = *redrawn->series;
@@ -118,14 +121,14 @@ QString KeyCheck::fault(const Document &sheetPages, Sheet sheet, const ProblemBo
     if (qsizetype(stored.size()) != pages)
         return refusal(QStringLiteral("las páginas muestran %1 y guardan las cuentas de %2")
                            .arg(sheets(pages), sheets(qsizetype(stored.size()))));
-    for (qsizetype k = 0; k < pages; ++k) {
-        const QString fault =
-            sheetFault(stored[std::size_t(k)], ShownProblems(sheetPages.pages[k], sheet),
-                       int(k + 1), bounds, kindName);
-        if (!fault.isEmpty())
-            return fault;
-    }
-    return QString();
+    const auto faultOf = [&](qsizetype k) {
+        return sheetFault(stored[std::size_t(k)], ShownProblems(sheetPages.pages[k], sheet),
+                          int(k + 1), bounds, kindName);
+    };
+    // Only the first fault is said: it is found on threads, and its words made once.
+    const qsizetype first =
+        firstFound(pages, kPagesAThread, [&](qsizetype k) { return !faultOf(k).isEmpty(); });
+    return first < pages ? faultOf(first) : QString();
 }
 
 } // namespace cuentas

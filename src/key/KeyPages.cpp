@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace cuentas {
 
@@ -90,12 +89,7 @@ double commonSize(const std::vector<SheetProblems> &sheets, const KeySettings &s
                 (*kept)[i] = std::move(sheet);
         }
     };
-    std::vector<std::thread> others;
-    for (std::size_t t = 1; t < threads; ++t)
-        others.emplace_back(work, t);
-    work(0);
-    for (std::thread &thread : others)
-        thread.join();
+    onThreads(threads, work);
     for (std::size_t t = 1; t < threads; ++t) {
         fits[0].under = std::min(fits[0].under, fits[t].under);
         fits[0].beside = std::min(fits[0].beside, fits[t].beside);

@@ -18,14 +18,14 @@ constexpr int kPixels = 2048;
 // Metrics are kept per face: making them costs more than measuring a line of a key. The widths of
 // single characters are kept too, Latin-1 in a table, the rest hashed.
 struct Measures {
-    QHash<QString, QFontMetricsF> faces;
+    QHash<std::pair<FontFamily, bool>, QFontMetricsF> faces;
     std::array<double, 2 * 256> latin{};
     QHash<char32_t, double> widths;
 };
 
 const QFontMetricsF &metrics(const FontSpec &font) {
-    QHash<QString, QFontMetricsF> &faces = perThread<Measures>().faces;
-    const QString key = font.family + (font.bold ? QStringLiteral("/b") : QString());
+    QHash<std::pair<FontFamily, bool>, QFontMetricsF> &faces = perThread<Measures>().faces;
+    const std::pair key(font.family, font.bold);
     auto face = faces.find(key);
     if (face == faces.end()) {
         QFont measured = Fonts::font(font);
@@ -38,8 +38,10 @@ const QFontMetricsF &metrics(const FontSpec &font) {
 
 } // namespace
 
-QString TextMetrics::figuresFamily() {
-    return Fonts::tabularFamily();
+FontFamily TextMetrics::figuresFamily() {
+    // Asked for by every line of a key, on several threads: looked up once.
+    static const FontFamily family(Fonts::tabularFamily());
+    return family;
 }
 
 double TextMetrics::advance(const FontSpec &font, const QString &text) {

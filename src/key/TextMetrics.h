@@ -18,7 +18,7 @@ public:
     static constexpr double kWiderFace = 0.25;
 
     // The family of the key's figures: the embedded sans, unkerned, so digits keep to columns.
-    static QString figuresFamily();
+    static FontFamily figuresFamily();
     // One digit of the embedded sans, regular or bold: 1139 of 2048 units.
     static constexpr double kDigit = 1139.0 / 2048.0;
     // Where the first line's baseline sits below the top of its box: the face's ascent; and how

@@ -22,7 +22,11 @@ QString DocumentPrinter::jobName(const QString &title) {
 }
 
 void DocumentPrinter::prepare(QPrinter &printer, const Document &document) {
-    printer.setDocName(jobName(document.title));
+    prepare(printer, DocumentPages(document));
+}
+
+void DocumentPrinter::prepare(QPrinter &printer, const PageSource &pages) {
+    printer.setDocName(jobName(pages.title()));
     // Every sheet is A4. The beginners' sheet once asked for a custom 210 × 297 mm paper instead,
     // but Qt turns that size into A4 itself, so the printer sees the same request either way.
     const QPageSize size(QPageSize::A4);
@@ -61,9 +65,14 @@ bool DocumentPrinter::check(const QString &printerName, QString *message) {
 
 bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString *message,
                             const Progress &progress) {
+    return print(DocumentPages(document), printer, message, progress);
+}
+
+bool DocumentPrinter::print(const PageSource &pages, QPrinter &printer, QString *message,
+                            const Progress &progress) {
     if (message)
         message->clear();
-    const int count = int(document.pages.size());
+    const int count = int(pages.pageCount());
     if (count == 0)
         return fail(message, QStringLiteral("No hay páginas que imprimir."));
     int first = 1;
@@ -99,14 +108,22 @@ bool DocumentPrinter::print(const Document &document, QPrinter &printer, QString
             message,
             QStringLiteral("No se pudo empezar a imprimir en «%1».").arg(printer.printerName()));
     const QRectF paper(QPointF(0, 0), printer.paperRect(QPrinter::DevicePixel).size());
+    const QSizeF size = pages.paper();
     int sent = 0;
     bool going = true;
+    // The page at hand, kept while its uncollated copies go.
+    int held = 0;
+    Page page;
     auto emitPage = [&](int number) {
         if (!going)
             return;
         if (sent > 0)
             printer.newPage();
-        PageRenderer::drawPage(painter, document.pages[number - 1], document.paper, paper);
+        if (held != number) {
+            page = pages.page(number - 1);
+            held = number;
+        }
+        PageRenderer::drawPage(painter, page, size, paper);
         ++sent;
         going = !progress || progress(sent, sheets);
     };

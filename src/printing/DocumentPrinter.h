@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/Document.h"
+#include "report/PageSource.h"
 
 #include <QString>
 
@@ -18,6 +19,7 @@ public:
     // Job name (the document's title, as jobName() gives it), A4, portrait, full page and zero
     // margins. The printer, range and copies stay as the user chose them.
     static void prepare(QPrinter &printer, const Document &document);
+    static void prepare(QPrinter &printer, const PageSource &pages);
     // The title as one line: a title read from a file may hold line breaks, and the job name
     // goes into the print system's logs a line a job. Each control character, line or
     // paragraph separator becomes a space.
@@ -35,6 +37,11 @@ public:
     // jobs or did not get the job). True when the job went out; *message then holds the notice
     // of check(), if any, for the user.
     static bool print(const Document &document, QPrinter &printer, QString *message,
+                      const Progress &progress = {});
+    // The same, each page asked of the source as it goes to the printer and let go after it:
+    // a key made page by page prints holding one page. Copies of a page in a row share it; a
+    // collated copy asks for every page again.
+    static bool print(const PageSource &pages, QPrinter &printer, QString *message,
                       const Progress &progress = {});
 };
 

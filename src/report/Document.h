@@ -2,6 +2,7 @@
 
 #include "core/Series.h"
 #include "report/Colour.h"
+#include "report/FontFamily.h"
 #include "report/Length.h"
 
 #include <QColor>
@@ -30,7 +31,8 @@ enum class ItemKind : quint8 {
 enum class HAlign : quint8 { Left, Center, Right };
 
 struct FontSpec {
-    QString family; // as laid out: "Arial" or "Trazolin"; the renderer maps it to an embedded face
+    // As laid out: "Arial" or "Trazolin"; the renderer maps it to an embedded face.
+    FontFamily family;
     double pointSize = 10;
     bool bold = false;
 

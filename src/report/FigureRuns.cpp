@@ -85,7 +85,7 @@ double ascentOf(bool bold) {
 
 bool FigureRuns::add(const PageItem &item) {
     if (item.kind != ItemKind::Text || item.opaque || item.wordWrap || item.lines.size() != 1 ||
-        !Fonts::isTabular(item.font.family))
+        !Fonts::isTabular(item.font.family.name()))
         return false;
     const QString &text = item.lines.front();
     const bool bold = item.font.bold;

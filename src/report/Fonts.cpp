@@ -61,10 +61,10 @@ QString Fonts::family(const QString &laidOutFamily) {
 }
 
 QFont Fonts::font(const FontSpec &laidOut) {
-    QFont font(family(laidOut.family));
+    QFont font(family(laidOut.family.name()));
     font.setPointSizeF(laidOut.pointSize);
     font.setBold(laidOut.bold);
-    if (isTabular(laidOut.family))
+    if (isTabular(laidOut.family.name()))
         font.setKerning(false);
     return font;
 }

@@ -99,7 +99,7 @@ void drawText(QPainter &painter, const PageItem &item) {
     painter.setFont(font);
     painter.setPen(item.textColour);
     QRectF box = item.rect;
-    if (const double ascent = Fonts::layoutAscent(item.font.family); ascent > 0) {
+    if (const double ascent = Fonts::layoutAscent(item.font.family.name()); ascent > 0) {
         const double em = Length::pt(item.font.pointSize).toTenths();
         box.translate(0, ascent * em - QFontMetricsF(font, painter.device()).ascent());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <thread>
+#include <vector>
 
 namespace cuentas {
 
@@ -13,6 +14,16 @@ inline std::size_t threadCount(std::size_t parts, std::size_t work, std::size_t 
     const std::size_t cores = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     return std::clamp<std::size_t>(work / std::max<std::size_t>(least, 1), 1,
                                    std::max<std::size_t>(1, std::min(parts, cores)));
+}
+
+// Runs work(t) for each t below threads, 0 on the calling thread, and returns when all are done.
+template <typename Work> void onThreads(std::size_t threads, const Work &work) {
+    std::vector<std::thread> others;
+    for (std::size_t t = 1; t < threads; ++t)
+        others.emplace_back(work, t);
+    work(0);
+    for (std::thread &thread : others)
+        thread.join();
 }
 
 } // namespace cuentas

@@ -212,7 +212,8 @@ void tst_AnswerKey::figuresShareOneWidth() {
         QVERIFY(TextMetrics::advance(FontSpec{QStringLiteral("Arial"), 10, bold},
                                      QStringLiteral("1111111111")) < 10 * TextMetrics::kDigit);
     }
-    QCOMPARE(Fonts::family(TextMetrics::figuresFamily()), Fonts::family(QStringLiteral("Arial")));
+    QCOMPARE(Fonts::family(TextMetrics::figuresFamily().name()),
+             Fonts::family(QStringLiteral("Arial")));
 }
 
 void tst_AnswerKey::largestProblemsFit_data() {

@@ -91,7 +91,7 @@ void tst_KeyRtf::figuresWhereThePdfHasThem() {
     for (int p = 0; p < int(key->pages.size()); ++p) {
         for (const PageItem &item : key->pages[p].items) {
             const QString text = item.text();
-            if (item.kind != ItemKind::Text || !Fonts::isTabular(item.font.family) ||
+            if (item.kind != ItemKind::Text || !Fonts::isTabular(item.font.family.name()) ||
                 text.isEmpty() || text.contains(QLatin1Char(' ')))
                 continue;
             const PdfText::Word *want = nearest(drawn, p, text, item.rect);

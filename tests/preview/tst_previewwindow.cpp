@@ -316,7 +316,8 @@ private slots:
         static const QRegularExpression dividend(QStringLiteral("^\\d{2,5}$"));
         int big = 0;
         for (const PageItem &item : second.pages[0].items) {
-            if (item.font.family == QLatin1String("Trazolin") && item.alignment == HAlign::Right) {
+            if (item.font.family.name() == QLatin1String("Trazolin") &&
+                item.alignment == HAlign::Right) {
                 QVERIFY2(dividend.match(item.text()).hasMatch(), qPrintable(item.text()));
                 big += item.text().size() >= 3;
             }

@@ -1,7 +1,9 @@
 #include "core/WorksheetKinds.h"
+#include "key/AnswerKey.h"
 #include "printing/DocumentPrinter.h"
 #include "report/io/DocumentFiles.h"
 #include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/SampleDocument.h"
@@ -75,6 +77,17 @@ QStringList pageTexts(const QString &pdf) {
     return pages;
 }
 
+// A document's pages, noting each one asked for.
+class CountedPages : public DocumentPages {
+public:
+    using DocumentPages::DocumentPages;
+    Page page(qsizetype index) const override {
+        asked << int(index);
+        return DocumentPages::page(index);
+    }
+    mutable QList<int> asked;
+};
+
 } // namespace
 
 class TestDocumentPrinter : public QObject {
@@ -139,6 +152,59 @@ private slots:
         for (int i = 0; i < pages.size(); ++i)
             QVERIFY2(printed[i].contains(SampleDocument::dividend(pages[i], 4)),
                      qPrintable(printed[i]));
+    }
+
+    // Printed from a source, a page is asked for as it goes and once for each copy of it that
+    // is not printed right after the same page.
+    void pagesAskedAsPrinted_data() {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("asked");
+        QTest::newRow("one copy") << 1 << false << QList<int>{0, 1, 2};
+        QTest::newRow("uncollated") << 2 << false << QList<int>{0, 1, 2};
+        QTest::newRow("collated") << 2 << true << QList<int>{0, 1, 2, 0, 1, 2};
+    }
+
+    void pagesAskedAsPrinted() {
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(QList<int>, asked);
+        const Document doc = SampleDocument::make(3);
+        const CountedPages pages(doc);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("impreso.pdf"));
+        const std::unique_ptr<QPrinter> printer = pdfPrinter(path, doc);
+        printer->setCopyCount(copies);
+        printer->setCollateCopies(collate);
+        QString error;
+        QVERIFY2(DocumentPrinter::print(pages, *printer, &error), qPrintable(error));
+        QCOMPARE(pages.asked, asked);
+        QCOMPARE(pageTexts(path).size(), 3 * copies);
+    }
+
+    // A class's key printed as its pages are made prints what the whole key prints.
+    void keyPrintedPageByPage() {
+        std::vector<Pupil> pupils{{"Ana", 1}, {"Luis", 2}};
+        const Document sheets = SheetJob(SampleSettings::of("2-cifras", 2), pupils).generate(48213);
+        QString error;
+        const std::optional<Document> whole =
+            AnswerKey::of(sheets, DivisionStyle::ConResta, &error);
+        QVERIFY2(whole, qPrintable(error));
+        const std::optional<KeyPages> made =
+            AnswerKey::pagesOf(sheets, DivisionStyle::ConResta, &error);
+        QVERIFY2(made, qPrintable(error));
+        QTemporaryDir dir;
+        const QString fromWhole = dir.filePath(QStringLiteral("entero.pdf"));
+        const QString fromPages = dir.filePath(QStringLiteral("paginas.pdf"));
+        QVERIFY(DocumentPrinter::print(*whole, *pdfPrinter(fromWhole, *whole), &error));
+        const std::unique_ptr<QPrinter> printer = pdfPrinter(fromPages, *whole);
+        DocumentPrinter::prepare(*printer, *made);
+        QCOMPARE(printer->docName(), DocumentPrinter::jobName(whole->title));
+        QVERIFY2(DocumentPrinter::print(*made, *printer, &error), qPrintable(error));
+        const QStringList printed = pageTexts(fromPages);
+        QCOMPARE(printed.size(), 4);
+        QCOMPARE(printed, pageTexts(fromWhole));
+        QVERIFY(printed[2].contains(QStringLiteral("Luis")));
     }
 
     // The progress is told of every sheet, copies included, and a "stop" ends the job there.
@@ -323,8 +389,8 @@ private slots:
             QCOMPARE(actual.size(), expected.size());
             int boxes = 0;
             for (const PageItem &item : doc.pages[p].items) {
-                const bool number =
-                    item.kind == ItemKind::Text && item.font.family == QLatin1String("Trazolin");
+                const bool number = item.kind == ItemKind::Text &&
+                                    item.font.family.name() == QLatin1String("Trazolin");
                 if (!number && item.kind != ItemKind::Rect)
                     continue;
                 // Thin brackets are grown to whole pixels on both sides.

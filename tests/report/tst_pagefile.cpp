@@ -180,6 +180,21 @@ Document pageOfChars(qsizetype chars) {
     return onePage(items);
 }
 
+// Two pages whose items name `count` font families, each page all of them, one after another.
+Document families(int count) {
+    Document doc;
+    for (int p = 0; p < 2; ++p) {
+        QList<PageItem> items;
+        for (int f = 0; f < count; ++f) {
+            PageItem item = memo({QString::number(f)});
+            item.font.family = QStringLiteral("Familia %1").arg(f);
+            items.append(item);
+        }
+        doc.pages.append(Page{items});
+    }
+    return doc;
+}
+
 Document pages(qsizetype count) {
     Document doc;
     for (qsizetype i = 0; i < count; ++i)
@@ -605,6 +620,10 @@ private slots:
         row("100 pt", onePage({memo({digits(100)}, Limits::kMaxPointSize)}), {});
         row("0.99 pt", onePage({memo({digits(100)}, 0.99)}), pointSize);
         row("100.01 pt", onePage({memo({digits(100)}, 100.01)}), pointSize);
+        // Families met again on another page count once.
+        row("16 families", families(int(Limits::kMaxFamilies)), {});
+        row("17 families", families(int(Limits::kMaxFamilies) + 1),
+            QStringLiteral("nombra más de 16 familias de letra"));
         row("rect from the far corner",
             placed(QRectF(-maxLength, -maxLength, maxLength, maxLength)), {});
         row("rect to the far corner", placed(QRectF(0, 0, maxLength, maxLength)), {});

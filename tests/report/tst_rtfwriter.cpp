@@ -341,8 +341,8 @@ private slots:
         int checked = 0;
         for (int p = 0; p < doc.pages.size(); ++p) {
             for (const PageItem &item : doc.pages[p].items) {
-                if (item.kind != ItemKind::Text || item.font.family != QLatin1String("Trazolin") ||
-                    item.text().isEmpty())
+                if (item.kind != ItemKind::Text ||
+                    item.font.family.name() != QLatin1String("Trazolin") || item.text().isEmpty())
                     continue;
                 const auto it = std::find_if(words.begin(), words.end(), [&](const auto &w) {
                     return w.page == p && w.text == item.text() &&

@@ -57,7 +57,7 @@ public:
         raw(quint32(item.lines.size()));
         for (const QString &line : item.lines)
             string(line);
-        string(item.font.family);
+        string(item.font.family.name());
         number(item.font.pointSize);
         flag(item.font.bold);
         raw(quint8(item.alignment));

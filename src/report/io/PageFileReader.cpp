@@ -75,6 +75,8 @@ QString PageFileReader::problem() const {
             .arg(count(kMaxPageChars));
     case Fault::Lines:
         return QStringLiteral("tiene un texto de más de %1 líneas").arg(count(kMaxLines));
+    case Fault::Families:
+        return QStringLiteral("nombra más de %1 familias de letra").arg(count(kMaxFamilies));
     case Fault::PointSize:
         return QStringLiteral("tiene letra de menos de %1 punto o de más de %2 puntos")
             .arg(number(kMinPointSize), number(kMaxPointSize));
@@ -258,12 +260,24 @@ bool PageFileReader::readItem(PageItem &item, qsizetype &pageChars) {
     if (!spend(1, chars, 0))
         return false;
 
-    // A page names a few families many times over: items of the same one share its text.
+    // A page names a few families many times over: each is looked up when it changes.
     QStringView family;
     if (!readText(family, kMaxFamilyChars, Fault::Damaged))
         return false;
-    if (m_keepPages && family != m_family)
-        m_family = family.toString();
+    if (family != m_familyName) {
+        m_familyName = family.toString();
+        if (!m_familyNames.contains(m_familyName)) {
+            if (m_familyNames.size() >= kMaxFamilies)
+                return fail(Fault::Families);
+            m_familyNames.append(m_familyName);
+        }
+        if (m_keepPages) {
+            const std::optional<FontFamily> found = FontFamily::find(m_familyName);
+            if (!found)
+                return fail(Fault::Families);
+            m_family = *found;
+        }
+    }
     item.font.family = m_family;
     if (!readNumber(item.font.pointSize) || item.font.pointSize <= 0 || !readBool(item.font.bold))
         return false;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,6 +41,9 @@ public:
     static constexpr qsizetype kMaxTextChars = 1000;  // of one item, and of the title
     static constexpr qsizetype kMaxPageChars = 10000; // of all the items on one page
     static constexpr quint32 kMaxLines = 100;         // of one item
+    // Font families named in one file: the program's pages name three; the names are kept for as
+    // long as the program runs (FontFamily).
+    static constexpr qsizetype kMaxFamilies = 16;
     static constexpr double kMinPointSize = 1;
     static constexpr double kMaxPointSize = 100;
     static constexpr double kMaxLength = 10000; // 1 m in tenths of a millimetre: the largest paper
@@ -55,6 +59,7 @@ public:
         PageChars,
         Lines,
         PointSize,
+        Families,
         Length,
         FileItems,
         FileChars,
@@ -109,8 +114,10 @@ private:
     qsizetype m_items = 0; // read so far, against the budget
     qsizetype m_chars = 0;
     qsizetype m_lines = 0;
-    QString m_text;   // the last text read
-    QString m_family; // the last font family kept
+    QString m_text;            // the last text read
+    QString m_familyName;      // the last font family read
+    FontFamily m_family;       // and kept
+    QStringList m_familyNames; // every one read, against kMaxFamilies
     Fault m_fault = Fault::None;
 };
 

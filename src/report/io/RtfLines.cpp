@@ -36,7 +36,7 @@ bool isSans(const QString &family) {
 
 bool RtfLines::takes(const PageItem &item) {
     if (item.kind != ItemKind::Text || item.lines.size() != 1 || item.lines.front().isEmpty() ||
-        item.lines.front().contains(QLatin1Char('\n')) || !isSans(item.font.family))
+        item.lines.front().contains(QLatin1Char('\n')) || !isSans(item.font.family.name()))
         return false;
     // A white background on white paper paints nothing; any other is the label's own frame's.
     return !item.opaque || !item.background.isValid() || item.background.alpha() == 0 ||

@@ -141,7 +141,7 @@ QByteArray textItem(const PageItem &item, const QSizeF &paper, Tables &tables) {
     QByteArray out = frame(box) + align[int(item.alignment)];
     if (background)
         out += "\\cbpat" + QByteArray::number(tables.colour(item.background)) + "\\shading10000";
-    out += "\\sb0\\sa0\\f" + QByteArray::number(tables.font(item.font.family)) + "\\fs" +
+    out += "\\sb0\\sa0\\f" + QByteArray::number(tables.font(item.font.family.name())) + "\\fs" +
            QByteArray::number(std::max(1L, std::lround(item.font.pointSize * 2)));
     if (item.font.bold)
         out += "\\b";
