@@ -10,8 +10,9 @@ std::int64_t powerOfTen(int exponent) {
 }
 
 std::string DecimalNumber::text() const {
+    // Appended, not "-" + text: GCC 12 at -O3 takes the prepend for an overlapping copy.
     if (scaled < 0)
-        return "-" + DecimalNumber{-scaled, decimales}.text();
+        return std::string("-").append(DecimalNumber{-scaled, decimales}.text());
     std::string digits = std::to_string(scaled);
     if (decimales <= 0)
         return digits;

@@ -318,11 +318,11 @@ std::string DesignedDraw::whyImpossible(const DivisionChoices &c) {
         const bool middle = c.lugar_cero == LugarCero::EnMedio;
         const std::int64_t largest = highest / c.smallestDivisor();
         if (largest < (middle ? 100 : 10))
-            return "C" + zeros.substr(1) + " hace falta un cociente de " + (middle ? "3" : "2") +
-                   " cifras o m\u00E1s, y " + largestDividendWords(c.cifras_dividendo) + " entre " +
-                   smallestDivisorWords(c) + " da un cociente de " +
-                   figuresWord(figuresOf(largest)) + ".";
-        return "C" + zeros.substr(1) +
+            return std::string("C").append(zeros, 1) + " hace falta un cociente de " +
+                   (middle ? "3" : "2") + " cifras o m\u00E1s, y " +
+                   largestDividendWords(c.cifras_dividendo) + " entre " + smallestDivisorWords(c) +
+                   " da un cociente de " + figuresWord(figuresOf(largest)) + ".";
+        return std::string("C").append(zeros, 1) +
                " no sale ninguna divisi\u00F3n con estos divisores y dividendos.";
     }
     const std::string ceros = c.ceros_en_cociente ? " y " + zeros.substr(4) : "";

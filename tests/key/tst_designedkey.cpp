@@ -163,8 +163,12 @@ private slots:
     // The key of designed pages checks their problems against the pages' own choice.
     void keyChecksTheFilesChoice() {
         const DivisionChoices entre7{0, {{7, 7}}, {4, 4}, Restos::Exactas};
-        Document pages =
-            SheetForm(sheetSettings({std::string(kDesignedKind), {1}, 5u, entre7})).generate(5u);
+        WorksheetRequest request;
+        request.kind = kDesignedKind;
+        request.page.n_paginas = 1;
+        request.semilla = 5u;
+        request.choices = entre7;
+        Document pages = SheetForm(sheetSettings(request)).generate(5u);
         QString error;
         const std::optional<Document> key = AnswerKey::of(pages, DivisionStyle::ConResta, &error);
         QVERIFY2(key, qPrintable(error));
