@@ -1,5 +1,7 @@
 #include "sheets/RedrawnSheets.h"
 
+#include "core/ClassList.h"
+#include "core/PupilSeries.h"
 #include "core/RowCycle.h"
 #include "core/SheetSettings.h"
 #include "sheets/SheetJob.h"
@@ -68,14 +70,26 @@ std::vector<Pupil> classOf(const std::vector<SheetPupil> &pupils, int *sheetsEac
     return out;
 }
 
+// The place in the class of the pupil whose series this is; none when no place gives it.
+std::optional<int> placeOf(std::uint32_t classSeries, std::uint32_t pupil) {
+    for (int place = 0; place < ClassList::kMaxPupils; ++place) {
+        if (pupilSeries(classSeries, place) == pupil)
+            return place;
+    }
+    return std::nullopt;
+}
+
 // The sheets of a request through the job that makes every sheet, with the zone that fills as
-// many rows as the first sheet kept, the shortest one.
+// many rows as the first sheet kept, the shortest one. A lone pupil at a place other than the
+// first is one pupil's own sheets, saved apart from the class.
 Document draw(WorksheetRequest request, int filas, const std::vector<Pupil> &pupils,
-              const std::vector<SheetProblems> *stored) {
+              const std::vector<SheetProblems> *stored, int place) {
     SheetSettings settings = sheetSettings(request);
     settings.request.page.largo_zona = RowCycle(settings.sheet).zoneFor(filas);
     SheetJob job(settings, pupils);
     job.setStored(stored);
+    if (place > 0)
+        return job.generatePupil(pupils.front(), *request.semilla, place);
     return job.generate(request.semilla);
 }
 
@@ -87,11 +101,15 @@ std::optional<Document> RedrawnSheets::of(const Document &sheets) {
     const Series &series = *sheets.series;
     int sheetsEach = int(series.sheets.size());
     std::vector<Pupil> pupils;
+    int place = 0;
     if (!series.pupils.empty()) {
         // A class is always drawn from its series.
         if (series.pupils.size() != series.sheets.size() || !series.semilla)
             return std::nullopt;
         pupils = classOf(series.pupils, &sheetsEach);
+        // A pupil's series that no place gives is drawn at the first, and differs there.
+        if (pupils.size() == 1)
+            place = placeOf(*series.semilla, series.pupils.front().semilla).value_or(0);
     }
     WorksheetRequest request;
     request.kind = series.kind;
@@ -104,7 +122,7 @@ std::optional<Document> RedrawnSheets::of(const Document &sheets) {
         // A draw that went on from an earlier one has no series to start from: its problems
         // are shown again as they are kept, and checked against the kind's bounds elsewhere.
         return draw(request, filledRows(series.sheets), pupils,
-                    series.semilla ? nullptr : &series.sheets);
+                    series.semilla ? nullptr : &series.sheets, place);
     } catch (const std::invalid_argument &) {
         return std::nullopt;
     }

@@ -60,7 +60,12 @@ Document SheetJob::run(const std::vector<Pupil> &pupils, std::optional<std::uint
     return classSheets(pupils, serie ? *serie : nueva_serie());
 }
 
-Document SheetJob::classSheets(const std::vector<Pupil> &pupils, std::uint32_t serie) {
+Document SheetJob::generatePupil(const Pupil &pupil, std::uint32_t serie, int place) {
+    return classSheets({pupil}, serie, place);
+}
+
+Document SheetJob::classSheets(const std::vector<Pupil> &pupils, std::uint32_t serie,
+                               int firstPlace) {
     // However the run ends, the sheet is left without a name, for the runs of no class.
     struct Unnamed {
         SheetForm &form;
@@ -69,12 +74,13 @@ Document SheetJob::classSheets(const std::vector<Pupil> &pupils, std::uint32_t s
             form.setFirstKeyPage(std::nullopt);
         }
     } unnamed{*m_form};
-    std::optional<std::vector<Document>> own = sideBySide(pupils, serie);
+    std::optional<std::vector<Document>> own =
+        firstPlace == 0 ? sideBySide(pupils, serie) : std::nullopt;
     Document whole;
     Series series{m_form->settings().request.kind, serie, {}};
     for (std::size_t place = 0; place < pupils.size(); ++place) {
         const Pupil &pupil = pupils[place];
-        const std::uint32_t semilla = pupilSeries(serie, static_cast<int>(place));
+        const std::uint32_t semilla = pupilSeries(serie, firstPlace + static_cast<int>(place));
         Document made;
         if (!own) {
             m_form->setPupil(QString::fromStdString(pupil.name));

@@ -50,6 +50,9 @@ public:
     // then on (none: sheets of no class). If the sheet throws, the job keeps the class it had, and
     // its sheet no name.
     Document generateClass(std::vector<Pupil> pupils, std::optional<std::uint32_t> serie);
+    // One pupil's own sheets of the class of this series, as the pupil's own files keep them:
+    // the series of that place in the class, and a foot naming the pages of the pupil's own key.
+    Document generatePupil(const Pupil &pupil, std::uint32_t serie, int place);
     // The level and date on the pupils' lines of the sheets made from now on; blank: the dots.
     void setNivelFecha(const std::string &nivel, const std::string &fecha);
     // A series for a new draw, taken from the sheet's stream where its last run left it.
@@ -60,7 +63,8 @@ public:
 
 private:
     Document run(const std::vector<Pupil> &pupils, std::optional<std::uint32_t> serie);
-    Document classSheets(const std::vector<Pupil> &pupils, std::uint32_t serie);
+    // firstPlace: the place in the class of the first of these pupils.
+    Document classSheets(const std::vector<Pupil> &pupils, std::uint32_t serie, int firstPlace = 0);
     // Each pupil's own sheets, made on several threads; nothing when the class is made one pupil
     // after another instead.
     std::optional<std::vector<Document>> sideBySide(const std::vector<Pupil> &pupils,

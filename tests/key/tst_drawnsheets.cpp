@@ -1,6 +1,7 @@
 #include "key/AnswerKey.h"
 #include "report/io/DocumentFiles.h"
 #include "report/io/PageFile.h"
+#include "sheets/ClassSheets.h"
 #include "sheets/RedrawnSheets.h"
 #include "sheets/SheetForm.h"
 #include "sheets/SheetJob.h"
@@ -156,6 +157,25 @@ private slots:
             PageFile::fromBytes(PageFile::toBytes(tampered), &error);
         QVERIFY2(loaded, qPrintable(error));
         QCOMPARE(loaded->pages, tampered.pages);
+    }
+
+    // One pupil's own sheets, saved apart from the class, are keyed wherever the pupil stands in
+    // it; a pupil's series that no place of the class gives is not.
+    void pupilSavedApart() {
+        const Document whole = pupils({{"Ana", 1}, {"Luis", 2}, {"Eva", 3}});
+        const std::vector<Document> own = ClassSheets::byPupil(whole);
+        QCOMPARE(own.size(), std::size_t(3));
+        for (const Document &pupil : own) {
+            QString error;
+            const std::optional<Document> back =
+                PageFile::fromBytes(PageFile::toBytes(pupil), &error);
+            QVERIFY2(back, qPrintable(error));
+            QVERIFY2(AnswerKey::of(*back, DivisionStyle::ConResta, &error), qPrintable(error));
+        }
+        Document stranger = own.back();
+        for (SheetPupil &pupil : stranger.series->pupils)
+            pupil.semilla += 1;
+        QVERIFY(!AnswerKey::of(stranger, DivisionStyle::ConResta, nullptr));
     }
 
     // A file of an earlier version was laid out before today's sheets: drawn again from its
