@@ -111,6 +111,7 @@ SheetsPreviewWindow::~SheetsPreviewWindow() = default;
 
 void SheetsPreviewWindow::showSheets(Document document) {
     replaceDocument(std::move(document), 0);
+    namePages(this->document());
     describeSheets();
     renewAnswerKey();
 }

@@ -5,6 +5,7 @@
 #include "preview/PupilStatus.h"
 #include "report/io/PupilFileNames.h"
 #include "sheets/ClassSheets.h"
+#include "texts/OutsideText.h"
 #include "viewer/ThumbnailModel.h"
 
 #include <QAction>
@@ -120,6 +121,7 @@ void WorksheetWindow::addNotes() {
     m_series = addStatusNote(
         QStringLiteral("series"),
         QStringLiteral("Con esta serie, el mismo tipo y los mismos datos salen las mismas hojas"));
+    namePages(document());
     pageShown(currentPage());
 }
 
@@ -130,14 +132,17 @@ void WorksheetWindow::showSeries(const Document &sheets) {
                       : known            ? QStringLiteral("Serie %1").arg(*sheets.series->semilla)
                                          : QString());
     m_series->setVisible(known || !ofClass.isEmpty());
-    // A key's thumbnails name the pupils of the sheets it works out, as the sheets' do.
+    namePages(sheets);
+    pageShown(currentPage());
+}
+
+void WorksheetWindow::namePages(const Document &sheets) {
     QStringList names;
-    if (!ofClass.isEmpty()) {
+    if (PupilStatus::pupilCount(sheets) > 0) {
         for (const SheetPupil &pupil : sheets.series->pupils)
-            names << QString::fromStdString(pupil.name);
+            names << isolated(QString::fromStdString(pupil.name));
     }
     thumbnailModel()->setPageNames(names);
-    pageShown(currentPage());
 }
 
 void WorksheetWindow::pageShown(int page) {

@@ -26,6 +26,9 @@ protected:
     // "Serie N" in the status bar, for the sheets' series; nothing for pages without one. For
     // a class, its series and its size.
     void showSeries(const Document &sheets);
+    // The thumbnails name whose sheet each page is, for a class; a key's pages are named after
+    // the sheets it works out. Called for each document shown.
+    void namePages(const Document &sheets);
     // The sheets whose pupils the status bar names, page for page: the document's own; a key's
     // are the sheets it works out.
     virtual const Document &pupilPages() const { return document(); }

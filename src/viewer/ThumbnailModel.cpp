@@ -1,7 +1,6 @@
 #include "viewer/ThumbnailModel.h"
 
 #include "report/PageRenderer.h"
-#include "texts/OutsideText.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -53,16 +52,16 @@ int ThumbnailModel::rowCount(const QModelIndex &parent) const {
 QVariant ThumbnailModel::data(const QModelIndex &index, int role) const {
     if (!m_document || !index.isValid() || index.row() >= m_document->pages.size())
         return {};
-    const QString pupil = pupilOf(index.row());
+    const QString name = nameOf(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return pupil.isEmpty() ? QString::number(index.row() + 1)
-                               : QStringLiteral("%1 · %2").arg(index.row() + 1).arg(pupil);
+        return name.isEmpty() ? QString::number(index.row() + 1)
+                              : QStringLiteral("%1 · %2").arg(index.row() + 1).arg(name);
     case Qt::DecorationRole:
         return picture(index.row());
     case Qt::ToolTipRole:
-        return pupil.isEmpty() ? QStringLiteral("Página %1").arg(index.row() + 1)
-                               : QStringLiteral("Página %1: %2").arg(index.row() + 1).arg(pupil);
+        return name.isEmpty() ? QStringLiteral("Página %1").arg(index.row() + 1)
+                              : QStringLiteral("Página %1: %2").arg(index.row() + 1).arg(name);
     case Qt::SizeHintRole:
         return thumbnailSize() + QSize(16, 30);
     default:
@@ -78,13 +77,8 @@ void ThumbnailModel::setPageNames(const QStringList &names) {
         emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole, Qt::ToolTipRole});
 }
 
-QString ThumbnailModel::pupilOf(int page) const {
-    if (m_names.size() == m_document->pages.size())
-        return m_names[page];
-    if (!m_document->series ||
-        m_document->series->pupils.size() != std::size_t(m_document->pages.size()))
-        return QString();
-    return isolated(QString::fromStdString(m_document->series->pupils[std::size_t(page)].name));
+QString ThumbnailModel::nameOf(int page) const {
+    return m_names.size() == m_document->pages.size() ? m_names[page] : QString();
 }
 
 QIcon ThumbnailModel::picture(int page) const {

@@ -12,8 +12,8 @@ namespace cuentas {
 
 // The pages of a document as small pictures for the thumbnails panel. A picture is painted the
 // first time the view asks for it, which a list view with uniform item sizes does only for the
-// rows it shows: a document of 99 pages opens without painting 99 pages. A class's sheet is
-// captioned with its pupil's name beside the page number.
+// rows it shows: a document of 99 pages opens without painting 99 pages. A page may be
+// captioned with a name beside its number.
 class ThumbnailModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -26,8 +26,7 @@ public:
     // The document's page at index was made anew: its picture is painted again when next shown.
     void pageChanged(int index);
     // A name for each page beside its number ("3 · Ana"), kept across documents until others
-    // are given, for pages whose own series names none (a key's pages are its sheets' pupils');
-    // none given, a class's sheets name their pupils.
+    // are given; shown only while there are as many names as pages.
     void setPageNames(const QStringList &names);
     // The picture's size in logical pixels.
     QSize thumbnailSize() const;
@@ -39,8 +38,8 @@ public:
     int paintedCount() const { return int(m_pictures.size()); }
 
 private:
-    // For a class's sheet, whose it is; empty otherwise.
-    QString pupilOf(int page) const;
+    // The page's name; empty when none is given for it.
+    QString nameOf(int page) const;
     // The page's picture, and the same framed for the page shown; painted once.
     QIcon picture(int page) const;
 
