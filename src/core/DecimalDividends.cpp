@@ -8,19 +8,6 @@
 
 namespace cuentas {
 
-namespace {
-
-// A 0 after the first figure.
-bool hasZero(std::int64_t value) {
-    for (; value >= 10; value /= 10) {
-        if (value % 10 == 0)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 DecimalDividends::DecimalDividends(const DivisionChoices &c, int figures,
                                    std::int64_t listedDivisor)
     : m_choices(c) {
@@ -93,7 +80,7 @@ std::int64_t DecimalDividends::nth(std::int64_t k) const {
 }
 
 bool DecimalDividends::zeroInQuotient(std::int64_t dividend) const {
-    return hasZero(quotient(dividend));
+    return hasZero(quotient(dividend), LugarCero::Cualquiera);
 }
 
 std::int64_t DecimalDividends::quotient(std::int64_t dividend) const {
@@ -119,7 +106,7 @@ std::optional<std::int64_t> DecimalDividends::walkQuotients(std::int64_t q, int 
     const std::int64_t highest = quotient(m_high);
     for (int step = 0; step < kZeroWalk; ++step) {
         // The next with a 0: one in ten at least ends in it.
-        while (q >= lowest && q <= highest && !hasZero(q))
+        while (q >= lowest && q <= highest && !hasZero(q, LugarCero::Cualquiera))
             q += direction;
         if (q < lowest || q > highest)
             return std::nullopt;

@@ -1,17 +1,11 @@
 #include "core/DecimalDivision.h"
 
+#include "core/DivisionChoices.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace cuentas {
-
-namespace {
-
-int figures(std::int64_t value) {
-    return static_cast<int>(std::to_string(value).size());
-}
-
-} // namespace
 
 std::optional<DecimalDivision> DecimalDivision::work(const Problem &p) {
     const int dd = p.decimales_dividendo;
@@ -34,7 +28,7 @@ std::optional<DecimalDivision> DecimalDivision::work(const Problem &p) {
     division.m_rewritten = {std::int64_t{p.dividendo} * powerOfTen(writtenZeros),
                             std::max(0, dd - dv)};
     const int taken = p.dividendo == 0 ? 0 : shift - writtenZeros;
-    division.m_written = std::max(1, figures(n) - taken);
+    division.m_written = std::max(1, figuresOf(n) - taken);
     const int whole = division.m_written - division.m_rewritten.decimales;
     division.m_commaAfter = division.m_rewritten.decimales > 0 && whole > 0 ? whole - 1 : -1;
     return division;

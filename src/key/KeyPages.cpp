@@ -15,8 +15,6 @@
 
 namespace cuentas {
 
-namespace {} // namespace
-
 struct KeyPages::Placed {
     WorkedDivisionLayout layout;
     CellPlace place;
