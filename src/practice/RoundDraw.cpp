@@ -36,7 +36,7 @@ RoundProblems RoundDraw::draw(const WorksheetRequest &request, int count) {
             return round;
         }
     }
-    throw std::invalid_argument("the sheets hold too few problems for a round");
+    throw std::invalid_argument("Las hojas no tienen cuentas bastantes para una ronda.");
 }
 
 } // namespace cuentas
