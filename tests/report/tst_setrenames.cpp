@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -111,6 +112,39 @@ private slots:
                                       .arg(folder.filePath(name(failing - 1)))),
                  qPrintable(error));
         asBefore(folder, count);
+    }
+
+    // The copy of an old file kept while the set is renamed is named after it, cut short; the
+    // cut falls between characters, or FAT and NTFS refuse the name and the save fails.
+    void keptFileNamedInWholeCharacters() {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const QString longName =
+            QStringLiteral("a") + QString(110, QChar(u'ñ')) + QStringLiteral(".pdf");
+        std::vector<SaveFile::Pending> files;
+        QString error;
+        for (const QString &target : {longName, name(1)}) {
+            QFile old(folder.filePath(target));
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("viejo") > 0);
+            old.close();
+            const auto checked = SaveFile::check(folder.filePath(target), &error);
+            auto pending = checked ? SaveFile::prepare(*checked, "nuevo", &error) : std::nullopt;
+            QVERIFY2(pending, qPrintable(error));
+            files.push_back(std::move(*pending));
+        }
+        QList<QByteArray> seen;
+        const SetRenames::Rename look = [&](const char *from, const char *to) {
+            DIR *d = opendir(QFile::encodeName(dir.path()).constData());
+            while (const dirent *entry = d ? readdir(d) : nullptr)
+                seen << QByteArray(entry->d_name);
+            if (d)
+                closedir(d);
+            return ::rename(from, to);
+        };
+        QVERIFY2(SetRenames::run(files, &error, look), qPrintable(error));
+        QVERIFY(!seen.isEmpty());
+        for (const QByteArray &entry : seen)
+            QCOMPARE(QString::fromUtf8(entry).toUtf8(), entry);
     }
 
     // A child killed after some of its renames leaves a set cut in two; the next save into the

@@ -4,9 +4,7 @@
 #include "report/Fonts.h"
 #include "report/ThreadCount.h"
 
-#include <algorithm>
 #include <atomic>
-#include <thread>
 
 namespace cuentas {
 
@@ -32,12 +30,7 @@ std::optional<QList<SaveSet::Output>> FileBytes::make(const std::vector<File> &f
     };
     // A thread for each file, as the machine allows.
     const std::size_t threads = threadCount(files.size(), files.size(), 1);
-    std::vector<std::thread> others;
-    for (std::size_t t = 1; t < threads; ++t)
-        others.emplace_back(work);
-    work();
-    for (std::thread &thread : others)
-        thread.join();
+    onThreads(threads, [&](std::size_t) { work(); });
 
     QList<SaveSet::Output> out;
     out.reserve(qsizetype(files.size()));

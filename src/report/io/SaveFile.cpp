@@ -79,12 +79,6 @@ void removeKeepingErrno(const QByteArray &name) {
     errno = saved;
 }
 
-// The hidden names a save of base gives its file before the rename: ".hojas.pdf.cuentas-…",
-// the target's name cut short where it would make the whole too long for a name.
-QByteArray hiddenPrefix(const QByteArray &base) {
-    return '.' + base.left(200) + ".cuentas-";
-}
-
 // Whether the file begins as one a save writes: a PDF, an RTF or a page file.
 bool madeHere(int fd) {
     char head[8] = {};
@@ -122,7 +116,7 @@ QByteArray linkBeside(int fd, const QByteArray &folder, const QByteArray &base) 
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray candidate =
-            folder + '/' + hiddenPrefix(base) +
+            folder + '/' + SaveFile::hiddenPrefix(base) +
             QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
                    AT_SYMLINK_FOLLOW) == 0)
@@ -159,7 +153,7 @@ Written writeBeside(const QByteArray &folder, const QByteArray &base, QByteArray
     } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
         return {};
     }
-    QByteArray temporary = folder + '/' + hiddenPrefix(base) + "XXXXXX";
+    QByteArray temporary = folder + '/' + SaveFile::hiddenPrefix(base) + "XXXXXX";
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return {};
@@ -304,6 +298,13 @@ std::optional<SaveFile::Pending> SaveFile::prepare(const Target &target, QByteAr
         return std::nullopt;
     }
     return Pending(target, std::move(written.name), written.fd);
+}
+
+QByteArray SaveFile::hiddenPrefix(const QByteArray &base) {
+    qsizetype cut = std::min<qsizetype>(base.size(), 200);
+    while (cut < base.size() && cut > 0 && (uchar(base[cut]) & 0xC0) == 0x80)
+        --cut;
+    return '.' + base.first(cut) + ".cuentas-";
 }
 
 bool SaveFile::hiddenName(QByteArrayView name) {

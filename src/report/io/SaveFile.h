@@ -86,6 +86,10 @@ public:
 
     static std::optional<Pending> prepare(const Target &target, QByteArrayView data,
                                           QString *error);
+    // The start of the hidden names a save of base gives its file before the rename,
+    // ".hojas.pdf.cuentas-": base cut short, between characters, where it would make the whole
+    // too long for a name (FAT and NTFS refuse half a character).
+    static QByteArray hiddenPrefix(const QByteArray &base);
     // Whether a name in a folder is one a save gives its file before the rename:
     // ".hojas.pdf.cuentas-" and a mark of letters and figures.
     static bool hiddenName(QByteArrayView name);

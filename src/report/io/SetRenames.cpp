@@ -186,7 +186,7 @@ bool SetRenames::run(std::vector<SaveFile::Pending> &files, QString *error, cons
         step.target = folder + '/' + target.base;
         step.temporary = folder + '/' + baseOf(file.temporary());
         if (target.existing)
-            step.backup = folder + "/." + target.base.left(200) + ".cuentas-" + mark + ".old";
+            step.backup = folder + '/' + SaveFile::hiddenPrefix(target.base) + mark + ".old";
         struct stat st;
         if (stat(file.temporary().constData(), &st) != 0)
             return fail(error, SaveError::message(target.path, errno));
