@@ -2,6 +2,7 @@
 #include "printing/PrinterCheck.h"
 #include "report/io/DocumentFiles.h"
 #include "report/io/PageFile.h"
+#include "report/io/RtfWriter.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestPrinter.h"
@@ -121,7 +122,7 @@ private slots:
             std::find_if(doc->pages[2].items.begin(), doc->pages[2].items.end(),
                          [](const PageItem &item) { return item.kind == ItemKind::Memo; });
         QVERIFY(memo != doc->pages[2].items.end());
-        QVERIFY(contents(rtf).contains(memo->text().toLatin1().right(12)));
+        QVERIFY(contents(rtf).contains(RtfWriter::escape(memo->text()).right(12)));
     }
 
     void refusesABadPageFile() {

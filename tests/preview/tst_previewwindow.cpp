@@ -110,7 +110,9 @@ QList<QStringList> numbersOfRtf(const QString &path) {
         return {};
     Document parsed;
     parsed.pages.append(Page{});
-    const QString rtf = QString::fromLatin1(file.readAll());
+    // A hard space stands for a space.
+    const QString rtf =
+        QString::fromLatin1(file.readAll()).replace(QLatin1String("\\~"), QLatin1String(" "));
     // A frame of one label, its text after the frame's words; a frame's line of labels, each
     // label after a tab, in a group of its own.
     static const QRegularExpression paragraph(

@@ -222,6 +222,9 @@ private slots:
         QTest::newRow("above 32767") << QStringLiteral("\uFB01") << QByteArray("\\u-1279?");
         QTest::newRow("surrogates") << QStringLiteral("😀") << QByteArray("\\u-10179?\\u-8704?");
         QTest::newRow("breaks") << QStringLiteral("a\nb\tc") << QByteArray("a\\line b\\tab c");
+        // A reader that widens a run of spaces would push the solutions at the foot apart.
+        QTest::newRow("runs of spaces")
+            << QStringLiteral(" ~ 13(3)  5(0)   6") << QByteArray(" ~ 13(3) \\~5(0) \\~\\~6");
         QTest::newRow("control dropped") << QStringLiteral("a\x01"
                                                            "b")
                                          << QByteArray("ab");

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <utility>
 
 namespace cuentas {
 
@@ -232,9 +233,14 @@ QByteArray shapes(const Page &page, const QSizeF &paper, int &id) {
 QByteArray RtfWriter::escape(const QString &text) {
     QByteArray out;
     out.reserve(text.size());
+    char16_t previous = 0;
     for (const QChar qc : text) {
         const char16_t u = qc.unicode();
-        if (u == u'\\' || u == u'{' || u == u'}') {
+        const bool afterSpace = std::exchange(previous, u) == u' ';
+        if (u == u' ' && afterSpace) {
+            // LibreOffice sets a run of spaces wider than its spaces; a hard space is one space.
+            out += "\\~";
+        } else if (u == u'\\' || u == u'{' || u == u'}') {
             out += '\\';
             out += char(u);
         } else if (u == u'\n') {
