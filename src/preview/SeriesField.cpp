@@ -18,9 +18,10 @@ SeriesField::SeriesField(QWidget *parent)
     m_field->setObjectName(QStringLiteral("seriesField"));
     m_field->setAccessibleName(QStringLiteral("Serie"));
     m_field->setAlignment(Qt::AlignRight);
-    // Ten figures, the longest series.
-    m_field->setMaximumWidth(m_field->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 12 +
-                             12);
+    // Ten figures, the longest series, whatever else the status bar holds: when it is short of
+    // room, the settings give way, not the series.
+    m_field->setFixedWidth(m_field->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 12 + 12);
+    m_settings->setMinimumWidth(1);
     auto *label = new QLabel(QStringLiteral("&Serie:"));
     label->setBuddy(m_field);
     auto *layout = new QHBoxLayout(this);
@@ -40,6 +41,7 @@ void SeriesField::setSeries(std::optional<std::uint32_t> serie) {
 
 void SeriesField::setSettings(const QString &settings) {
     m_settings->setText(settings);
+    m_settings->setToolTip(settings);
     m_settings->setVisible(!settings.isEmpty());
     m_field->setReadOnly(settings.isEmpty());
     m_field->setToolTip(

@@ -82,6 +82,23 @@ private slots:
         QCOMPARE(chosen.size() + refused.size(), 2);
     }
 
+    void narrowRoom() {
+        // A class's series has ten figures, and a class's settings are long: squeezed, the whole
+        // series still shows.
+        SeriesField field;
+        field.setSettings(
+            SeriesField::settingsText(QStringLiteral("Divisiones por 2 cifras, difícil"),
+                                      {25, 2970, true}) +
+            QStringLiteral(" \u00B7 clase de 30"));
+        field.setSeries(4294967295u);
+        field.resize(field.minimumSizeHint().width(), field.sizeHint().height());
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        auto *edit = field.findChild<QLineEdit *>(QStringLiteral("seriesField"));
+        QVERIFY(edit->width() >= edit->fontMetrics().horizontalAdvance(edit->text()));
+        QVERIFY(field.width() < field.sizeHint().width() / 2);
+    }
+
     void settings() {
         QCOMPARE(SeriesField::settingsText(QStringLiteral("Divisiones por 1 cifra, difícil"),
                                            {25, 2970, true}),
