@@ -21,8 +21,35 @@ DecimalDividends::DecimalDividends(const DivisionChoices &c, int figures,
     m_quotientDecimals = c.quotientDecimals(m_divisorDecimals);
     m_scale = powerOfTen(m_quotientDecimals + m_divisorDecimals - dd);
     m_multiple = m_divisor / std::gcd(m_divisor, m_scale);
-    m_lastNotZero = dd > 0;
-    m_both = std::lcm(m_multiple, std::int64_t{10});
+    // Exact one figure before the last of the zeros taken.
+    const bool zerosTaken = m_quotientDecimals > std::max(0, dd - m_divisorDecimals);
+    const std::int64_t endedBefore = zerosTaken ? m_divisor / std::gcd(m_divisor, m_scale / 10) : 0;
+    switch (c.restos) {
+    case Restos::Exactas:
+        m_required = m_multiple;
+        m_excluded.push_back(endedBefore);
+        break;
+    case Restos::ConResto:
+        m_excluded.push_back(m_multiple); // and so of endedBefore, a multiple of it
+        break;
+    case Restos::Mezcladas:
+        m_excluded.push_back(endedBefore);
+        break;
+    }
+    if (dd > 0)
+        m_excluded.push_back(10);
+    std::erase(m_excluded, 0);
+    for (std::size_t subset = 0; subset < (std::size_t{1} << m_excluded.size()); ++subset) {
+        std::int64_t lcm = m_required;
+        int sign = 1;
+        for (std::size_t i = 0; i < m_excluded.size(); ++i) {
+            if ((subset >> i) & 1) {
+                lcm = std::lcm(lcm, m_excluded[i]);
+                sign = -sign;
+            }
+        }
+        m_terms.emplace_back(lcm, sign);
+    }
     // 0,01 to 9,99 are of one figure, 10,00 to 99,99 of two.
     m_low = figures == 1 ? 1 : smallestOfFigures(figures) * powerOfTen(dd);
     m_high = (largestOfFigures(figures) + 1) * powerOfTen(dd) - 1;
@@ -34,35 +61,18 @@ DecimalDividends::DecimalDividends(const DivisionChoices &c, int figures,
 }
 
 bool DecimalDividends::member(std::int64_t d) const {
-    if (d < m_low || d > m_high || (m_lastNotZero && d % 10 == 0))
+    if (d < m_low || d > m_high || d % m_required != 0)
         return false;
-    switch (m_choices.restos) {
-    case Restos::Exactas:
-        return d % m_multiple == 0;
-    case Restos::ConResto:
-        return d % m_multiple != 0;
-    case Restos::Mezcladas:
-        break;
-    }
-    return true;
+    return std::ranges::none_of(m_excluded, [d](std::int64_t e) { return d % e == 0; });
 }
 
 std::int64_t DecimalDividends::countUpTo(std::int64_t x) const {
     if (x < 1)
         return 0;
-    const std::int64_t both = m_both;
-    const std::int64_t tens = m_lastNotZero ? x / 10 : 0;
-    const std::int64_t multiples = x / m_multiple;
-    const std::int64_t tenMultiples = m_lastNotZero ? x / both : 0;
-    switch (m_choices.restos) {
-    case Restos::Exactas:
-        return multiples - tenMultiples;
-    case Restos::ConResto:
-        return x - multiples - tens + tenMultiples;
-    case Restos::Mezcladas:
-        break;
-    }
-    return x - tens;
+    std::int64_t count = 0;
+    for (const auto &[lcm, sign] : m_terms)
+        count += sign * (x / lcm);
+    return count;
 }
 
 std::int64_t DecimalDividends::nth(std::int64_t k) const {
@@ -120,16 +130,11 @@ std::optional<std::int64_t> DecimalDividends::walkQuotients(std::int64_t q, int 
 
 // The nearest dividend at or past d, in that direction, that obeys all but the 0.
 std::optional<std::int64_t> DecimalDividends::memberFrom(std::int64_t d, int direction) const {
-    if (m_choices.restos == Restos::Exactas) {
-        // The exact ones are the multiples: step over the numbers between.
-        d = direction > 0 ? (d + m_multiple - 1) / m_multiple * m_multiple
-                          : d / m_multiple * m_multiple;
-        while (d >= m_low && d <= m_high && !member(d))
-            d += direction * m_multiple;
-    } else {
-        while (d >= m_low && d <= m_high && !member(d))
-            d += direction;
-    }
+    // Only multiples of m_required can be: step over the numbers between.
+    const std::int64_t step = m_required;
+    d = direction > 0 ? (d + step - 1) / step * step : d / step * step;
+    while (d >= m_low && d <= m_high && !member(d))
+        d += direction * step;
     if (d < m_low || d > m_high)
         return std::nullopt;
     return d;
@@ -180,6 +185,29 @@ Problem DecimalDividends::problem(std::int64_t dividend) const {
             static_cast<std::int8_t>(m_choices.decimales_dividendo),
             static_cast<std::int8_t>(m_divisorDecimals),
             static_cast<std::int8_t>(m_quotientDecimals)};
+}
+
+bool DecimalDividends::listInto(std::vector<Problem> &out, std::size_t limit,
+                                std::int64_t &steps) const {
+    if (m_count == 0)
+        return true;
+    if (!m_choices.ceros_en_cociente) {
+        if (out.size() + static_cast<std::size_t>(m_count) > limit)
+            return false;
+        for (std::int64_t k = 0; k < m_count; ++k)
+            out.push_back(problem(nth(k)));
+        return true;
+    }
+    for (std::optional<std::int64_t> d = memberFrom(m_low, 1); d; d = memberFrom(*d + 1, 1)) {
+        if (--steps < 0)
+            return false;
+        if (!zeroInQuotient(*d))
+            continue;
+        if (out.size() == limit)
+            return false;
+        out.push_back(problem(*d));
+    }
+    return true;
 }
 
 int DecimalDividends::quotientFigures() const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace cuentas {
 
@@ -16,6 +17,8 @@ namespace cuentas {
 // dividend among those that obey the choice is picking the pair. What the choice asks is then
 // arithmetic on the dividend D alone:
 //   - exact: d divides D × 10^s, that is D is a multiple of d / gcd(d, 10^s); con resto, not;
+//   - every decimal taken is needed: where the working takes zeros past the dividend's figures,
+//     it has not ended one figure before, d does not divide D × 10^(s−1) (no 21 : 6 = 3,50);
 //   - a dividend with decimals never ends in 0: D is no multiple of 10;
 //   - a quotient of at least one unit of its last decimal: D × 10^s >= d.
 // Those are counted exactly by inclusion and exclusion, and the k-th found by halving.
@@ -42,6 +45,10 @@ public:
     Problem pick(std::int64_t k) const;
     // The most figures the quotient takes, one per step of the working.
     int quotientFigures() const;
+    // Appends every problem that obeys the choice, the 0 too, in the dividends' order, while
+    // `out` holds at most `limit` and the walk takes at most `steps` more dividends; false when
+    // either runs out first.
+    bool listInto(std::vector<Problem> &out, std::size_t limit, std::int64_t &steps) const;
 
 private:
     bool member(std::int64_t dividend) const;
@@ -63,8 +70,11 @@ private:
     int m_quotientDecimals = 0;
     std::int64_t m_scale = 1;    // 10^s
     std::int64_t m_multiple = 1; // of which an exact division's dividend is a multiple
-    std::int64_t m_both = 10;    // of which one ending in 0 is a multiple too
-    bool m_lastNotZero = false;
+    // A dividend is a multiple of m_required and of none of m_excluded; the counts take every
+    // lcm of m_required with some of them, with the sign of how many.
+    std::int64_t m_required = 1;
+    std::vector<std::int64_t> m_excluded;
+    std::vector<std::pair<std::int64_t, int>> m_terms;
     std::int64_t m_low = 1;
     std::int64_t m_high = 0;
     std::int64_t m_before = 0; // those below m_low

@@ -119,6 +119,10 @@ DesignedDraw::DesignedDraw(const DivisionChoices &choices)
 }
 
 void DesignedDraw::listAll() {
+    if (m_choices.hasDecimals()) {
+        listDecimals();
+        return;
+    }
     // Every quotient of a window has at least one remainder, so the walk stops after kListed + 1
     // divisions whatever the ranges.
     for (const FigurePlan &plan : m_plans) {
@@ -141,6 +145,24 @@ void DesignedDraw::listAll() {
                         m_all.push_back({static_cast<std::int32_t>(product + r),
                                          static_cast<std::int32_t>(divisor)});
                     }
+                }
+            }
+        }
+    }
+}
+
+// With decimals each divisor's dividends are counted exactly, and listed while they are few;
+// with a 0 asked in the quotient they are walked, kZeroSteps of them at most in all: a choice
+// that has not given kListed by then is taken as one of many.
+void DesignedDraw::listDecimals() {
+    std::int64_t steps = kZeroSteps;
+    for (const FigurePlan &plan : m_plans) {
+        for (const NumberRange &range : plan.divisors) {
+            for (std::int64_t divisor = range.from; divisor <= range.to; ++divisor) {
+                const DecimalDividends dividends(m_choices, plan.figures, divisor);
+                if (!dividends.listInto(m_all, kListed, steps)) {
+                    m_all.clear();
+                    return;
                 }
             }
         }
@@ -202,7 +224,9 @@ std::vector<DesignedDraw::FigurePlan> DesignedDraw::plan(const DivisionChoices &
             };
             std::int64_t d = range.from;
             for (; d <= range.to && d <= high; ++d) {
-                if (canDivide(c, figures, d)) {
+                // By figures, DecimalDividends keeps to the decimals asked.
+                if ((!c.listed() || onStep(range, d, c.decimales_divisor)) &&
+                    canDivide(c, figures, d)) {
                     if (runStart < 0)
                         runStart = d;
                 } else {
@@ -335,6 +359,11 @@ std::string DesignedDraw::whyImpossible(const DivisionChoices &c) {
 
 namespace {
 
+// Sheets made while "por 1 cifra" still drew a division by 1 keep their key.
+bool storedDivisor(const DivisionChoices &c, std::int64_t listed) {
+    return c.allowsDivisor(listed) || (!c.listed() && c.cifras_divisor == 1 && listed == 1);
+}
+
 bool obeysDecimals(const DivisionChoices &c, const Problem &p) {
     const int dd = c.decimales_dividendo;
     const int dv = p.decimales_divisor;
@@ -343,11 +372,7 @@ bool obeysDecimals(const DivisionChoices &c, const Problem &p) {
         (!c.listed() && dv != c.decimales_divisor) ||
         p.decimales_cociente != c.quotientDecimals(dv))
         return false;
-    const std::int64_t listed = p.divisorNumber().scaledTo(c.decimales_divisor);
-    const bool allowed = std::ranges::any_of(c.divisorRanges(), [&](const NumberRange &range) {
-        return listed >= range.from && listed <= range.to;
-    });
-    if (!allowed || p.dividendo < 1)
+    if (!storedDivisor(c, p.divisorNumber().scaledTo(c.decimales_divisor)) || p.dividendo < 1)
         return false;
     const int figures = figuresOf(p.dividendo / powerOfTen(dd));
     if (figures < c.cifras_dividendo.from || figures > c.cifras_dividendo.to)
@@ -372,10 +397,7 @@ bool obeys(const DivisionChoices &c, const Problem &problem) {
         return false;
     const std::int64_t dividend = problem.dividendo;
     const std::int64_t divisor = problem.divisor;
-    const bool allowed = std::ranges::any_of(c.divisorRanges(), [&](const NumberRange &range) {
-        return divisor >= range.from && divisor <= range.to;
-    });
-    if (!allowed || divisor < 1 || dividend < 1)
+    if (!storedDivisor(c, divisor) || dividend < 1)
         return false;
     const int figures = figuresOf(dividend);
     if (figures < c.cifras_dividendo.from || figures > c.cifras_dividendo.to)

@@ -38,6 +38,8 @@ public:
     using Drawn = std::unordered_set<std::uint64_t>;
     // Choices of up to this many divisions are listed whole; more than a set of 99 sheets has.
     static constexpr std::int64_t kListed = 8192;
+    // The dividends a choice with decimals and zeros is walked through to list it.
+    static constexpr std::int64_t kZeroSteps = std::int64_t{1} << 22;
 
     explicit DesignedDraw(const DivisionChoices &choices);
 
@@ -71,6 +73,7 @@ private:
     static std::vector<FigurePlan> plan(const DivisionChoices &choices);
     static std::string whyImpossible(const DivisionChoices &choices);
     void listAll();
+    void listDecimals();
 
     DivisionChoices m_choices;
     std::vector<FigurePlan> m_plans; // only figure counts that can give a division
@@ -80,7 +83,9 @@ private:
 };
 
 // Whether a problem obeys every choice: a divisor allowed, a dividend of the figures asked, a
-// quotient of at least 1, the remainder as asked, and a 0 in the quotient when asked.
+// quotient of at least 1, the remainder as asked, and a 0 in the quotient when asked. It is what
+// a kept sheet of the choice may show: the draw asks more of what it makes, a divisor other than
+// 1 by figures and every decimal taken needed, which sheets made before did not.
 bool obeys(const DivisionChoices &choices, const Problem &problem);
 
 } // namespace cuentas

@@ -69,12 +69,34 @@ std::string quotientWords(int decimals) {
 std::vector<NumberRange> DivisionChoices::divisorRanges() const {
     if (listed())
         return divisores;
-    // 0,1 to 9,9 are of one figure, 10,0 to 99,9 of two.
+    // 0,1 to 9,9 are of one figure, 10,0 to 99,9 of two; a division by 1 is no exercise.
     const std::int64_t scale = powerOfTen(decimales_divisor);
-    const std::int64_t smallest =
-        cifras_divisor == 1 ? 1 : smallestOfFigures(cifras_divisor) * scale;
+    const std::int64_t smallest = cifras_divisor > 1 ? smallestOfFigures(cifras_divisor) * scale
+                                  : decimales_divisor > 0 ? 1
+                                                          : 2;
     return {{static_cast<std::int32_t>(smallest),
              static_cast<std::int32_t>((largestOfFigures(cifras_divisor) + 1) * scale - 1)}};
+}
+
+bool DivisionChoices::allowsDivisor(std::int64_t value) const {
+    const std::vector<NumberRange> ranges = divisorRanges();
+    return std::ranges::any_of(ranges, [&](const NumberRange &range) {
+        if (value < range.from || value > range.to)
+            return false;
+        // By figures, every divisor has the decimals asked: 2,0 is no divisor of one decimal.
+        return listed() ? onStep(range, value, decimales_divisor)
+                        : DecimalNumber{value, decimales_divisor}.trimmed().decimales ==
+                              decimales_divisor;
+    });
+}
+
+bool onStep(const NumberRange &range, std::int64_t value, int decimals) {
+    if (value == range.from || value == range.to)
+        return true;
+    const auto written = [decimals](std::int64_t v) {
+        return DecimalNumber{v, decimals}.trimmed().decimales;
+    };
+    return written(value) == std::max(written(range.from), written(range.to));
 }
 
 int DivisionChoices::quotientDecimals(int divisorDecimals) const {

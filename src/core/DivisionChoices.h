@@ -82,11 +82,20 @@ struct DivisionChoices {
     // How far the quotient of a dividend of this choice by a divisor of so many decimals goes:
     // the decimals asked, or as far as the dividend's figures go when they go further.
     int quotientDecimals(int divisorDecimals) const;
-    // Every divisor allowed, as ranges: the list, or all the numbers of cifras_divisor figures.
+    // The divisors' ranges: the list, or the numbers of cifras_divisor figures, but for 1, which
+    // a teacher who wants it lists.
     std::vector<NumberRange> divisorRanges() const;
+    // Whether a divisor, in the list's units, is one of the ranges' and on its range's step.
+    bool allowsDivisor(std::int64_t value) const;
     std::int32_t smallestDivisor() const;
     std::int32_t largestDivisor() const;
 };
+
+// Whether a value of the range, in units of that many decimals, is one the range steps on: a
+// range steps by the last decimal its ends are written with, so that 0,5-2,5 holds 0,5, 0,6 …
+// 2,5 but not the whole 1 and 2 (a divisor asked with decimals has them), and 1-3 holds only 1, 2
+// and 3. Its ends are always on it.
+bool onStep(const NumberRange &range, std::int64_t value, int decimals);
 
 // The smallest and largest numbers of that many figures: 1 and 9, 10 and 99, ...
 std::int64_t smallestOfFigures(int figures);

@@ -62,6 +62,22 @@ int figures(std::int64_t value) {
     return static_cast<int>(std::to_string(value).size());
 }
 
+// The decimals a value in units of `decimals` is written with: 50 in hundredths is 0,5, one.
+int writtenDecimals(std::int64_t value, int decimals) {
+    while (decimals > 0 && value % 10 == 0) {
+        value /= 10;
+        --decimals;
+    }
+    return decimals;
+}
+
+// A listed range's values step by the last decimal its ends are written with; its ends are on it.
+bool onItsStep(const NumberRange &range, std::int64_t value, int decimals) {
+    const int step =
+        std::max(writtenDecimals(range.from, decimals), writtenDecimals(range.to, decimals));
+    return value == range.from || value == range.to || writtenDecimals(value, decimals) == step;
+}
+
 // The remainders and the zeros asked, of a quotient and its remainder worked out apart.
 QString brokenQuotient(const DivisionChoices &c, const QString &what, std::int64_t cociente,
                        std::int64_t resto) {
@@ -79,7 +95,7 @@ QString broken(const DivisionChoices &c, const Problem &p) {
     const QString what = QStringLiteral("%1 : %2").arg(p.dividendo).arg(p.divisor);
     bool divisorAllowed = false;
     if (c.cifras_divisor > 0)
-        divisorAllowed = p.divisor >= 1 && figures(p.divisor) == c.cifras_divisor;
+        divisorAllowed = p.divisor > 1 && figures(p.divisor) == c.cifras_divisor;
     for (const NumberRange &range : c.divisores)
         divisorAllowed |= p.divisor >= range.from && p.divisor <= range.to;
     if (!divisorAllowed)
@@ -119,10 +135,12 @@ QString brokenDecimal(const DivisionChoices &c, const Problem &p) {
         return what + QStringLiteral(": divisor's decimals");
     bool divisorAllowed = false;
     if (!c.listed())
-        divisorAllowed = p.divisor >= 1 && figures(p.divisor / ten(dv)) == c.cifras_divisor;
+        divisorAllowed =
+            (dv > 0 || p.divisor > 1) && figures(p.divisor / ten(dv)) == c.cifras_divisor;
     const std::int64_t listed = p.divisor * ten(c.decimales_divisor - dv);
     for (const NumberRange &range : c.divisores)
-        divisorAllowed |= listed >= range.from && listed <= range.to;
+        divisorAllowed |= listed >= range.from && listed <= range.to &&
+                          onItsStep(range, listed, c.decimales_divisor);
     if (!divisorAllowed)
         return what + QStringLiteral(": divisor not allowed");
     const int whole = figures(p.dividendo / ten(dd));
@@ -142,6 +160,9 @@ QString brokenDecimal(const DivisionChoices &c, const Problem &p) {
         return what + QStringLiteral(": worked wrong");
     if (cociente < 1)
         return what + QStringLiteral(": quotient 0");
+    // Past the dividend's figures, the last zero taken is needed: not exact one figure before.
+    if (dq > std::max(0, dd - dv) && (num / 10) % den == 0)
+        return what + QStringLiteral(": exact before its last decimal");
     return brokenQuotient(c, what, cociente, resto);
 }
 
@@ -168,6 +189,9 @@ private slots:
     void repeatNotice_data();
     void repeatNotice();
     void boundsOfADesignedSeries();
+    void decimalChoicesCountedWhole_data();
+    void decimalChoicesCountedWhole();
+    void keptSheetsOfEarlierDrawsObey();
 };
 
 void tst_DesignedDraw::drawsObeyEveryChoice_data() {
@@ -180,7 +204,7 @@ void tst_DesignedDraw::drawsObeyEveryChoice_data() {
         << listed({{3, 3}, {6, 6}, {9, 9}}, {2, 4}, Restos::Mezcladas) << 3;
     QTest::newRow("10-19, 25, 3-5 cifras, exactas, ceros")
         << listed({{10, 19}, {25, 25}}, {3, 5}, Restos::Exactas, true) << 11;
-    QTest::newRow("1 cifra, 1-9 cifras, mezcladas") << byFigures(1, {1, 9}, Restos::Mezcladas) << 9;
+    QTest::newRow("1 cifra, 1-9 cifras, mezcladas") << byFigures(1, {1, 9}, Restos::Mezcladas) << 8;
     QTest::newRow("entre 1, 1-9 cifras, exactas, ceros")
         << listed({{1, 1}}, {1, 9}, Restos::Exactas, true) << 1;
     QTest::newRow("2 cifras, 2-3 cifras, con resto, ceros")
@@ -299,8 +323,10 @@ void tst_DesignedDraw::decimalDrawsObeyEveryChoice() {
     QCOMPARE(*wholeFigures.begin(), choices.cifras_dividendo.from);
     if (choices.listed()) {
         std::int64_t listed = 0;
-        for (const NumberRange &range : choices.divisores)
-            listed += range.to - range.from + 1;
+        for (const NumberRange &range : choices.divisores) {
+            for (std::int64_t v = range.from; v <= range.to; ++v)
+                listed += onItsStep(range, v, choices.decimales_divisor) ? 1 : 0;
+        }
         QCOMPARE(std::int64_t(divisors.size()), listed);
     }
     if (choices.restos == Restos::Mezcladas)
@@ -601,6 +627,109 @@ void tst_DesignedDraw::boundsOfADesignedSeries() {
     QCOMPARE(ProblemBounds::of(Series{"a-medida", 5u, {}, wide})->columns(), 2);
     QVERIFY(!ProblemBounds::of(
         Series{"a-medida", 5u, {}, listed({{11, 11}}, {1, 1}, Restos::Mezcladas)}));
+}
+
+namespace {
+
+// Every division a small choice with decimals allows, found by trying every dividend and divisor
+// up to the choice's largest and keeping those brokenDecimal() finds nothing wrong with.
+std::set<std::pair<std::int64_t, std::int64_t>> everyDivision(const DivisionChoices &c) {
+    std::set<std::pair<std::int64_t, std::int64_t>> all;
+    const std::int64_t dividends = ten(c.cifras_dividendo.to + c.decimales_dividendo);
+    const std::int64_t divisors =
+        c.listed() ? c.divisores.back().to : ten(c.cifras_divisor + c.decimales_divisor) - 1;
+    for (std::int64_t v = 1; v <= divisors; ++v) {
+        const int dv = writtenDecimals(v, c.decimales_divisor);
+        const std::int64_t divisor = v / ten(c.decimales_divisor - dv);
+        const auto dq =
+            static_cast<std::int8_t>(std::max(c.decimales_cociente, c.decimales_dividendo - dv));
+        for (std::int64_t d = 1; d < dividends; ++d) {
+            const Problem p{std::int32_t(d), std::int32_t(divisor),
+                            std::int8_t(c.decimales_dividendo), std::int8_t(dv), dq};
+            if (brokenDecimal(c, p).isEmpty())
+                all.insert({d, v});
+        }
+    }
+    return all;
+}
+
+} // namespace
+
+// The count of a choice with decimals is of its own divisions, every one of them drawn from it
+// alone, none twice in a set while it has others, and the notice says how many there are.
+void tst_DesignedDraw::decimalChoicesCountedWhole_data() {
+    QTest::addColumn<DivisionChoices>("choices");
+
+    // 6,78 : 3 came twice in a set of a choice of hundreds.
+    QTest::newRow("3, 7, 12, 1 cifra y 2 decimales")
+        << withDecimals(listed({{3, 3}, {7, 7}, {12, 12}}, {1, 1}, Restos::Mezcladas), 2, 0, 0);
+    // No notice where 2 divisions fill a sheet: 2 : 40 = 0,05 and 6 : 40 = 0,15.
+    QTest::newRow("entre 40, centésimas, exactas")
+        << withDecimals(listed({{40, 40}}, {1, 1}, Restos::Exactas), 0, 0, 2);
+    // Whole-number divisions came once the short list was used up.
+    QTest::newRow("entre 8, 2 cifras, centésimas, con resto")
+        << withDecimals(listed({{8, 8}}, {2, 2}, Restos::ConResto), 0, 0, 2);
+    // The whole 1 and 2 were drawn.
+    QTest::newRow("0,5-2,5, 1 cifra")
+        << withDecimals(listed({{5, 25}}, {1, 1}, Restos::Mezcladas), 0, 1, 0);
+    QTest::newRow("0,25-1,5, 1 cifra, exactas")
+        << withDecimals(listed({{25, 150}}, {1, 1}, Restos::Exactas), 0, 2, 0);
+    // 8 : 8 = 1,000 and 1 : 1 = 1,000.
+    QTest::newRow("1 cifra, milésimas")
+        << withDecimals(byFigures(1, {1, 1}, Restos::Mezcladas), 0, 0, 3);
+    QTest::newRow("1 cifra y 1 decimal, décimas, ceros")
+        << withDecimals(byFigures(1, {1, 1}, Restos::Mezcladas, true), 0, 1, 1);
+    QTest::newRow("entre 6, 2 cifras y 1 decimal, centésimas, exactas")
+        << withDecimals(listed({{6, 6}}, {2, 2}, Restos::Exactas), 1, 0, 2);
+}
+
+void tst_DesignedDraw::decimalChoicesCountedWhole() {
+    QFETCH(DivisionChoices, choices);
+
+    const std::set<std::pair<std::int64_t, std::int64_t>> all = everyDivision(choices);
+    const DesignedDraw draw(choices);
+    QVERIFY2(draw.possible(), draw.reason().c_str());
+    QCOMPARE(draw.distinct(), std::optional<std::int64_t>(std::int64_t(all.size())));
+    const auto key = [&](const Problem &p) {
+        return std::pair<std::int64_t, std::int64_t>{
+            p.dividendo, p.divisorNumber().scaledTo(choices.decimales_divisor)};
+    };
+    const int problems = 45;
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
+        std::mt19937 stream(seed);
+        DesignedDraw::Drawn drawn;
+        std::map<std::pair<std::int64_t, std::int64_t>, int> times;
+        for (int i = 0; i < problems; ++i) {
+            const Problem p = draw.drawNew(stream, drawn);
+            QVERIFY2(all.contains(key(p)), qPrintable(brokenDecimal(choices, p)));
+            ++times[key(p)];
+        }
+        int most = 0;
+        for (const auto &[problem, n] : times)
+            most = std::max(most, n);
+        if (all.size() >= std::size_t(problems))
+            QCOMPARE(most, 1);
+        else
+            QCOMPARE(times.size(), all.size());
+    }
+    const QString notice = QString::fromStdString(cuentas::repeatNotice(draw, 99, 2970));
+    if (all.size() < std::size_t(99 * problemsPerSheet(draw, 2970)))
+        QVERIFY2(notice.contains(QStringLiteral(" %1 ").arg(all.size())), qPrintable(notice));
+    else
+        QVERIFY(notice.isEmpty());
+}
+
+// Sheets made before the draw left out a division by 1 and taking a decimal not needed still
+// obey their choice, so that their key is made.
+void tst_DesignedDraw::keptSheetsOfEarlierDrawsObey() {
+    QVERIFY(obeys(byFigures(1, {2, 2}, Restos::Mezcladas), {56, 1}));
+    QVERIFY(
+        obeys(withDecimals(byFigures(1, {2, 2}, Restos::Mezcladas), 0, 0, 2), {28, 1, 0, 0, 2}));
+    QVERIFY(
+        obeys(withDecimals(listed({{6, 6}}, {2, 2}, Restos::Exactas), 0, 0, 2), {21, 6, 0, 0, 2}));
+    // A whole divisor in a range of tenths was never the choice.
+    QVERIFY(!obeys(withDecimals(listed({{5, 25}}, {1, 1}, Restos::Mezcladas), 0, 1, 0),
+                   {8, 2, 0, 0, 0}));
 }
 
 QTEST_APPLESS_MAIN(tst_DesignedDraw)
