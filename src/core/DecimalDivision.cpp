@@ -80,9 +80,16 @@ bool DecimalDivision::pruebaHolds() const {
     return product + r.scaledTo(places) == m_problem.dividendNumber().scaledTo(places);
 }
 
+std::optional<Solution> solutionOf(const Problem &problem) {
+    const std::optional<DecimalDivision> division = DecimalDivision::work(problem);
+    if (!division)
+        return std::nullopt;
+    return Solution{division->cociente().text(), division->resto().text()};
+}
+
 std::string solutionItem(const Problem &problem) {
-    if (const std::optional<DecimalDivision> division = DecimalDivision::work(problem))
-        return division->cociente().text() + "(" + division->resto().text() + ")";
+    if (const std::optional<Solution> solution = solutionOf(problem))
+        return solution->cociente + "(" + solution->resto + ")";
     return "?";
 }
 

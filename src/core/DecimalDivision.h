@@ -69,6 +69,14 @@ private:
     int m_commaAfter = -1;
 };
 
+// A problem's answer as every page writes it, the key's own numbers: the quotient and the
+// remainder's true value, "6,12" and "0,04"; nullopt for a problem that cannot be worked.
+struct Solution {
+    std::string cociente;
+    std::string resto;
+};
+std::optional<Solution> solutionOf(const Problem &problem);
+
 // The line of solutions' item of one problem: "6,12(0,04)", "8(3)".
 std::string solutionItem(const Problem &problem);
 

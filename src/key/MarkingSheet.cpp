@@ -1,5 +1,6 @@
 #include "key/MarkingSheet.h"
 
+#include "core/DecimalDivision.h"
 #include "key/AnswerKey.h"
 #include "key/TextMetrics.h"
 #include "report/Length.h"
@@ -7,17 +8,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace cuentas {
 
 namespace {
 
-constexpr double kNameWidth = 360; // tenths of a millimetre
-constexpr double kLabelWidth = 90; // "hoja 2"
-constexpr double kColumnGap = 14;  // between two answers
-constexpr double kLineHeight = 62; // a quotient over its remainder
-constexpr double kRowGap = 18;     // between two pupils
-constexpr double kHeadingHeight = 150;
+constexpr double kNameWidth = 360;     // tenths of a millimetre
+constexpr double kLabelWidth = 90;     // "hoja 2"
+constexpr double kColumnGap = 14;      // between two answers
+constexpr double kLineHeight = 62;     // a quotient over its remainder
+constexpr double kRowGap = 18;         // between two pupils
+constexpr double kHeadingHeight = 150; // with a title of one line
+constexpr double kTitleLine = 55;
 
 const FontSpec kQuotient{QStringLiteral("Arial"), 8, true};
 const FontSpec kRemainder{QStringLiteral("Arial"), 7, false};
@@ -68,9 +71,11 @@ std::vector<PupilRow> rows(const Series &series) {
         std::vector<Answer> &answers = out.back().sheets.emplace_back();
         for (const auto &row : series.sheets[k].rows) {
             for (const Problem &p : row) {
-                const std::int64_t dividendo = p.dividendo;
-                answers.push_back({QString::number(dividendo / p.divisor),
-                                   QStringLiteral("(%1)").arg(dividendo % p.divisor)});
+                // The key checked every problem before: each one can be worked.
+                const Solution solution = solutionOf(p).value_or(Solution{"?", "?"});
+                answers.push_back(
+                    {QString::fromStdString(solution.cociente),
+                     QStringLiteral("(%1)").arg(QString::fromStdString(solution.resto))});
             }
         }
     }
@@ -90,6 +95,25 @@ std::pair<QString, FontSpec> fittedName(const QString &name, double width) {
     return {cut == name ? name : cut + QChar(0x2026), font};
 }
 
+// The title on one line, set smaller down to 10 pt; a longer one is broken after a " · " into
+// lines at 10 pt, each word group kept whole.
+std::pair<QStringList, FontSpec> fittedTitle(const QString &title, double width) {
+    FontSpec font{QStringLiteral("Arial"), 12, true};
+    for (; font.pointSize > 10; font.pointSize -= 0.5) {
+        if (ems(font, title) <= width)
+            return {QStringList{title}, font};
+    }
+    const QString dot = QStringLiteral(" \u00B7 ");
+    QStringList lines;
+    for (const QString &part : title.split(dot)) {
+        if (!lines.isEmpty() && ems(font, lines.last() + dot + part) <= width)
+            lines.last() += dot + part;
+        else
+            lines.append(part);
+    }
+    return {lines, font};
+}
+
 class Layout {
 public:
     Layout(const std::vector<PupilRow> &pupils, const QString &title)
@@ -97,6 +121,8 @@ public:
         const PageSetup page;
         m_left = page.leftMargin.toTenths();
         m_right = page.paperWidth.toTenths() - page.rightMargin.toTenths();
+        std::tie(m_titleLines, m_titleFont) = fittedTitle(title, m_right - m_left);
+        m_headingHeight = kHeadingHeight + (m_titleLines.size() - 1) * kTitleLine;
         m_top = page.topMargin.toTenths();
         m_bottom = page.paperHeight.toTenths() - page.bottomMargin.toTenths();
         double widest = 0;
@@ -152,27 +178,29 @@ private:
     // The title, what the table holds, and the problems' numbers over their columns; returns
     // where the first row starts.
     double heading(Page &page) const {
-        const FontSpec bold{QStringLiteral("Arial"), 12, true};
-        page.items.append(
-            text(m_title, bold, QRectF(m_left, m_top, m_right - m_left, 55), HAlign::Left));
+        double y = m_top;
+        for (const QString &line : m_titleLines) {
+            page.items.append(text(line, m_titleFont,
+                                   QRectF(m_left, y, m_right - m_left, kTitleLine), HAlign::Left));
+            y += kTitleLine;
+        }
         page.items.append(text(QStringLiteral("Cociente y (resto) de cada división, en el orden de "
                                               "la hoja: de izquierda a derecha y de arriba abajo."),
-                               kSmall, QRectF(m_left, m_top + 60, m_right - m_left, 40),
-                               HAlign::Left));
-        const double numbers = m_top + kHeadingHeight - 45;
+                               kSmall, QRectF(m_left, y + 5, m_right - m_left, 40), HAlign::Left));
+        const double numbers = m_top + m_headingHeight - 45;
         for (int c = 0; c < m_columns; ++c)
             page.items.append(
                 text(QString::number(c + 1), kSmall,
                      QRectF(cellsLeft() + c * m_column, numbers, m_column - kColumnGap, 35),
                      HAlign::Right, QColor(0x55, 0x55, 0x55)));
-        page.items.append(rule(m_left, m_right, m_top + kHeadingHeight - 6, Qt::black));
-        return m_top + kHeadingHeight;
+        page.items.append(rule(m_left, m_right, m_top + m_headingHeight - 6, Qt::black));
+        return m_top + m_headingHeight;
     }
 
     // Every other column of answers on a light ground, under everything else, so that two
     // neighbours' figures never read as one number.
     void shade(Page &page, double bottom) const {
-        const double top = m_top + kHeadingHeight - 3;
+        const double top = m_top + m_headingHeight - 3;
         QList<PageItem> grounds;
         for (int c = 1; c < m_columns; c += 2) {
             PageItem ground;
@@ -212,6 +240,9 @@ private:
     }
 
     QString m_title;
+    QStringList m_titleLines;
+    FontSpec m_titleFont;
+    double m_headingHeight = kHeadingHeight;
     double m_left = 0, m_right = 0, m_top = 0, m_bottom = 0;
     double m_column = 0;
     int m_perLine = 1;

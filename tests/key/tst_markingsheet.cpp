@@ -1,6 +1,8 @@
 #include "core/LongDivision.h"
 #include "key/AnswerKey.h"
 #include "key/MarkingSheet.h"
+#include "key/TextMetrics.h"
+#include "report/Length.h"
 #include "sheets/SheetForm.h"
 #include "sheets/SheetJob.h"
 #include "tests/support/SampleSettings.h"
@@ -8,6 +10,8 @@
 #include <QTest>
 
 using namespace cuentas;
+
+Q_DECLARE_METATYPE(cuentas::DivisionChoices)
 
 namespace {
 
@@ -37,11 +41,45 @@ Read read(const Document &marking) {
                 out.names << item.text();
             else if (item.rect.left() >= 550 && item.font.bold)
                 out.cocientes << item.text();
-            else if (item.rect.left() >= 550)
+            else if (item.rect.left() >= 550 && item.text().startsWith(QLatin1Char('(')))
                 out.restos << item.text();
         }
     }
     return out;
+}
+
+DivisionChoices decimals(std::vector<NumberRange> divisores, int cifrasDivisor, NumberRange figures,
+                         Restos restos, int dividendo, int divisor, int cociente) {
+    DivisionChoices c{cifrasDivisor, std::move(divisores), figures, restos};
+    c.decimales_dividendo = dividendo;
+    c.decimales_divisor = divisor;
+    c.decimales_cociente = cociente;
+    return c;
+}
+
+// A number of so many decimals written with the comma, from its whole scaled value.
+QString withComma(std::int64_t scaled, int decimals) {
+    QString text = QString::number(scaled).rightJustified(decimals + 1, QLatin1Char('0'));
+    if (decimals > 0)
+        text.insert(text.size() - decimals, QLatin1Char(','));
+    return text;
+}
+
+// The quotient and the remainder's true value, worked here in whole numbers: the dividend times
+// 10^(quotient's + divisor's − dividend's decimals), divided by the divisor.
+std::pair<QString, QString> answer(const Problem &p) {
+    const int dq = p.decimales_cociente;
+    const int shift = dq + p.decimales_divisor - p.decimales_dividendo;
+    std::int64_t n = p.dividendo;
+    for (int i = 0; i < shift; ++i)
+        n *= 10;
+    std::int64_t resto = n % p.divisor;
+    int restoDecimals = dq + p.decimales_divisor;
+    while (restoDecimals > 0 && resto % 10 == 0 && resto != 0) {
+        resto /= 10;
+        --restoDecimals;
+    }
+    return {withComma(n / p.divisor, dq), withComma(resto, resto == 0 ? 0 : restoDecimals)};
 }
 
 } // namespace
@@ -107,6 +145,68 @@ private slots:
         for (const Page &page : marking->pages) {
             for (const PageItem &item : page.items)
                 QVERIFY(QRectF(100, 100, 1900, 2770).contains(item.rect));
+        }
+    }
+
+    // With decimals too, each answer is the quotient and the remainder's true value, as the
+    // sheets' foot and the key write them, and a long title is broken to stay on the page.
+    void decimalAnswersAreTheFoots_data() {
+        QTest::addColumn<DivisionChoices>("choices");
+        // 48,34 : 9 read 537 (1).
+        QTest::newRow("centésimas") << decimals({}, 1, {3, 3}, Restos::Mezcladas, 0, 0, 2);
+        // 87 : 1,2 read 7 (3).
+        QTest::newRow("divisor de 1 decimal")
+            << decimals({}, 1, {2, 2}, Restos::Mezcladas, 0, 1, 0);
+        QTest::newRow("los dos, exactas") << decimals({}, 1, {2, 2}, Restos::Exactas, 2, 1, 0);
+        QTest::newRow("0,5-2,5, milésimas, con resto")
+            << decimals({{5, 25}}, 0, {2, 3}, Restos::ConResto, 1, 1, 3);
+        QTest::newRow("sin decimales")
+            << decimals({{7, 7}, {12, 14}}, 0, {3, 5}, Restos::Mezcladas, 0, 0, 0);
+    }
+
+    void decimalAnswersAreTheFoots() {
+        QFETCH(DivisionChoices, choices);
+        WorksheetRequest request{std::string(kDesignedKind), {}, 99u, choices};
+        request.page.n_paginas = 2;
+        const std::vector<Pupil> list = pupils(4);
+        const Document sheets = SheetJob(request, list).generate(99);
+        QString error;
+        const std::optional<Document> marking = MarkingSheet::of(sheets, &error);
+        QVERIFY2(marking, qPrintable(error));
+        const std::optional<Document> key = AnswerKey::of(sheets, DivisionStyle::ConResta, &error);
+        QVERIFY2(key, qPrintable(error));
+
+        QStringList cocientes, restos;
+        for (std::size_t k = 0; k < sheets.series->sheets.size(); ++k) {
+            QString foot, keyText;
+            for (const PageItem &item : sheets.pages[qsizetype(k)].items)
+                foot += item.text() + QLatin1Char(' ');
+            for (const PageItem &item : key->pages[qsizetype(k)].items)
+                keyText += item.text() + QLatin1Char(' ');
+            for (const auto &row : sheets.series->sheets[k].rows) {
+                for (const Problem &p : row) {
+                    const auto [cociente, resto] = answer(p);
+                    const QString item = cociente + QLatin1Char('(') + resto + QLatin1Char(')');
+                    QVERIFY2(foot.contains(item), qPrintable(item));
+                    QVERIFY2(keyText.contains(QStringLiteral(" %1 + %2 = ").arg(cociente, resto)),
+                             qPrintable(item));
+                    cocientes << cociente;
+                    restos << QLatin1Char('(') + resto + QLatin1Char(')');
+                }
+            }
+        }
+        const Read shown = read(*marking);
+        QCOMPARE(shown.cocientes, cocientes);
+        QCOMPARE(shown.restos, restos);
+        for (const Page &page : marking->pages) {
+            for (const PageItem &item : page.items) {
+                QVERIFY(QRectF(100, 100, 1900, 2770).contains(item.rect));
+                if (item.kind == ItemKind::Text)
+                    QVERIFY2(TextMetrics::advance(item.font, item.text()) *
+                                     Length::pt(item.font.pointSize).toTenths() <=
+                                 item.rect.width() + 0.5,
+                             qPrintable(item.text()));
+            }
         }
     }
 
