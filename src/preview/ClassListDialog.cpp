@@ -41,13 +41,14 @@ QString ClassListDialog::rememberedList() {
     return settings().value(kListKey).toString();
 }
 
-ClassListDialog::ClassListDialog(QWidget *parent)
+ClassListDialog::ClassListDialog(QWidget *parent, PageRequest sheets)
     : QDialog(parent)
     , m_names(new QPlainTextEdit)
     , m_remember(new QCheckBox(QStringLiteral("&Recordar la lista")))
     , m_error(new QLabel)
     , m_nivel(new QLineEdit)
-    , m_fecha(new QLineEdit) {
+    , m_fecha(new QLineEdit)
+    , m_sheets(std::move(sheets)) {
     setObjectName(QStringLiteral("classList"));
     setWindowTitle(QStringLiteral("Para la clase"));
     auto *intro = new QLabel(QStringLiteral("Los &nombres de la clase, uno en cada línea (hasta "
@@ -88,8 +89,11 @@ ClassListDialog::ClassListDialog(QWidget *parent)
     m_nivel->setPlaceholderText(QStringLiteral("4º B"));
     m_fecha->setObjectName(QStringLiteral("fecha"));
     m_fecha->setPlaceholderText(QStringLiteral("hoy, o un día como 31/12/2026"));
-    m_nivel->setText(settings().value(kNivelKey).toString());
-    m_fecha->setText(settings().value(kFechaKey).toString());
+    // What the sheets already say shows, as it would print, rather than what was kept.
+    m_nivel->setText(m_sheets.nivel.empty() ? settings().value(kNivelKey).toString()
+                                            : QString::fromStdString(m_sheets.nivel));
+    m_fecha->setText(m_sheets.fecha.empty() ? settings().value(kFechaKey).toString()
+                                            : QString::fromStdString(m_sheets.fecha));
     auto *line = new QHBoxLayout;
     for (const auto &[text, field] : {std::pair{QStringLiteral("Ni&vel:"), m_nivel},
                                       std::pair{QStringLiteral("&Fecha:"), m_fecha}}) {
@@ -119,9 +123,9 @@ void ClassListDialog::showError(const QString &error) {
 }
 
 void ClassListDialog::openFile() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Abrir la lista de la clase"), QString(),
-                                     QStringLiteral("Texto (*.txt);;Todos los archivos (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Abrir la lista de la clase"), QString(),
+        QStringLiteral("Listas (*.txt *.csv);;Todos los archivos (*)"));
     if (!path.isEmpty())
         openFile(path);
 }
@@ -153,8 +157,10 @@ void ClassListDialog::accept() {
         (nivel.ok() ? m_fecha : m_nivel)->setFocus();
         return;
     }
-    m_nivelText = *nivel.value;
-    m_fechaText = *fecha.value;
+    if (!nivel.value->empty())
+        m_sheets.nivel = *nivel.value;
+    if (!fecha.value->empty())
+        m_sheets.fecha = *fecha.value;
     m_pupils = std::move(*pupils);
     QSettings kept = settings();
     if (m_remember->isChecked())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ClassList.h"
+#include "core/PageRequest.h"
 
 #include <QDialog>
 
@@ -15,7 +16,8 @@ namespace cuentas {
 
 // "Para la clase": asks for a class's names, pasted into a box or opened from a text file, and
 // hands back the pupils once the list is good; a bad list is said in the dialog, which stays
-// open with the text as it was. It also asks the level and the date of the pupils' lines. The
+// open with the text as it was. It also asks the level and the date of the pupils' lines,
+// showing those the sheets already have (typed in "Divisiones a medida") where they have any. The
 // list is kept, in the program's settings on this machine, only while "Recordar la lista" is
 // ticked: accepting with it unticked forgets a list kept before. Nothing else keeps or sends the
 // names.
@@ -23,14 +25,15 @@ class ClassListDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ClassListDialog(QWidget *parent = nullptr);
+    // sheets: the page part of the request the class is made from.
+    explicit ClassListDialog(QWidget *parent = nullptr, PageRequest sheets = {});
 
     // The pupils of the accepted list; empty before.
     const std::vector<Pupil> &pupils() const { return m_pupils; }
-    // What the accepted list's pupils' lines say after "Nivel:" and "Fecha:"; blank keeps the
-    // dots. Both are kept for the next time, as typed.
-    const std::string &nivel() const { return m_nivelText; }
-    const std::string &fecha() const { return m_fechaText; }
+    // The request's page part with what the accepted list's pupils' lines say after "Nivel:"
+    // and "Fecha:": each as typed, or where left blank the sheets' own; blank keeps the dots.
+    // What was typed is kept for the next time.
+    const PageRequest &sheets() const { return m_sheets; }
     // How the list last opened from a file was read, where the user should know it ("lista
     // leída como texto de Windows"); empty otherwise.
     const QString &note() const { return m_note; }
@@ -51,7 +54,7 @@ private:
     QLineEdit *m_nivel = nullptr;
     QLineEdit *m_fecha = nullptr;
     std::vector<Pupil> m_pupils;
-    std::string m_nivelText, m_fechaText;
+    PageRequest m_sheets;
     QString m_note;
 };
 

@@ -197,12 +197,16 @@ void SheetsPreviewWindow::showClass(std::vector<Pupil> pupils) {
 }
 
 void SheetsPreviewWindow::forClass() {
-    ClassListDialog dialog(this);
+    if (!m_job)
+        return;
+    ClassListDialog dialog(this, m_job->settings().request.page);
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
-        if (m_job)
-            m_job->setNivelFecha(dialog.nivel(), dialog.fecha());
+        // The level and the date travel in the request, as every other answer does.
+        SheetSettings settings = m_job->settings();
+        settings.request.page = dialog.sheets();
+        m_job = std::make_unique<SheetJob>(settings, m_job->pupils());
         showClass(dialog.pupils());
         if (!dialog.note().isEmpty())
             statusBar()->showMessage(dialog.note());

@@ -39,9 +39,10 @@ SheetForm::SheetForm(const SheetSettings &settings)
         addTitle(QString::fromStdString(choicesTitle(m_designed->choices())));
     }
 
-    const PageRequest &page = settings.request.page;
-    if (!page.nivel.empty() || !page.fecha.empty())
-        setNivelFecha(QString::fromStdString(page.nivel), QString::fromStdString(page.fecha));
+    // The level and the date come with the request alone, so that no other way can replace them.
+    m_nivel = QString::fromStdString(settings.request.page.nivel);
+    m_fecha = QString::fromStdString(settings.request.page.fecha);
+    showPupilLine();
 
     QuickReport1.setNeedDataHandler([this](bool &MoreData) { QuickReport1NeedData(MoreData); });
     QuickReport1.setStartPageHandler([this] { QuickReport1StartPage(); });
@@ -106,12 +107,6 @@ void SheetForm::addDetailControls(const DetailLayout &layout) {
 
 void SheetForm::setPupil(const QString &name) {
     m_pupil = name;
-    showPupilLine();
-}
-
-void SheetForm::setNivelFecha(const QString &nivel, const QString &fecha) {
-    m_nivel = nivel;
-    m_fecha = fecha;
     showPupilLine();
 }
 

@@ -52,9 +52,6 @@ public:
     // The name on the pupil's line of the sheets generate() makes from now on; an empty name
     // gives the line to write one on.
     void setPupil(const QString &name);
-    // The level and date on the pupil's line of every sheet from now on, in place of their
-    // dots; empty ones keep the dots.
-    void setNivelFecha(const QString &nivel, const QString &fecha);
     // The key page of the first sheet generate() makes from now on, when the key holds more
     // than these sheets (a class's); none: each sheet's own number.
     void setFirstKeyPage(std::optional<int> page) { m_firstKeyPage = page; }

@@ -30,11 +30,6 @@ const SheetSettings &SheetJob::settings() const {
     return m_form->settings();
 }
 
-void SheetJob::setNivelFecha(const std::string &nivel, const std::string &fecha) {
-    m_nivelFecha = {QString::fromStdString(nivel), QString::fromStdString(fecha)};
-    m_form->setNivelFecha(m_nivelFecha->first, m_nivelFecha->second);
-}
-
 std::uint32_t SheetJob::nueva_serie() {
     return m_form->nueva_serie();
 }
@@ -135,9 +130,6 @@ std::optional<std::vector<Document>> SheetJob::sideBySide(const std::vector<Pupi
     for (std::size_t t = 0; t + 1 < threads; ++t)
         others.emplace_back([&, t] {
             SheetForm form(m_form->settings());
-            // The settings' own level and date, unless others were set since.
-            if (m_nivelFecha)
-                form.setNivelFecha(m_nivelFecha->first, m_nivelFecha->second);
             share(t, form);
         });
     share(threads - 1, *m_form);

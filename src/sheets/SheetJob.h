@@ -53,8 +53,6 @@ public:
     // One pupil's own sheets of the class of this series, as the pupil's own files keep them:
     // the series of that place in the class, and a foot naming the pages of the pupil's own key.
     Document generatePupil(const Pupil &pupil, std::uint32_t serie, int place);
-    // The level and date on the pupils' lines of the sheets made from now on; blank: the dots.
-    void setNivelFecha(const std::string &nivel, const std::string &fecha);
     // A series for a new draw, taken from the sheet's stream where its last run left it.
     std::uint32_t nueva_serie();
     // From now on the runs show these problems again, one entry a sheet of the whole run,
@@ -73,7 +71,6 @@ private:
     std::unique_ptr<SheetForm> m_form;
     std::vector<Pupil> m_pupils;
     const std::vector<SheetProblems> *m_stored = nullptr;
-    std::optional<std::pair<QString, QString>> m_nivelFecha; // set after the settings
 };
 
 } // namespace cuentas

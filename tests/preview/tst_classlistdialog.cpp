@@ -151,8 +151,8 @@ void tst_ClassListDialog::levelAndDate() {
         dialog.findChild<QLineEdit *>(QStringLiteral("fecha"))->setText(QStringLiteral("hoy"));
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.nivel(), std::string("4º B"));
-        QCOMPARE(dialog.fecha(), fechaText(today()));
+        QCOMPARE(dialog.sheets().nivel, std::string("4º B"));
+        QCOMPARE(dialog.sheets().fecha, fechaText(today()));
         QCOMPARE(dialog.pupils(), (std::vector<Pupil>{{"Lucía", 1}, {"Pío", 2}}));
     }
     ClassListDialog again;

@@ -38,6 +38,8 @@ private slots:
     void showsTheWholeClass();
     void cancelledOrBadListChangesNothing_data();
     void cancelledOrBadListChangesNothing();
+    void levelAndDateTypedAreKept_data();
+    void levelAndDateTypedAreKept();
     void onePupilAloneAndTheMarkingSheet();
     void pupilEntriesOnPrintAndSave();
 
@@ -47,8 +49,12 @@ private:
 
 namespace {
 
-std::unique_ptr<SheetsPreviewWindow> preview(int sheets) {
-    auto job = std::make_unique<SheetJob>(SampleSettings::of("2-cifras-dificil", sheets));
+std::unique_ptr<SheetsPreviewWindow> preview(int sheets, const std::string &nivel = {},
+                                             const std::string &fecha = {}) {
+    SheetSettings settings = SampleSettings::of("2-cifras-dificil", sheets);
+    settings.request.page.nivel = nivel;
+    settings.request.page.fecha = fecha;
+    auto job = std::make_unique<SheetJob>(settings);
     Document document = job->generate(48213);
     auto window = std::make_unique<SheetsPreviewWindow>(std::move(job), std::move(document));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -167,6 +173,81 @@ void tst_ClassPreview::cancelledOrBadListChangesNothing() {
     QCOMPARE(label(*window, "pupil"), QString());
     QCOMPARE(seriesShown(*window), QStringLiteral("48213"));
     QVERIFY(!label(*window, "seriesSettings").contains(QStringLiteral("clase")));
+}
+
+// The level and the date of the sheets (typed in "Divisiones a medida") show in "Para la clase"
+// in place of those it kept, a blank field there keeps the sheets' own, and what is typed there
+// is what every pupil's line says.
+void tst_ClassPreview::levelAndDateTypedAreKept_data() {
+    QTest::addColumn<QString>("sheetsNivel");
+    QTest::addColumn<QString>("sheetsFecha");
+    QTest::addColumn<QString>("typedNivel"); // "-": left as the dialog shows it
+    QTest::addColumn<QString>("typedFecha");
+    QTest::addColumn<QString>("shownNivel");
+    QTest::addColumn<QString>("shownFecha");
+    QTest::addColumn<QString>("nivelPrinted");
+    QTest::addColumn<QString>("fechaPrinted");
+    const QString d = QStringLiteral("12/01/2027");
+    const QString kept = QStringLiteral("-");
+    QTest::newRow("the sheets' own, not the ones kept")
+        << QStringLiteral("5º A") << d << kept << kept << QStringLiteral("5º A") << d
+        << QStringLiteral("5º A") << d;
+    QTest::newRow("blank fields keep the sheets' own")
+        << QStringLiteral("5º A") << d << QString() << QString() << QStringLiteral("5º A") << d
+        << QStringLiteral("5º A") << d;
+    QTest::newRow("typed in the class's dialog")
+        << QStringLiteral("5º A") << d << QStringLiteral("6º B") << QStringLiteral("13/01/2027")
+        << QStringLiteral("5º A") << d << QStringLiteral("6º B") << QStringLiteral("13/01/2027");
+    QTest::newRow("none on the sheets: the ones kept")
+        << QString() << QString() << kept << kept << QStringLiteral("4º C")
+        << QStringLiteral("1/1/2027") << QStringLiteral("4º C") << QStringLiteral("01/01/2027");
+}
+
+void tst_ClassPreview::levelAndDateTypedAreKept() {
+    QFETCH(QString, sheetsNivel);
+    QFETCH(QString, sheetsFecha);
+    QFETCH(QString, typedNivel);
+    QFETCH(QString, typedFecha);
+    QFETCH(QString, shownNivel);
+    QFETCH(QString, shownFecha);
+    QFETCH(QString, nivelPrinted);
+    QFETCH(QString, fechaPrinted);
+    {
+        QSettings kept(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("cuentas"),
+                       QStringLiteral("cuentas"));
+        kept.setValue(QStringLiteral("clase/nivel"), QStringLiteral("4º C"));
+        kept.setValue(QStringLiteral("clase/fecha"), QStringLiteral("1/1/2027"));
+    }
+    const auto window = preview(1, sheetsNivel.toStdString(), sheetsFecha.toStdString());
+    QString nivelShown, fechaShown;
+    ModalDialogs::onNext([&](QWidget *dialog) {
+        auto *list = qobject_cast<ClassListDialog *>(dialog);
+        QVERIFY(list);
+        auto *nivel = list->findChild<QLineEdit *>(QStringLiteral("nivel"));
+        auto *fecha = list->findChild<QLineEdit *>(QStringLiteral("fecha"));
+        nivelShown = nivel->text();
+        fechaShown = fecha->text();
+        if (typedNivel != QLatin1String("-"))
+            nivel->setText(typedNivel);
+        if (typedFecha != QLatin1String("-"))
+            fecha->setText(typedFecha);
+        list->findChild<QPlainTextEdit *>(QStringLiteral("names"))
+            ->setPlainText(QStringLiteral("Ana\nLuis"));
+        list->accept();
+    });
+    window->findChild<QAction *>(QStringLiteral("forClass"))->trigger();
+    QCOMPARE(nivelShown, shownNivel);
+    QCOMPARE(fechaShown, shownFecha);
+    const Document shown = window->document();
+    QCOMPARE(shown.series->pupils.size(), std::size_t(2));
+    for (const Page &page : shown.pages) {
+        QString texts;
+        for (const PageItem &item : page.items)
+            texts += item.text();
+        QVERIFY2(texts.contains(QStringLiteral("Nivel: ") + nivelPrinted) &&
+                     texts.contains(QStringLiteral("Fecha: ") + fechaPrinted),
+                 qPrintable(texts.left(200)));
+    }
 }
 
 // The key's thumbnails name the pupils as the sheets' do; the shown pupil's sheets or key are

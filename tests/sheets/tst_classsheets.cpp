@@ -25,7 +25,6 @@ private slots:
     void newSeriesGoesOnFromTheStream();
     void classWithoutSeriesTakesANewOne();
     void byPupilGivesEachPupilHisRun();
-    void largeClassAsPupilByPupil_data();
     void largeClassAsPupilByPupil();
 };
 
@@ -223,29 +222,16 @@ void tst_ClassSheets::byPupilGivesEachPupilHisRun() {
 QTEST_MAIN(tst_ClassSheets)
 #include "tst_classsheets.moc"
 
-void tst_ClassSheets::largeClassAsPupilByPupil_data() {
-    QTest::addColumn<bool>("inSettings");
-    QTest::newRow("level and date set on the job") << false;
-    QTest::newRow("level and date in the settings") << true;
-}
-
 // Made on several threads, a large class is what one pupil after another gives: each pupil's
 // named sheets of the pupil's series, naming the key pages of the pupil's place, in the list's
 // order, with the level and date asked for.
 void tst_ClassSheets::largeClassAsPupilByPupil() {
-    QFETCH(bool, inSettings);
     const std::vector<Pupil> pupils = largeClass();
     SheetSettings settings = SampleSettings::of("2-cifras", 2);
-    if (inSettings) {
-        settings.request.page.nivel = "3.º B";
-        settings.request.page.fecha = "hoy";
-    }
+    settings.request.page.nivel = "3.º B";
+    settings.request.page.fecha = "hoy";
     SheetJob job(settings, pupils);
     SheetForm one(settings);
-    if (!inSettings) {
-        job.setNivelFecha("3.º B", "hoy");
-        one.setNivelFecha(QStringLiteral("3.º B"), QStringLiteral("hoy"));
-    }
     const Document whole = job.generate(31);
     QList<Page> expected;
     for (std::size_t place = 0; place < pupils.size(); ++place) {
