@@ -164,7 +164,19 @@ Parsed<std::vector<NumberRange>> parseDivisorList(std::string_view typed, int de
         }
         const std::int64_t from = listedValue(parts->first, decimals);
         const std::int64_t to = listedValue(parts->second, decimals);
+        // Without decimals "0,5" reads as 0 and 5: it was a divisor with decimals.
+        const auto decimal = [&]() -> std::optional<std::string> {
+            if (decimals > 0 || item != "0" || end == std::string::npos || end + 1 >= text.size() ||
+                !std::isdigit(static_cast<unsigned char>(text[end + 1])))
+                return std::nullopt;
+            const std::size_t digits = text.find_first_not_of("0123456789", end + 1);
+            return text.substr(start, (digits == std::string::npos ? text.size() : digits) - start);
+        };
         for (std::int64_t value : {from, to}) {
+            if (value == 0 && decimal())
+                return {std::nullopt, quoted(trimmed(*decimal())) +
+                                          " es un divisor con decimales: para él hacen falta "
+                                          "los decimales del divisor."};
             if (value == 0)
                 return {std::nullopt, "0 no puede ser divisor: los divisores van " + limits + "."};
             if (value > largest)

@@ -164,7 +164,7 @@ std::string limitsBroken(const DivisionChoices &c) {
     if (!c.ceros_en_cociente && c.lugar_cero != LugarCero::Cualquiera)
         return "Sin ceros en el cociente no hay sitio para el cero.";
     if (c.lugar_cero != LugarCero::Cualquiera && c.hasDecimals())
-        return "El cero en medio o al final del cociente es de las divisiones sin decimales.";
+        return "El cero en medio o al final es solo para divisiones sin decimales.";
     return decimalLimitsBroken(c);
 }
 

@@ -65,6 +65,14 @@ void tst_DivisionChoices::badDivisorLists_data() {
     QTest::newRow("zero in a range")
         << QStringLiteral("0-5")
         << QStringLiteral("0 no puede ser divisor: los divisores van de 1 a 99999.");
+    // Without the divisor's decimals the comma parts items: 0,5 is no list of 0 and 5.
+    QTest::newRow("a divisor with decimals")
+        << QStringLiteral("2, 0,75")
+        << QStringLiteral("«0,75» es un divisor con decimales: para él hacen falta los decimales "
+                          "del divisor.");
+    QTest::newRow("zero, then a divisor")
+        << QStringLiteral("0, 5")
+        << QStringLiteral("0 no puede ser divisor: los divisores van de 1 a 99999.");
     QTest::newRow("backwards") << QStringLiteral("9-2")
                                << QStringLiteral("El intervalo 9-2 va hacia atrás: escríbelo 2-9.");
     QTest::newRow("letters") << QStringLiteral("abc")

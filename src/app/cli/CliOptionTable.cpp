@@ -272,13 +272,14 @@ const CliOption kOptions[] = {
      "bajo su dividendo parcial, restado; así si no se indica) o\n"
      "sin-resta (solo los restos)", storeEstilo},
     {"--alumnos", Required, Class, true, "LISTA",
-     "hojas para una clase: LISTA es un fichero de texto en UTF-8\n"
-     "con un nombre en cada línea (de 1 a 100 nombres de hasta 60\n"
-     "caracteres), o - para leerla de la entrada estándar. Cada\n"
-     "alumno, en el orden de la lista, tiene --hojas hojas propias\n"
-     "con su nombre; --semilla es la serie de la clase: la misma\n"
-     "serie y la misma lista dan la misma clase. --salida,\n"
-     "--solucionario e --imprimir llevan la clase entera", nullptr, &CliOptions::alumnos},
+     "hojas para una clase: LISTA es un fichero de texto (UTF-8,\n"
+     "UTF-16 o de Windows) con un nombre en cada línea (de 1 a 100\n"
+     "nombres de hasta 60 caracteres), o - para leerla de la\n"
+     "entrada estándar. Cada alumno, en el orden de la lista,\n"
+     "tiene --hojas hojas propias con su nombre; --semilla es la\n"
+     "serie de la clase: la misma serie y la misma lista dan la\n"
+     "misma clase. --salida, --solucionario e --imprimir llevan la\n"
+     "clase entera", nullptr, &CliOptions::alumnos},
     {"--por-alumno", Required, Class, false, "CARPETA",
      "con --alumnos, en vez de --salida y --solucionario: escribe\n"
      "en la carpeta, que debe existir, dos PDF por alumno, sus\n"
