@@ -211,7 +211,8 @@ const CliOption kOptions[] = {
      "punto y coma: \"0,5; 1,5; 2,5\" o \"0,5-2,5; 4\"", storeDivisores},
     {"--cifras-divisor", Required, Designed, false, "N",
      "(a medida) en vez de la lista, todos los divisores de N\n"
-     "cifras, de 1 a 5", storeCifrasDivisor},
+     "cifras, de 1 a 5; los de 1 cifra, del 2 al 9 (el 1 se pide\n"
+     "en la lista)", storeCifrasDivisor},
     {"--cifras-dividendo", Required, Designed, false, "N",
      "(a medida) las cifras del dividendo, de 1 a 9, o un\n"
      "intervalo como 3-5", storeCifrasDividendo},
