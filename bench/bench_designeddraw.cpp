@@ -14,8 +14,21 @@ DivisionChoices placed(DivisionChoices choices, LugarCero lugar) {
     return choices;
 }
 
+DivisionChoices decimals(DivisionChoices choices, int dividendo, int divisor, int cociente) {
+    choices.decimales_dividendo = dividendo;
+    choices.decimales_divisor = divisor;
+    choices.decimales_cociente = cociente;
+    return choices;
+}
+
 DivisionChoices choice(int index) {
     switch (index) {
+    case 4: // 3, 7, 12, 1 cifra y 2 decimales: a few hundred, listed
+        return decimals({0, {{3, 3}, {7, 7}, {12, 12}}, {1, 1}, Restos::Mezcladas}, 2, 0, 0);
+    case 5: // 2 cifras y 2 decimales, 4 cifras, milésimas, ceros: walked until too many
+        return decimals({2, {}, {4, 4}, Restos::Mezcladas, true}, 0, 2, 3);
+    case 6: // 0,01 to 99,99, 6 cifras, con resto, ceros: the longest walk
+        return decimals({0, {{1, 9999}}, {6, 6}, Restos::ConResto, true}, 0, 2, 1);
     case 0: // entre 7, 4 cifras, exactas: 1286 divisions, listed
         return {0, {{7, 7}}, {4, 4}, Restos::Exactas, false};
     case 1: // 2 cifras, 4 cifras, exactas, 0 in the middle: a few thousand, listed
@@ -49,6 +62,6 @@ void setDrawn(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(choiceWeighed)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(setDrawn)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(choiceWeighed)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(setDrawn)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
