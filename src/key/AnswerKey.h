@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Problems.h"
+#include "core/WorkingRoom.h"
 #include "key/KeyPages.h"
 #include "key/KeySettings.h"
 #include "report/Document.h"
@@ -25,7 +26,7 @@ namespace cuentas {
 // problem beyond the sheet's rows or columns has no place and is left out.
 class AnswerKey {
 public:
-    static constexpr double kMinPoints = 10;
+    static constexpr double kMinPoints = WorkingRoom::kMinPoints;
     static constexpr double kMaxPoints = 14;
 
     // pupils: a class's, one a sheet, or none.
