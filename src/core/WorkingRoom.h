@@ -8,9 +8,9 @@ namespace cuentas {
 // (designedKeyPages).
 struct WorkingRoom {
     static constexpr double kLine = 0.93;
-    static constexpr double kPitch = 1.10; // a line under a line: 0.39 em between digits
+    static constexpr double kPitch = 1.10;         // a line under a line: 0.39 em between digits
     static constexpr double kPitchOverRule = 1.36; // a line under a product's rule
-    static constexpr double kFootPitch = 1.5;      // from the last line of the working to the prueba
+    static constexpr double kFootPitch = 1.5; // from the last line of the working to the prueba
     static constexpr double kRewritingPitch = 1.5; // the rewritten division's line to the dividend
     // Above the dividend, as the sheet keeps some, and inside every edge of the cell.
     static constexpr double kTopRoom = 25;

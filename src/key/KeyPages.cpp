@@ -30,8 +30,8 @@ std::vector<Placed> placed(const SheetProblems &sheet, const KeyCells &cells,
                            const KeySettings &settings, int part) {
     std::vector<Placed> out;
     const int first = part * cells.rows();
-    const int rows =
-        std::min({cells.rows(), cells.sheetRows() - first, static_cast<int>(sheet.rows.size()) - first});
+    const int rows = std::min(
+        {cells.rows(), cells.sheetRows() - first, static_cast<int>(sheet.rows.size()) - first});
     out.reserve(static_cast<std::size_t>(std::max(0, rows * cells.columns())));
     for (int r = 0; r < rows; ++r) {
         const auto &row = sheet.rows[static_cast<std::size_t>(first + r)];

@@ -99,7 +99,9 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
     const int last = static_cast<int>(division.working().dividendoText().size()) - 1;
     const double dividendRight = -kBeforeBracket;
     const int commaAfter = division.commaAfterColumn();
-    auto columnRight = [&](int column) { return WorkingGrid::columnRight(last, column); };
+    auto columnRight = [&](int column) {
+        return WorkingGrid::columnRight(last, column);
+    };
     const double minus = TextMetrics::advance(figures(1, false), kMinus);
     const std::vector<DivisionLine> lines = division.lines(style);
     const std::vector<double> tops = WorkingGrid::tops(lines);
@@ -126,8 +128,8 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
                 const double advance = TextMetrics::advance(figures(1, false), part.text);
                 const double width = advance + TextMetrics::kRounding;
                 m_pieces.append({ItemKind::Text,
-                                 QRectF(part.at - width / 2, part.down, width, kLine),
-                                 part.text, false, HAlign::Center, 0});
+                                 QRectF(part.at - width / 2, part.down, width, kLine), part.text,
+                                 false, HAlign::Center, 0});
             }
             if (commaAfter >= 0)
                 left = columnRight(commaAfter) - (commaAfter + 1) * kDigit;

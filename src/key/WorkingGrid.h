@@ -20,7 +20,8 @@ struct WorkingGrid {
     static constexpr double kDigit = TextMetrics::kDigit;
     static constexpr double kLine = WorkingRoom::kLine;
     static constexpr double kPitch = WorkingRoom::kPitch;
-    static constexpr double kPitchOverRule = WorkingRoom::kPitchOverRule; // the rule in the gap
+    // A line under a product's rule: the rule in the gap.
+    static constexpr double kPitchOverRule = WorkingRoom::kPitchOverRule;
     static constexpr double kRuleTop = 1.21; // below the product's top
     static constexpr double kRule = 0.055;   // thickness of a working rule
     static constexpr double kFootPitch = WorkingRoom::kFootPitch;

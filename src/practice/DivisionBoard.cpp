@@ -63,7 +63,9 @@ void DivisionBoard::layOut() {
     const int last = int(places.working().dividendoText().size()) - 1;
     // A rewritten division has its line above the working, which moves down.
     m_top = division.rewritten() ? G::kRewritingPitch : 0;
-    auto columnRight = [&](int column) { return G::columnRight(last, column); };
+    auto columnRight = [&](int column) {
+        return G::columnRight(last, column);
+    };
 
     // The dividend's figures and its comma stand where the key writes them.
     m_dividendTexts = G::dividend(division, lines.front());
