@@ -294,11 +294,12 @@ private slots:
                          qPrintable(where));
                 // The dividend, or the rewritten division that names it, where the sheet has it
                 // (on a key of a page a sheet), or on its sheet's pages; a comma among the
-                // columns stands apart from the figures either side.
-                const QString whole = problem.dividendText.section(QLatin1Char(','), 0, 0);
+                // columns is written apart below its figures, which a reader takes as one.
+                const QString figures = QString(problem.dividendText).remove(QLatin1Char(','));
                 const auto dividend = std::find_if(keyWords.begin(), keyWords.end(), [&](auto &w) {
                     return w.page == p &&
-                           (w.text.startsWith(problem.dividendText) || w.text == whole) &&
+                           (w.text.startsWith(problem.dividendText) ||
+                            w.text.startsWith(figures)) &&
                            (m->pagesASheet > 1 || std::abs(w.box.top() - problem.box.top()) < 100);
                 });
                 QVERIFY2(dividend != keyWords.end(), qPrintable(where));
