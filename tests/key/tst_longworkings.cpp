@@ -42,7 +42,8 @@ QRectF ink(const PageItem &item) {
 }
 
 QString described(const PageItem &item) {
-    return item.kind == ItemKind::Rect ? QStringLiteral("a rule") : QStringLiteral("«%1»").arg(item.text());
+    return item.kind == ItemKind::Rect ? QStringLiteral("a rule")
+                                       : QStringLiteral("«%1»").arg(item.text());
 }
 
 } // namespace
