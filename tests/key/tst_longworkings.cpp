@@ -72,6 +72,8 @@ private slots:
             << DivisionChoices{2, {}, {3, 4}, Restos::ConResto, false, 1, 2, 2};
         QTest::newRow("5 figures, tenths, zeros")
             << DivisionChoices{1, {}, {5, 5}, Restos::Mezcladas, true, 0, 0, 1};
+        DivisionChoices bigger{0, {{8, 8}}, {1, 1}, Restos::Mezcladas, false, 0, 0, 3};
+        QTest::newRow("dividends smaller than 8, thousandths") << bigger;
         QTest::newRow("6 figures by 3, a decimal divisor")
             << DivisionChoices{3, {}, {6, 6}, Restos::Mezcladas, false, 0, 1, 1};
     }

@@ -210,7 +210,7 @@ private slots:
         row("47,25:3,5 as 472,5:35", decimal(4725, 2, 35, 1, 1), false, "q1 d12 b2 q3 d17 b5 q5 d0",
             "13,5");
         row("7:8 to the thousandths, zeros taken", decimal(7, 0, 8, 0, 3), true,
-            "q8 p64 d6 b0 q7 p56 d4 b0 q5 p40 d0", "0,875");
+            "b70 q8 p64 d6 b0 q7 p56 d4 b0 q5 p40 d0", "0,875");
     }
     void writtenOrder() {
         QFETCH(Problem, problem);
