@@ -22,7 +22,9 @@ namespace cuentas {
 //
 // All problems of a key share one size, the largest that lets every one of them fit its cell,
 // between kMinPoints and kMaxPoints; the largest problems of every kind fit at kMinPoints, some
-// with the prueba beside the working instead of under it. A
+// with the prueba beside the working instead of under it. A designed choice of decimals has its
+// prueba whole under the working, and a sheet of long workings takes more than one key page,
+// its rows shared among them (designedKeyPages), the heading of the others "(continuación)". A
 // problem beyond the sheet's rows or columns has no place and is left out.
 class AnswerKey {
 public:
