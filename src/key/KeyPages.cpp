@@ -236,6 +236,7 @@ KeyPages::KeyPages(std::vector<SheetProblems> sheets, const KeySettings &setting
     if (layouts == KeyLayouts::Kept)
         m_kept = std::make_shared<std::vector<std::vector<Placed>>>();
     m_size = commonSize(m_sheets, settings, m_kept.get());
+    m_pagesASheet = KeyCells(settings.sheet, settings.pages).pages();
     m_title = QStringLiteral("Solucionario \u00B7 %1").arg(m_caption);
     if (settings.serie)
         m_title += QStringLiteral(" \u00B7 Serie %1").arg(*settings.serie);

@@ -2,7 +2,6 @@
 
 #include "core/Problems.h"
 #include "core/PupilRuns.h"
-#include "key/KeyCells.h"
 #include "key/KeySettings.h"
 #include "report/PageSource.h"
 
@@ -39,7 +38,7 @@ public:
 
     // The pages each sheet's problems take, one after another (KeyCells): a class's sheets name
     // the first of theirs.
-    int pagesASheet() const { return KeyCells(m_settings.sheet, m_settings.pages).pages(); }
+    int pagesASheet() const { return m_pagesASheet; }
     // The size the figures are set in.
     double pointSize() const { return m_size; }
     // The size for these sheets, laying out one sheet at a time.
@@ -53,6 +52,7 @@ private:
     QString m_caption;
     QString m_title;
     double m_size = 0;
+    int m_pagesASheet = 1;
     std::vector<SheetHeading> m_heads;
     QList<PageItem> m_top; // the heading of a page without a pupil, made once
     // Each page's layouts, when kept, until the page is made.
