@@ -40,22 +40,29 @@ std::string DecimalDivision::rewritingText() const {
 }
 
 std::string DecimalDivision::dividendText() const {
-    std::string text = m_rewritten.text();
-    const int taken = m_working.firstPartialDigits() - m_written;
-    if (taken > 0)
-        text.append(static_cast<std::size_t>(taken), '0');
-    return text;
+    return m_rewritten.text();
 }
 
 std::vector<DivisionLine> DecimalDivision::lines(DivisionStyle style) const {
     std::vector<DivisionLine> out = m_working.lines(style);
-    const int shown = std::max(m_written, m_working.firstPartialDigits());
+    const int first = m_working.firstPartialDigits();
     DivisionLine &dividend = out.front();
-    if (shown < dividend.width) {
-        dividend.text.resize(static_cast<std::size_t>(shown));
-        dividend.width = shown;
-        dividend.column = shown - 1;
+    const DivisionLine whole = dividend;
+    if (m_written < dividend.width) {
+        dividend.text.resize(static_cast<std::size_t>(m_written));
+        dividend.width = m_written;
+        dividend.column = m_written - 1;
     }
+    if (first <= m_written)
+        return out;
+    // A dividend smaller than its divisor stays as written; its first partial dividend, with
+    // the zeros it takes, is the next line, as each remainder takes its 0.
+    for (DivisionLine &line : out)
+        ++line.row;
+    out.front().row = 0;
+    DivisionLine taken{LineRole::PartialDividend, whole.text.substr(0, std::size_t(first)),
+                       first - 1, first, 1};
+    out.insert(out.begin() + 1, std::move(taken));
     return out;
 }
 

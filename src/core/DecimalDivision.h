@@ -43,10 +43,12 @@ public:
     // The column after which the dividend's comma stands among N's columns, or -1 when it stands
     // before them all ("0,5") or there is none.
     int commaAfterColumn() const { return m_commaAfter; }
-    // The dividend as the working writes it on top: the rewritten dividend with the zeros the
-    // first partial dividend takes beside it (7 : 8 → "70").
+    // The dividend as the working writes it on top: the rewritten dividend, as the sheet has it
+    // in the caja (7 : 8 → "7").
     std::string dividendText() const;
-    // The working's lines; the dividend's carries the figures dividendText() writes.
+    // The working's lines; the dividend's carries the figures dividendText() writes. Where the
+    // first partial dividend takes zeros past them (7 : 8), it is the next line ("70"), written
+    // as every remainder is with its 0.
     std::vector<DivisionLine> lines(DivisionStyle style) const;
 
     DecimalNumber cociente() const { return {m_working.cociente(), m_problem.decimales_cociente}; }

@@ -2,6 +2,7 @@
 
 #include "core/DecimalNumber.h"
 #include "core/DesignedDraw.h"
+#include "core/WorkingRoom.h"
 
 namespace cuentas {
 
@@ -29,6 +30,32 @@ Sheet designedSheet(const DesignedDraw &draw) {
     if (widePrueba && (sheet == Sheet::Informe1 || sheet == Sheet::Informe2))
         return Sheet::Informe3;
     return sheet;
+}
+
+int keyRowsAPage(int rows, int pages) {
+    return (rows + pages - 1) / pages;
+}
+
+double keyCellHeight(int rows, int detailTenths, int pages) {
+    if (pages <= 1)
+        return detailTenths;
+    return double(rows) * detailTenths / keyRowsAPage(rows, pages);
+}
+
+int designedKeyPages(const DesignedDraw &draw) {
+    const DivisionChoices &c = draw.choices();
+    if (!c.hasDecimals() || !draw.possible())
+        return 1;
+    const SheetConstants &sheet = sheetConstants(designedSheet(draw));
+    const int rows = sheet.filas_por_grupo;
+    // A divisor with decimals is rewritten above the working: "47,25 : 3,5 → 472,5 : 35".
+    const double needed =
+        WorkingRoom::cellFor(WorkingRoom::tallest(draw.quotientFigures(), c.decimales_divisor > 0));
+    const int detail = static_cast<int>(sheet.detailTenths);
+    int pages = 1;
+    while (pages < rows && keyCellHeight(rows, detail, pages) < needed)
+        ++pages;
+    return pages;
 }
 
 } // namespace cuentas

@@ -28,4 +28,17 @@ Sheet designedSheet(int dividendFigures, int divisorFigures, int quotientFigures
 // thousandths by a divisor of two figures goes on a two-problem sheet, for its prueba's width.
 Sheet designedSheet(const DesignedDraw &draw);
 
+// How many pages the key of one such sheet takes. One for a choice of whole numbers, as it
+// always had. With decimals the prueba stands whole under its working at the key's smallest
+// size or larger, so a working of many steps (a decimal divisor rewritten above it, decimals
+// taken in the quotient) may need more than the sheet's cell: the sheet's rows are then shared
+// among as many pages as the tallest working the choice allows needs, each row's cell as tall as
+// the page's room for it. Known from the choice alone, before a problem is drawn, so that a
+// sheet's foot names the first of its key's pages.
+int designedKeyPages(const DesignedDraw &draw);
+// The rows of a sheet on one page of its key, and the height of each one's cell there: the
+// sheet's rows share their room on the page. detailTenths: the sheet's row, in whole tenths.
+int keyRowsAPage(int rows, int pages);
+double keyCellHeight(int rows, int detailTenths, int pages);
+
 } // namespace cuentas

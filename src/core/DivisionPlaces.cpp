@@ -54,6 +54,13 @@ void DivisionPlaces::build() {
         return m_lines[at];
     };
 
+    // A dividend smaller than its divisor: its first partial dividend, zeros and all, is the
+    // next line, which the program writes ("7", then "70").
+    if (working().firstPartialDigits() > m_division.writtenColumns()) {
+        const DivisionLine &taken = line();
+        addGroup(PlaceRole::BroughtDown, 0, int(at), firstColumn(taken), taken.text);
+        ++at;
+    }
     if (steps.front().digit == 0) {
         quotientFigure(0);
         const DivisionLine &rest = line();

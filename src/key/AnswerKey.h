@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Problems.h"
+#include "core/WorkingRoom.h"
 #include "key/KeyPages.h"
 #include "key/KeySettings.h"
 #include "report/Document.h"
@@ -21,11 +22,13 @@ namespace cuentas {
 //
 // All problems of a key share one size, the largest that lets every one of them fit its cell,
 // between kMinPoints and kMaxPoints; the largest problems of every kind fit at kMinPoints, some
-// with the prueba beside the working instead of under it. A
+// with the prueba beside the working instead of under it. A designed choice of decimals has its
+// prueba whole under the working, and a sheet of long workings takes more than one key page,
+// its rows shared among them (designedKeyPages), the heading of the others "(continuación)". A
 // problem beyond the sheet's rows or columns has no place and is left out.
 class AnswerKey {
 public:
-    static constexpr double kMinPoints = 10;
+    static constexpr double kMinPoints = WorkingRoom::kMinPoints;
     static constexpr double kMaxPoints = 14;
 
     // pupils: a class's, one a sheet, or none.

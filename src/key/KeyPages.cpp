@@ -24,16 +24,21 @@ namespace {
 
 using Placed = KeyPages::Placed;
 
-// Every problem of a sheet that has a place on it, laid out, with that place.
-std::vector<Placed> placed(const SheetProblems &sheet, const KeyCells &cells, DivisionStyle style) {
+// Every problem of a sheet that has a place on the part-th of its key's pages, laid out, with
+// that place.
+std::vector<Placed> placed(const SheetProblems &sheet, const KeyCells &cells,
+                           const KeySettings &settings, int part) {
     std::vector<Placed> out;
-    const int rows = std::min(cells.rows(), static_cast<int>(sheet.rows.size()));
+    const int first = part * cells.rows();
+    const int rows = std::min(
+        {cells.rows(), cells.sheetRows() - first, static_cast<int>(sheet.rows.size()) - first});
     out.reserve(static_cast<std::size_t>(std::max(0, rows * cells.columns())));
     for (int r = 0; r < rows; ++r) {
-        const auto &row = sheet.rows[static_cast<std::size_t>(r)];
+        const auto &row = sheet.rows[static_cast<std::size_t>(first + r)];
         const int columns = std::min(cells.columns(), static_cast<int>(row.size()));
         for (int c = 0; c < columns; ++c) {
-            out.push_back({WorkedDivisionLayout(row[static_cast<std::size_t>(c)], style),
+            out.push_back({WorkedDivisionLayout(row[static_cast<std::size_t>(c)], settings.style,
+                                                settings.pruebaBeside),
                            CellPlace{cells.cell(r, c), cells.bracketX(c)}});
         }
     }
@@ -73,18 +78,21 @@ double commonSize(const std::vector<SheetProblems> &sheets, const KeySettings &s
                   std::vector<std::vector<Placed>> *kept) {
     // The fonts are registered by the application's thread, before any other measures with them.
     Fonts::load();
-    const KeyCells cells(settings.sheet);
+    const KeyCells cells(settings.sheet, settings.pages);
+    const auto pages = std::size_t(cells.pages());
     if (kept)
-        kept->resize(sheets.size());
+        kept->resize(sheets.size() * pages);
     const std::size_t threads = threadCount(sheets.size(), sheets.size(), kSheetsAThread);
     std::vector<Fits> fits(threads);
     const auto work = [&](std::size_t t) {
         for (std::size_t i = t * sheets.size() / threads; i < (t + 1) * sheets.size() / threads;
              ++i) {
-            std::vector<Placed> sheet = placed(sheets[i], cells, settings.style);
-            fits[t].add(sheet);
-            if (kept)
-                (*kept)[i] = std::move(sheet);
+            for (std::size_t part = 0; part < pages; ++part) {
+                std::vector<Placed> page = placed(sheets[i], cells, settings, int(part));
+                fits[t].add(page);
+                if (kept)
+                    (*kept)[i * pages + part] = std::move(page);
+            }
         }
     };
     onThreads(threads, work);
@@ -151,8 +159,12 @@ FontSpec captionFont(const QString &line, double room, bool fit) {
     return font;
 }
 
-QString sheetTitle(int sheet, int sheets) {
-    return QStringLiteral("Solucionario \u00B7 hoja %1 de %2").arg(sheet).arg(sheets);
+// part: which of the sheet's key pages, from 0; the others go on from the first.
+QString sheetTitle(int sheet, int sheets, int part = 0) {
+    QString title = QStringLiteral("Solucionario \u00B7 hoja %1 de %2").arg(sheet).arg(sheets);
+    if (part > 0)
+        title += QStringLiteral(" (continuaci\u00F3n)");
+    return title;
 }
 
 PageItem rule(double left, double right, double top) {
@@ -189,7 +201,7 @@ QList<PageItem> heading(const QRectF &band, const QString &title, const FontSpec
 // page then puts its own number in.
 QList<PageItem> plainHeading(const QRectF &band, int sheets, const KeySettings &settings,
                              const QString &caption) {
-    return heading(band, sheetTitle(sheets, sheets), boldFont(),
+    return heading(band, sheetTitle(sheets, sheets, settings.pages - 1), boldFont(),
                    settings.serie ? QStringLiteral("Serie %1").arg(*settings.serie) : QString(),
                    styleLine(settings, caption), settings.fitCaption);
 }
@@ -197,7 +209,7 @@ QList<PageItem> plainHeading(const QRectF &band, int sheets, const KeySettings &
 // The heading of a class's sheet, made for each page: the pupil's name beside the title, the
 // pupil's series on the right, the class's beside the caption.
 QList<PageItem> pupilHeading(const QRectF &band, const KeySettings &settings,
-                             const QString &caption, const SheetHeading &sheet) {
+                             const QString &caption, const SheetHeading &sheet, int part) {
     const FontSpec bold = boldFont();
     const double left = band.left() + pupilLineBox().left();
     const double right = band.left() + pupilLineBox().right();
@@ -205,7 +217,7 @@ QList<PageItem> pupilHeading(const QRectF &band, const KeySettings &settings,
     // Room for the title up to the series, less two figures' space between them.
     const double room = right - left - inkWidth(bold, serie) -
                         2 * TextMetrics::kDigit * Length::pt(bold.pointSize).toTenths();
-    const auto [named, font] = fitted(sheetTitle(sheet.sheet, sheet.sheets),
+    const auto [named, font] = fitted(sheetTitle(sheet.sheet, sheet.sheets, part),
                                       QString::fromStdString(sheet.pupil->name), room);
     QString second = styleLine(settings, caption);
     if (settings.serie)
@@ -224,6 +236,7 @@ KeyPages::KeyPages(std::vector<SheetProblems> sheets, const KeySettings &setting
     if (layouts == KeyLayouts::Kept)
         m_kept = std::make_shared<std::vector<std::vector<Placed>>>();
     m_size = commonSize(m_sheets, settings, m_kept.get());
+    m_pagesASheet = KeyCells(settings.sheet, settings.pages).pages();
     m_title = QStringLiteral("Solucionario \u00B7 %1").arg(m_caption);
     if (settings.serie)
         m_title += QStringLiteral(" \u00B7 Serie %1").arg(*settings.serie);
@@ -237,25 +250,32 @@ double KeyPages::pointSize(const std::vector<SheetProblems> &sheets, const KeySe
     return commonSize(sheets, settings, nullptr);
 }
 
+qsizetype KeyPages::pageCount() const {
+    return qsizetype(m_sheets.size()) * pagesASheet();
+}
+
 Page KeyPages::page(qsizetype index) const {
-    const KeyCells cells(m_settings.sheet);
-    // A kept sheet's layouts go as its page is made: the next page's items take their memory.
+    const KeyCells cells(m_settings.sheet, m_settings.pages);
+    const auto sheet = std::size_t(index / cells.pages());
+    const int part = int(index % cells.pages());
+    // A kept page's layouts go as the page is made: the next page's items take their memory.
     std::vector<Placed> problems;
     if (m_kept && !(*m_kept)[std::size_t(index)].empty())
         problems = std::move((*m_kept)[std::size_t(index)]);
     else
-        problems = placed(m_sheets[std::size_t(index)], cells, m_settings.style);
+        problems = placed(m_sheets[sheet], cells, m_settings, part);
     qsizetype items = 0;
     for (const Placed &problem : problems)
         items += problem.layout.maxItems();
     Page page;
-    const SheetHeading &head = m_heads[std::size_t(index)];
+    const SheetHeading &head = m_heads[sheet];
     const QList<PageItem> own =
-        head.pupil ? pupilHeading(cells.header(), m_settings, m_caption, head) : m_top;
+        head.pupil ? pupilHeading(cells.header(), m_settings, m_caption, head, part) : m_top;
     page.items.reserve(own.size() + items);
     page.items.append(own);
     if (!head.pupil)
-        page.items.first().lines = QStringList{sheetTitle(int(index) + 1, int(m_sheets.size()))};
+        page.items.first().lines =
+            QStringList{sheetTitle(int(sheet) + 1, int(m_sheets.size()), part)};
     for (const Placed &problem : problems)
         problem.layout.addItems(problem.place, m_size, page.items);
     return page;

@@ -33,9 +33,12 @@ public:
 
     QString title() const override { return m_title; }
     QSizeF paper() const override { return kA4Size; }
-    qsizetype pageCount() const override { return qsizetype(m_sheets.size()); }
+    qsizetype pageCount() const override;
     Page page(qsizetype index) const override;
 
+    // The pages each sheet's problems take, one after another (KeyCells): a class's sheets name
+    // the first of theirs.
+    int pagesASheet() const { return m_pagesASheet; }
     // The size the figures are set in.
     double pointSize() const { return m_size; }
     // The size for these sheets, laying out one sheet at a time.
@@ -49,9 +52,10 @@ private:
     QString m_caption;
     QString m_title;
     double m_size = 0;
+    int m_pagesASheet = 1;
     std::vector<SheetHeading> m_heads;
     QList<PageItem> m_top; // the heading of a page without a pupil, made once
-    // Each sheet's layouts, when kept, until its page is made.
+    // Each page's layouts, when kept, until the page is made.
     std::shared_ptr<std::vector<std::vector<Placed>>> m_kept;
 };
 

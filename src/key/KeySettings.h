@@ -24,6 +24,10 @@ struct KeySettings {
     // A caption of decimals is long: it is set smaller where the line is short for it. Other
     // captions keep their size, as they always had it.
     bool fitCaption = false;
+    // The pages of the key a sheet takes (designedKeyPages), and whether the prueba may go
+    // beside a working whose cell is short for it: a choice of decimals has it under, whole.
+    int pages = 1;
+    bool pruebaBeside = true;
 
     static KeySettings of(const WorksheetKind &kind, std::optional<std::uint32_t> serie,
                           DivisionStyle style) {
@@ -34,8 +38,13 @@ struct KeySettings {
     static KeySettings of(const DivisionChoices &choices, std::optional<std::uint32_t> serie,
                           DivisionStyle style) {
         const DesignedDraw draw(choices);
-        return {designedSheet(draw), QString::fromStdString(choicesTitle(choices)), serie, style,
-                choices.hasDecimals()};
+        return {designedSheet(draw),
+                QString::fromStdString(choicesTitle(choices)),
+                serie,
+                style,
+                choices.hasDecimals(),
+                designedKeyPages(draw),
+                !choices.hasDecimals()};
     }
 };
 

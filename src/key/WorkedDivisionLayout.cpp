@@ -32,10 +32,8 @@ constexpr double kBesideTop = kQuotientTop + kFootPitch; // the prueba beside, u
 constexpr double kNumbersLeft = WorkingGrid::kNumbersLeft;
 constexpr double kRewritingPitch = WorkingGrid::kRewritingPitch;
 
-// Page room kept free, tenths of a millimetre: above the dividend, as the sheet keeps some, and
-// inside every edge of the cell.
-constexpr double kTopRoom = 25;
-constexpr double kEdgeRoom = 8;
+constexpr double kTopRoom = WorkingRoom::kTopRoom;
+constexpr double kEdgeRoom = WorkingRoom::kEdgeRoom;
 
 double emOf(double pointSize) {
     return Length::pt(pointSize).toTenths();
@@ -60,9 +58,10 @@ QString joined(std::initializer_list<QString> parts) {
 
 } // namespace
 
-WorkedDivisionLayout::WorkedDivisionLayout(const Problem &problem, DivisionStyle style) {
+WorkedDivisionLayout::WorkedDivisionLayout(const Problem &problem, DivisionStyle style,
+                                           bool beside) {
     if (const std::optional<DecimalDivision> division = DecimalDivision::work(problem))
-        layOutWorking(*division, style);
+        layOutWorking(*division, style, beside);
     else
         layOutUnsolved(problem);
     m_extent = QRectF();
@@ -95,16 +94,13 @@ void WorkedDivisionLayout::addAfter(const QString &text, double left, double top
                      advance * TextMetrics::kWiderFace});
 }
 
-void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, DivisionStyle style) {
+void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, DivisionStyle style,
+                                         bool beside) {
     const int last = static_cast<int>(division.working().dividendoText().size()) - 1;
     const double dividendRight = -kBeforeBracket;
-    // The dividend's comma stands between two columns, as on squared paper, in a little room of
-    // its own: the figures left of it move left by that room, and no more, so that a line under
-    // it reads as one number.
     const int commaAfter = division.commaAfterColumn();
-    const double comma = WorkingGrid::commaRoom(commaAfter);
     auto columnRight = [&](int column) {
-        return WorkingGrid::columnRight(last, column, commaAfter, comma);
+        return WorkingGrid::columnRight(last, column);
     };
     const double minus = TextMetrics::advance(figures(1, false), kMinus);
     const std::vector<DivisionLine> lines = division.lines(style);
@@ -120,19 +116,7 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
         // Decimal digits, ASCII.
         const QLatin1StringView digits(line.text.data(), qsizetype(line.text.size()));
         const double right = columnRight(line.column);
-        // A line over the comma's place is written in two, each part on its columns.
-        const int first = line.column - static_cast<int>(digits.size()) + 1;
-        const qsizetype before =
-            first <= commaAfter && commaAfter < line.column ? commaAfter - first + 1 : 0;
-        double left = right - digits.size() * kDigit - (before > 0 ? comma : 0);
-        auto addLine = [&](const QString &sign, bool bold) {
-            if (before == 0) {
-                addBefore(sign + digits, right, top, bold);
-                return;
-            }
-            addBefore(sign + digits.first(before), columnRight(commaAfter), top, bold);
-            addBefore(QString(digits.sliced(before)), right, top, bold);
-        };
+        double left = right - digits.size() * kDigit;
         switch (line.role) {
         case LineRole::Dividend: {
             const std::vector<WorkingGrid::Text> parts = WorkingGrid::dividend(division, line);
@@ -143,8 +127,9 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
                 }
                 const double advance = TextMetrics::advance(figures(1, false), part.text);
                 const double width = advance + TextMetrics::kRounding;
-                m_pieces.append({ItemKind::Text, QRectF(part.at - width / 2, 0, width, kLine),
-                                 part.text, false, HAlign::Center, 0});
+                m_pieces.append({ItemKind::Text,
+                                 QRectF(part.at - width / 2, part.down, width, kLine), part.text,
+                                 false, HAlign::Center, 0});
             }
             if (commaAfter >= 0)
                 left = columnRight(commaAfter) - (commaAfter + 1) * kDigit;
@@ -154,9 +139,7 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
         }
         case LineRole::Rule: {
             // Under the product and its minus sign, and as wide as the number taken from.
-            const int from = line.column - line.width + 1;
-            const double over = from <= commaAfter && commaAfter < line.column ? comma : 0;
-            left = std::min(productLeft, right - line.width * kDigit - over);
+            left = std::min(productLeft, right - line.width * kDigit);
             m_pieces.append({ItemKind::Rect,
                              QRectF(left, lastTop + kRuleTop, right - left, kRule),
                              {},
@@ -173,9 +156,9 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
                 // The sign goes with its number, so a reader keeps them together.
                 left -= minus;
                 productLeft = left;
-                addLine(kMinus, false);
+                addBefore(kMinus + digits, right, top, false);
             } else {
-                addLine(QString(), line.role == LineRole::Remainder);
+                addBefore(QString(digits), right, top, line.role == LineRole::Remainder);
             }
             break;
         }
@@ -195,9 +178,11 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
     const QString oneLine = joined({label, QStringLiteral(" "), tail});
     m_feet.reserve(4);
     addFoot({oneLine}, m_workingLeft, lastTop + kFootPitch, kLine, true);
-    addFoot({oneLine}, kNumbersLeft, kBesideTop, kLine, false);
-    addFoot({label, tail}, kNumbersLeft, kBesideTop, kLine, false);
-    addFoot({label, sum, result}, kNumbersLeft, kBesideTop, kLine, false);
+    if (beside) {
+        addFoot({oneLine}, kNumbersLeft, kBesideTop, kLine, false);
+        addFoot({label, tail}, kNumbersLeft, kBesideTop, kLine, false);
+        addFoot({label, sum, result}, kNumbersLeft, kBesideTop, kLine, false);
+    }
 
     const QString divisor = QString::fromStdString(division.rewrittenDivisor().text());
     const QString cociente = QString::fromStdString(division.cociente().text());

@@ -26,10 +26,11 @@ struct CellPlace {
 // the working under the dividend, every line ending under the digit it brought down, digits in
 // columns; the quotient and the remainder in bold; the prueba under it all, or, where the cell is
 // too short for that, beside the working under the quotient, in as few lines as the cell's width
-// allows. A division with decimals is worked as DecimalDivision works it: the dividend's comma
-// stands between two columns in a little room of its own (that dividend is then three items, its
-// figures either side and the comma), and a decimal divisor's division is written as it is
-// rewritten ("47,25 : 3,5 → 472,5 : 35") on a line above the working.
+// allows (for a choice of whole numbers; with decimals it is always under, whole). A division
+// with decimals is worked as DecimalDivision works it: the dividend's comma is written low
+// between two columns, taking no room (that dividend is then three items, its figures either
+// side and the comma), and a decimal divisor's division is written as it is rewritten
+// ("47,25 : 3,5 → 472,5 : 35") on a line above the working.
 //
 // Everything is laid out in ems of one font size and scaled, so the size that fits a cell is
 // worked out once. Each number but such a dividend is one Text item, so a search finds it whole.
@@ -37,7 +38,8 @@ struct CellPlace {
 // says so.
 class WorkedDivisionLayout {
 public:
-    WorkedDivisionLayout(const Problem &problem, DivisionStyle style);
+    // beside: whether the prueba may go beside the working where the cell is short for it.
+    WorkedDivisionLayout(const Problem &problem, DivisionStyle style, bool beside = true);
 
     // The largest size, in points, at which everything keeps inside the cell: with the prueba
     // where it fits best, or under the working.
@@ -76,7 +78,7 @@ private:
     // A number ending at right (left of the bracket), or starting at left (right of it).
     void addBefore(const QString &text, double right, double top, bool bold);
     void addAfter(const QString &text, double left, double top, bool bold);
-    void layOutWorking(const DecimalDivision &division, DivisionStyle style);
+    void layOutWorking(const DecimalDivision &division, DivisionStyle style, bool beside);
     void addRewriting(const QString &text);
     void layOutUnsolved(const Problem &problem);
     void layOutBracket(double numbersWidth);

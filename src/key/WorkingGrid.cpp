@@ -6,15 +6,14 @@ std::vector<WorkingGrid::Text> WorkingGrid::dividend(const DecimalDivision &divi
                                                      const DivisionLine &line) {
     const int last = static_cast<int>(division.working().dividendoText().size()) - 1;
     const int commaAfter = division.commaAfterColumn();
-    const double comma = commaRoom(commaAfter);
     const QString digits = QString::fromStdString(line.text);
-    const double right = columnRight(last, line.column, commaAfter, comma);
+    const double right = columnRight(last, line.column);
     if (commaAfter >= 0) {
-        const double wholeRight = columnRight(last, commaAfter, commaAfter, comma);
+        const double wholeRight = columnRight(last, commaAfter);
         const qsizetype whole = commaAfter + 1;
         return {{digits.first(whole), wholeRight},
                 {digits.sliced(whole), right},
-                {QStringLiteral(","), wholeRight + comma / 2, true}};
+                {QStringLiteral(","), wholeRight, true, kCommaDrop}};
     }
     if (division.problem().hasDecimals())
         return {{QString::fromStdString(division.dividendText()), right}};

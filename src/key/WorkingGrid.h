@@ -2,6 +2,7 @@
 
 #include "core/DecimalDivision.h"
 #include "core/LongDivision.h"
+#include "core/WorkingRoom.h"
 #include "key/TextMetrics.h"
 
 #include <QString>
@@ -17,13 +18,13 @@ namespace cuentas {
 // dividend's digit columns; the divisor and the quotient start after the bracket.
 struct WorkingGrid {
     static constexpr double kDigit = TextMetrics::kDigit;
-    static constexpr double kLine = 0.93;
-    static constexpr double kPitch = 1.10; // a line under a line: 0.39 em between digits
-    static constexpr double kPitchOverRule =
-        1.36;                                 // a line under a product's rule: the rule in the gap
-    static constexpr double kRuleTop = 1.21;  // below the product's top
-    static constexpr double kRule = 0.055;    // thickness of a working rule
-    static constexpr double kFootPitch = 1.5; // from the last line of the working to the prueba
+    static constexpr double kLine = WorkingRoom::kLine;
+    static constexpr double kPitch = WorkingRoom::kPitch;
+    // A line under a product's rule: the rule in the gap.
+    static constexpr double kPitchOverRule = WorkingRoom::kPitchOverRule;
+    static constexpr double kRuleTop = 1.21; // below the product's top
+    static constexpr double kRule = 0.055;   // thickness of a working rule
+    static constexpr double kFootPitch = WorkingRoom::kFootPitch;
     static constexpr double kBeforeBracket = 0.35; // dividend to the bracket, as on the sheet
     static constexpr double kAfterBracket = 0.15;  // bracket to the divisor and the quotient
     static constexpr double kBracket = 0.07;       // thickness of the bracket, as on the sheet
@@ -33,33 +34,31 @@ struct WorkingGrid {
     static constexpr double kUnderBracketLine = 0.08;
     static constexpr double kQuotientTop = kBracketLine + kBracket + kUnderBracketLine;
     static constexpr double kNumbersLeft = kBracket + kAfterBracket;
-    static constexpr double kRewritingPitch = 1.5; // the rewritten division's line to the dividend
+    static constexpr double kRewritingPitch = WorkingRoom::kRewritingPitch;
 
-    // The right edge of a column of the dividend's grid, whose last column is last. A comma
-    // after column commaAfter takes comma ems between two columns: the figures left of it move
-    // left (-1: none among the columns).
-    static constexpr double columnRight(int last, int column, int commaAfter = -1,
-                                        double comma = 0) {
-        const double right = -kBeforeBracket - (last - column) * kDigit;
-        return column <= commaAfter ? right - comma : right;
-    }
-    // The room of a comma written apart between two columns, as on squared paper, the
-    // dividend's figures either side of it: a line under it then reads as one number.
-    static constexpr double kCommaBetween = 0.15;
-    // The room the dividend's comma takes among the columns: none when it stands after none.
-    static constexpr double commaRoom(int commaAfter) {
-        return commaAfter >= 0 ? kCommaBetween : 0;
+    // The right edge of a column of the dividend's grid, whose last column is last. The
+    // dividend's comma takes no column and no room of its own: it is written low in the space
+    // between two figures, as a hand writes it, so every line under it keeps its figures in
+    // their columns and reads as one number.
+    static constexpr double columnRight(int last, int column) {
+        return -kBeforeBracket - (last - column) * kDigit;
     }
 
-    // A text written on the grid, and where it stands: its right edge, or its middle.
+    // How far the dividend's comma is written below its figures' line: it hangs under their
+    // baseline, clear of the figures either side, as a hand writes it low between two.
+    static constexpr double kCommaDrop = 0.12;
+
+    // A text written on the grid, and where it stands: its right edge, or its middle; down:
+    // below the line's top.
     struct Text {
         QString text;
         double at = 0;
         bool centred = false;
+        double down = 0;
     };
     // The dividend as it is written on top, from the dividend's line of the working: its figures
-    // on their columns and a comma among them apart between two; a dividend under 1 ("0,5") is
-    // one text, its comma before every column.
+    // on their columns, either side of its comma, which is centred on the line between two
+    // columns; a dividend under 1 ("0,5") is one text, its comma before every column.
     static std::vector<Text> dividend(const DecimalDivision &division, const DivisionLine &line);
     // The top of each line's text, in the order of the lines; a rule has its product's.
     static std::vector<double> tops(const std::vector<DivisionLine> &lines);

@@ -61,12 +61,10 @@ void DivisionBoard::layOut() {
     const std::vector<DivisionLine> &lines = places.lines();
     const std::vector<double> tops = G::tops(lines);
     const int last = int(places.working().dividendoText().size()) - 1;
-    const int commaAfter = division.commaAfterColumn();
-    const double comma = G::commaRoom(commaAfter);
     // A rewritten division has its line above the working, which moves down.
     m_top = division.rewritten() ? G::kRewritingPitch : 0;
     auto columnRight = [&](int column) {
-        return G::columnRight(last, column, commaAfter, comma);
+        return G::columnRight(last, column);
     };
 
     // The dividend's figures and its comma stand where the key writes them.
@@ -76,7 +74,7 @@ void DivisionBoard::layOut() {
     for (const G::Text &part : m_dividendTexts) {
         const double width = TextMetrics::advance(figures(false), part.text);
         const double left = part.centred ? part.at - width / 2 : part.at - width;
-        m_dividendBoxes.emplace_back(left, m_top, width, G::kLine);
+        m_dividendBoxes.emplace_back(left, m_top + part.down, width, G::kLine);
         extent = extent.united(m_dividendBoxes.back());
     }
     m_quotientText = QString::fromStdString(places.quotient());
@@ -102,9 +100,7 @@ void DivisionBoard::layOut() {
                 // The rule under the product, as wide as the number taken from.
                 const DivisionLine &rule = lines[std::size_t(place.line) + 1];
                 const double ruleRight = columnRight(rule.column);
-                const int from = rule.column - rule.width + 1;
-                const double over = from <= commaAfter && commaAfter < rule.column ? comma : 0;
-                cell.ruleLeft = ruleRight - rule.width * G::kDigit - over;
+                cell.ruleLeft = ruleRight - rule.width * G::kDigit;
                 cell.ruleRight = ruleRight;
             }
         }

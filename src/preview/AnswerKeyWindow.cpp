@@ -105,8 +105,8 @@ bool AnswerKeyWindow::showKeyOf(const Document &sheets, QString *error) {
     if (!key)
         return false;
     m_sheets = sheets;
-    showSeries(m_sheets);
     follow(std::move(pending));
+    showSeries(m_sheets);
     command(QStringLiteral("markingSheet"))->setEnabled(PupilStatus::pupilCount(m_sheets) > 0);
     replaceDocument(std::move(*key), 0);
     setWindowTitle(isolated(document().title));
@@ -127,6 +127,8 @@ void AnswerKeyWindow::rebuild() {
 
 void AnswerKeyWindow::follow(std::unique_ptr<Pending> pending) {
     m_pending = std::move(pending);
+    if (m_pending)
+        m_pagesASheet = m_pending->pages.pagesASheet();
     if (m_pending && m_pending->pages.pageCount() > kFirstPages)
         m_filling->start(0);
     else

@@ -36,6 +36,7 @@ public:
 
 protected:
     const Document &pupilPages() const override { return m_sheets; }
+    int pagesASheet() const override { return m_pagesASheet; }
     void pageShown(int page) override;
     void completePages() override;
     // "solucionario", or the sheets' name with " - solucionario": never the sheets' own.
@@ -64,6 +65,7 @@ private:
     QComboBox *m_style = nullptr;
     std::unique_ptr<Pending> m_pending;
     QTimer *m_filling = nullptr;
+    int m_pagesASheet = 1;
 };
 
 } // namespace cuentas

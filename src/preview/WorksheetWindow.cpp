@@ -76,7 +76,8 @@ std::optional<Document> WorksheetWindow::shownPupil() const {
     if (!sheets.series)
         return std::nullopt;
     const PupilRuns runs(*sheets.series);
-    const auto page = std::size_t(std::max(0, currentPage()));
+    const auto page = std::size_t(std::max(0, sheetOfPage(currentPage())));
+    const auto each = std::size_t(pagesASheet());
     for (const PupilRun &run : runs.runs()) {
         if (page < run.first || page >= run.first + run.count)
             continue;
@@ -84,7 +85,8 @@ std::optional<Document> WorksheetWindow::shownPupil() const {
         own.title =
             document().title + QStringLiteral(" \u00B7 ") + QString::fromStdString(run.pupil.name);
         own.paper = document().paper;
-        own.pages = document().pages.sliced(qsizetype(run.first), qsizetype(run.count));
+        own.pages =
+            document().pages.sliced(qsizetype(run.first * each), qsizetype(run.count * each));
         // The sheets' own part of the series, so that a page file of them makes their key; the
         // sheets alone name the pages of that key.
         if (document().series) {
@@ -110,7 +112,8 @@ void WorksheetWindow::savePupil() {
     const std::optional<Document> own = shownPupil();
     if (!own)
         return;
-    const SheetPupil &pupil = pupilPages().series->pupils[std::size_t(std::max(0, currentPage()))];
+    const SheetPupil &pupil =
+        pupilPages().series->pupils[std::size_t(std::max(0, sheetOfPage(currentPage())))];
     saveDocument(*own, suggestedName() + QStringLiteral(" - ") +
                            PupilFileNames::stem(QString::fromStdString(pupil.name)));
 }
@@ -139,8 +142,11 @@ void WorksheetWindow::showSeries(const Document &sheets) {
 void WorksheetWindow::namePages(const Document &sheets) {
     QStringList names;
     if (PupilStatus::pupilCount(sheets) > 0) {
-        for (const SheetPupil &pupil : sheets.series->pupils)
-            names << isolated(QString::fromStdString(pupil.name));
+        for (const SheetPupil &pupil : sheets.series->pupils) {
+            const QString name = isolated(QString::fromStdString(pupil.name));
+            for (int k = 0; k < pagesASheet(); ++k)
+                names << name;
+        }
     }
     thumbnailModel()->setPageNames(names);
 }
@@ -149,13 +155,13 @@ void WorksheetWindow::pageShown(int page) {
     // The viewer tells of pages while it is being built, before the notes are there.
     if (!m_pupil)
         return;
-    const QString pupil = PupilStatus::ofPage(pupilPages(), page);
+    const QString pupil = PupilStatus::ofPage(pupilPages(), sheetOfPage(page));
     m_pupil->setText(pupil);
     m_pupil->setVisible(!pupil.isEmpty());
     for (const char *name : {"printPupil", "savePupil"})
         command(QLatin1String(name))->setEnabled(!pupil.isEmpty());
     const Document &sheets = pupilPages();
-    const auto at = std::size_t(std::max(0, page));
+    const auto at = std::size_t(std::max(0, sheetOfPage(page)));
     showPupilMenus(!pupil.isEmpty() && at < sheets.series->pupils.size()
                        ? &sheets.series->pupils[at]
                        : nullptr);

@@ -32,6 +32,8 @@ protected:
     // The sheets whose pupils the status bar names, page for page: the document's own; a key's
     // are the sheets it works out.
     virtual const Document &pupilPages() const { return document(); }
+    // How many of the shown pages each of those sheets has: a key may take more than one a sheet.
+    virtual int pagesASheet() const { return 1; }
     void pageShown(int page) override;
     // "Corrección", the class's marking sheet: a button in the key's window, only its key in the
     // sheets', whose tool bar has no room left at 1024 pixels.
@@ -41,6 +43,8 @@ protected:
 
 private:
     static QList<Command> pupilCommands(WorksheetWindow *window);
+    // The sheet of pupilPages() a shown page is of; a page before the first stays before it.
+    int sheetOfPage(int page) const { return page < 0 ? page : page / pagesASheet(); }
     void addNotes();
     void printPupil();
     void savePupil();

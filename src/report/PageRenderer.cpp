@@ -29,6 +29,20 @@ Qt::Alignment horizontal(HAlign alignment) {
     return Qt::AlignLeft;
 }
 
+// Qt's line breaking may end a line after a decimal comma ("8," and then "250(0)" on the next):
+// a word joiner after every comma followed by a figure keeps each number whole. It is for the
+// drawing only; the page keeps its text as it is.
+QString keptWhole(const QString &text) {
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out.append(text[i]);
+        if (text[i] == QLatin1Char(',') && i + 1 < text.size() && text[i + 1].isDigit())
+            out.append(QChar(0x2060));
+    }
+    return out;
+}
+
 // Qt turns a point size into logical units with the device's resolution, before the painter's
 // transform applies. The transform already maps tenths to the device, so the size is chosen to
 // come out in tenths: a point is 254 / 72 tenths, and dpi / 72 logical units.
@@ -106,14 +120,15 @@ void drawText(QPainter &painter, const PageItem &item) {
     int flags = horizontal(item.alignment) | Qt::AlignTop;
     if (item.wordWrap)
         flags |= Qt::TextWordWrap;
+    const QString drawn = item.wordWrap ? keptWhole(text) : text;
     // A label's caption stays whole even where it is wider than its box; a memo keeps to its box.
     if (item.kind == ItemKind::Text) {
-        painter.drawText(box, flags | Qt::TextDontClip, text);
+        painter.drawText(box, flags | Qt::TextDontClip, drawn);
         return;
     }
     painter.save();
     painter.setClipRect(item.rect, Qt::IntersectClip);
-    painter.drawText(box, flags | Qt::TextDontClip, text);
+    painter.drawText(box, flags | Qt::TextDontClip, drawn);
     painter.restore();
 }
 

@@ -1,5 +1,7 @@
 #include "sheets/ClassSheets.h"
 
+#include "core/DesignedDraw.h"
+#include "core/DesignedLayout.h"
 #include "core/PupilRuns.h"
 #include "sheets/SheetFoot.h"
 
@@ -12,6 +14,7 @@ std::vector<Document> ClassSheets::byPupil(const Document &sheets) {
     const PupilRuns runs(series.pupils, std::size_t(sheets.pages.size()));
     if (!runs.isClass())
         return {sheets};
+    const int keyPages = series.choices ? designedKeyPages(DesignedDraw(*series.choices)) : 1;
     std::vector<Document> out;
     for (const PupilRun &run : runs.runs()) {
         const auto first = std::ptrdiff_t(run.first);
@@ -29,7 +32,7 @@ std::vector<Document> ClassSheets::byPupil(const Document &sheets) {
         for (int k = 0; k < count; ++k) {
             for (PageItem &item : own.pages[k].items) {
                 if (SheetFoot::isFoot(item))
-                    item = SheetFoot::item(k + 1, count, run.pupil.semilla, k + 1);
+                    item = SheetFoot::item(k + 1, count, run.pupil.semilla, k * keyPages + 1);
             }
         }
         out.push_back(std::move(own));

@@ -14,7 +14,8 @@ namespace cuentas {
 // 25 · Serie 41518", the same number, count and series as the key page's heading, so that the
 // one who corrects finds the page without reading the problems. A class's sheet adds the page of
 // the key that works it: "Hoja 1 de 2 · Serie 41518 · solucionario, pág. 21" in the class's whole
-// key, "pág. 1" in the pupil's own (ClassSheets::byPupil). It sits under the last row,
+// key, "pág. 1" in the pupil's own (ClassSheets::byPupil); so does every sheet whose key takes
+// more than a page (designedKeyPages), naming the first. It sits under the last row,
 // right-aligned, in the bottom margin's edge, where nothing else of the sheet is.
 class SheetFoot {
 public:

@@ -1,5 +1,6 @@
 #include "sheets/SheetForm.h"
 
+#include "core/DesignedLayout.h"
 #include "sheets/PupilLine.h"
 #include "sheets/SheetFoot.h"
 #include "sheets/SheetTitle.h"
@@ -36,6 +37,7 @@ SheetForm::SheetForm(const SheetSettings &settings)
         if (!m_designed->possible())
             throw std::invalid_argument(m_designed->reason());
         m_cycle.setDesigned(&*m_designed);
+        m_keyPages = designedKeyPages(*m_designed);
         addTitle(QString::fromStdString(choicesTitle(m_designed->choices())));
     }
 
@@ -124,8 +126,11 @@ Document SheetForm::generate(std::optional<std::uint32_t> semilla) {
     // Each sheet names its key page; the count is known only now.
     const int sheets = int(document.pages.size());
     for (int k = 0; k < sheets; ++k) {
-        const std::optional<int> keyPage =
-            m_firstKeyPage ? std::optional<int>(*m_firstKeyPage + k) : std::nullopt;
+        std::optional<int> keyPage = m_firstKeyPage;
+        if (!keyPage && m_keyPages > 1)
+            keyPage = 1;
+        if (keyPage)
+            *keyPage += k * m_keyPages;
         document.pages[k].items.append(SheetFoot::item(k + 1, sheets, semilla, keyPage));
     }
     document.series =

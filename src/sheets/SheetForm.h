@@ -55,6 +55,9 @@ public:
     // The key page of the first sheet generate() makes from now on, when the key holds more
     // than these sheets (a class's); none: each sheet's own number.
     void setFirstKeyPage(std::optional<int> page) { m_firstKeyPage = page; }
+    // The pages of the key each sheet takes (designedKeyPages): where more than one, even a
+    // sheet of no class names the first of its own.
+    int keyPages() const { return m_keyPages; }
     // From now on generate() shows these problems again, one entry a sheet, instead of drawing;
     // they must outlive the form. nullptr draws again.
     void setStored(const std::vector<SheetProblems> *stored) { m_cycle.setStored(stored); }
@@ -93,6 +96,7 @@ private:
     RowControls m_row;
     std::vector<Column> m_columns;
     std::optional<int> m_firstKeyPage;
+    int m_keyPages = 1;
     QString m_pupil, m_nivel, m_fecha;
 };
 

@@ -80,7 +80,7 @@ Document SheetJob::classSheets(const std::vector<Pupil> &pupils, std::uint32_t s
         if (!own) {
             m_form->setPupil(QString::fromStdString(pupil.name));
             // The class's key holds every pupil's pages in this order.
-            m_form->setFirstKeyPage(int(whole.pages.size()) + 1);
+            m_form->setFirstKeyPage(int(whole.pages.size()) * m_form->keyPages() + 1);
             made = m_form->generate(semilla);
         }
         Document &mine = own ? (*own)[place] : made;
@@ -119,7 +119,7 @@ std::optional<std::vector<Document>> SheetJob::sideBySide(const std::vector<Pupi
             for (std::size_t place = t * count / threads; place < (t + 1) * count / threads;
                  ++place) {
                 form.setPupil(QString::fromStdString(pupils[place].name));
-                form.setFirstKeyPage(int(place) * each + 1);
+                form.setFirstKeyPage(int(place) * each * form.keyPages() + 1);
                 own[place] = form.generate(pupilSeries(serie, static_cast<int>(place)));
             }
         } catch (...) {

@@ -101,11 +101,12 @@ void tst_DecimalDivision::workedByHand_data() {
                                << QStringLiteral("2780@3 260@3 r8@3") << QStringLiteral("77")
                                << QStringLiteral("3,6 × 77 + 0,8 = 278")
                                << QStringLiteral("77(0,8)");
-    // 7 is smaller: "0," and a 0 beside it; 70 : 8 = 8, 6; 60 : 8 = 7, 4; 40 : 8 = 5.
+    // 7 is smaller: "0,", the 7 stays in the caja as the sheet has it and takes its 0 on the
+    // next line, as every remainder does; 70 : 8 = 8, 6; 60 : 8 = 7, 4; 40 : 8 = 5.
     QTest::newRow("7 : 8, milésimas")
-        << problem(7, 0, 8, 0, 3) << QString() << QStringLiteral("70") << -1
-        << QStringLiteral("70@1 P64@1 _2@1 60@2 P56@2 _2@2 40@3 P40@3 _2@3 r0@3")
-        << QStringLiteral("70@1 60@2 40@3 r0@3") << QStringLiteral("0,875")
+        << problem(7, 0, 8, 0, 3) << QString() << QStringLiteral("7") << -1
+        << QStringLiteral("7@0 70@1 P64@1 _2@1 60@2 P56@2 _2@2 40@3 P40@3 _2@3 r0@3")
+        << QStringLiteral("7@0 70@1 60@2 40@3 r0@3") << QStringLiteral("0,875")
         << QStringLiteral("8 × 0,875 + 0 = 7") << QStringLiteral("0,875(0)");
     // 10 : 5 = 2, 0; the 0 comes down, the comma: 00 is smaller, a 0 in the quotient, and the 5
     // onto the same line: 005 : 5 = 1.

@@ -6,6 +6,7 @@
 #include "key/KeyCells.h"
 #include "key/TextMetrics.h"
 #include "key/WorkedDivisionLayout.h"
+#include "key/WorkingGrid.h"
 #include "report/Fonts.h"
 #include "report/Length.h"
 #include "sheets/SheetForm.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 
 using namespace cuentas;
+
+Q_DECLARE_METATYPE(cuentas::Problem)
 
 namespace {
 
@@ -57,15 +60,16 @@ void decimalProblemsFit(const DivisionChoices &c) {
         make(nines(figures) / 9 * 5, nines(divisorFigures)),
     };
     const Sheet sheet = designedSheet(draw);
-    const KeyCells cells(sheet);
+    // On the key's pages the choice is given, the prueba under its working.
+    const KeyCells cells(sheet, designedKeyPages(draw));
     for (const Problem &problem : problems) {
         if (!obeys(c, problem))
             continue;
         for (DivisionStyle style : {DivisionStyle::ConResta, DivisionStyle::SinResta}) {
-            const WorkedDivisionLayout layout(problem, style);
+            const WorkedDivisionLayout layout(problem, style, false);
             for (int column = 0; column < cells.columns(); ++column) {
                 const double fit =
-                    layout.largestFit({cells.cell(0, column), cells.bracketX(column)});
+                    layout.largestFitUnder({cells.cell(0, column), cells.bracketX(column)});
                 QVERIFY2(
                     fit >= AnswerKey::kMinPoints,
                     qPrintable(QStringLiteral("%1 : %2 to %3 decimals on sheet %4, %5 pt")
@@ -141,6 +145,49 @@ private slots:
                 }
             }
         }
+    }
+
+    void commaTakesNoColumn_data() {
+        QTest::addColumn<Problem>("problem");
+        QTest::addColumn<int>("style");
+        const auto row = [](const char *name, Problem problem) {
+            QTest::addRow("%s con resta", name) << problem << int(DivisionStyle::ConResta);
+            QTest::addRow("%s sin resta", name) << problem << int(DivisionStyle::SinResta);
+        };
+        row("43,96 : 14", {4396, 14, 2, 0, 2});
+        row("47,25 : 3,5", {4725, 35, 2, 1, 1});
+        row("1,545 : 5", {1545, 5, 3, 0, 3});
+        row("0,018 : 3", {18, 3, 3, 0, 3});
+        row("325,6 : 8", {3256, 8, 1, 0, 2});
+    }
+
+    // The dividend's comma takes no column: every line of the working is one number whose
+    // figures stand on the dividend's columns, and the comma is written between two of them.
+    void commaTakesNoColumn() {
+        QFETCH(Problem, problem);
+        QFETCH(int, style);
+        const WorkedDivisionLayout layout(problem, DivisionStyle(style));
+        const CellPlace place{QRectF(0, 0, 3000, 3000), 1500};
+        const double em = Length::pt(12).toTenths();
+        const double dividendRight = place.bracketX - WorkingGrid::kBeforeBracket * em;
+        std::map<double, QStringList> lines;
+        for (const PageItem &item : layout.items(place, 12)) {
+            if (item.kind != ItemKind::Text || item.rect.right() > place.bracketX ||
+                item.text().contains(QLatin1Char(':')))
+                continue; // the divisor and quotient, the rewritten division and the prueba
+            const double at =
+                item.alignment == HAlign::Center ? item.rect.center().x() : item.rect.right();
+            const double columns = (dividendRight - at) / (WorkingGrid::kDigit * em);
+            QVERIFY2(
+                std::abs(columns - std::round(columns)) < 1e-6,
+                qPrintable(
+                    QStringLiteral("«%1» %2 columns from the end").arg(item.text()).arg(columns)));
+            if (item.text() != QLatin1String(","))
+                lines[item.rect.top()] << item.text();
+        }
+        // The dividend is written either side of its comma; every other line whole.
+        for (auto line = std::next(lines.begin()); line != lines.end(); ++line)
+            QVERIFY2(line->second.size() == 1, qPrintable(line->second.join(QLatin1Char('|'))));
     }
 
     // The longest caption of a choice with decimals keeps to the heading's line, set smaller.

@@ -108,10 +108,13 @@ int decimalsOf(const QString &text) {
 
 // Sheets as a page file and their key as a PDF, made by the command line, read back: each sheet's
 // problems and each key page's pruebas.
+// A key that takes more than a page a sheet has its words and checks told by sheet, and its
+// pages as they are (keyPages).
 struct Made {
     QList<PdfText::Word> keyWords;
     QList<QList<Shown>> shown;
     QList<QList<Check>> checks;
+    int pagesASheet = 1;
 };
 
 std::optional<Made> made(const QStringList &arguments, QString *why) {
@@ -123,18 +126,25 @@ std::optional<Made> made(const QStringList &arguments, QString *why) {
                                             QStringLiteral("--semilla"), QStringLiteral("48213"),
                                             QStringLiteral("--salida"), sheets,
                                             QStringLiteral("--solucionario"), key});
-    if (r.exitCode != 0 || PdfText::pageCount(key) != 2) {
+    const int pages = PdfText::pageCount(key);
+    if (r.exitCode != 0 || pages < 2 || pages % 2 != 0) {
         *why = r.err;
         return std::nullopt;
     }
     Made out;
+    out.pagesASheet = pages / 2;
     bool ok = false;
     out.keyWords = PdfText::words(key, &ok);
     const std::optional<Document> sheetPages = DocumentFiles::read(sheets, why);
     if (!ok || !sheetPages)
         return std::nullopt;
     out.shown = sheetProblems(*sheetPages);
-    out.checks = keyChecks(out.keyWords, 2);
+    const QList<QList<Check>> checks = keyChecks(out.keyWords, pages);
+    out.checks = QList<QList<Check>>(2);
+    for (int k = 0; k < pages; ++k)
+        out.checks[k / out.pagesASheet] += checks[k];
+    for (PdfText::Word &word : out.keyWords)
+        word.page /= out.pagesASheet;
     return out;
 }
 
@@ -282,13 +292,15 @@ private slots:
                 // remainder < divisor × 10^-decimals of the quotient
                 QVERIFY2(scaled(rest, places) < scaled(problem.divisorText, places - decimalsOf(q)),
                          qPrintable(where));
-                // The dividend, or the rewritten division that names it, where the sheet has it;
-                // a comma among the columns stands apart from the figures either side.
-                const QString whole = problem.dividendText.section(QLatin1Char(','), 0, 0);
+                // The dividend, or the rewritten division that names it, where the sheet has it
+                // (on a key of a page a sheet), or on its sheet's pages; a comma among the
+                // columns is written apart below its figures, which a reader takes as one.
+                const QString figures = QString(problem.dividendText).remove(QLatin1Char(','));
                 const auto dividend = std::find_if(keyWords.begin(), keyWords.end(), [&](auto &w) {
                     return w.page == p &&
-                           (w.text.startsWith(problem.dividendText) || w.text == whole) &&
-                           std::abs(w.box.top() - problem.box.top()) < 100;
+                           (w.text.startsWith(problem.dividendText) ||
+                            w.text.startsWith(figures)) &&
+                           (m->pagesASheet > 1 || std::abs(w.box.top() - problem.box.top()) < 100);
                 });
                 QVERIFY2(dividend != keyWords.end(), qPrintable(where));
             }

@@ -176,13 +176,17 @@ private slots:
         const std::optional<Document> key = AnswerKey::of(sheets, DivisionStyle::ConResta, &error);
         QVERIFY2(key, qPrintable(error));
 
+        // A sheet's key may take more than one page.
+        QString keyText;
+        for (const Page &page : key->pages) {
+            for (const PageItem &item : page.items)
+                keyText += item.text() + QLatin1Char(' ');
+        }
         QStringList cocientes, restos;
         for (std::size_t k = 0; k < sheets.series->sheets.size(); ++k) {
-            QString foot, keyText;
+            QString foot;
             for (const PageItem &item : sheets.pages[qsizetype(k)].items)
                 foot += item.text() + QLatin1Char(' ');
-            for (const PageItem &item : key->pages[qsizetype(k)].items)
-                keyText += item.text() + QLatin1Char(' ');
             for (const auto &row : sheets.series->sheets[k].rows) {
                 for (const Problem &p : row) {
                     const auto [cociente, resto] = answer(p);

@@ -46,7 +46,8 @@ std::vector<std::vector<Written>> keyTexts(const Problem &problem, DivisionStyle
     const WorkedDivisionLayout layout(problem, style);
     const CellPlace place{QRectF(0, 0, 2000, 2000), 1000};
     const double em = Length::pt(12).toTenths();
-    std::map<double, std::map<double, QString>> byTop;
+    // By where they stand; a comma centred where the figures before it end comes after them.
+    std::map<double, std::map<std::pair<double, bool>, QString>> byTop;
     for (const PageItem &item : layout.items(place, 12)) {
         if (item.kind != ItemKind::Text || item.rect.right() > place.bracketX)
             continue;
@@ -58,13 +59,20 @@ std::vector<std::vector<Written>> keyTexts(const Problem &problem, DivisionStyle
         const double at = item.alignment == HAlign::Right    ? item.rect.right()
                           : item.alignment == HAlign::Center ? item.rect.center().x()
                                                              : item.rect.left();
-        byTop[item.rect.top()][(at - place.bracketX) / em] = text.remove(QChar(0x2212));
+        // The dividend's comma hangs a little below its figures' line, and is of it.
+        double top = item.rect.top();
+        for (const auto &[known, parts] : byTop) {
+            if (std::abs(known - top) < 0.2 * em)
+                top = known;
+        }
+        byTop[top][{(at - place.bracketX) / em, item.alignment == HAlign::Center}] =
+            text.remove(QChar(0x2212));
     }
     std::vector<std::vector<Written>> out;
     for (const auto &[top, parts] : byTop) {
         std::vector<Written> &line = out.emplace_back();
         for (const auto &[at, text] : parts)
-            line.push_back({text, at});
+            line.push_back({text, at.first});
     }
     return out;
 }
@@ -109,9 +117,10 @@ QStringList keyPlaces(const Problem &problem, DivisionStyle style) {
 // The same of the board: the dividend's texts it paints, then its places line by line.
 QStringList boardPlaces(const DivisionBoard &board) {
     const DivisionPlaces &places = board.attempt()->places();
-    std::map<double, QString> byPlace; // in the order they stand, as the key's
+    // In the order they stand, as the key's.
+    std::map<std::pair<double, bool>, QString> byPlace;
     for (const WorkingGrid::Text &part : board.dividendTexts())
-        byPlace[part.at] = standing(part.text, part.at);
+        byPlace[{part.at, part.centred}] = standing(part.text, part.at);
     QStringList dividend;
     for (const auto &[at, text] : byPlace)
         dividend << text;
@@ -201,7 +210,7 @@ private slots:
         row("47,25:3,5 as 472,5:35", decimal(4725, 2, 35, 1, 1), false, "q1 d12 b2 q3 d17 b5 q5 d0",
             "13,5");
         row("7:8 to the thousandths, zeros taken", decimal(7, 0, 8, 0, 3), true,
-            "q8 p64 d6 b0 q7 p56 d4 b0 q5 p40 d0", "0,875");
+            "b70 q8 p64 d6 b0 q7 p56 d4 b0 q5 p40 d0", "0,875");
     }
     void writtenOrder() {
         QFETCH(Problem, problem);

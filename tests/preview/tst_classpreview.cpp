@@ -7,6 +7,7 @@
 #include "report/io/DocumentFiles.h"
 #include "sheets/ClassSheets.h"
 #include "sheets/SheetForm.h"
+#include "sheets/SheetJob.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/SampleSettings.h"
 #include "tests/support/ToolBarSight.h"
@@ -42,6 +43,7 @@ private slots:
     void levelAndDateTypedAreKept();
     void onePupilAloneAndTheMarkingSheet();
     void pupilEntriesOnPrintAndSave();
+    void keyOfTwoPagesASheet();
 
 private:
     QTemporaryDir m_settings;
@@ -153,6 +155,37 @@ void tst_ClassPreview::showsTheWholeClass() {
     // A series typed in the status bar makes that class again.
     window->drawSeries(48213);
     QCOMPARE(window->document().series->pupils, shown.series->pupils);
+}
+
+// A class's key of long decimal workings takes two pages a sheet: the status bar, the
+// thumbnails and the shown pupil's own key know each page's pupil and sheet.
+void tst_ClassPreview::keyOfTwoPagesASheet() {
+    WorksheetRequest request{std::string(kDesignedKind),
+                             {2},
+                             41518u,
+                             DivisionChoices{1, {}, {2, 2}, Restos::Mezcladas, false, 0, 0, 3}};
+    auto job = std::make_unique<SheetJob>(request, std::vector<Pupil>{{"Ana", 1}, {"Luis", 2}});
+    Document document = job->generate(41518);
+    SheetsPreviewWindow window(std::move(job), std::move(document));
+    window.resize(1000, 800);
+    window.show();
+    window.showAnswerKey();
+    AnswerKeyWindow *key = window.answerKeyWindow();
+    QVERIFY(key);
+    QCOMPARE(key->document().pages.size(), 8);
+    key->showPage(3);
+    QCOMPARE(label(*key, "pupil"), QStringLiteral("Ana · hoja 2 de 2"));
+    key->showPage(4);
+    QCOMPARE(label(*key, "pupil"), QStringLiteral("Luis · hoja 1 de 2"));
+    const ThumbnailModel *thumbnails = key->thumbnailModel();
+    QCOMPARE(thumbnails->data(thumbnails->index(5), Qt::DisplayRole).toString(),
+             QStringLiteral("6 · Luis"));
+    const std::optional<Document> luis = key->shownPupil();
+    QVERIFY(luis);
+    QCOMPARE(luis->pages.size(), 4);
+    QCOMPARE(luis->pages.front().items.first().text(),
+             QStringLiteral("Solucionario · hoja 1 de 2 · Luis"));
+    key->close();
 }
 
 void tst_ClassPreview::cancelledOrBadListChangesNothing_data() {

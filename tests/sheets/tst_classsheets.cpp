@@ -21,6 +21,8 @@ private slots:
     void eachPupilHisOwnSheets_data();
     void eachPupilHisOwnSheets();
     void footNamesTheKeyPage();
+    void longWorkingsFootNamesTheFirstKeyPage_data();
+    void longWorkingsFootNamesTheFirstKeyPage();
     void newSeriesGoesOnFromTheStream_data();
     void newSeriesGoesOnFromTheStream();
     void classWithoutSeriesTakesANewOne();
@@ -160,6 +162,67 @@ std::vector<Pupil> largeClass() {
     for (int i = 1; i <= 300; ++i)
         pupils.push_back({"Alumno " + std::to_string(i), i});
     return pupils;
+}
+
+void tst_ClassSheets::longWorkingsFootNamesTheFirstKeyPage_data() {
+    QTest::addColumn<std::vector<Pupil>>("pupils");
+    QTest::addColumn<bool>("byPupil");
+    QTest::newRow("no class") << std::vector<Pupil>{} << false;
+    QTest::newRow("a class") << kClass << false;
+    QTest::newRow("a class made on threads") << largeClass() << false;
+    QTest::newRow("a pupil's own") << kClass << true;
+}
+
+// Quotients to the thousandths are workings too long for one key page a sheet: each sheet's key
+// takes two, and its foot names the first, for a class and for sheets of no class alike; that
+// page is headed with the sheet, the next goes on with it, and between them they work every
+// problem of the sheet.
+void tst_ClassSheets::longWorkingsFootNamesTheFirstKeyPage() {
+    QFETCH(std::vector<Pupil>, pupils);
+    QFETCH(bool, byPupil);
+    WorksheetRequest request{std::string(kDesignedKind),
+                             {2},
+                             41518u,
+                             DivisionChoices{1, {}, {2, 2}, Restos::Mezcladas, false, 0, 0, 3}};
+    Document sheets = SheetJob(request, pupils).generate(41518);
+    if (byPupil)
+        sheets = ClassSheets::byPupil(sheets).at(1);
+    QString error;
+    const std::optional<Document> key =
+        byPupil ? AnswerKey::ofPupil(sheets, DivisionStyle::ConResta, &error)
+                : AnswerKey::of(sheets, DivisionStyle::ConResta, &error);
+    QVERIFY2(key, qPrintable(error));
+    QCOMPARE(key->pages.size(), 2 * sheets.pages.size());
+    const QRegularExpression pattern(
+        QStringLiteral("^Hoja (\\d) de (\\d+) · Serie (\\d+) · solucionario, pág\\. (\\d+)$"));
+    for (qsizetype k = 0; k < sheets.pages.size(); ++k) {
+        const QRegularExpressionMatch match = pattern.match(foot(sheets.pages[k]));
+        QVERIFY2(match.hasMatch(), qPrintable(foot(sheets.pages[k])));
+        const int page = match.captured(4).toInt();
+        QCOMPARE(page, 2 * k + 1);
+        QString title = QStringLiteral("Solucionario · hoja %1 de %2")
+                            .arg(match.captured(1), match.captured(2));
+        QString name;
+        if (sheets.series->pupils.size() == std::size_t(sheets.pages.size()))
+            name = QStringLiteral(" · ") +
+                   QString::fromStdString(sheets.series->pupils[std::size_t(k)].name);
+        QCOMPARE(key->pages[page - 1].items.first().text(), title + name);
+        QCOMPARE(key->pages[page].items.first().text(),
+                 title + QStringLiteral(" (continuación)") + name);
+        // Every problem of the sheet, its dividend as the sheet writes it, on one of the two.
+        for (const std::vector<Problem> &row : sheets.series->sheets[std::size_t(k)].rows) {
+            for (const Problem &problem : row) {
+                const QString dividend = QString::fromStdString(problem.dividendNumber().text());
+                qsizetype found = 0;
+                for (int part = 0; part < 2; ++part) {
+                    for (const PageItem &item : key->pages[page - 1 + part].items)
+                        found += item.text() == dividend && item.font.bold == false &&
+                                 item.alignment == HAlign::Right;
+                }
+                QVERIFY2(found >= 1, qPrintable(dividend));
+            }
+        }
+    }
 }
 
 void tst_ClassSheets::newSeriesGoesOnFromTheStream_data() {
