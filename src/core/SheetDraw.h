@@ -24,6 +24,8 @@ public:
     explicit SheetDraw(const SheetSettings &settings);
 
     const SheetSettings &settings() const { return m_settings; }
+    // A designed sheet's draw; none for the fixed kinds.
+    const DesignedDraw *designed() const { return m_designed ? &*m_designed : nullptr; }
     // One run's sheets, blank rows included: from the series when there is one, else on from
     // where the stream stands.
     std::vector<SheetProblems> draw(std::optional<std::uint32_t> semilla);

@@ -5,8 +5,6 @@
 #include "sheets/SheetFoot.h"
 #include "sheets/SheetTitle.h"
 
-#include <stdexcept>
-
 namespace cuentas {
 
 namespace {
@@ -21,8 +19,7 @@ SheetForm::SheetForm(const SheetSettings &settings)
     : QRBand1(QuickReport1.pageHeader())
     , QRBand2(QuickReport1.detail())
     , m_settings(settings)
-    , m_designed(settings.request.choices ? std::optional<DesignedDraw>(*settings.request.choices)
-                                          : std::nullopt)
+    , m_draw(settings)
     , m_cycle(settings.sheet)
     , m_row(sheetDescription(settings.sheet).cycle.columns) {
     const SheetDescription &description = sheetDescription(settings.sheet);
@@ -33,18 +30,12 @@ SheetForm::SheetForm(const SheetSettings &settings)
     QRBand2.setWidth(kBandWidth);
     addHeaderControls(description);
     addDetailControls(description.detail);
-    if (m_designed) {
-        if (!m_designed->possible())
-            throw std::invalid_argument(m_designed->reason());
-        m_cycle.setDesigned(&*m_designed);
-        m_keyPages = designedKeyPages(*m_designed);
-        addTitle(QString::fromStdString(choicesTitle(m_designed->choices())));
+    if (const DesignedDraw *designed = m_draw.designed()) {
+        // What the rows show is read back with the decimals the choice takes.
+        m_cycle.setDesigned(designed);
+        m_keyPages = designedKeyPages(*designed);
+        addTitle(QString::fromStdString(choicesTitle(designed->choices())));
     }
-
-    // The level and the date come with the request alone, so that no other way can replace them.
-    m_nivel = QString::fromStdString(settings.request.page.nivel);
-    m_fecha = QString::fromStdString(settings.request.page.fecha);
-    showPupilLine();
 
     QuickReport1.setNeedDataHandler([this](bool &MoreData) { QuickReport1NeedData(MoreData); });
     QuickReport1.setStartPageHandler([this] { QuickReport1StartPage(); });
@@ -72,7 +63,7 @@ void SheetForm::addTitle(const QString &title) {
     // the author's box, which spans the line, cannot cover it.
     QRLabel_titulo = QRBand1.addLabel(QStringLiteral("QRLabel_titulo"), titleBox());
     // A title of decimals is longer; the others keep the size they have always had.
-    const bool decimals = m_designed && m_designed->choices().hasDecimals();
+    const bool decimals = m_draw.designed() && m_draw.designed()->choices().hasDecimals();
     QRLabel_titulo->setFont(
         FontSpec{QStringLiteral("Arial"),
                  decimals ? SheetTitle::pointSize(title) : SheetTitle::kPointSize, true});
@@ -107,26 +98,29 @@ void SheetForm::addDetailControls(const DetailLayout &layout) {
     QRMemo_soluciones->setFont(FontSpec{QStringLiteral("Arial"), 10, false});
 }
 
-void SheetForm::setPupil(const QString &name) {
-    m_pupil = name;
-    showPupilLine();
-}
-
-void SheetForm::showPupilLine() {
-    const PupilLine line = PupilLine::of(m_pupil, m_nivel, m_fecha);
+// The level and the date come with the request alone, so that no other way can replace them.
+void SheetForm::showPupilLine(const QString &pupil) {
+    const PageRequest &page = m_settings.request.page;
+    const PupilLine line = PupilLine::of(pupil, QString::fromStdString(page.nivel),
+                                         QString::fromStdString(page.fecha));
     QRLabel1->setCaption(line.caption);
     QRLabel1->setFont(FontSpec{QStringLiteral("Arial"), line.pointSize, false});
 }
 
 Document SheetForm::generate(std::optional<std::uint32_t> semilla) {
-    if (semilla)
-        m_draws.sembrar_aleatorio(*semilla);
+    return layOut(m_draw.draw(semilla), semilla);
+}
+
+Document SheetForm::layOut(const std::vector<SheetProblems> &problems,
+                           std::optional<std::uint32_t> semilla, const SheetRun &run) {
+    showPupilLine(run.pupil);
+    m_cycle.setStored(&problems);
     m_cycle.startRun();
     Document document = QuickReport1.generate();
-    // Each sheet names its key page; the count is known only now.
+    m_cycle.setStored(nullptr);
     const int sheets = int(document.pages.size());
     for (int k = 0; k < sheets; ++k) {
-        std::optional<int> keyPage = m_firstKeyPage;
+        std::optional<int> keyPage = run.firstKeyPage;
         if (!keyPage && m_keyPages > 1)
             keyPage = 1;
         if (keyPage)
@@ -139,7 +133,7 @@ Document SheetForm::generate(std::optional<std::uint32_t> semilla) {
 }
 
 void SheetForm::QuickReport1NeedData(bool &MoreData) {
-    MoreData = m_cycle.needData(m_row, m_settings.parametros, m_settings.request.page, m_draws);
+    MoreData = m_cycle.needData(m_row, m_settings.parametros, m_settings.request.page, m_unused);
     showRow();
 }
 

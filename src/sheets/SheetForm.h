@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/DesignedDraw.h"
-#include "core/Draws.h"
 #include "core/RowControls.h"
 #include "core/RowCycle.h"
+#include "core/SheetDraw.h"
 #include "core/SheetSettings.h"
 #include "report/Document.h"
 #include "report/Report.h"
@@ -19,17 +18,25 @@
 
 namespace cuentas {
 
+// Whose sheets a run lays out, and where the key works them: inputs of the layout alone.
+struct SheetRun {
+    QString pupil; // on the pupil's line; empty: the line to write one on
+    // The key page of the first sheet, when the key holds more than these sheets (a class's);
+    // none: each sheet's own.
+    std::optional<int> firstKeyPage;
+};
+
 // One sheet report, any of the six: the report with its A4 page setup, the page header band
 // with the pupil's line and the author label, the detail band's controls and solutions memo, and
 // the two handlers that drive the row cycle from the report's events and copy each row onto the
 // band. What differs between the sheets comes from their row of the table (SheetDescription);
-// the detail band's controls keep their designer names (QRLabel_c1_dividendo, QRShape4). The
-// sheet owns its random stream: no other sheet or window draws from it. A designed sheet draws
-// its problems from the teacher's choice on the sheet its settings name, and shows the choice
-// in words as its title.
+// the detail band's controls keep their designer names (QRLabel_c1_dividendo, QRShape4). It lays
+// out problems drawn before (SheetDraw), row by row as the row cycle gives them; the level and
+// the date of the pupil's line come from the request. A designed sheet shows the teacher's
+// choice in words as its title.
 //
-// The flow of one generation:
-//   generate(semilla) -> the stream seeded -> RowCycle::startRun() -> QuickReport1.generate()
+// The flow of one run:
+//   layOut(problems) -> RowCycle::startRun() -> QuickReport1.generate()
 //     -> QuickReport1NeedData: RowCycle::needData fills a RowControls -> captions, pens, memo
 //     -> QuickReport1StartPage: RowCycle::startPage, then "velarmo"
 class SheetForm {
@@ -41,26 +48,18 @@ public:
     SheetForm &operator=(const SheetForm &) = delete;
 
     const SheetSettings &settings() const { return m_settings; }
-    // One run: a clean row cycle, then the engine's loop; returns the pages and the problems
-    // drawn. With a seed the sheet's stream starts from it, so the same seed gives the same
-    // sheets; without one the draw goes on from where the stream stands.
+    // One run's pages of these problems, one entry a sheet, and the series they keep: semilla is
+    // the one they were drawn from, named at each sheet's foot.
+    Document layOut(const std::vector<SheetProblems> &problems,
+                    std::optional<std::uint32_t> semilla, const SheetRun &run = {});
+    // The sheets the form's own stream draws (SheetDraw::draw), laid out.
     Document generate(std::optional<std::uint32_t> semilla = std::nullopt);
-    // A series for a new draw, taken from the sheet's stream where its last run left it: after
-    // the same series it is always the same one.
-    std::uint32_t nueva_serie() { return m_draws.nueva_serie(); }
+    // A series for a new draw, taken from the form's stream where its last run left it.
+    std::uint32_t nueva_serie() { return m_draw.nueva_serie(); }
     const RowCycle &rowCycle() const { return m_cycle; }
-    // The name on the pupil's line of the sheets generate() makes from now on; an empty name
-    // gives the line to write one on.
-    void setPupil(const QString &name);
-    // The key page of the first sheet generate() makes from now on, when the key holds more
-    // than these sheets (a class's); none: each sheet's own number.
-    void setFirstKeyPage(std::optional<int> page) { m_firstKeyPage = page; }
     // The pages of the key each sheet takes (designedKeyPages): where more than one, even a
     // sheet of no class names the first of its own.
     int keyPages() const { return m_keyPages; }
-    // From now on generate() shows these problems again, one entry a sheet, instead of drawing;
-    // they must outlive the form. nullptr draws again.
-    void setStored(const std::vector<SheetProblems> *stored) { m_cycle.setStored(stored); }
 
     // The report's events.
     void QuickReport1NeedData(bool &MoreData);
@@ -87,17 +86,15 @@ private:
     void addDetailControls(const DetailLayout &layout);
     void addTitle(const QString &title);
     void showRow();
-    void showPupilLine();
+    void showPupilLine(const QString &pupil);
 
     SheetSettings m_settings;
-    std::optional<DesignedDraw> m_designed;
-    Draws m_draws;
+    SheetDraw m_draw;
+    Draws m_unused; // the cycle draws nothing: its rows are the ones laid out
     RowCycle m_cycle;
     RowControls m_row;
     std::vector<Column> m_columns;
-    std::optional<int> m_firstKeyPage;
     int m_keyPages = 1;
-    QString m_pupil, m_nivel, m_fecha;
 };
 
 // A fresh form on the heap, for whoever keeps one (SheetJob makes the program's sheets).

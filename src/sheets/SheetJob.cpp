@@ -6,7 +6,6 @@
 #include "sheets/SheetForm.h"
 
 #include <exception>
-#include <thread>
 
 namespace cuentas {
 
@@ -21,22 +20,22 @@ SheetJob::SheetJob(const WorksheetRequest &request, std::vector<Pupil> pupils)
     : SheetJob(sheetSettings(request), std::move(pupils)) {}
 
 SheetJob::SheetJob(const SheetSettings &settings, std::vector<Pupil> pupils)
-    : m_form(std::make_unique<SheetForm>(settings))
+    : m_draw(settings)
+    , m_form(std::make_unique<SheetForm>(settings))
     , m_pupils(std::move(pupils)) {}
 
 SheetJob::~SheetJob() = default;
 
 const SheetSettings &SheetJob::settings() const {
-    return m_form->settings();
+    return m_draw.settings();
 }
 
 std::uint32_t SheetJob::nueva_serie() {
-    return m_form->nueva_serie();
+    return m_draw.nueva_serie();
 }
 
 void SheetJob::setStored(const std::vector<SheetProblems> *stored) {
     m_stored = stored;
-    m_form->setStored(stored);
 }
 
 Document SheetJob::generate(std::optional<std::uint32_t> serie) {
@@ -51,7 +50,7 @@ Document SheetJob::generateClass(std::vector<Pupil> pupils, std::optional<std::u
 
 Document SheetJob::run(const std::vector<Pupil> &pupils, std::optional<std::uint32_t> serie) {
     if (pupils.empty())
-        return m_form->generate(serie);
+        return m_form->layOut(m_stored ? *m_stored : m_draw.draw(serie), serie);
     return classSheets(pupils, serie ? *serie : nueva_serie());
 }
 
@@ -61,87 +60,71 @@ Document SheetJob::generatePupil(const Pupil &pupil, std::uint32_t serie, int pl
 
 Document SheetJob::classSheets(const std::vector<Pupil> &pupils, std::uint32_t serie,
                                int firstPlace) {
-    // However the run ends, the sheet is left without a name, for the runs of no class.
-    struct Unnamed {
-        SheetForm &form;
-        ~Unnamed() {
-            form.setPupil(QString());
-            form.setFirstKeyPage(std::nullopt);
-        }
-    } unnamed{*m_form};
-    std::optional<std::vector<Document>> own =
-        firstPlace == 0 ? sideBySide(pupils, serie) : std::nullopt;
-    Document whole;
-    Series series{m_form->settings().request.kind, serie, {}};
+    // Every pupil's problems first, one after another on the job's stream, which is left where
+    // the last pupil's draw leaves it. How many sheets each pupil has says where the pupil's
+    // pages start in the class's key, which holds every pupil's in the list's order.
+    std::vector<PupilSheets> drawn(pupils.size());
+    int sheetsBefore = 0;
     for (std::size_t place = 0; place < pupils.size(); ++place) {
-        const Pupil &pupil = pupils[place];
-        const std::uint32_t semilla = pupilSeries(serie, firstPlace + static_cast<int>(place));
-        Document made;
-        if (!own) {
-            m_form->setPupil(QString::fromStdString(pupil.name));
-            // The class's key holds every pupil's pages in this order.
-            m_form->setFirstKeyPage(int(whole.pages.size()) * m_form->keyPages() + 1);
-            made = m_form->generate(semilla);
-        }
-        Document &mine = own ? (*own)[place] : made;
+        PupilSheets &pupil = drawn[place];
+        pupil.semilla = pupilSeries(serie, firstPlace + static_cast<int>(place));
+        pupil.problems = m_draw.draw(pupil.semilla);
+        pupil.run = {QString::fromStdString(pupils[place].name),
+                     sheetsBefore * m_form->keyPages() + 1};
+        sheetsBefore += static_cast<int>(pupil.problems.size());
+    }
+    std::vector<Document> own = layOut(drawn);
+    Document whole;
+    Series series{settings().request.kind, serie, {}, settings().request.choices};
+    for (std::size_t place = 0; place < pupils.size(); ++place) {
+        Document &mine = own[place];
         whole.title = mine.title;
         whole.paper = mine.paper;
         whole.pages.append(mine.pages);
-        series.choices = mine.series->choices;
         for (SheetProblems &sheet : mine.series->sheets) {
             series.sheets.push_back(std::move(sheet));
-            series.pupils.push_back({pupil.name, semilla});
+            series.pupils.push_back({pupils[place].name, drawn[place].semilla});
         }
     }
     whole.series = std::move(series);
     return whole;
 }
 
-std::optional<std::vector<Document>> SheetJob::sideBySide(const std::vector<Pupil> &pupils,
-                                                          std::uint32_t serie) {
-    // A pupil's sheets depend on the settings, the name, the words of the pupil's line, the key
-    // page the first one names and the pupil's series alone: a large class's pupils are made
-    // side by side, each thread on a sheet of its own, the last share on the job's, ending with
-    // the last pupil, so that its stream is left where one pupil after another leaves it. Each
-    // pupil's key pages are counted as a run's sheets; should a run make other than that many
-    // pages, the class is made again one pupil after another. Problems shown again as they are
-    // kept follow one run from the next: those are made one after another.
+std::vector<Document> SheetJob::layOut(const std::vector<PupilSheets> &pupils) {
+    // A pupil's pages depend on the settings and on what was drawn for the pupil alone: a large
+    // class's pupils are laid out side by side, each thread on a form of its own.
     const std::size_t count = pupils.size();
-    const int each = std::max(1, m_form->settings().request.page.n_paginas);
-    const std::size_t threads = threadCount(count, count * std::size_t(each), kSheetsAThread);
-    if (threads < 2 || m_stored)
-        return std::nullopt;
-    Fonts::load();
+    std::size_t sheets = 0;
+    for (const PupilSheets &pupil : pupils)
+        sheets += pupil.problems.size();
+    const std::size_t threads = threadCount(count, sheets, kSheetsAThread);
     std::vector<Document> own(count);
-    std::vector<std::exception_ptr> failed(threads);
     const auto share = [&](std::size_t t, SheetForm &form) {
+        for (std::size_t place = t * count / threads; place < (t + 1) * count / threads; ++place)
+            own[place] =
+                form.layOut(pupils[place].problems, pupils[place].semilla, pupils[place].run);
+    };
+    if (threads < 2) {
+        share(0, *m_form);
+        return own;
+    }
+    Fonts::load();
+    std::vector<std::exception_ptr> failed(threads);
+    onThreads(threads, [&](std::size_t t) {
         try {
-            for (std::size_t place = t * count / threads; place < (t + 1) * count / threads;
-                 ++place) {
-                form.setPupil(QString::fromStdString(pupils[place].name));
-                form.setFirstKeyPage(int(place) * each * form.keyPages() + 1);
-                own[place] = form.generate(pupilSeries(serie, static_cast<int>(place)));
+            if (t == 0) {
+                share(0, *m_form);
+                return;
             }
+            SheetForm form(settings());
+            share(t, form);
         } catch (...) {
             failed[t] = std::current_exception();
         }
-    };
-    std::vector<std::thread> others;
-    for (std::size_t t = 0; t + 1 < threads; ++t)
-        others.emplace_back([&, t] {
-            SheetForm form(m_form->settings());
-            share(t, form);
-        });
-    share(threads - 1, *m_form);
-    for (std::thread &thread : others)
-        thread.join();
+    });
     for (const std::exception_ptr &failure : failed) {
         if (failure)
             std::rethrow_exception(failure);
-    }
-    for (const Document &pupil : own) {
-        if (pupil.pages.size() != each)
-            return std::nullopt;
     }
     return own;
 }

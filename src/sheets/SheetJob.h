@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/ClassList.h"
+#include "core/SheetDraw.h"
 #include "core/SheetSettings.h"
 #include "core/WorksheetRequest.h"
 #include "report/Document.h"
+#include "sheets/SheetForm.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,23 +15,20 @@
 
 namespace cuentas {
 
-class SheetForm;
-
-// The one job that makes sheets: a request's sheet (a SheetForm of its settings), for one run
-// or, with a class's list, for each pupil of the class, from a typed series or a new one. The
-// command line and the sheets' preview make every sheet they write or show here; the job
-// shows, saves and prints nothing.
+// The one job that makes sheets: a request's problems drawn (SheetDraw), then laid out (a
+// SheetForm of its settings), for one run or, with a class's list, for each pupil of the class,
+// from a typed series or a new one. The command line and the sheets' preview make every sheet
+// they write or show here; the job shows, saves and prints nothing.
 //
 //   request -> sheetSettings() -> SheetJob -> generate(serie)
-//     no class: SheetForm::generate(serie)
-//     a class:  for each pupil in the list's order, the name on the pupil's line, then
-//               SheetForm::generate(pupilSeries(serie, place)); the document keeps the class's
+//     no class: SheetDraw::draw(serie) -> SheetForm::layOut
+//     a class:  every pupil's problems drawn from pupilSeries(serie, place), in the list's
+//               order; then each pupil's laid out with the name on the pupil's line and the
+//               first page of the pupil's in the class's key; the document keeps the class's
 //               series and each sheet's pupil
 //
-// The job owns the sheet and its random stream: a new series (nueva_serie) is drawn from where
-// the last run left the stream, so after the same series it is always the same one; a pupil's
-// sheets are those that the pupil's series alone gives, with the name added and a foot that names
-// the sheet's page of the class's key.
+// The job owns the random stream: a new series (nueva_serie) is drawn from where the last run
+// left the stream, so after the same series it is always the same one.
 class SheetJob {
 public:
     // Throws std::invalid_argument as sheetSettings() does.
@@ -55,19 +54,25 @@ public:
     Document generatePupil(const Pupil &pupil, std::uint32_t serie, int place);
     // A series for a new draw, taken from the sheet's stream where its last run left it.
     std::uint32_t nueva_serie();
-    // From now on the runs show these problems again, one entry a sheet of the whole run,
-    // instead of drawing (SheetForm::setStored).
+    // From now on the runs lay these problems out again, one entry a sheet of the whole run,
+    // instead of drawing; they must outlive the job.
     void setStored(const std::vector<SheetProblems> *stored);
 
 private:
+    // One pupil's sheets as drawn, before they are laid out.
+    struct PupilSheets {
+        std::uint32_t semilla = 0;
+        std::vector<SheetProblems> problems;
+        SheetRun run;
+    };
+
     Document run(const std::vector<Pupil> &pupils, std::optional<std::uint32_t> serie);
     // firstPlace: the place in the class of the first of these pupils.
     Document classSheets(const std::vector<Pupil> &pupils, std::uint32_t serie, int firstPlace = 0);
-    // Each pupil's own sheets, made on several threads; nothing when the class is made one pupil
-    // after another instead.
-    std::optional<std::vector<Document>> sideBySide(const std::vector<Pupil> &pupils,
-                                                    std::uint32_t serie);
+    // Each pupil's own pages, on several threads for a large class.
+    std::vector<Document> layOut(const std::vector<PupilSheets> &pupils);
 
+    SheetDraw m_draw;
     std::unique_ptr<SheetForm> m_form;
     std::vector<Pupil> m_pupils;
     const std::vector<SheetProblems> *m_stored = nullptr;

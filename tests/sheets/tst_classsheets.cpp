@@ -295,12 +295,13 @@ void tst_ClassSheets::largeClassAsPupilByPupil() {
     settings.request.page.fecha = "hoy";
     SheetJob job(settings, pupils);
     SheetForm one(settings);
+    SheetDraw draw(settings);
     const Document whole = job.generate(31);
     QList<Page> expected;
     for (std::size_t place = 0; place < pupils.size(); ++place) {
-        one.setPupil(QString::fromStdString(pupils[place].name));
-        one.setFirstKeyPage(int(expected.size()) + 1);
-        expected.append(one.generate(pupilSeries(31, int(place))).pages);
+        const std::uint32_t semilla = pupilSeries(31, int(place));
+        const SheetRun run{QString::fromStdString(pupils[place].name), int(expected.size()) + 1};
+        expected.append(one.layOut(draw.draw(semilla), semilla, run).pages);
     }
     QCOMPARE(whole.pages.size(), expected.size());
     for (qsizetype k = 0; k < whole.pages.size(); ++k)
