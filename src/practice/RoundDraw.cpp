@@ -1,7 +1,8 @@
 #include "practice/RoundDraw.h"
 
-#include "sheets/SheetJob.h"
+#include "core/SheetDraw.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace cuentas {
@@ -15,28 +16,23 @@ std::vector<Problem> RoundDraw::inOrder(const SheetProblems &sheet) {
 
 RoundProblems RoundDraw::draw(const WorksheetRequest &request, int count) {
     RoundProblems round{{}, request};
-    // A sheet holds at least a few problems: a second draw with enough sheets is rare.
-    int &hojas = round.sheets.page.n_paginas;
-    for (hojas = 1; hojas <= count; hojas *= 2) {
-        SheetJob job(round.sheets);
-        const Document document = job.generate(round.sheets.semilla);
-        round.problems.clear();
-        int sheets = 0;
-        for (const SheetProblems &problems : document.series->sheets) {
-            if (int(round.problems.size()) >= count)
-                break;
-            ++sheets;
-            for (const Problem &problem : inOrder(problems))
-                round.problems.push_back(problem);
-        }
-        if (int(round.problems.size()) >= count) {
-            round.problems.resize(std::size_t(count));
-            // The same series makes the same first sheets, whatever their number.
-            hojas = sheets;
-            return round;
-        }
+    // Every sheet holds a problem at least, and the first sheets of a series are the same
+    // whatever their number: as many sheets as problems are enough.
+    round.sheets.page.n_paginas = std::max(count, 1);
+    const Series drawn = drawSheets(round.sheets);
+    int sheets = 0;
+    for (const SheetProblems &problems : drawn.sheets) {
+        if (int(round.problems.size()) >= count)
+            break;
+        ++sheets;
+        for (const Problem &problem : inOrder(problems))
+            round.problems.push_back(problem);
     }
-    throw std::invalid_argument("Las hojas no tienen cuentas bastantes para una ronda.");
+    if (int(round.problems.size()) < count)
+        throw std::invalid_argument("Las hojas no tienen cuentas bastantes para una ronda.");
+    round.problems.resize(std::size_t(count));
+    round.sheets.page.n_paginas = sheets;
+    return round;
 }
 
 } // namespace cuentas
