@@ -267,14 +267,14 @@ void editFind(QPainter &p) {
     p.drawEllipse(QPointF(14.5, 14.5), 4.6, 4.6);
 }
 
-// A grey disc with a white cross: the search field's clear button.
+// A dark disc with a white cross: the search field's clear button.
 void editClear(QPainter &p) {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(128, 134, 140));
-    p.drawEllipse(QPointF(12, 12), 8, 8);
-    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(8.8, 8.8), QPointF(15.2, 15.2));
-    p.drawLine(QPointF(15.2, 8.8), QPointF(8.8, 15.2));
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+    p.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8.5, 8.5), QPointF(15.5, 15.5));
+    p.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
 }
 
 // A sheet with a division's bracket and a green tick: the worked answers. No theme has one.
