@@ -267,6 +267,16 @@ void editFind(QPainter &p) {
     p.drawEllipse(QPointF(14.5, 14.5), 4.6, 4.6);
 }
 
+// A dark disc with a white cross: the search field's clear button.
+void editClear(QPainter &p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+    p.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8.5, 8.5), QPointF(15.5, 15.5));
+    p.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
+}
+
 // A sheet with a division's bracket and a green tick: the worked answers. No theme has one.
 void answerKey(QPainter &p) {
     page(p, QRectF(4.5, 2.5, 14, 19), 0);
@@ -337,6 +347,7 @@ const Icon kIcons[] = {
     {"window-close", windowClose},
     {"sidebar-show", sidebarShow},
     {"edit-find", editFind},
+    {"edit-clear", editClear},
     {"cuentas-answer-key", answerKey},
     {"cuentas-class", forClass},
     {"cuentas-practice", practice},

@@ -2,6 +2,8 @@
 
 #include "core/RowGenerators.h"
 
+#include <iterator>
+
 namespace cuentas {
 
 const SheetConstants &sheetConstants(Sheet sheet) {
@@ -14,6 +16,7 @@ const SheetConstants &sheetConstants(Sheet sheet) {
         {4, 2, 156.104, 582.083, generateRowInforme3},
         {2, 2, 156.104, 1164.166, generateRowInforme3},
     };
+    static_assert(std::size(table) == kSheetCount);
     return table[static_cast<int>(sheet)];
 }
 

@@ -4,6 +4,7 @@
 #include "core/Parameters.h"
 #include "core/RowControls.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace cuentas {
 // WideTwoColumn is Informe3 with dividends of up to nine figures, TallTwoColumn the same with two
 // rows a sheet of twice the room, both for designed sheets only.
 enum class Sheet { Informe0, Informe1, Informe2, Informe3, WideTwoColumn, TallTwoColumn };
+// How many there are: the tables indexed by a Sheet hold one entry each.
+inline constexpr std::size_t kSheetCount = std::size_t(Sheet::TallTwoColumn) + 1;
 
 // Draws one row's problems from the stream into the controls and appends their solution items.
 // problemaGrupo is the running problem index of the two-column sheet; the other sheets leave it

@@ -9,15 +9,15 @@
 
 namespace cuentas {
 
-// One request for worksheets, the one value every front end fills and every generation runs
-// from: the window's command fills it from the kind and the page dialog's answer, the designed
-// sheets' dialog from its choice and answer, the command line from its options. It is plain data;
-// nothing global carries it on the way.
+// One request for worksheets, the one value every front end fills and every draw runs from: the
+// window's command fills it from the kind and the page dialog's answer, the designed sheets'
+// dialog from its choice and answer, the command line from its options. It is plain data;
+// nothing global carries it on the way. A class's list goes beside it, not in it.
 //
 // From the click to the pages:
-//   the command (or the command line) -> WorksheetRequest -> SheetJob: sheetSettings() -> the
-//   sheet -> SheetForm::generate(semilla), once or once a pupil, on a random stream of the
-//   sheet's own
+//   the command (or the command line) -> WorksheetRequest -> sheetSettings() -> SheetJob ->
+//   generate(semilla): one run, or each pupil's run on the pupil's own series, on a random
+//   stream of the job's own; SheetDraw draws the same problems without laying out a page
 struct WorksheetRequest {
     std::string kind; // the kind's id, "1-cifra"
     PageRequest page;

@@ -85,14 +85,16 @@ std::vector<PupilRow> rows(const Series &series) {
 // The name in the width, set smaller half a point at a time down to 6 pt, then cut with "…".
 std::pair<QString, FontSpec> fittedName(const QString &name, double width) {
     FontSpec font{QStringLiteral("Arial"), 9, true};
-    for (; font.pointSize > 6; font.pointSize -= 0.5) {
+    for (;; font.pointSize -= 0.5) {
         if (ems(font, name) <= width)
             return {name, font};
+        if (font.pointSize <= 6)
+            break;
     }
     QString cut = name;
     while (!cut.isEmpty() && ems(font, cut + QChar(0x2026)) > width)
         cut.chop(1);
-    return {cut == name ? name : cut + QChar(0x2026), font};
+    return {cut + QChar(0x2026), font};
 }
 
 // The title on one line, set smaller down to 10 pt; a longer one is broken after a " · " into

@@ -3,6 +3,7 @@
 #include "core/NivelFecha.h"
 #include "report/io/ClassListFile.h"
 #include "texts/OutsideText.h"
+#include "texts/ProgramSettings.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace cuentas {
@@ -22,11 +22,6 @@ namespace {
 const QString kListKey = QStringLiteral("clase/lista");
 const QString kNivelKey = QStringLiteral("clase/nivel");
 const QString kFechaKey = QStringLiteral("clase/fecha");
-
-QSettings settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("cuentas"),
-                     QStringLiteral("cuentas"));
-}
 
 QString joined(const std::vector<Pupil> &pupils) {
     QStringList names;
@@ -38,7 +33,7 @@ QString joined(const std::vector<Pupil> &pupils) {
 } // namespace
 
 QString ClassListDialog::rememberedList() {
-    return settings().value(kListKey).toString();
+    return programSettings().value(kListKey).toString();
 }
 
 ClassListDialog::ClassListDialog(QWidget *parent, PageRequest sheets)
@@ -90,9 +85,9 @@ ClassListDialog::ClassListDialog(QWidget *parent, PageRequest sheets)
     m_fecha->setObjectName(QStringLiteral("fecha"));
     m_fecha->setPlaceholderText(QStringLiteral("hoy, o un día como 31/12/2026"));
     // What the sheets already say shows, as it would print, rather than what was kept.
-    m_nivel->setText(m_sheets.nivel.empty() ? settings().value(kNivelKey).toString()
+    m_nivel->setText(m_sheets.nivel.empty() ? programSettings().value(kNivelKey).toString()
                                             : QString::fromStdString(m_sheets.nivel));
-    m_fecha->setText(m_sheets.fecha.empty() ? settings().value(kFechaKey).toString()
+    m_fecha->setText(m_sheets.fecha.empty() ? programSettings().value(kFechaKey).toString()
                                             : QString::fromStdString(m_sheets.fecha));
     auto *line = new QHBoxLayout;
     for (const auto &[text, field] : {std::pair{QStringLiteral("Ni&vel:"), m_nivel},
@@ -162,7 +157,7 @@ void ClassListDialog::accept() {
     if (!fecha.value->empty())
         m_sheets.fecha = *fecha.value;
     m_pupils = std::move(*pupils);
-    QSettings kept = settings();
+    QSettings kept = programSettings();
     if (m_remember->isChecked())
         kept.setValue(kListKey, joined(m_pupils));
     else if (kept.contains(kListKey))

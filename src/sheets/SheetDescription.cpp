@@ -99,6 +99,7 @@ const SheetDescription kSheets[] = {
     {sheetConstants(Sheet::TallTwoColumn), kTallTwoColumn, rectMm(105.83, 9.26, 70.11, 4.23),
      QString()},
 };
+static_assert(std::size(kSheets) == kSheetCount);
 
 } // namespace
 

@@ -1,14 +1,10 @@
 #include "ui/ChoiceSettings.h"
 
-#include <QSettings>
+#include "texts/ProgramSettings.h"
 
 namespace cuentas {
 
 namespace {
-
-QSettings programSettings() {
-    return QSettings(QStringLiteral("cuentas"), QStringLiteral("cuentas"));
-}
 
 // A text field kept only while it stays a short line; the dialog's fields hold no more.
 std::string text(const QSettings &settings, const QString &key, const std::string &fallback) {

@@ -33,14 +33,6 @@ constexpr int kExampleProblems = 3;
 // The rows of decimals take this much more room than the dialog had before them.
 constexpr int kDecimalsRoom = 56;
 
-QRadioButton *radio(const QString &name, const QString &text, const QRect &geometry,
-                    QWidget *parent) {
-    auto *button = new QRadioButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
-}
-
 // Radio buttons of one parent exclude one another: each question gets a plain holder of its own.
 QWidget *holder(const QString &name, const QRect &geometry, QWidget *parent) {
     auto *widget = new QWidget(parent);
@@ -52,14 +44,10 @@ QWidget *holder(const QString &name, const QRect &geometry, QWidget *parent) {
 } // namespace
 
 DesignedSheetDialog::DesignedSheetDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("Form_medida"));
-    setWindowTitle(QStringLiteral("Divisiones a medida"));
+    : QDialog(parent, Qt::Dialog | kDialogFrame) {
+    setUpDialog(this, QStringLiteral("Form_medida"), QStringLiteral("Divisiones a medida"),
+                QSize(660, 440 + kDecimalsRoom + TForm_paginas::kLineRow));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/paginas.png")));
-    setFixedSize(660, 440 + kDecimalsRoom + TForm_paginas::kLineRow);
-    setFont(uiFont(u"MS Sans Serif", 8));
-    fill(this, kBackground);
     m_exampleSeed = static_cast<std::mt19937::result_type>(
         std::chrono::steady_clock::now().time_since_epoch().count());
 

@@ -1,8 +1,11 @@
 #include "ui/DialogLook.h"
 
+#include "ui/UiFont.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace cuentas::look {
 
@@ -28,6 +31,15 @@ void fill(QWidget *widget, const QColor &colour) {
     widget->setAutoFillBackground(true);
 }
 
+void setUpDialog(QWidget *dialog, const QString &name, const QString &title, QSize size,
+                 const QColor &background) {
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(title);
+    dialog->setFixedSize(size);
+    dialog->setFont(uiFont(u"MS Sans Serif", 8));
+    fill(dialog, background);
+}
+
 QLabel *label(const QString &name, const QString &text, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -51,6 +63,14 @@ QLineEdit *edit(const QString &name, const QRect &geometry, int maxLength, QWidg
     edit->setGeometry(geometry);
     edit->setMaxLength(maxLength);
     return edit;
+}
+
+QRadioButton *radio(const QString &name, const QString &text, const QRect &geometry,
+                    QWidget *parent) {
+    auto *button = new QRadioButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
 }
 
 QFrame *shape(const QString &name, const QRect &geometry, QWidget *parent) {

@@ -18,7 +18,8 @@ struct PageExample {
 using PageAnswer = PageRequest;
 
 // What a worksheet command asks before it runs a sheet: how many sheets, how long the print zone,
-// whether the solutions are printed. TForm_paginas answers it; tests may stand in for it.
+// whether the solutions are printed, and the Nivel and Fecha of the pupil's line. TForm_paginas
+// answers it; tests may stand in for it.
 class PageOptions {
 public:
     virtual ~PageOptions() = default;

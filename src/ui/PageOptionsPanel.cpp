@@ -1,6 +1,7 @@
 #include "ui/PageOptionsPanel.h"
 
 #include "core/NivelFecha.h"
+#include "texts/ProgramSettings.h"
 #include "ui/DialogLook.h"
 #include "ui/GradientButton.h"
 #include "ui/IntegerText.h"
@@ -11,19 +12,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSettings>
 
 namespace cuentas {
 
 using namespace look;
-
-namespace {
-
-QSettings programSettings() {
-    return QSettings(QStringLiteral("cuentas"), QStringLiteral("cuentas"));
-}
-
-} // namespace
 
 PageOptionsPanel::PageOptionsPanel(QWidget *dialog, QSize exampleSize,
                                    const std::function<QWidget *(QWidget *panel)> &makeExample)

@@ -16,18 +16,6 @@ namespace cuentas {
 
 using namespace look;
 
-namespace {
-
-QRadioButton *radio(const QString &name, const QString &text, const QRect &geometry,
-                    QWidget *parent) {
-    auto *button = new QRadioButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
-}
-
-} // namespace
-
 PageOptionsWidgets PageOptionsWidgets::make(QWidget *dialog) {
     PageOptionsWidgets w;
     w.question =

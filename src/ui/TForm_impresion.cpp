@@ -3,6 +3,7 @@
 
 #include "core/WorksheetKinds.h"
 #include "ui/AnimatedPicture.h"
+#include "ui/DialogLook.h"
 #include "ui/GradientButton.h"
 #include "ui/KindWindows.h"
 #include "ui/UiFont.h"
@@ -30,17 +31,11 @@ const QColor kPracticeColour(255, 226, 110);
 } // namespace
 
 TForm_impresion::TForm_impresion(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, Qt::Window | look::kDialogFrame)
     , m_background(QStringLiteral(":/pictures/pizarra.png")) {
-    setObjectName(QStringLiteral("Form_impresion"));
-    setWindowTitle(QStringLiteral("   Divisiones. Menú de impresión    "));
-    setFixedSize(797, 386);
-    setFont(uiFont(u"MS Sans Serif", 8));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0, 128, 0));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    look::setUpDialog(this, QStringLiteral("Form_impresion"),
+                      QStringLiteral("   Divisiones. Menú de impresión    "), QSize(797, 386),
+                      QColor(0, 128, 0));
 
     const QFont buttonFont = uiFont(u"MS Sans Serif", 10, true);
     const auto kinds = worksheetKinds();

@@ -45,15 +45,11 @@ private:
 } // namespace
 
 TForm_paginas::TForm_paginas(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("Form_paginas"));
-    setWindowTitle(QStringLiteral("Número de páginas a imprimir"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/paginas.png")));
+    : QDialog(parent, Qt::Dialog | kDialogFrame) {
     // The page dialog's own 364 pixels and a row under them for the pupil's line.
-    setFixedSize(472, 364 + kLineRow);
-    setFont(uiFont(u"MS Sans Serif", 8));
-    fill(this, kBackground);
+    setUpDialog(this, QStringLiteral("Form_paginas"),
+                QStringLiteral("Número de páginas a imprimir"), QSize(472, 364 + kLineRow));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/paginas.png")));
 
     m_panel = new PageOptionsPanel(this, QSize(154, 199), [this](QWidget *panel) {
         Label_ej = label(QStringLiteral("Label_ej"), QString(), panel);

@@ -1,6 +1,8 @@
 #include "viewer/SearchPanel.h"
 
 #include "texts/OutsideText.h"
+#include "viewer/OwnClearIconStyle.h"
+#include "viewer/ToolIcon.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,6 +33,8 @@ SearchPanel::SearchPanel(QWidget *parent)
     setObjectName(QStringLiteral("searchPanel"));
     m_field->setObjectName(QStringLiteral("searchText"));
     m_field->setPlaceholderText(QStringLiteral("Texto a buscar"));
+    if (!ToolIcon::desktopTheme())
+        m_field->setStyle(new OwnClearIconStyle(m_field));
     m_field->setClearButtonEnabled(true);
     m_button->setObjectName(QStringLiteral("searchButton"));
     m_status->setObjectName(QStringLiteral("searchStatus"));

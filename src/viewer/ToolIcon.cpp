@@ -10,8 +10,12 @@ namespace cuentas {
 QIcon ToolIcon::get(const QString &name) {
     static auto &icons = *new QHash<QString, QIcon>;
     auto known = icons.constFind(name);
-    if (known == icons.cend())
-        known = icons.insert(name, QIcon::fromTheme(name, own(name)));
+    if (known == icons.cend()) {
+        QIcon icon = own(name);
+        if (desktopTheme() || icon.isNull())
+            icon = QIcon::fromTheme(name, icon);
+        known = icons.insert(name, icon);
+    }
     return *known;
 }
 
@@ -23,6 +27,12 @@ QIcon ToolIcon::own(const QString &name) {
             icon.addFile(path, QSize(size, size));
     }
     return icon;
+}
+
+bool ToolIcon::desktopTheme() {
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QIcon::fallbackThemeName() &&
+           theme != QLatin1String("hicolor");
 }
 
 } // namespace cuentas

@@ -214,6 +214,48 @@ private slots:
         }
     }
 
+    // A name is set at 9 pt where it fits the column, half a point smaller at a time where it
+    // does not, down to 6 pt; only a name too long even at 6 pt is cut, with "…".
+    void nameFitsItsColumn_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("pointSize");
+        QTest::addColumn<QString>("shown");
+        auto row = [](const char *label, const char *name, double size, const char *shown) {
+            QTest::newRow(label) << QString::fromUtf8(name) << size
+                                 << QString::fromUtf8(shown ? shown : name);
+        };
+        row("short", "Ana Gil", 9, nullptr);
+        row("9 pt", "María Pérez Ruiz", 9, nullptr);
+        row("8.5 pt", "María José Gil Castaño", 8.5, nullptr);
+        row("8 pt", "Guillermo Gómez Muñoz", 8, nullptr);
+        row("7.5 pt", "María José Pérez Martínez", 7.5, nullptr);
+        row("7 pt", "María José Pérez Rodríguez", 7, nullptr);
+        row("6.5 pt", "Francisco Javier Pérez Muñoz", 6.5, nullptr);
+        row("6 pt", "Francisco Javier Sánchez López", 6, nullptr);
+        row("cut at 6 pt", "María José Núñez de Balboa y Fernández de Córdoba Sánchez-Arjona", 6,
+            "María José Núñez de Balboa y …");
+    }
+
+    void nameFitsItsColumn() {
+        QFETCH(QString, name);
+        QFETCH(double, pointSize);
+        QFETCH(QString, shown);
+        const Document sheets =
+            SheetJob(SampleSettings::of("1-cifra", 1), std::vector<Pupil>{{name.toStdString(), 1}})
+                .generate(41518);
+        QString error;
+        const std::optional<Document> marking = MarkingSheet::of(sheets, &error);
+        QVERIFY2(marking, qPrintable(error));
+        const PageItem *set = nullptr;
+        for (const PageItem &item : marking->pages.front().items)
+            if (item.kind == ItemKind::Text && item.rect.left() == 100 && item.rect.top() >= 250)
+                set = &item;
+        QVERIFY(set);
+        QCOMPARE(set->text(), shown);
+        QCOMPARE(set->font.pointSize, pointSize);
+        QVERIFY(set->font.bold);
+    }
+
     void refusesWhatIsNoClass() {
         QString error;
         const Document set = createSheetForm(SampleSettings::of("1-cifra", 2))->generate(7);

@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -145,16 +144,14 @@ private slots:
         QCOMPARE(window->answerKeyWindow(), key);
         QCOMPARE(key->document(), keyOf(expected, DivisionStyle::ConResta));
 
-        QString text;
-        ModalDialogs::onNext([&](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
-                text = box->text();
-        });
+        ShownMessage box;
+        ModalDialogs::onNextMessage(box);
         series->selectAll();
         QTest::keyClicks(series, QStringLiteral("41.518"));
         QTest::keyClick(series, Qt::Key_Return);
-        QCOMPARE(text, QStringLiteral("La serie es un número entero, como el que lleva cada hoja "
-                                      "al pie: «41.518» no lo es."));
+        QCOMPARE(box.text,
+                 QStringLiteral("La serie es un número entero, como el que lleva cada hoja "
+                                "al pie: «41.518» no lo es."));
         QCOMPARE(window->document(), expected);
     }
 
@@ -256,14 +253,11 @@ private slots:
         // Pages from a file cannot be drawn again: their series is to be read only.
         QVERIFY(window->findChild<QLineEdit *>(QStringLiteral("seriesField"))->text().isEmpty());
         QVERIFY(window->findChild<QLineEdit *>(QStringLiteral("seriesField"))->isReadOnly());
-        QString text;
-        ModalDialogs::onNext([&](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
-                text = box->text();
-        });
+        ShownMessage box;
+        ModalDialogs::onNextMessage(box);
         action(*window, "answerKey")->trigger();
-        QVERIFY2(text.contains(QStringLiteral("no guardan las cuentas que muestran")),
-                 qPrintable(text));
+        QVERIFY2(box.text.contains(QStringLiteral("no guardan las cuentas que muestran")),
+                 qPrintable(box.text));
         QVERIFY(!window->answerKeyWindow());
     }
 
@@ -290,17 +284,11 @@ private slots:
         QVERIFY2(DocumentFiles::write(pages, path, &error), qPrintable(error));
         auto window = sheetsWindow("1-cifra", 1);
         QVERIFY2(window->loadFrom(path, &error), qPrintable(error));
-        QString text;
-        Qt::TextFormat format = Qt::RichText;
-        ModalDialogs::onNext([&](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                text = box->text();
-                format = box->textFormat();
-            }
-        });
+        ShownMessage box;
+        ModalDialogs::onNextMessage(box);
         action(*window, "answerKey")->trigger();
-        QVERIFY2(text.contains(shown), qPrintable(text));
-        QCOMPARE(format, Qt::PlainText);
+        QVERIFY2(box.text.contains(shown), qPrintable(box.text));
+        QCOMPARE(box.format, Qt::PlainText);
         QVERIFY(!window->answerKeyWindow());
     }
 
@@ -323,14 +311,11 @@ private slots:
         auto window = sheetsWindow("3-cifras", 1);
         action(*window, "answerKey")->trigger();
         QVERIFY(window->answerKeyWindow());
-        QString text;
-        ModalDialogs::onNext([&](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
-                text = box->text();
-        });
+        ShownMessage box;
+        ModalDialogs::onNextMessage(box);
         QString error;
         QVERIFY(window->loadFrom(QFINDTESTDATA("../report/data/version1.cuentas"), &error));
-        QVERIFY(text.contains(QStringLiteral("no hay cuentas que resolver")));
+        QVERIFY(box.text.contains(QStringLiteral("no hay cuentas que resolver")));
         QTRY_VERIFY(!window->answerKeyWindow());
     }
 
@@ -358,25 +343,19 @@ private slots:
         auto window = sheetsWindow("2-cifras", 3);
         action(*window, "answerKey")->trigger();
         QVERIFY(window->answerKeyWindow());
-        QString text;
-        ModalDialogs::onNext([&](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
-                text = box->text();
-        });
+        ShownMessage box;
+        ModalDialogs::onNextMessage(box);
         QVERIFY2(window->loadFrom(path, &error), qPrintable(error));
         QCOMPARE(window->document().pages, pages.pages);
-        QVERIFY2(text.contains(message), qPrintable(text));
+        QVERIFY2(box.text.contains(message), qPrintable(box.text));
         QTRY_VERIFY(!window->answerKeyWindow());
 
-        text.clear();
-        ModalDialogs::onNext([&](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
-                text = box->text();
-        });
+        box = {};
+        ModalDialogs::onNextMessage(box);
         action(*window, "answerKey")->trigger();
-        QVERIFY2(text.startsWith(QStringLiteral("No se hace el solucionario: ")) &&
-                     text.contains(message),
-                 qPrintable(text));
+        QVERIFY2(box.text.startsWith(QStringLiteral("No se hace el solucionario: ")) &&
+                     box.text.contains(message),
+                 qPrintable(box.text));
         QVERIFY(!window->answerKeyWindow());
     }
 };

@@ -4,6 +4,7 @@
 #include "report/io/DocumentFiles.h"
 #include "report/io/PageFile.h"
 #include "sheets/SheetForm.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/SampleDocument.h"
 #include "tests/support/SampleSettings.h"
@@ -31,7 +32,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace cuentas;
 
@@ -139,20 +139,6 @@ QList<QStringList> numbersOfRtf(const QString &path) {
     return numbersOf(parsed);
 }
 
-// Runs f on the next modal dialog to appear, and makes sure that it goes.
-void onModal(std::function<void(QWidget *)> f) {
-    QTimer::singleShot(0, qApp, [f] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal) {
-            onModal(f);
-            return;
-        }
-        f(modal);
-        if (modal->isVisible())
-            modal->close();
-    });
-}
-
 } // namespace
 
 class TestPreviewWindow : public QObject {
@@ -201,7 +187,7 @@ private slots:
         auto window = generatedWindow("inicio-1", 1);
         QTemporaryDir dir;
         QStringList offered;
-        onModal([&](QWidget *modal) {
+        ModalDialogs::onNext([&](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             QVERIFY(dialog);
             offered = dialog->nameFilters();
@@ -275,25 +261,17 @@ private slots:
         file.write(PageFile::toBytes(SampleDocument::make(2)).chopped(7));
         file.close();
 
-        QString text;
-        onModal([&](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                text = box->text();
-                box->accept();
-            } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+        ShownMessage box;
+        ModalDialogs::onNext([&](QWidget *modal) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
                 dialog->selectFile(path);
                 static_cast<QDialog *>(dialog)->accept();
-                onModal([&](QWidget *next) {
-                    if (auto *message = qobject_cast<QMessageBox *>(next)) {
-                        text = message->text();
-                        message->accept();
-                    }
-                });
+                ModalDialogs::onNextMessage(box);
             }
         });
         window->findChild<QAction *>(QStringLiteral("load"))->trigger();
-        QTRY_VERIFY(!text.isEmpty());
-        QVERIFY2(text.contains(QStringLiteral("está dañado")), qPrintable(text));
+        QTRY_VERIFY(!box.text.isEmpty());
+        QVERIFY2(box.text.contains(QStringLiteral("está dañado")), qPrintable(box.text));
         QCOMPARE(window->document(), shown);
         QVERIFY(window->findChild<QAction *>(QStringLiteral("newDraw"))->isEnabled());
     }
@@ -338,20 +316,14 @@ private slots:
         PrinterCheck::overrideForTesting(false);
         auto window = generatedWindow("inicio-1", 1);
         window->show();
-        QString title, text;
-        onModal([&](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            QCOMPARE(box->icon(), QMessageBox::NoIcon);
-            box->accept();
-        });
+        ShownMessage box;
+        ModalDialogs::onNextMessage(box);
         window->findChild<QAction *>(action)->trigger();
         PrinterCheck::overrideForTesting(std::nullopt);
-        QCOMPARE(title, QStringLiteral("Tavoleta"));
+        QCOMPARE(box.title, QStringLiteral("Tavoleta"));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
         // The program's sentence, and what this window offers instead.
-        QCOMPARE(text,
+        QCOMPARE(box.text,
                  QStringLiteral("Debe haber alguna impresora instalada en el sistema, para poder "
                                 "usar esta opción\nLas hojas se pueden guardar como PDF con "
                                 "Guardar."));
@@ -371,9 +343,9 @@ private slots:
         auto window = generatedWindow("inicio-1", 1);
         window->show();
         const QList<TestPrinter::Job> before = TestPrinter::jobs();
-        QString chosen, shown;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        onModal([&](QWidget *modal) {
+        QString chosen;
+        ShownMessage box;
+        ModalDialogs::onNext([&](QWidget *modal) {
             auto *dialog = qobject_cast<QPrintDialog *>(modal);
             QVERIFY(dialog);
             auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
@@ -381,21 +353,15 @@ private slots:
             printers->setCurrentIndex(printers->findText(printer));
             chosen = printers->currentText();
             if (!message.isEmpty())
-                onModal([&](QWidget *next) {
-                    if (auto *box = qobject_cast<QMessageBox *>(next)) {
-                        shown = box->text();
-                        icon = box->icon();
-                        box->accept();
-                    }
-                });
+                ModalDialogs::onNextMessage(box);
             dialog->accept();
         });
         window->findChild<QAction *>(QStringLiteral("print"))->trigger();
         QCOMPARE(chosen, printer);
-        QCOMPARE(shown, message);
-        QCOMPARE(icon, message.isEmpty() ? QMessageBox::NoIcon
-                       : printed         ? QMessageBox::Information
-                                         : QMessageBox::Warning);
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.icon, message.isEmpty() ? QMessageBox::NoIcon
+                           : printed         ? QMessageBox::Information
+                                             : QMessageBox::Warning);
         // A job that went out is said in the status bar, one that did not only in the box.
         QCOMPARE(window->statusBar()->currentMessage(),
                  printed ? QStringLiteral("Enviada 1 hoja a «%1».").arg(printer) : QString());
@@ -604,16 +570,11 @@ private slots:
         window->resize(900, 700);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QString shown;
+        ShownMessage box;
         if (!message.isEmpty())
-            onModal([&](QWidget *modal) {
-                if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                    shown = box->text();
-                    box->accept();
-                }
-            });
+            ModalDialogs::onNextMessage(box);
         window->findChild<QAction *>(action)->trigger();
-        QCOMPARE(shown, message);
+        QCOMPARE(box.text, message);
         QCOMPARE(window->currentPage(), 0);
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("pageCount"))->text(),
                  QStringLiteral("de 0"));

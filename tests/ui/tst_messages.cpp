@@ -1,3 +1,4 @@
+#include "tests/support/ModalDialogs.h"
 #include "tests/ui/UiTestSupport.h"
 #include "texts/Message.h"
 #include "texts/Version.h"
@@ -7,7 +8,6 @@
 #include "ui/TForm_menu.h"
 #include "ui/VerticalLabel.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -152,21 +152,12 @@ void TestMessages::fileCheck() {
 // Without a hook a real box appears: plain text, the application's title, Qt's buttons in
 // Spanish.
 void TestMessages::plainBoxCarriesTheTitle() {
-    QString title, text, button;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        title = box->windowTitle();
-        text = box->text();
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-            button = ok->text();
-        box->accept();
-    });
+    ShownMessage box;
+    ModalDialogs::onNextMessage(box);
     showMessage(QStringLiteral("\nHola\n"));
-    QCOMPARE(title, QStringLiteral("Tavoleta"));
-    QCOMPARE(text, QStringLiteral("\nHola\n"));
-    QCOMPARE(button.remove(u'&'), QStringLiteral("Aceptar"));
+    QCOMPARE(box.title, QStringLiteral("Tavoleta"));
+    QCOMPARE(box.text, QStringLiteral("\nHola\n"));
+    QCOMPARE(box.okButton.remove(u'&'), QStringLiteral("Aceptar"));
 }
 
 void TestMessages::escapedErrorIsShownAndTheProgramGoesOn() {
