@@ -93,6 +93,8 @@ public:
     // Whether a name in a folder is one a save gives its file before the rename:
     // ".hojas.pdf.cuentas-" and a mark of letters and figures.
     static bool hiddenName(QByteArrayView name);
+    // Whether bytes begin as a file a save writes: a PDF, an RTF or a page file.
+    static bool savedBytes(QByteArrayView head);
 };
 
 } // namespace cuentas
