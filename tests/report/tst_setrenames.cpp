@@ -1,5 +1,6 @@
 // A set of files put in place whole or not at all: a rename that fails, a kill between renames.
 #include "report/io/SaveFile.h"
+#include "report/io/SaveNotices.h"
 #include "report/io/SetRenames.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -80,6 +82,114 @@ void asBefore(const QDir &folder, int count) {
         QCOMPARE(file.readAll(), oldBytes(i));
     }
 }
+
+// The new bytes of a set saved again, told apart by the save's number.
+QByteArray againBytes(int i, int save) {
+    return "%PDF-1.4 guardado " + QByteArray::number(save) + ' ' + QByteArray::number(i);
+}
+
+// Every target of several folders, count a folder, prepared beside it with bytes(i).
+std::vector<SaveFile::Pending> preparedIn(const QList<QDir> &folders, int count,
+                                          const std::function<QByteArray(int)> &bytes) {
+    std::vector<SaveFile::Pending> files;
+    QString error;
+    int i = 0;
+    for (const QDir &folder : folders) {
+        for (int k = 0; k < count; ++k, ++i) {
+            const auto target = SaveFile::check(folder.filePath(name(i)), &error);
+            auto pending = target ? SaveFile::prepare(*target, bytes(i), &error) : std::nullopt;
+            if (!pending)
+                qFatal("%s", qPrintable(error));
+            files.push_back(std::move(*pending));
+        }
+    }
+    return files;
+}
+
+// A child that saves count files into each folder and dies at the rename numbered killedAt.
+void killSetAt(const QList<QDir> &folders, int count, int killedAt) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        std::vector<SaveFile::Pending> files = preparedIn(folders, count, newBytes);
+        int calls = 0;
+        QString error;
+        SetRenames::run(files, &error, [&](const char *from, const char *to) {
+            if (++calls == killedAt)
+                raise(SIGKILL);
+            return ::rename(from, to);
+        });
+        _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+// A save of one more file into the folder, which mends what is there first.
+void saveAnother(const QDir &folder) {
+    QString error;
+    QVERIFY2(SaveFile::write(folder.filePath(QStringLiteral("otro.pdf")), "%PDF-1.4", &error),
+             qPrintable(error));
+    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("otro.pdf"))));
+}
+
+// Every target of the folders, count a folder, in the old bytes (every other one there).
+void allAsBefore(const QList<QDir> &folders, int count) {
+    QStringList expected;
+    int i = 0;
+    for (const QDir &folder : folders) {
+        QStringList names;
+        for (int k = 0; k < count; ++k, ++i) {
+            if (i % 2 == 0)
+                names << name(i);
+        }
+        names.sort();
+        QCOMPARE(entries(folder).join(u'|'), names.join(u'|'));
+        for (const QString &n : std::as_const(names)) {
+            QFile file(folder.filePath(n));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), oldBytes(n.section(u' ', 1).section(u'.', 0, 0).toInt()));
+        }
+    }
+}
+
+// The files of a folder, one by one, into another that is made, then the first removed: a
+// stick copied to another, where no file keeps its number nor its links.
+void copyFolder(const QString &from, const QString &to) {
+    QVERIFY(QDir().mkpath(to));
+    const QDir source(from);
+    for (const QString &n : entries(source))
+        QVERIFY(QFile::copy(source.filePath(n), QDir(to).filePath(n)));
+    QVERIFY(QDir(from).removeRecursively());
+}
+
+void write(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+}
+
+QByteArray read(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray hex(const QString &text) {
+    return QFile::encodeName(text).toHex();
+}
+
+// The notices a save gives while it lives.
+class Notices {
+public:
+    Notices()
+        : m_before(SaveNotices::setSink([this](const QString &m) { said << m; })) {}
+    ~Notices() { SaveNotices::setSink(m_before); }
+    QStringList said;
+
+private:
+    SaveNotices::Sink m_before;
+};
 
 } // namespace
 
@@ -185,6 +295,195 @@ private slots:
                  qPrintable(error));
         QVERIFY(QFile::remove(folder.filePath(QStringLiteral("otro.pdf"))));
         asBefore(folder, count);
+    }
+
+    // The last issue's harness: a class's set over two folders killed at each of its renames is
+    // whole again, every old file back and nothing hidden left, after a save into either folder.
+    void killedAtEveryRenameAcrossTwoFolders_data() {
+        QTest::addColumn<int>("killedAt");
+        QTest::addColumn<int>("savedInto");
+        for (int at = 1; at <= 6; ++at) {
+            for (int into = 0; into < 2; ++into)
+                QTest::addRow("rename %d, saved into folder %d", at, into) << at << into;
+        }
+    }
+
+    void killedAtEveryRenameAcrossTwoFolders() {
+        QFETCH(int, killedAt);
+        QFETCH(int, savedInto);
+        QTemporaryDir dir;
+        const QList<QDir> folders{QDir(dir.filePath(QStringLiteral("4B"))),
+                                  QDir(dir.filePath(QStringLiteral("claves")))};
+        for (const QDir &f : folders)
+            QVERIFY(QDir().mkpath(f.path()));
+        for (int i = 0; i < 6; i += 2)
+            write(folders[i / 3].filePath(name(i)), oldBytes(i));
+        killSetAt(folders, 3, killedAt);
+        saveAnother(folders[savedInto]);
+        allAsBefore(folders, 3);
+    }
+
+    // A set killed between renames whose folder is then moved, or copied to a stick where no
+    // file keeps its number nor its links, is mended by the next save into it where it now is.
+    void killedSetMendedWhereItsFolderNowIs_data() {
+        QTest::addColumn<bool>("copied");
+        QTest::addColumn<int>("killedAt");
+        QTest::newRow("moved, after one of 6") << false << 2;
+        QTest::newRow("moved, after 5 of 6") << false << 6;
+        QTest::newRow("new file ids, after one of 6") << true << 2;
+        QTest::newRow("new file ids, after 5 of 6") << true << 6;
+    }
+
+    void killedSetMendedWhereItsFolderNowIs() {
+        QFETCH(bool, copied);
+        QFETCH(int, killedAt);
+        QTemporaryDir dir;
+        const QString before = dir.filePath(QStringLiteral("A"));
+        const QString after = dir.filePath(QStringLiteral("B"));
+        QVERIFY(QDir().mkpath(before));
+        fill(QDir(before), 6);
+        killSetAt({QDir(before)}, 6, killedAt);
+        if (copied)
+            copyFolder(before, after);
+        else
+            QVERIFY(QDir().rename(before, after));
+        Notices notices;
+        saveAnother(QDir(after));
+        asBefore(QDir(after), 6);
+        QCOMPARE(notices.said, QStringList());
+    }
+
+    // Two sets saved into one folder at once, the first's second rename held back as on a slow
+    // network share: the second waits for the first and the folder holds one set whole; held
+    // back longer than a save waits, the second is refused and the first's set is whole.
+    void twoSavesIntoOneFolderNeverMix_data() {
+        QTest::addColumn<int>("heldMs");
+        QTest::newRow("held a second") << 1000;
+        QTest::newRow("held past the wait") << 6500;
+    }
+
+    void twoSavesIntoOneFolderNeverMix() {
+        QFETCH(int, heldMs);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        int ready[2];
+        QVERIFY(pipe(ready) == 0);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            std::vector<SaveFile::Pending> files =
+                preparedIn({folder}, 2, [](int i) { return againBytes(i, 1); });
+            int calls = 0;
+            QString error;
+            const bool saved =
+                SetRenames::run(files, &error, [&](const char *from, const char *to) {
+                    const int renamed = ::rename(from, to);
+                    if (++calls == 1) {
+                        (void)!::write(ready[1], "x", 1);
+                        usleep(useconds_t(heldMs) * 1000);
+                    }
+                    return renamed;
+                });
+            _exit(saved ? 0 : 1);
+        }
+        char x = 0;
+        QCOMPARE(::read(ready[0], &x, 1), ssize_t(1));
+        QString error;
+        std::vector<SaveFile::Pending> files =
+            preparedIn({folder}, 2, [](int i) { return againBytes(i, 2); });
+        const bool saved = SetRenames::run(files, &error);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const int winner = heldMs < 5000 ? 2 : 1;
+        QCOMPARE(saved, winner == 2);
+        if (!saved)
+            QVERIFY2(error.contains(QStringLiteral("otro guardado está escribiendo en la carpeta")),
+                     qPrintable(error));
+        files.clear();
+        QCOMPARE(entries(folder), QStringList({name(0), name(1)}));
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(read(folder.filePath(name(i))), againBytes(i, winner));
+    }
+
+    // Journals someone else left, or that name what is not their folder's own: a file of another
+    // folder, a link, a folder, another folder's journal. The next save touches none of them,
+    // and says once that it leaves them.
+    void foreignJournalTouchesNothing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a file of another folder") << QStringLiteral("other");
+        QTest::newRow("a link") << QStringLiteral("link");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("another folder's journal") << QStringLiteral("journal");
+        QTest::newRow("a name with a slash") << QStringLiteral("slash");
+    }
+
+    void foreignJournalTouchesNothing() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QDir work(dir.filePath(QStringLiteral("work")));
+        const QDir other(dir.filePath(QStringLiteral("other")));
+        QVERIFY(QDir().mkpath(work.path()) && QDir().mkpath(other.path()));
+        const QString thesis = other.filePath(QStringLiteral("thesis.txt"));
+        write(thesis, "precious");
+        const QString otherJournal = other.filePath(QStringLiteral(".cuentas-e.set"));
+        write(otherJournal, "cuentas-set 1\n");
+        const QString journal = work.filePath(QStringLiteral(".cuentas-e.set"));
+        const QString a = work.filePath(QStringLiteral("a"));
+        QByteArray text;
+        if (kind == QStringLiteral("other")) {
+            text = "cuentas-set 1\nF " + hex(a) + ' ' + hex(work.filePath(QStringLiteral(".a"))) +
+                   ' ' + hex(thesis) + " 0 0\n";
+        } else if (kind == QStringLiteral("link") || kind == QStringLiteral("folder")) {
+            const QString target = work.filePath(QStringLiteral("t"));
+            if (kind == QStringLiteral("link"))
+                QVERIFY(QFile::link(thesis, target));
+            else
+                QVERIFY(QDir().mkpath(target));
+            // The mark's own names made to lead there too, the set not done.
+            QVERIFY(QFile::link(thesis, work.filePath(QStringLiteral(".t.cuentas-e.new"))));
+            QVERIFY(QFile::link(thesis, work.filePath(QStringLiteral(".t.cuentas-e.old"))));
+            text = "cuentas-set 2\nF " + QByteArray("t").toHex() + " 1\nend\n";
+        } else if (kind == QStringLiteral("journal")) {
+            text = "cuentas-set 1\nJ " + hex(otherJournal) + "\nJ " + hex(journal) + "\n";
+        } else {
+            text =
+                "cuentas-set 2\nF " + QByteArray("../other/thesis.txt").toHex() + " 0\nend\ndone\n";
+        }
+        write(journal, text);
+        const QStringList workBefore = entries(work);
+        Notices notices;
+        for (int save = 0; save < 2; ++save)
+            saveAnother(work);
+        QCOMPARE(read(thesis), QByteArray("precious"));
+        QCOMPARE(read(otherJournal), QByteArray("cuentas-set 1\n"));
+        QCOMPARE(read(journal), text);
+        QCOMPARE(entries(work), workBefore);
+        QCOMPARE(entries(other),
+                 QStringList({QStringLiteral(".cuentas-e.set"), QStringLiteral("thesis.txt")}));
+        QCOMPARE(notices.said.size(), 1);
+        QVERIFY2(
+            notices.said.front().startsWith(QStringLiteral("Se deja como está «%1»").arg(journal)),
+            qPrintable(notices.said.front()));
+    }
+
+    // A journal cut short where it was written, empty or in the middle of a line, is the
+    // program's own and names nothing renamed: the next save removes it, and another program's
+    // file of such a name that holds other bytes stays.
+    void journalCutShortIsRemoved() {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const QStringList cut{QStringLiteral(".cuentas-e.set"), QStringLiteral(".cuentas-f.set"),
+                              QStringLiteral(".cuentas-g.set")};
+        write(folder.filePath(cut[0]), "");
+        write(folder.filePath(cut[1]), "cuentas-se");
+        write(folder.filePath(cut[2]), "cuentas-set 2\nF 61 0\nF 6");
+        write(folder.filePath(QStringLiteral(".cuentas-h.set")), "mis notas");
+        Notices notices;
+        saveAnother(folder);
+        QCOMPARE(entries(folder), QStringList({QStringLiteral(".cuentas-h.set")}));
+        QCOMPARE(notices.said.size(), 1);
     }
 };
 

@@ -128,6 +128,11 @@ int Folder::openEntry(const QByteArray &name, int flags) const {
     return openat(m_fd, name.constData(), flags | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
+bool Folder::exists(const QByteArray &name) const {
+    struct stat st;
+    return entryName(name) && fstatat(m_fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 bool Folder::ownFile(const QByteArray &name) const {
     struct stat st;
     return entryName(name) && fstatat(m_fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&

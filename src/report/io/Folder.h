@@ -33,6 +33,8 @@ public:
     bool lock(int waitMs);
 
     QList<QByteArray> names() const;
+    // Whether the folder has an entry of that name, of any kind.
+    bool exists(const QByteArray &name) const;
     // Whether name is a plain file of this user's, not a link.
     bool ownFile(const QByteArray &name) const;
     // Which file a plain file of this user's is, as the file system tells them apart now.

@@ -85,15 +85,15 @@ bool madeHere(int fd) {
     return SaveFile::savedBytes(QByteArrayView(head, n < 0 ? 0 : n));
 }
 
-// What killed saves left in folder: files of a save's hidden names, made by a save, that no
-// running save holds locked.
-void removeLeftovers(const QByteArray &folder) {
+} // namespace
+
+void SaveFile::removeLeftovers(const QByteArray &folder) {
     DIR *dir = opendir(folder.constData());
     if (!dir)
         return;
     while (const dirent *entry = readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (!SaveFile::hiddenName(name))
+        if (!hiddenName(name))
             continue;
         const QByteArray path = folder + '/' + name;
         const int fd = open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -107,6 +107,8 @@ void removeLeftovers(const QByteArray &folder) {
     }
     closedir(dir);
 }
+
+namespace {
 
 // Gives an unnamed file a hidden name beside its target that nothing else has.
 QByteArray linkBeside(int fd, const QByteArray &folder, const QByteArray &base) {

@@ -19,6 +19,8 @@ namespace {
 
 // Long enough for another save's renames on a slow network share.
 constexpr int kWaitMs = 5000;
+// A mend does not wait: a folder held is a save at work, which has mended it already.
+constexpr int kNoWait = 0;
 constexpr qsizetype kMaxJournal = 1 << 20;
 
 QByteArray realFolder(const QByteArray &folder) {
@@ -83,6 +85,19 @@ struct Part {
     const Folder *folder = nullptr;
     SetJournal journal;
 };
+
+// Whether each name the journal gives is a plain file of this user's, or nothing.
+bool namesFilesOnly(const Part &part, const QByteArray &mark) {
+    const Folder &folder = *part.folder;
+    const auto fileOrNothing = [&](const QByteArray &name) {
+        return folder.ownFile(name) || !folder.exists(name);
+    };
+    return std::all_of(
+        part.journal.entries.begin(), part.journal.entries.end(), [&](const SetJournal::Entry &e) {
+            return fileOrNothing(e.target) && fileOrNothing(SetJournal::oldName(e.target, mark)) &&
+                   fileOrNothing(SetJournal::newName(e.target, mark));
+        });
+}
 
 bool renamed(const Part &part, const SetJournal::Entry &e, const QByteArray &mark) {
     return part.folder->sameFile(e.target, SetJournal::newName(e.target, mark));
@@ -155,7 +170,7 @@ void mendSet(Folder &top, const QByteArray &name, const QByteArray &mark, const 
                             [&](const Part &p) { return p.folder->id() == folder->id(); }))
                 continue;
             // A save at work there now: the set waits for another save.
-            if (!folder->lock(kWaitMs))
+            if (!folder->lock(kNoWait))
                 return;
             reached = true;
             const std::optional<QByteArray> bytes = folder->takeOwnFile(name, kMaxJournal);
@@ -176,6 +191,12 @@ void mendSet(Folder &top, const QByteArray &name, const QByteArray &mark, const 
         else if (!reached)
             missing << place.absolute;
     }
+    for (const Part &part : std::as_const(parts)) {
+        if (!namesFilesOnly(part, mark)) {
+            leftAlone(*part.folder, name);
+            return;
+        }
+    }
     if (!primary.done) {
         for (const Part &part : std::as_const(parts)) {
             if (const std::optional<QByteArray> old = missingOld(part, mark)) {
@@ -191,6 +212,8 @@ void mendSet(Folder &top, const QByteArray &name, const QByteArray &mark, const 
             goBack(part, mark);
         if (part.folder != &top)
             part.folder->remove(name);
+        // The new files that were not renamed, without their second names now.
+        SaveFile::removeLeftovers(part.folder->path());
     }
     if (missing.isEmpty())
         top.remove(name);
@@ -205,6 +228,8 @@ void mendFirst(const Folder &folder, const QByteArray &name, const QByteArray &m
     const auto renamedThere = [&](const SetJournal::Entry &e) {
         return folder.idOf(e.target) == SaveFile::FileId{e.device, e.inode};
     };
+    if (!namesFilesOnly({&folder, journal}, mark))
+        return leftAlone(folder, name);
     const bool whole = std::all_of(journal.entries.begin(), journal.entries.end(), renamedThere);
     for (const SetJournal::Entry &e : journal.entries) {
         const QByteArray old = SetJournal::oldName(e.target, mark);
@@ -264,7 +289,7 @@ void mendJournal(Folder &here, const QByteArray &name, const QByteArray &mark) {
         std::optional<Folder> folder = Folder::open(realFolder(path));
         if (!folder || folder->id() == here.id())
             continue;
-        if (!folder->lock(kWaitMs))
+        if (!folder->lock(kNoWait))
             return;
         const std::optional<QByteArray> top = folder->takeOwnFile(name, kMaxJournal);
         SetJournal primary;
@@ -391,7 +416,7 @@ bool SetRenames::run(std::vector<SaveFile::Pending> &files, QString *error, cons
 
 void SetRenames::mend(const QByteArray &path) {
     std::optional<Folder> here = Folder::open(realFolder(path));
-    if (!here || !here->lock(kWaitMs))
+    if (!here || !here->lock(kNoWait))
         return;
     for (const QByteArray &name : here->names()) {
         if (const std::optional<QByteArray> mark = SetJournal::markOf(name))
