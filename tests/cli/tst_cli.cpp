@@ -303,6 +303,8 @@ private slots:
     void fileProblems();
     void anyPlatform_data();
     void anyPlatform();
+    void windowsWithoutDisplay_data();
+    void windowsWithoutDisplay();
     void namesThatAreNotUtf8_data();
     void namesThatAreNotUtf8();
 
@@ -676,6 +678,25 @@ void tst_Cli::anyPlatform() {
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY(run.err.isEmpty());
     QVERIFY(QFile::remove(output));
+}
+
+void tst_Cli::windowsWithoutDisplay_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("no display at all") << QString();
+    QTest::newRow("a platform that does not exist") << QStringLiteral("ninguna");
+}
+
+// The windows without a display say so in Spanish, in one line, and end as a wrong use does.
+void tst_Cli::windowsWithoutDisplay() {
+    QFETCH(QString, platform);
+    cuentas::RunSettings how = withoutDisplay(As::Self);
+    how.platform = platform;
+    const CliRun run = CliRun::of(QStringLiteral(CUENTAS_GUI), {}, how);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QStringLiteral("cuentas: las ventanas necesitan una pantalla gráfica, y no "
+                                     "se puede abrir ninguna; sin ella, las hojas se hacen con "
+                                     "cuentas-cli.\n"));
 }
 
 void tst_Cli::namesThatAreNotUtf8_data() {
