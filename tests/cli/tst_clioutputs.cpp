@@ -228,6 +228,24 @@ private slots:
                               QStringLiteral("k.pdf")}));
     }
 
+    // A file of an earlier version is written and keyed with the pages it shows, nothing said.
+    void earlierFileKeptAsItIs() {
+        const QString old = QFINDTESTDATA("../report/data/version3.cuentas");
+        QTemporaryDir dir;
+        const QString sheets = dir.filePath(QStringLiteral("h.cuentas"));
+        const Run run =
+            runCli({QStringLiteral("--entrada"), old, QStringLiteral("--salida"), sheets,
+                    QStringLiteral("--solucionario"), dir.filePath(QStringLiteral("k.cuentas"))},
+                   0);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.err, QString());
+        const std::optional<Document> before = PageFile::fromBytes(contents(old), nullptr);
+        const std::optional<Document> after = PageFile::fromBytes(contents(sheets), nullptr);
+        QVERIFY(before && after);
+        QCOMPARE(after->pages, before->pages);
+        QCOMPARE(after->series->sheets, before->series->sheets);
+    }
+
 private:
     QTemporaryDir m_source;
     QString m_pages;

@@ -14,7 +14,6 @@
 #include "report/io/FileBytes.h"
 #include "report/io/FileName.h"
 #include "report/io/SaveSet.h"
-#include "sheets/RedrawnSheets.h"
 #include "sheets/SheetJob.h"
 
 #include <QGuiApplication>
@@ -140,8 +139,6 @@ int run(const CliOptions &options, bool inputClosed) {
         if (!loaded)
             return fail(error);
         document = std::move(*loaded);
-        if (RedrawnSheets::renew(document))
-            tell(RedrawnSheets::renewedNotice());
     } else {
         document = generate(options, pupils);
         // Still written: the teacher asked for these sheets, and is told why they repeat.
