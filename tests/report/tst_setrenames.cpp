@@ -468,6 +468,79 @@ private slots:
             qPrintable(notices.said.front()));
     }
 
+    // A set killed after its last rename: once its journal says it is done, the next save keeps
+    // the new files; before that, the old ones come back. A journal of the first version, of
+    // whole paths in its own folder, is mended the same way.
+    void killedAfterTheLastRename_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("done");
+        QTest::newRow("done") << 2 << true;
+        QTest::newRow("not yet done") << 2 << false;
+        QTest::newRow("first version, every file in place") << 1 << true;
+        QTest::newRow("first version, one file in place") << 1 << false;
+    }
+
+    void killedAfterTheLastRename() {
+        QFETCH(int, version);
+        QFETCH(bool, done);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const QString a = folder.filePath(QStringLiteral("a.pdf"));
+        const QString b = folder.filePath(QStringLiteral("b.pdf"));
+        const QString oldA = folder.filePath(QStringLiteral(".a.pdf.cuentas-m1.old"));
+        // The old a.pdf, and its second name beside it.
+        write(oldA, "%PDF-1.4 viejo a");
+        QVERIFY(::link(QFile::encodeName(oldA).constData(), QFile::encodeName(a).constData()) == 0);
+        // a.pdf replaced by its new file, b.pdf new, as the renames left them.
+        const QString newA = folder.filePath(QStringLiteral(".a.pdf.cuentas-xyz123"));
+        write(newA, "%PDF-1.4 nuevo a");
+        QVERIFY(::rename(QFile::encodeName(newA).constData(), QFile::encodeName(a).constData()) ==
+                0);
+        const QString tempB = folder.filePath(QStringLiteral(".b.pdf.cuentas-abc123"));
+        write(tempB, "%PDF-1.4 nuevo b");
+        struct stat sa, sb;
+        QVERIFY(stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+                stat(QFile::encodeName(tempB).constData(), &sb) == 0);
+        if (version == 1 ? done : true)
+            QVERIFY(::rename(QFile::encodeName(tempB).constData(),
+                             QFile::encodeName(b).constData()) == 0);
+        QByteArray text;
+        if (version == 2) {
+            for (const char *n : {"a.pdf", "b.pdf"}) {
+                const QString target = folder.filePath(QLatin1String(n));
+                const QString fresh =
+                    folder.filePath(QStringLiteral(".%1.cuentas-m1.new").arg(QLatin1String(n)));
+                QVERIFY(::link(QFile::encodeName(target).constData(),
+                               QFile::encodeName(fresh).constData()) == 0);
+            }
+            text = "cuentas-set 2\nF " + QByteArray("a.pdf").toHex() + " 1\nF " +
+                   QByteArray("b.pdf").toHex() + " 0\nend\n" + (done ? "done\n" : "");
+        } else {
+            const auto entry = [&](const QString &target, const QString &temp,
+                                   const QString &backup, const struct stat &st) {
+                return "F " + hex(target) + ' ' + hex(temp) + ' ' +
+                       (backup.isEmpty() ? QByteArray("-") : hex(backup)) + ' ' +
+                       QByteArray::number(qulonglong(st.st_dev)) + ' ' +
+                       QByteArray::number(qulonglong(st.st_ino)) + '\n';
+            };
+            text = "cuentas-set 1\nJ " + hex(folder.filePath(QStringLiteral(".cuentas-m1.set"))) +
+                   '\n' + entry(a, newA, oldA, sa) + entry(b, tempB, QString(), sb);
+        }
+        write(folder.filePath(QStringLiteral(".cuentas-m1.set")), text);
+        Notices notices;
+        saveAnother(folder);
+        QCOMPARE(notices.said, QStringList());
+        if (done) {
+            QCOMPARE(entries(folder),
+                     QStringList({QStringLiteral("a.pdf"), QStringLiteral("b.pdf")}));
+            QCOMPARE(read(a), QByteArray("%PDF-1.4 nuevo a"));
+            QCOMPARE(read(b), QByteArray("%PDF-1.4 nuevo b"));
+        } else {
+            QCOMPARE(entries(folder), QStringList({QStringLiteral("a.pdf")}));
+            QCOMPARE(read(a), QByteArray("%PDF-1.4 viejo a"));
+        }
+    }
+
     // A journal cut short where it was written, empty or in the middle of a line, is the
     // program's own and names nothing renamed: the next save removes it, and another program's
     // file of such a name that holds other bytes stays.
