@@ -224,6 +224,13 @@ private slots:
         asBefore(folder, count);
     }
 
+    // A job that writes no file, as one that only prints, has a set of none.
+    void noFileIsAWholeSet() {
+        std::vector<SaveFile::Pending> none;
+        QString error;
+        QVERIFY(SetRenames::run(none, &error));
+    }
+
     // The copy of an old file kept while the set is renamed is named after it, cut short; the
     // cut falls between characters, or FAT and NTFS refuse the name and the save fails.
     void keptFileNamedInWholeCharacters() {
@@ -297,30 +304,43 @@ private slots:
         asBefore(folder, count);
     }
 
-    // The last issue's harness: a class's set over two folders killed at each of its renames is
-    // whole again, every old file back and nothing hidden left, after a save into either folder.
+    // Every kill point of a class's set over two folders: the set is whole again, every old
+    // file back and nothing hidden left, after a save into either folder, and so when that
+    // folder was moved since.
     void killedAtEveryRenameAcrossTwoFolders_data() {
         QTest::addColumn<int>("killedAt");
         QTest::addColumn<int>("savedInto");
+        QTest::addColumn<bool>("moved");
         for (int at = 1; at <= 6; ++at) {
-            for (int into = 0; into < 2; ++into)
-                QTest::addRow("rename %d, saved into folder %d", at, into) << at << into;
+            for (int into = 0; into < 2; ++into) {
+                QTest::addRow("rename %d, saved into folder %d", at, into) << at << into << false;
+                QTest::addRow("rename %d, saved into folder %d, moved", at, into)
+                    << at << into << true;
+            }
         }
     }
 
     void killedAtEveryRenameAcrossTwoFolders() {
         QFETCH(int, killedAt);
         QFETCH(int, savedInto);
+        QFETCH(bool, moved);
         QTemporaryDir dir;
-        const QList<QDir> folders{QDir(dir.filePath(QStringLiteral("4B"))),
-                                  QDir(dir.filePath(QStringLiteral("claves")))};
+        QList<QDir> folders{QDir(dir.filePath(QStringLiteral("4B"))),
+                            QDir(dir.filePath(QStringLiteral("claves")))};
         for (const QDir &f : folders)
             QVERIFY(QDir().mkpath(f.path()));
         for (int i = 0; i < 6; i += 2)
             write(folders[i / 3].filePath(name(i)), oldBytes(i));
         killSetAt(folders, 3, killedAt);
+        if (moved) {
+            const QString to = dir.filePath(QStringLiteral("movida"));
+            QVERIFY(QDir().rename(folders[savedInto].path(), to));
+            folders[savedInto] = QDir(to);
+        }
+        Notices notices;
         saveAnother(folders[savedInto]);
         allAsBefore(folders, 3);
+        QCOMPARE(notices.said, QStringList());
     }
 
     // A set killed between renames whose folder is then moved, or copied to a stick where no

@@ -191,6 +191,14 @@ void mendSet(Folder &top, const QByteArray &name, const QByteArray &mark, const 
         else if (!reached)
             missing << place.absolute;
     }
+    // The folder the mend began in, which found the primary: one of those not found where the
+    // primary says, moved since.
+    if (from && std::none_of(parts.begin(), parts.end(),
+                             [&](const Part &p) { return p.folder == from->folder; })) {
+        parts << *from;
+        if (!missing.isEmpty())
+            missing.removeFirst();
+    }
     for (const Part &part : std::as_const(parts)) {
         if (!namesFilesOnly(part, mark)) {
             leftAlone(*part.folder, name);
@@ -324,7 +332,9 @@ bool SetRenames::run(std::vector<SaveFile::Pending> &files, QString *error) {
 }
 
 bool SetRenames::run(std::vector<SaveFile::Pending> &files, QString *error, const Rename &rename) {
-    // One rename is whole by itself.
+    // No file, or one rename, is whole by itself.
+    if (files.empty())
+        return true;
     if (files.size() == 1)
         return files.front().commit(error, rename);
     const QByteArray mark = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
