@@ -38,7 +38,9 @@ QString helpText() {
                "  --version   muestra el nombre y la versión del programa\n"
                "\n"
                "Admite también las opciones comunes de los programas Qt, como -platform o\n"
-               "-style.\n")
+               "-style.\n"
+               "\n"
+               "Sin una pantalla gráfica a la que conectarse, lo dice y termina con 2.\n")
         .arg(cuentas::kProgramTitle);
 }
 
