@@ -219,10 +219,12 @@ private slots:
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QCOMPARE(contents(thesis), QByteArray("precious"));
         QCOMPARE(contents(journal), text);
-        QCOMPARE(run.err, QStringLiteral("Se deja como está «%1»: no es un registro de guardado de "
-                                         "cuentas o nombra algo que no es un archivo de su "
-                                         "carpeta.\n")
-                              .arg(journal));
+        QCOMPARE(
+            run.err,
+            QStringLiteral("cuentas-cli: Se deja como está «%1»: no es un registro de guardado de "
+                           "cuentas o nombra algo que no es un archivo de su "
+                           "carpeta.\n")
+                .arg(journal));
         QCOMPARE(entries(dir.filePath(QStringLiteral("work"))),
                  (QStringList{QStringLiteral(".cuentas-e.set"), QStringLiteral("h.pdf"),
                               QStringLiteral("k.pdf")}));

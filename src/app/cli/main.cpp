@@ -13,6 +13,7 @@
 #include "report/io/DocumentFiles.h"
 #include "report/io/FileBytes.h"
 #include "report/io/FileName.h"
+#include "report/io/SaveNotices.h"
 #include "report/io/SaveSet.h"
 #include "sheets/SheetJob.h"
 
@@ -238,6 +239,8 @@ int main(int argc, char *argv[]) {
         break;
     }
 
+    // What a save leaves alone in a folder is said as every other line.
+    SaveNotices::setSink(tell);
     // Fonts and PDF need a GUI application, but not a display, whatever the session uses.
     qInstallMessageHandler(quietMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
