@@ -561,6 +561,29 @@ private slots:
         }
     }
 
+    // A set that cannot be put back whole, the old file of one renamed target gone since, is
+    // left as it is, and said.
+    void setThatCannotBeMendedIsLeft() {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        fill(folder, 4);
+        killSetAt({folder}, 4, 2);
+        const QStringList olds = entries(folder).filter(QStringLiteral(".old"));
+        QCOMPARE(olds.size(), 2);
+        const QString gone = olds.filter(name(0)).value(0);
+        QVERIFY(QFile::remove(folder.filePath(gone)));
+        const QStringList before = entries(folder);
+        Notices notices;
+        QString error;
+        QVERIFY2(SaveFile::write(folder.filePath(QStringLiteral("otro.pdf")), "%PDF-1.4", &error),
+                 qPrintable(error));
+        QVERIFY(QFile::remove(folder.filePath(QStringLiteral("otro.pdf"))));
+        QCOMPARE(notices.said.size(), 1);
+        QVERIFY2(notices.said.front().contains(gone), qPrintable(notices.said.front()));
+        QCOMPARE(entries(folder), before);
+        QCOMPARE(read(folder.filePath(name(0))), newBytes(0));
+    }
+
     // A journal cut short where it was written, empty or in the middle of a line, is the
     // program's own and names nothing renamed: the next save removes it, and another program's
     // file of such a name that holds other bytes stays.
