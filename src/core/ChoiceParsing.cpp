@@ -1,6 +1,7 @@
 #include "core/ChoiceParsing.h"
 
 #include "core/DecimalNumber.h"
+#include "core/UnseenText.h"
 
 #include <algorithm>
 #include <optional>
@@ -118,6 +119,12 @@ std::optional<std::string> withCommas(std::string_view item) {
 } // namespace
 
 Parsed<std::vector<NumberRange>> parseDivisorList(std::string_view typed, int decimals) {
+    // Said without the text, which would turn the message around.
+    if (const std::optional<Unseen> unseen = unseenIn(typed))
+        return {std::nullopt,
+                "La lista de divisores tiene " + unseenWhat(*unseen) +
+                    (decimals > 0 ? ": escribe solo n\u00FAmeros, como 0,5; 1,5; 2,5."
+                                  : ": escribe solo n\u00FAmeros, como 7, 2-9 o 3, 6, 9.")};
     const std::string text = plainDashes(typed);
     if (trimmed(text).empty())
         return {std::nullopt, decimals > 0

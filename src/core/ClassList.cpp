@@ -1,6 +1,6 @@
 #include "core/ClassList.h"
 
-#include "core/Invisible.h"
+#include "core/UnseenText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,57 +18,8 @@ std::string format(const char *pattern, int a, int b = 0) {
     return buffer;
 }
 
-// The code points of one line, or nothing where the bytes are not UTF-8 (RFC 3629: no overlong
-// forms, no surrogates, nothing above U+10FFFF).
-std::optional<std::vector<char32_t>> decode(std::string_view bytes) {
-    std::vector<char32_t> out;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t minimum = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            minimum = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            minimum = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            minimum = 0x10000;
-        } else {
-            return std::nullopt;
-        }
-        if (bytes.size() - i < length)
-            return std::nullopt;
-        char32_t c = lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return std::nullopt;
-        out.push_back(c);
-        i += length;
-    }
-    return out;
-}
-
 bool isSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0xA0;
-}
-
-// Characters that have no place in a name: they are invisible, move the text around it, or
-// break it into lines. Tabs are allowed only around a name, where they are trimmed.
-bool refused(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || invisible(c);
 }
 
 struct Line {
@@ -96,28 +47,33 @@ std::vector<Line> lines(std::string_view text) {
 
 // The line's name, trimmed, or nothing for a blank line; an Error for a line that is no name.
 std::variant<std::monostate, Pupil, Error> name(const Line &line) {
-    const auto decoded = decode(line.bytes);
+    const auto decoded = codePoints(line.bytes);
     if (!decoded)
         return Error{format("La línea %d de la lista no está en UTF-8: guárdela "
                             "como texto en UTF-8.",
                             line.number),
                      line.number};
-    const std::vector<char32_t> &c = *decoded;
+    const std::u32string &c = *decoded;
     const auto first = std::find_if_not(c.begin(), c.end(), isSpace);
     const auto last = std::find_if_not(c.rbegin(), std::make_reverse_iterator(first), isSpace);
     if (first == c.end())
         return std::monostate{};
-    const auto bad = std::find_if(first, last.base(), refused);
+    const std::optional<Unseen> bad = unseenIn(std::u32string_view(c));
     // Columns pasted from a spreadsheet come apart with tabs.
-    if (bad != last.base() && *bad == U'\t')
+    if (bad && bad->character == U'\t')
         return Error{format("La línea %d de la lista tiene un tabulador: escriba un nombre en "
                             "cada línea, sin columnas.",
                             line.number),
                      line.number};
-    if (bad != last.base())
+    if (bad && bad->onlyMarks)
+        return Error{format("La línea %d de la lista solo tiene acentos o marcas, sin ninguna "
+                            "letra (U+%04X): escriba en ella el nombre.",
+                            line.number, static_cast<int>(bad->character)),
+                     line.number};
+    if (bad)
         return Error{format("La línea %d de la lista tiene un carácter de control o "
                             "invisible (U+%04X): escriba en ella solo el nombre.",
-                            line.number, static_cast<int>(*bad)),
+                            line.number, static_cast<int>(bad->character)),
                      line.number};
     const int characters = static_cast<int>(last.base() - first);
     if (characters > ClassList::kMaxCharacters)

@@ -1,6 +1,7 @@
 #include "core/ListText.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -26,17 +27,19 @@ void appendUtf8(std::string &out, char32_t c) {
     }
 }
 
-// UTF-16 after its mark, or nothing where a surrogate is unpaired or a byte is left over.
-std::optional<std::string> fromUtf16(std::string_view bytes, bool bigEndian) {
-    if (bytes.size() % 2 != 0)
-        return std::nullopt;
+// UTF-16 after its mark, or nothing where a surrogate is unpaired or a byte is left over; then
+// *line is the line it happens in.
+std::optional<std::string> fromUtf16(std::string_view bytes, bool bigEndian, int *line) {
     const auto unit = [&](std::size_t i) -> char32_t {
         const auto a = static_cast<unsigned char>(bytes[i]);
         const auto b = static_cast<unsigned char>(bytes[i + 1]);
         return bigEndian ? char32_t(a << 8 | b) : char32_t(b << 8 | a);
     };
     std::string out;
+    *line = 1;
     for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        if (i + 2 > bytes.size())
+            return std::nullopt;
         char32_t c = unit(i);
         if (c >= 0xDC00 && c <= 0xDFFF)
             return std::nullopt;
@@ -49,6 +52,8 @@ std::optional<std::string> fromUtf16(std::string_view bytes, bool bigEndian) {
             c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
             i += 2;
         }
+        if (c == U'\n')
+            ++*line;
         appendUtf8(out, c);
     }
     return out;
@@ -145,35 +150,52 @@ std::vector<std::string_view> lines(std::string_view text) {
     return out;
 }
 
-// A line's cells, each trimmed and unquoted: "Pérez; Ana" in quotes stays one cell, and a
-// doubled quote inside is one quote.
-std::vector<std::string> cells(std::string_view line, char separator) {
-    std::vector<std::string> out(1);
+// A spreadsheet's rows, cells parted by separator, each cell trimmed and unquoted, as exports
+// quote them: a quoted cell may hold the separator, a doubled quote for a quote, and line
+// breaks, each run of them a space. A row knows how many of the text's lines it takes.
+struct Row {
+    std::vector<std::string> cells{std::string()};
+    int lines = 1;
+};
+
+std::vector<Row> rows(std::string_view text, char separator) {
+    std::vector<Row> out(1);
     bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        Row &row = out.back();
+        std::string &cell = row.cells.back();
         if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                out.back() += '"';
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                cell += '"';
                 ++i;
             } else if (c == '"') {
                 quoted = false;
+            } else if (c == '\n' || c == '\r') {
+                row.lines += c == '\n';
+                if (!cell.ends_with(' '))
+                    cell += ' ';
             } else {
-                out.back() += c;
+                cell += c;
             }
-        } else if (c == '"' && out.back().find_first_not_of(" ") == std::string::npos) {
-            out.back().clear();
+        } else if (c == '"' && cell.find_first_not_of(" ") == std::string::npos) {
+            cell.clear();
             quoted = true;
         } else if (c == separator) {
+            row.cells.emplace_back();
+        } else if (c == '\n') {
             out.emplace_back();
-        } else {
-            out.back() += c;
+        } else if (c != '\r' || (i + 1 < text.size() && text[i + 1] != '\n')) {
+            cell += c;
         }
     }
-    for (std::string &cell : out) {
-        const std::size_t first = cell.find_first_not_of(" ");
-        const std::size_t last = cell.find_last_not_of(" ");
-        cell = first == std::string::npos ? std::string() : cell.substr(first, last - first + 1);
+    for (Row &row : out) {
+        for (std::string &cell : row.cells) {
+            const std::size_t first = cell.find_first_not_of(" ");
+            const std::size_t last = cell.find_last_not_of(" ");
+            cell =
+                first == std::string::npos ? std::string() : cell.substr(first, last - first + 1);
+        }
     }
     return out;
 }
@@ -193,10 +215,15 @@ std::optional<std::string> fromColumns(std::string_view text) {
     if (heading == all.end())
         return std::nullopt;
     const char separator = heading->find(';') != std::string_view::npos ? ';' : '\t';
-    const std::vector<std::string> names = cells(*heading, separator);
+    const std::vector<Row> table = rows(text, separator);
+    const auto top = std::ranges::find_if(table, [](const Row &row) {
+        return std::ranges::any_of(row.cells, [](const std::string &cell) {
+            return cell.find_first_not_of("\t") != std::string::npos;
+        });
+    });
     std::optional<std::size_t> nombre, apellidos;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string name = lowered(names[i]);
+    for (std::size_t i = 0; i < top->cells.size(); ++i) {
+        const std::string name = lowered(top->cells[i]);
         if (name == "nombre" && !nombre)
             nombre = i;
         else if (name == "apellidos" && !apellidos)
@@ -205,20 +232,25 @@ std::optional<std::string> fromColumns(std::string_view text) {
     if (!nombre || !apellidos)
         return std::nullopt;
     std::string out;
-    for (auto line = all.begin(); line != all.end(); ++line) {
-        if (line != all.begin())
-            out += '\n';
-        if (line <= heading)
-            continue;
-        const std::vector<std::string> row = cells(*line, separator);
-        const auto cell = [&](std::size_t i) {
-            return i < row.size() ? row[i] : std::string();
-        };
-        std::string name = cell(*nombre);
-        const std::string surname = cell(*apellidos);
-        if (!name.empty() && !surname.empty())
-            name += ' ';
-        out += name + surname;
+    bool first = true;
+    for (auto row = table.begin(); row != table.end(); ++row) {
+        // A row of several lines gives its name on the first, so that the lines keep their
+        // numbers.
+        for (int line = 0; line < row->lines; ++line) {
+            if (!first)
+                out += '\n';
+            first = false;
+            if (line > 0 || row <= top)
+                continue;
+            const auto cell = [&](std::size_t i) {
+                return i < row->cells.size() ? row->cells[i] : std::string();
+            };
+            std::string name = cell(*nombre);
+            const std::string surname = cell(*apellidos);
+            if (!name.empty() && !surname.empty())
+                name += ' ';
+            out += name + surname;
+        }
     }
     return out;
 }
@@ -229,9 +261,16 @@ ListText ListText::of(std::string_view bytes) {
     ListText list;
     const bool littleMark = bytes.starts_with("\xFF\xFE");
     if (littleMark || bytes.starts_with("\xFE\xFF")) {
-        const std::optional<std::string> text = fromUtf16(bytes.substr(2), !littleMark);
+        int line = 0;
+        const std::optional<std::string> text = fromUtf16(bytes.substr(2), !littleMark, &line);
         if (!text) {
-            list.text = bytes; // refused as UTF-16, as before
+            list.encoding = Encoding::Utf16;
+            char message[128];
+            std::snprintf(message, sizeof message,
+                          "La lista en UTF-16 est\u00E1 da\u00F1ada en la l\u00EDnea %d: tiene "
+                          "un car\u00E1cter a medias.",
+                          line);
+            list.damage = ClassList::Error{message, line};
             return list;
         }
         list.text = *text;

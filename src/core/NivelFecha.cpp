@@ -1,5 +1,7 @@
 #include "core/NivelFecha.h"
 
+#include "core/UnseenText.h"
+
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -53,6 +55,9 @@ Parsed<std::string> parseNivel(std::string_view typed) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
             ++characters;
     }
+    if (const std::optional<Unseen> unseen = unseenIn(text))
+        return {std::nullopt,
+                "El nivel tiene " + unseenWhat(*unseen) + ": escr\u00EDbelo como 4º B."};
     if (characters > kMaxNivelCharacters)
         return {std::nullopt, "El nivel tiene 20 caracteres como mucho, como 4º B."};
     return {std::string(text), {}};
@@ -77,6 +82,10 @@ Parsed<std::string> parseFecha(std::string_view typed, CalendarDay hoy) {
         return {std::string(), {}};
     if (text == "hoy")
         return {fechaText(hoy), {}};
+    // Said without the text, which would turn the message around.
+    if (const std::optional<Unseen> unseen = unseenIn(text))
+        return {std::nullopt, "La fecha tiene " + unseenWhat(*unseen) +
+                                  ": escr\u00EDbela como 31/12/2026, o hoy."};
     const std::string bad = "\u00AB" + std::string(text) +
                             "\u00BB no es una fecha: escr\u00EDbela como 31/12/2026, o hoy.";
     const std::optional<std::vector<int>> parts = numbers(text);

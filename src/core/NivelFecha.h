@@ -13,7 +13,7 @@ namespace cuentas {
 inline constexpr int kMaxNivelCharacters = 20;
 
 // A level as typed, "4º B": trimmed; at most kMaxNivelCharacters characters, on one line and
-// without control characters. Blank is allowed.
+// with nothing that does not show (UnseenText.h). Blank is allowed.
 Parsed<std::string> parseNivel(std::string_view text);
 
 struct CalendarDay {
@@ -30,7 +30,7 @@ CalendarDay today();
 std::string fechaText(CalendarDay day);
 // "hoy", a day as "31/12/2026", "31-12-2026" or "2026-12-31" (one-figure days and months too),
 // or blank; the date as fechaText writes it, empty for blank. A day that the calendar does not
-// have ("31/2/2026") is refused.
+// have ("31/2/2026") is refused, and so is a text with anything that does not show.
 Parsed<std::string> parseFecha(std::string_view text, CalendarDay hoy);
 
 } // namespace cuentas

@@ -83,7 +83,12 @@ QString sheetFault(const SheetProblems &stored, const ShownProblems &shown, int 
 // window opens.
 constexpr qsizetype kPagesAThread = 256;
 
-QString notDrawn(qsizetype sheet) {
+QString notDrawn(const Document &sheets, qsizetype sheet) {
+    // An earlier version's sheets are laid out again from their problems, not drawn.
+    if (sheets.earlierLayout)
+        return refusal(QStringLiteral("la hoja %1, de una versión anterior de cuentas, no está "
+                                      "dispuesta como la dispone hoy")
+                           .arg(sheet + 1));
     return refusal(
         QStringLiteral("la hoja %1 no es la que dibuja cuentas para su serie").arg(sheet + 1));
 }
@@ -97,7 +102,7 @@ QString KeyCheck::drawnFault(const Document &sheets, const std::optional<Documen
     const qsizetype parted = firstFound(
         pages, kPagesAThread, [&](qsizetype k) { return sheets.pages[k] != redrawn->pages[k]; });
     if (parted < pages || sheets.pages.size() != redrawn->pages.size())
-        return notDrawn(parted);
+        return notDrawn(sheets, parted);
     // The same pages, and what they keep beside them: the problems of each sheet, its pupil.
     const Series &kept = *sheets.series;
     const Series &drawn = *redrawn->series;
@@ -105,7 +110,7 @@ QString KeyCheck::drawnFault(const Document &sheets, const std::optional<Documen
         const bool samePupil = kept.pupils.size() == drawn.pupils.size() &&
                                (kept.pupils.empty() || kept.pupils[k] == drawn.pupils[k]);
         if (!(kept.sheets[k] == drawn.sheets[k]) || !samePupil)
-            return notDrawn(qsizetype(k));
+            return notDrawn(sheets, qsizetype(k));
     }
     if (!(kept == drawn) || sheets.title != redrawn->title || sheets.paper != redrawn->paper)
         return refusal(QStringLiteral("las páginas no son las que dibuja cuentas para su serie"));

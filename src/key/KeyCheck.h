@@ -20,7 +20,8 @@ public:
     static QString fault(const Document &sheets, Sheet sheet, const ProblemBounds &bounds,
                          const QString &kindName);
     // Empty when the pages and what they keep of their draw are, item by item, the ones drawn
-    // again from it (RedrawnSheets); else where they part, in one Spanish sentence.
+    // again from it, or, for a file of an earlier version, laid out again from its problems
+    // (RedrawnSheets); else where they part, in one Spanish sentence.
     static QString drawnFault(const Document &sheets, const std::optional<Document> &redrawn);
 };
 

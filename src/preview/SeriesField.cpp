@@ -1,5 +1,7 @@
 #include "preview/SeriesField.h"
 
+#include "core/UnseenText.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +68,13 @@ std::optional<std::uint32_t> SeriesField::parse(const QString &typed, QString *e
     static const QRegularExpression written(QStringLiteral("^\\s*(?:serie\\s*)?(\\d+)\\s*$"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QString text = typed.trimmed();
+    // Said without the text, which would turn the message around.
+    if (const std::optional<Unseen> unseen = unseenIn(typed.toStdString())) {
+        *error = QStringLiteral("La serie tiene %1: escriba solo el número que lleva cada hoja al "
+                                "pie, como «Serie 41518».")
+                     .arg(QString::fromStdString(unseenWhat(*unseen)));
+        return std::nullopt;
+    }
     if (text.isEmpty()) {
         *error = QStringLiteral("Escriba el número de la serie: el que lleva cada hoja al pie, "
                                 "como «Serie 41518».");

@@ -8,7 +8,6 @@
 #include "preview/PupilStatus.h"
 #include "preview/SeriesField.h"
 #include "report/io/DocumentFiles.h"
-#include "sheets/RedrawnSheets.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -157,10 +156,7 @@ bool SheetsPreviewWindow::loadFrom(const QString &path, QString *error) {
     // file keeps its pupils on its pages.
     m_job.reset();
     choices()->setSavedName(QFileInfo(path).completeBaseName());
-    const bool renewed = RedrawnSheets::renew(*loaded);
     showSheets(std::move(*loaded));
-    if (renewed)
-        statusBar()->showMessage(RedrawnSheets::renewedNotice());
     return true;
 }
 

@@ -119,30 +119,15 @@ std::optional<Document> RedrawnSheets::of(const Document &sheets) {
     request.semilla = series.semilla;
     request.choices = series.choices;
     try {
-        // A draw that went on from an earlier one has no series to start from: its problems
-        // are shown again as they are kept, and checked against the kind's bounds elsewhere.
-        return draw(request, filledRows(series.sheets), pupils,
-                    series.semilla ? nullptr : &series.sheets, place);
+        // A draw that went on from an earlier one has no series to start from, and an earlier
+        // version drew otherwise from the same series: their problems are laid out again as
+        // they are kept, and checked against the kind's bounds elsewhere.
+        const bool stored = !series.semilla || sheets.earlierLayout;
+        return draw(request, filledRows(series.sheets), pupils, stored ? &series.sheets : nullptr,
+                    place);
     } catch (const std::invalid_argument &) {
         return std::nullopt;
     }
-}
-
-QString RedrawnSheets::renewedNotice() {
-    return QStringLiteral("Las hojas se han vuelto a dibujar con su serie.");
-}
-
-bool RedrawnSheets::renew(Document &sheets) {
-    if (!sheets.earlierLayout || !sheets.series)
-        return false;
-    std::optional<Document> now = of(sheets);
-    if (!now)
-        return false;
-    const bool changed = now->pages != sheets.pages || now->series != sheets.series;
-    if (changed)
-        sheets = std::move(*now);
-    sheets.earlierLayout = false;
-    return changed;
 }
 
 } // namespace cuentas

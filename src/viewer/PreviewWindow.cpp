@@ -2,6 +2,7 @@
 
 #include "printing/PrinterCheck.h"
 #include "report/io/DocumentFiles.h"
+#include "report/io/SaveNotices.h"
 #include "texts/Message.h"
 #include "texts/OutsideText.h"
 #include "viewer/PageCanvas.h"
@@ -536,12 +537,19 @@ std::optional<QString> PreviewWindow::saveDocument(const Document &document,
         path += QLatin1Char('.') + formats[std::max(qsizetype(0), offered.indexOf(filter))].suffix;
     setFolder(QFileInfo(path).absolutePath());
     QString error;
-    if (!DocumentFiles::write(document, path, &error)) {
+    // What the save left alone in the folder is said with the save, in the status bar.
+    QStringList notices;
+    const SaveNotices::Sink before =
+        SaveNotices::setSink([&notices](const QString &notice) { notices << notice; });
+    const bool written = DocumentFiles::write(document, path, &error);
+    SaveNotices::setSink(before);
+    if (!written) {
         warn(error);
         return std::nullopt;
     }
     // Said where a print's sending is said: a file written needs no answer either.
-    statusBar()->showMessage(QStringLiteral("Guardado «%1».").arg(QFileInfo(path).fileName()));
+    notices.prepend(QStringLiteral("Guardado «%1».").arg(QFileInfo(path).fileName()));
+    statusBar()->showMessage(notices.join(QLatin1Char(' ')));
     return path;
 }
 

@@ -303,6 +303,10 @@ private slots:
     void fileProblems();
     void anyPlatform_data();
     void anyPlatform();
+    void windowsWithoutDisplay_data();
+    void windowsWithoutDisplay();
+    void unseenCharactersRefused_data();
+    void unseenCharactersRefused();
     void namesThatAreNotUtf8_data();
     void namesThatAreNotUtf8();
 
@@ -676,6 +680,92 @@ void tst_Cli::anyPlatform() {
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY(run.err.isEmpty());
     QVERIFY(QFile::remove(output));
+}
+
+void tst_Cli::windowsWithoutDisplay_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("no display at all") << QString();
+    QTest::newRow("a platform that does not exist") << QStringLiteral("ninguna");
+}
+
+// The windows without a display say so in Spanish, in one line, and end as a wrong use does.
+void tst_Cli::windowsWithoutDisplay() {
+    QFETCH(QString, platform);
+    cuentas::RunSettings how = withoutDisplay(As::Self);
+    how.platform = platform;
+    const CliRun run = CliRun::of(QStringLiteral(CUENTAS_GUI), {}, how);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QStringLiteral("cuentas: las ventanas necesitan una pantalla gráfica, y no "
+                                     "se puede abrir ninguna; sin ella, las hojas se hacen con "
+                                     "cuentas-cli.\n"));
+}
+
+void tst_Cli::unseenCharactersRefused_data() {
+    QTest::addColumn<QString>("option"); // --nivel, --fecha or --alumnos (a list of one name)
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    const QList<std::pair<const char *, QString>> characters{
+        {"a right-to-left override", QStringLiteral("\u202E")},
+        {"a zero-width space", QStringLiteral("\u200B")},
+        {"an interlinear annotation", QStringLiteral("\uFFF9")},
+        {"private use", QStringLiteral("\uE000")},
+        {"a noncharacter", QStringLiteral("\uFFFE")},
+        {"an Arabic number sign", QStringLiteral("\u0600")},
+        {"a Syriac abbreviation mark", QStringLiteral("\u070F")},
+        {"a hieroglyph format control", QString::fromUcs4(U"\U00013430")},
+    };
+    for (const auto &[row, c] : characters) {
+        const QString code =
+            QStringLiteral("U+") +
+            QString::number(c.toUcs4().front(), 16).rightJustified(4, u'0').toUpper();
+        QTest::addRow("--nivel, %s", row)
+            << QStringLiteral("--nivel") << c + QStringLiteral("4º B") << code;
+        QTest::addRow("--fecha, %s", row)
+            << QStringLiteral("--fecha") << QStringLiteral("8/3/2027") + c << code;
+        QTest::addRow("--alumnos, %s", row)
+            << QStringLiteral("--alumnos") << QStringLiteral("Ana") + c + QStringLiteral("Beto")
+            << code;
+    }
+    QTest::newRow("--alumnos, combining marks alone")
+        << QStringLiteral("--alumnos") << QStringLiteral("\u0301\u0302")
+        << QStringLiteral("U+0301");
+    QTest::newRow("--nivel, combining marks alone")
+        << QStringLiteral("--nivel") << QStringLiteral("\u0301\u0302") << QStringLiteral("U+0301");
+}
+
+// What does not show, or turns the line, is refused with 2, one line that names it, and nothing
+// written.
+void tst_Cli::unseenCharactersRefused() {
+    QFETCH(QString, option);
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QTemporaryDir dir;
+    const QString output = QDir(dir.path()).filePath(QStringLiteral("x.pdf"));
+    QStringList arguments{QStringLiteral("--tipo"),
+                          QStringLiteral("1-cifra"),
+                          QStringLiteral("--hojas"),
+                          QStringLiteral("1"),
+                          QStringLiteral("--salida"),
+                          output,
+                          option};
+    if (option == QStringLiteral("--alumnos")) {
+        const QString list = QDir(dir.path()).filePath(QStringLiteral("4B.txt"));
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text.toUtf8() + '\n') > 0);
+        file.close();
+        arguments << list;
+    } else {
+        arguments << text;
+    }
+    const Result result = runCli(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(code) && result.err.count(QLatin1Char('\n')) == 1,
+             qPrintable(result.err));
+    QVERIFY(!result.err.contains(text));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             option == QStringLiteral("--alumnos") ? QStringList{QStringLiteral("4B.txt")}
+                                                   : QStringList());
 }
 
 void tst_Cli::namesThatAreNotUtf8_data() {

@@ -191,6 +191,63 @@ private slots:
                  (QStringList{QStringLiteral("h.cuentas"), QStringLiteral("k.cuentas")}));
     }
 
+    // A journal someone left in the folder that names a file of another folder: the sheets and
+    // key are written, the other file stays, and the journal is named once on standard error.
+    void strayJournalLeftAlone() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("work")) &&
+                QDir(dir.path()).mkpath(QStringLiteral("other")));
+        const QString thesis = dir.filePath(QStringLiteral("other/thesis.txt"));
+        const QString journal = dir.filePath(QStringLiteral("work/.cuentas-e.set"));
+        QFile precious(thesis);
+        QVERIFY(precious.open(QIODevice::WriteOnly) && precious.write("precious") == 8);
+        precious.close();
+        const auto hex = [](const QString &p) {
+            return QFile::encodeName(p).toHex();
+        };
+        const QByteArray text = "cuentas-set 1\nF " + hex(dir.filePath(QStringLiteral("work/a"))) +
+                                ' ' + hex(dir.filePath(QStringLiteral("work/.a"))) + ' ' +
+                                hex(thesis) + " 0 0\n";
+        QFile stray(journal);
+        QVERIFY(stray.open(QIODevice::WriteOnly) && stray.write(text) == text.size());
+        stray.close();
+        const Run run =
+            runCli({QStringLiteral("--entrada"), m_pages, QStringLiteral("--salida"),
+                    dir.filePath(QStringLiteral("work/h.pdf")), QStringLiteral("--solucionario"),
+                    dir.filePath(QStringLiteral("work/k.pdf"))},
+                   0);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(contents(thesis), QByteArray("precious"));
+        QCOMPARE(contents(journal), text);
+        QCOMPARE(
+            run.err,
+            QStringLiteral("cuentas-cli: Se deja como está «%1»: no es un registro de guardado de "
+                           "cuentas o nombra algo que no es un archivo de su "
+                           "carpeta.\n")
+                .arg(journal));
+        QCOMPARE(entries(dir.filePath(QStringLiteral("work"))),
+                 (QStringList{QStringLiteral(".cuentas-e.set"), QStringLiteral("h.pdf"),
+                              QStringLiteral("k.pdf")}));
+    }
+
+    // A file of an earlier version is written and keyed with the pages it shows, nothing said.
+    void earlierFileKeptAsItIs() {
+        const QString old = QFINDTESTDATA("../report/data/version3.cuentas");
+        QTemporaryDir dir;
+        const QString sheets = dir.filePath(QStringLiteral("h.cuentas"));
+        const Run run =
+            runCli({QStringLiteral("--entrada"), old, QStringLiteral("--salida"), sheets,
+                    QStringLiteral("--solucionario"), dir.filePath(QStringLiteral("k.cuentas"))},
+                   0);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.err, QString());
+        const std::optional<Document> before = PageFile::fromBytes(contents(old), nullptr);
+        const std::optional<Document> after = PageFile::fromBytes(contents(sheets), nullptr);
+        QVERIFY(before && after);
+        QCOMPARE(after->pages, before->pages);
+        QCOMPARE(after->series->sheets, before->series->sheets);
+    }
+
 private:
     QTemporaryDir m_source;
     QString m_pages;

@@ -109,8 +109,25 @@ void tst_ClassList::lists_data() {
              {"a tag", "Ana\U000E0041", "U+E0041"},
              {"an em space", "Ana\u2003Luis", "U+2003"},
              {"an isolate", "Ana\u2068x\u2069", "U+2068"},
+             {"an interlinear annotation", "Ana\uFFF9Beto", "U+FFF9"},
+             {"an annotation terminator", "Ana\uFFFBBeto", "U+FFFB"},
+             {"private use", "Ana\uE000", "U+E000"},
+             {"a noncharacter", "Ana\uFFFE", "U+FFFE"},
+             {"the last noncharacter of the plane", "Ana\uFFFF", "U+FFFF"},
+             {"a noncharacter of the Arabic block", "Ana\uFDD0", "U+FDD0"},
+             {"an Arabic number sign", "\u0600Ana", "U+0600"},
+             {"an Arabic number mark above", "Ana\u0605", "U+0605"},
+             {"a Syriac abbreviation mark", "Ana\u070F", "U+070F"},
+             {"an Egyptian hieroglyph format control", "Ana\U00013430", "U+13430"},
+             {"the last of them", "Ana\U00013438", "U+13438"},
+             {"an unassigned code point", "Ana\U0002FFFD", "U+2FFFD"},
+             {"a plane's noncharacter", "Ana\U0010FFFF", "U+10FFFF"},
+             {"a musical format control", "Ana\U0001D173", "U+1D173"},
          })
         refused(row, std::string("Eva\n") + text + "\n", 2, code);
+    refused("a name of combining marks alone", "Ana\n\u0301\u0302\n", 2, "U+0301");
+    refused("combining marks and spaces", "Ana\n\u0301 \u0327\n", 2, "sin ninguna letra");
+    made("a mark on its letter", "Jose\u0301\n", {QStringLiteral("Jose\u0301")}, {1});
     refused("an empty file", "", 0, "ningún nombre");
     refused("only blank lines and a mark", "\xEF\xBB\xBF\n  \n\t\n", 0, "ningún nombre");
     refused("a binary file", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20), 3,

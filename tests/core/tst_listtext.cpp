@@ -95,15 +95,38 @@ private slots:
             << QByteArray("\x81\x8D\x8F\x90\n") << QStringList()
             << QStringLiteral("La línea 1 de la lista no está en UTF-8")
             << ListText::Encoding::Utf8;
+        // Damaged UTF-16 is said to be, at its line, though it is read.
         QTest::newRow("utf-16 cut short")
-            << utf16(QStringLiteral("Ana"), false).chopped(1) << QStringList()
-            << QStringLiteral("La lista está guardada en UTF-16") << ListText::Encoding::Utf8;
+            << utf16(QStringLiteral("Ana\nEva"), false).chopped(1) << QStringList()
+            << QStringLiteral("La lista en UTF-16 está dañada en la línea 2: tiene un carácter a "
+                              "medias.")
+            << ListText::Encoding::Utf16;
         QTest::newRow("utf-16, a lone surrogate")
             << QByteArray("\xFF\xFE"
                           "A\0\x00\xD8",
                           6)
-            << QStringList() << QStringLiteral("La lista está guardada en UTF-16")
+            << QStringList() << QStringLiteral("La lista en UTF-16 está dañada en la línea 1")
+            << ListText::Encoding::Utf16;
+        QTest::newRow("utf-16 be, a lone low surrogate on line 3")
+            << utf16(QStringLiteral("Ana\nEva\nLu") + QChar(0xDC00), true) << QStringList()
+            << QStringLiteral("La lista en UTF-16 está dañada en la línea 3")
+            << ListText::Encoding::Utf16;
+        // A quoted cell holds the separator, a doubled quote and line breaks: one pupil a row,
+        // and the lines keep their numbers.
+        QTest::newRow("; export, a line break in a quoted cell")
+            << QStringLiteral("Nombre;Apellidos\n\"María\nJosé\";Núñez\r\n\"Ana\";\"Gil; "
+                              "\"\"la peque\"\"\"\nLuis;%1\n")
+                   .arg(QString(61, u'x'))
+                   .toUtf8()
+            << QStringList() << QStringLiteral("El nombre de la línea 5 tiene 66 caracteres")
             << ListText::Encoding::Utf8;
+        QTest::newRow("; export, quoted line breaks")
+            << QStringLiteral("Nombre;Apellidos\r\n\"María\r\nJosé\";Núñez\r\n\"Ana\";\"Gil; "
+                              "\"\"la peque\"\"\"\r\n")
+                   .toUtf8()
+            << QStringList{QStringLiteral("María José Núñez"),
+                           QStringLiteral("Ana Gil; \"la peque\"")}
+            << QString() << ListText::Encoding::Utf8;
     }
 
     void lists() {
@@ -114,7 +137,8 @@ private slots:
 
         const ListText list = ListText::of(std::string_view(bytes.constData(), bytes.size()));
         QCOMPARE(list.encoding, encoding);
-        const ClassList::Result result = ClassList::parse(list.text);
+        const ClassList::Result result =
+            list.damage ? ClassList::Result(*list.damage) : ClassList::parse(list.text);
         if (const auto *error = std::get_if<ClassList::Error>(&result)) {
             QVERIFY2(!refusal.isEmpty() &&
                          QString::fromStdString(error->message).startsWith(refusal),

@@ -47,6 +47,46 @@ private slots:
                          .arg(typed.trimmed()));
     }
 
+    // Characters that do not show or that turn the line: the level and the date refuse them
+    // without writing them back into the message.
+    void unseenRefused_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("a right-to-left override")
+            << QStringLiteral("\u202E4º B") << QStringLiteral("U+202E");
+        QTest::newRow("a zero-width space")
+            << QStringLiteral("4º\u200BB") << QStringLiteral("U+200B");
+        QTest::newRow("an isolate")
+            << QStringLiteral("\u20684º B\u2069") << QStringLiteral("U+2068");
+        QTest::newRow("an annotation") << QStringLiteral("4º\uFFF9B") << QStringLiteral("U+FFF9");
+        QTest::newRow("private use") << QStringLiteral("4º B\uE000") << QStringLiteral("U+E000");
+        QTest::newRow("a noncharacter") << QStringLiteral("4º B\uFFFF") << QStringLiteral("U+FFFF");
+        QTest::newRow("an Arabic number sign")
+            << QStringLiteral("\u06004º B") << QStringLiteral("U+0600");
+        QTest::newRow("a C1 control") << QStringLiteral("4º\u0085B") << QStringLiteral("U+0085");
+        QTest::newRow("a line separator")
+            << QStringLiteral("4º\u2028B") << QStringLiteral("U+2028");
+        QTest::newRow("combining marks alone")
+            << QStringLiteral("\u0301\u0302") << QStringLiteral("U+0301");
+    }
+
+    void unseenRefused() {
+        QFETCH(QString, text);
+        QFETCH(QString, code);
+        const Parsed<std::string> nivel = parseNivel(text.toStdString());
+        QVERIFY(!nivel.ok());
+        QVERIFY2(QString::fromStdString(nivel.error).contains(code), nivel.error.c_str());
+        QVERIFY(QString::fromStdString(nivel.error).startsWith(QStringLiteral("El nivel tiene ")));
+        const QString day =
+            text.contains(QStringLiteral("4º B"))
+                ? QString(text).replace(QStringLiteral("4º B"), QStringLiteral("8/3/2027"))
+                : text;
+        const Parsed<std::string> fecha = parseFecha(day.toStdString(), CalendarDay{2027, 3, 5});
+        QVERIFY(!fecha.ok());
+        QVERIFY2(QString::fromStdString(fecha.error).contains(code), fecha.error.c_str());
+        QVERIFY(!QString::fromStdString(fecha.error).contains(day.trimmed()));
+    }
+
     void niveles() {
         QCOMPARE(parseNivel("  4º B ").value, std::optional<std::string>("4º B"));
         QCOMPARE(parseNivel("").value, std::optional<std::string>(""));

@@ -178,24 +178,68 @@ private slots:
         QVERIFY(!AnswerKey::of(stranger, DivisionStyle::ConResta, nullptr));
     }
 
-    // A file of an earlier version was laid out before today's sheets: drawn again from its
-    // series, its sheets and key agree; a file of this version is left as it is.
-    void earlierFileDrawnAgain() {
-        QString error;
-        std::optional<Document> old =
-            DocumentFiles::read(QFINDTESTDATA("../report/data/version2.cuentas"), &error);
-        QVERIFY2(old, qPrintable(error));
-        QVERIFY(!AnswerKey::of(*old, DivisionStyle::ConResta, nullptr));
-        QVERIFY(RedrawnSheets::renew(*old));
-        const Document now = createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213);
-        QCOMPARE(old->pages, now.pages);
-        QVERIFY2(AnswerKey::of(*old, DivisionStyle::ConResta, &error), qPrintable(error));
+    // A file of an earlier version keeps its pages as they are, though today's draw makes
+    // others from its series: where its stored problems, laid out again as today, are its
+    // pages, its key is of the problems it shows; where they are not (version 2 laid sheets out
+    // otherwise, or a sheet's items moved), its key is refused in one line.
+    void earlierFileKeyedAsItShows_data() {
+        QTest::addColumn<QString>("file");
+        // "", "drawn otherwise" (its stored problems not today's draw) or "moved", in version 3
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("keyed");
+        const QString three = QStringLiteral("version3.cuentas");
+        QTest::newRow("version 3, designed") << three << QString() << true;
+        QTest::newRow("version 3, its series drawn otherwise today")
+            << three << QStringLiteral("drawn otherwise") << true;
+        QTest::newRow("version 3, moved") << three << QStringLiteral("moved") << false;
+        QTest::newRow("version 2, laid out otherwise")
+            << QStringLiteral("version2.cuentas") << QString() << false;
+    }
 
-        std::optional<Document> current = PageFile::fromBytes(PageFile::toBytes(now), &error);
-        QVERIFY(current);
-        current->pages.first().items.removeLast();
-        QVERIFY(!RedrawnSheets::renew(*current));
-        QCOMPARE(current->pages.first().items.size(), now.pages.first().items.size() - 1);
+    void earlierFileKeyedAsItShows() {
+        QFETCH(QString, file);
+        QFETCH(QString, change);
+        QFETCH(bool, keyed);
+        QString error;
+        const QString path = QFINDTESTDATA(QStringLiteral("../report/data/") + file);
+        std::optional<Document> old = DocumentFiles::read(path, &error);
+        QVERIFY2(old, qPrintable(error));
+        if (!change.isEmpty()) {
+            Document changed = *old;
+            if (change == QStringLiteral("moved")) {
+                for (PageItem &item : changed.pages.first().items)
+                    item.rect.translate(0, 1);
+            } else {
+                // The first problems of its first two rows the other way round, laid out as then.
+                auto &rows = changed.series->sheets[0].rows;
+                std::swap(rows[0][0], rows[1][0]);
+                changed.pages = RedrawnSheets::of(changed)->pages;
+            }
+            // Version 3's payload is version 4's without the count of pupils at its end.
+            QCOMPARE(PageFile::versionFor(changed), PageFile::kPlainVersion);
+            const QByteArray four = PageFile::toBytes(changed);
+            old = PageFile::fromBytes(
+                PageFile::frame(four.sliced(PageFile::kHeaderSize).chopped(4), 3), &error);
+            QVERIFY2(old && old->earlierLayout, qPrintable(error));
+            QCOMPARE(old->pages, changed.pages);
+        }
+        const Document asRead = *old;
+        const std::optional<KeyPages> key =
+            AnswerKey::pagesOf(*old, DivisionStyle::ConResta, &error, KeyLayouts::Kept);
+        QCOMPARE(*old, asRead);
+        QVERIFY2(key.has_value() == keyed, qPrintable(error));
+        if (!keyed)
+            QCOMPARE(error, QStringLiteral("No se hace el solucionario: la hoja 1, de una versión "
+                                           "anterior de cuentas, no está dispuesta como la "
+                                           "dispone hoy."));
+        // Today's draw of its series is another: the key is of the file's own problems.
+        if (change == QStringLiteral("drawn otherwise")) {
+            Document drawnNow = *old;
+            drawnNow.earlierLayout = false;
+            const std::optional<Document> now = RedrawnSheets::of(drawnNow);
+            QVERIFY(now);
+            QVERIFY(!(now->series->sheets == old->series->sheets));
+        }
     }
 };
 

@@ -2,7 +2,7 @@
 #include "preview/AnswerKeyWindow.h"
 #include "preview/SheetsPreviewWindow.h"
 #include "report/io/DocumentFiles.h"
-#include "sheets/RedrawnSheets.h"
+#include "report/io/PageFile.h"
 #include "sheets/SheetForm.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/SampleSettings.h"
@@ -292,18 +292,48 @@ private slots:
         QVERIFY(!window->answerKeyWindow());
     }
 
-    // Sheets of an earlier version, laid out before today's, are drawn again from their series
-    // when they are opened, said in the status bar; their key is then made.
-    void earlierSheetsDrawnAgain() {
-        auto window = sheetsWindow("1-cifra", 1);
+    // Sheets of an earlier version, whose series today's draw makes into others, are shown as
+    // they are and keyed with the problems they show; laid out otherwise than today, their key
+    // is refused in one line and the pages stay shown.
+    void earlierSheetsShownAsTheyAre() {
+        const QString path = QFINDTESTDATA("../report/data/version3.cuentas");
         QString error;
-        QVERIFY2(window->loadFrom(QFINDTESTDATA("../report/data/version2.cuentas"), &error),
-                 qPrintable(error));
-        QCOMPARE(window->statusBar()->currentMessage(), RedrawnSheets::renewedNotice());
-        QCOMPARE(window->document().pages,
-                 createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213).pages);
+        const std::optional<Document> file = DocumentFiles::read(path, &error);
+        QVERIFY2(file, qPrintable(error));
+        auto window = sheetsWindow("1-cifra", 1);
+        QVERIFY2(window->loadFrom(path, &error), qPrintable(error));
+        QCOMPARE(window->statusBar()->currentMessage(), QString());
+        QCOMPARE(window->document().pages, file->pages);
         action(*window, "answerKey")->trigger();
         QVERIFY(window->answerKeyWindow());
+
+        // The same pages, one sheet's items a tenth of a millimetre lower, in version 3: its
+        // payload is version 4's without the count of pupils at its end.
+        Document moved = *file;
+        for (PageItem &item : moved.pages.first().items)
+            item.rect.translate(0, 1);
+        const QByteArray four = PageFile::toBytes(moved);
+        QCOMPARE(PageFile::versionFor(moved), PageFile::kPlainVersion);
+        QTemporaryDir dir;
+        const QString movedPath = dir.filePath(QStringLiteral("movida.cuentas"));
+        QFile out(movedPath);
+        QVERIFY(out.open(QIODevice::WriteOnly) &&
+                out.write(PageFile::frame(four.sliced(PageFile::kHeaderSize).chopped(4), 3)) > 0);
+        out.close();
+        auto other = sheetsWindow("1-cifra", 1);
+        QVERIFY2(other->loadFrom(movedPath, &error), qPrintable(error));
+        QCOMPARE(other->document().pages, moved.pages);
+        QString text;
+        ModalDialogs::onNext([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                text = box->text();
+        });
+        action(*other, "answerKey")->trigger();
+        QVERIFY(!other->answerKeyWindow());
+        QVERIFY2(text.contains(QStringLiteral("la hoja 1, de una versión anterior de cuentas, no "
+                                              "está dispuesta como la dispone hoy")),
+                 qPrintable(text));
+        QCOMPARE(other->document().pages, moved.pages);
     }
 
     // Opening such pages while a key is open closes the key, which would no longer be theirs.

@@ -44,6 +44,7 @@ private slots:
     void onePupilAloneAndTheMarkingSheet();
     void pupilEntriesOnPrintAndSave();
     void keyOfTwoPagesASheet();
+    void strayJournalSaidInTheStatusBar();
 
 private:
     QTemporaryDir m_settings;
@@ -387,6 +388,29 @@ void tst_ClassPreview::pupilEntriesOnPrintAndSave() {
     key->resize(1024, 700);
     QVERIFY(ToolBarSight::allInSight(*key));
     key->close();
+}
+
+// A save into a folder with a journal someone else left says, beside "Guardado", that it left
+// it as it is.
+void tst_ClassPreview::strayJournalSaidInTheStatusBar() {
+    QTemporaryDir dir;
+    const QString journal = dir.filePath(QStringLiteral(".cuentas-e.set"));
+    QFile stray(journal);
+    QVERIFY(stray.open(QIODevice::WriteOnly) && stray.write("cuentas-set 2\nF 2e2e 0\nend\n") > 0);
+    stray.close();
+    const auto window = preview(1);
+    ModalDialogs::onNext([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->selectFile(dir.filePath(QStringLiteral("hojas.pdf")));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    window->findChild<QAction *>(QStringLiteral("save"))->trigger();
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QStringLiteral("Guardado «hojas.pdf». Se deja como está «%1»: no es un registro de "
+                            "guardado de cuentas o nombra algo que no es un archivo de su carpeta.")
+                 .arg(journal));
+    QVERIFY(QFile::exists(journal));
 }
 
 QTEST_MAIN(tst_ClassPreview)

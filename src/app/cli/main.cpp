@@ -13,8 +13,8 @@
 #include "report/io/DocumentFiles.h"
 #include "report/io/FileBytes.h"
 #include "report/io/FileName.h"
+#include "report/io/SaveNotices.h"
 #include "report/io/SaveSet.h"
-#include "sheets/RedrawnSheets.h"
 #include "sheets/SheetJob.h"
 
 #include <QGuiApplication>
@@ -140,8 +140,6 @@ int run(const CliOptions &options, bool inputClosed) {
         if (!loaded)
             return fail(error);
         document = std::move(*loaded);
-        if (RedrawnSheets::renew(document))
-            tell(RedrawnSheets::renewedNotice());
     } else {
         document = generate(options, pupils);
         // Still written: the teacher asked for these sheets, and is told why they repeat.
@@ -241,6 +239,8 @@ int main(int argc, char *argv[]) {
         break;
     }
 
+    // What a save leaves alone in a folder is said as every other line.
+    SaveNotices::setSink(tell);
     // Fonts and PDF need a GUI application, but not a display, whatever the session uses.
     qInstallMessageHandler(quietMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -37,7 +38,9 @@ QString helpText() {
                "  --version   muestra el nombre y la versión del programa\n"
                "\n"
                "Admite también las opciones comunes de los programas Qt, como -platform o\n"
-               "-style.\n")
+               "-style.\n"
+               "\n"
+               "Sin una pantalla gráfica a la que conectarse, lo dice y termina con 2.\n")
         .arg(cuentas::kProgramTitle);
 }
 
@@ -56,6 +59,26 @@ std::optional<int> answerInformationOption(int argc, char *argv[]) {
         }
     }
     return std::nullopt;
+}
+
+// Qt ends a program it finds no display for with an English line and an abort: while the
+// application starts, that line is said in Spanish instead, and the program ends with 2, as the
+// command line ends for an error of its use.
+QtMessageHandler previousHandler = nullptr;
+
+void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtFatalMsg) {
+        std::fputs("cuentas: las ventanas necesitan una pantalla gráfica, y no se puede abrir "
+                   "ninguna; sin ella, las hojas se hacen con cuentas-cli.\n",
+                   stderr);
+        std::fflush(stderr);
+        std::_Exit(2);
+    }
+    // What the display's plugin says before it gives up.
+    if (context.category && std::string_view(context.category).starts_with("qt.qpa"))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
 }
 
 // The practice window, one at a time: the command brings it back while it is open. Its round
@@ -93,7 +116,9 @@ int main(int argc, char *argv[]) {
     cuentas::DocumentFiles::makeRepeatable();
     if (const std::optional<int> answered = answerInformationOption(argc, argv))
         return *answered;
+    previousHandler = qInstallMessageHandler(startupMessages);
     cuentas::Application app(argc, argv);
+    qInstallMessageHandler(previousHandler);
     try {
         const cuentas::Forms forms;
         cuentas::TForm_impresion *mainWindow = &forms.impresion();

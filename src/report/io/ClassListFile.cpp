@@ -44,7 +44,7 @@ std::optional<QByteArray> readAll(int fd, int *readError) {
 std::optional<std::vector<Pupil>> parsed(QByteArrayView bytes, const QString &origin,
                                          QString *error, QString *note) {
     const ListText list = ListText::of(std::string_view(bytes.data(), std::size_t(bytes.size())));
-    auto result = ClassList::parse(list.text);
+    auto result = list.damage ? ClassList::Result(*list.damage) : ClassList::parse(list.text);
     if (note)
         *note = list.encoding == ListText::Encoding::Windows1252
                     ? QStringLiteral("lista leída como texto de Windows")

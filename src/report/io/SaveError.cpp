@@ -65,6 +65,12 @@ QString SaveError::message(const QString &path, const QString &target, int error
         .arg(FileName::display(path), FileName::display(target), reason(target, errorNumber));
 }
 
+QString SaveError::busy(const QString &path, const QString &folder) {
+    return refusal(path, QStringLiteral("otro guardado está escribiendo en la carpeta «%1»; "
+                                        "inténtelo de nuevo en un momento")
+                             .arg(FileName::display(folder)));
+}
+
 QString SaveError::notAFile(const QString &path, unsigned mode, bool throughLink) {
     if (S_ISDIR(mode))
         return refusal(path, QStringLiteral("es una carpeta"));

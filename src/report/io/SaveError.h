@@ -15,6 +15,8 @@ public:
     static QString message(const QString &path, const QString &target, int errorNumber);
     // A name that is there but holds no file to write into: a folder, a device, a FIFO, a
     // socket, or a link to one of them. mode: st_mode of what the name leads to.
+    // Another program's save holds the folder longer than a save waits for it.
+    static QString busy(const QString &path, const QString &folder);
     static QString notAFile(const QString &path, unsigned mode, bool throughLink);
 };
 

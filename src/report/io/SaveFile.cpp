@@ -79,24 +79,21 @@ void removeKeepingErrno(const QByteArray &name) {
     errno = saved;
 }
 
-// Whether the file begins as one a save writes: a PDF, an RTF or a page file.
 bool madeHere(int fd) {
     char head[8] = {};
     const ssize_t n = pread(fd, head, sizeof head, 0);
-    const QByteArrayView start(head, n < 0 ? 0 : n);
-    return start.startsWith("%PDF-") || start.startsWith("{\\rtf") ||
-           start.startsWith(QByteArrayView("CUENTAS\x1a", 8));
+    return SaveFile::savedBytes(QByteArrayView(head, n < 0 ? 0 : n));
 }
 
-// What killed saves left in folder: files of a save's hidden names, made by a save, that no
-// running save holds locked.
-void removeLeftovers(const QByteArray &folder) {
+} // namespace
+
+void SaveFile::removeLeftovers(const QByteArray &folder) {
     DIR *dir = opendir(folder.constData());
     if (!dir)
         return;
     while (const dirent *entry = readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (!SaveFile::hiddenName(name))
+        if (!hiddenName(name))
             continue;
         const QByteArray path = folder + '/' + name;
         const int fd = open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -110,6 +107,8 @@ void removeLeftovers(const QByteArray &folder) {
     }
     closedir(dir);
 }
+
+namespace {
 
 // Gives an unnamed file a hidden name beside its target that nothing else has.
 QByteArray linkBeside(int fd, const QByteArray &folder, const QByteArray &base) {
@@ -319,6 +318,11 @@ bool SaveFile::hiddenName(QByteArrayView name) {
     return std::all_of(mark.begin(), mark.end(), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     });
+}
+
+bool SaveFile::savedBytes(QByteArrayView head) {
+    return head.startsWith("%PDF-") || head.startsWith("{\\rtf") ||
+           head.startsWith(QByteArrayView("CUENTAS\x1a", 8));
 }
 
 bool SaveFile::write(const QString &path, QByteArrayView data, QString *error) {

@@ -93,6 +93,11 @@ public:
     // Whether a name in a folder is one a save gives its file before the rename:
     // ".hojas.pdf.cuentas-" and a mark of letters and figures.
     static bool hiddenName(QByteArrayView name);
+    // Removes what killed saves left in folder: files of a save's hidden names, made by a save,
+    // that no running save holds.
+    static void removeLeftovers(const QByteArray &folder);
+    // Whether bytes begin as a file a save writes: a PDF, an RTF or a page file.
+    static bool savedBytes(QByteArrayView head);
 };
 
 } // namespace cuentas

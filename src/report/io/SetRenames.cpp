@@ -2,38 +2,26 @@
 
 #include "report/Fail.h"
 #include "report/io/FileName.h"
+#include "report/io/Folder.h"
 #include "report/io/SaveError.h"
+#include "report/io/SaveNotices.h"
+#include "report/io/SetJournal.h"
 
-#include <QFile>
-#include <QList>
 #include <QRandomGenerator>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
+#include <algorithm>
 #include <cstdlib>
+#include <list>
 
 namespace cuentas {
 
 namespace {
 
-constexpr QByteArrayView kHeader("cuentas-set 1\n");
+// Long enough for another save's renames on a slow network share.
+constexpr int kWaitMs = 5000;
+// A mend does not wait: a folder held is a save at work, which has mended it already.
+constexpr int kNoWait = 0;
 constexpr qsizetype kMaxJournal = 1 << 20;
-
-// One file of a set: where it goes, the file that goes there, and the link to the one it
-// replaces (none for a new name).
-struct Step {
-    QByteArray target;
-    QByteArray temporary;
-    QByteArray backup;
-    dev_t device = 0;
-    ino_t inode = 0;
-};
 
 QByteArray realFolder(const QByteArray &folder) {
     char *real = realpath(folder.constData(), nullptr);
@@ -41,128 +29,300 @@ QByteArray realFolder(const QByteArray &folder) {
         return folder;
     QByteArray out(real);
     free(real);
-    return out == "/" ? QByteArray() : out;
+    return out;
+}
+
+// The way from one real folder to another: "../4B", "alumnos", ".".
+QByteArray relativePath(const QByteArray &from, const QByteArray &to) {
+    const QList<QByteArray> a = from.split('/');
+    const QList<QByteArray> b = to.split('/');
+    qsizetype common = 0;
+    while (common < a.size() && common < b.size() && a[common] == b[common])
+        ++common;
+    QList<QByteArray> steps;
+    for (qsizetype i = common; i < a.size(); ++i) {
+        if (!a[i].isEmpty())
+            steps << "..";
+    }
+    for (qsizetype i = common; i < b.size(); ++i) {
+        if (!b[i].isEmpty())
+            steps << b[i];
+    }
+    return steps.isEmpty() ? QByteArray(".") : steps.join('/');
+}
+
+QString shown(const Folder &folder, const QByteArray &name) {
+    return FileName::display(FileName::decode(folder.path() + '/' + name));
+}
+
+void leftAlone(const Folder &folder, const QByteArray &journal) {
+    SaveNotices::tell(QStringLiteral("Se deja como está «%1»: no es un registro de guardado de "
+                                     "cuentas o nombra algo que no es un archivo de su carpeta.")
+                          .arg(shown(folder, journal)));
+}
+
+void cannotFind(const Folder &folder, const QByteArray &journal, const QByteArray &other) {
+    SaveNotices::tell(QStringLiteral("No se puede recomponer del todo el guardado que anota «%1»: "
+                                     "no se encuentra la carpeta «%2»; lo que falta se deja "
+                                     "como está.")
+                          .arg(shown(folder, journal), FileName::display(FileName::decode(other))));
+}
+
+void cannotPutBack(const Folder &folder, const QByteArray &journal, const QByteArray &old) {
+    SaveNotices::tell(QStringLiteral("No se puede recomponer el guardado que anota «%1»: falta "
+                                     "«%2», el archivo anterior; se deja todo como está.")
+                          .arg(shown(folder, journal), shown(folder, old)));
+}
+
+void keptOld(const Folder &folder, const QByteArray &old) {
+    SaveNotices::tell(QStringLiteral("Se deja «%1»: el archivo al que sustituía ha cambiado desde "
+                                     "entonces.")
+                          .arg(shown(folder, old)));
+}
+
+// One folder of a set: where it is, and what its journal says is there.
+struct Part {
+    const Folder *folder = nullptr;
+    SetJournal journal;
+};
+
+// Whether each name the journal gives is a plain file of this user's, or nothing.
+bool namesFilesOnly(const Part &part, const QByteArray &mark) {
+    const Folder &folder = *part.folder;
+    const auto fileOrNothing = [&](const QByteArray &name) {
+        return folder.ownFile(name) || !folder.exists(name);
+    };
+    return std::all_of(
+        part.journal.entries.begin(), part.journal.entries.end(), [&](const SetJournal::Entry &e) {
+            return fileOrNothing(e.target) && fileOrNothing(SetJournal::oldName(e.target, mark)) &&
+                   fileOrNothing(SetJournal::newName(e.target, mark));
+        });
+}
+
+bool renamed(const Part &part, const SetJournal::Entry &e, const QByteArray &mark) {
+    return part.folder->sameFile(e.target, SetJournal::newName(e.target, mark));
+}
+
+// Whether every file renamed into its place has the old file it replaced still beside it.
+std::optional<QByteArray> missingOld(const Part &part, const QByteArray &mark) {
+    for (const SetJournal::Entry &e : part.journal.entries) {
+        const QByteArray old = SetJournal::oldName(e.target, mark);
+        if (e.keepsOld && renamed(part, e, mark) && !part.folder->ownFile(old))
+            return old;
+    }
+    return std::nullopt;
+}
+
+// The old files back in their places, and nothing of the new ones left.
+void goBack(const Part &part, const QByteArray &mark) {
+    const Folder &folder = *part.folder;
+    for (const SetJournal::Entry &e : part.journal.entries) {
+        const QByteArray old = SetJournal::oldName(e.target, mark);
+        if (renamed(part, e, mark)) {
+            if (e.keepsOld)
+                folder.rename(old, e.target);
+            else
+                folder.remove(e.target);
+        }
+        folder.remove(SetJournal::newName(e.target, mark));
+        if (e.keepsOld && folder.ownFile(old)) {
+            if (folder.sameFile(e.target, old))
+                folder.remove(old);
+            else
+                keptOld(folder, old);
+        }
+    }
+}
+
+// Every file of a whole set in its place: the old files and second names go.
+void goForward(const Part &part, const QByteArray &mark) {
+    for (const SetJournal::Entry &e : part.journal.entries) {
+        if (e.keepsOld)
+            part.folder->remove(SetJournal::oldName(e.target, mark));
+        part.folder->remove(SetJournal::newName(e.target, mark));
+    }
+}
+
+// The folders a place may now be: from here, and as it was when the set was saved.
+QList<QByteArray> candidates(const Folder &here, const SetJournal::Place &place) {
+    return {here.path() + '/' + place.relative, place.absolute};
+}
+
+// A set is put back, or forward when its primary journal says every rename was done, in every
+// folder of it that is found; the primary goes last, once no folder is missing.
+void mendSet(Folder &top, const QByteArray &name, const QByteArray &mark, const SetJournal &primary,
+             Part *from) {
+    std::list<Folder> opened;
+    QList<Part> parts{{&top, primary}};
+    QList<QByteArray> missing;
+    for (const SetJournal::Place &place : primary.others) {
+        bool reached = false;
+        std::optional<Part> part;
+        for (const QByteArray &path : candidates(top, place)) {
+            std::optional<Folder> folder = Folder::open(realFolder(path));
+            if (!folder || folder->id() == top.id())
+                continue;
+            if (from && folder->id() == from->folder->id()) {
+                part = *from;
+                break;
+            }
+            if (std::any_of(parts.begin(), parts.end(),
+                            [&](const Part &p) { return p.folder->id() == folder->id(); }))
+                continue;
+            // A save at work there now: the set waits for another save.
+            if (!folder->lock(kNoWait))
+                return;
+            reached = true;
+            const std::optional<QByteArray> bytes = folder->takeOwnFile(name, kMaxJournal);
+            SetJournal journal;
+            const SetJournal::Reading reading =
+                bytes ? SetJournal::read(*bytes, name, &journal) : SetJournal::Reading::Foreign;
+            if (reading == SetJournal::Reading::Unfinished) {
+                folder->remove(name);
+            } else if (reading == SetJournal::Reading::Whole && journal.version == 2 &&
+                       !journal.primary) {
+                opened.push_back(std::move(*folder));
+                part = Part{&opened.back(), journal};
+                break;
+            }
+        }
+        if (part)
+            parts << *part;
+        else if (!reached)
+            missing << place.absolute;
+    }
+    // The folder the mend began in, which found the primary: one of those not found where the
+    // primary says, moved since.
+    if (from && std::none_of(parts.begin(), parts.end(),
+                             [&](const Part &p) { return p.folder == from->folder; })) {
+        parts << *from;
+        if (!missing.isEmpty())
+            missing.removeFirst();
+    }
+    for (const Part &part : std::as_const(parts)) {
+        if (!namesFilesOnly(part, mark)) {
+            leftAlone(*part.folder, name);
+            return;
+        }
+    }
+    if (!primary.done) {
+        for (const Part &part : std::as_const(parts)) {
+            if (const std::optional<QByteArray> old = missingOld(part, mark)) {
+                cannotPutBack(*part.folder, name, *old);
+                return;
+            }
+        }
+    }
+    for (const Part &part : std::as_const(parts)) {
+        if (primary.done)
+            goForward(part, mark);
+        else
+            goBack(part, mark);
+        if (part.folder != &top)
+            part.folder->remove(name);
+        // The new files that were not renamed, without their second names now.
+        SaveFile::removeLeftovers(part.folder->path());
+    }
+    if (missing.isEmpty())
+        top.remove(name);
+    for (const QByteArray &other : std::as_const(missing))
+        cannotFind(top, name, other);
+}
+
+// A journal of the first version, its files in its own folder: the set is whole when every
+// target is the file that was renamed there.
+void mendFirst(const Folder &folder, const QByteArray &name, const QByteArray &mark,
+               const SetJournal &journal) {
+    const auto renamedThere = [&](const SetJournal::Entry &e) {
+        return folder.idOf(e.target) == SaveFile::FileId{e.device, e.inode};
+    };
+    if (!namesFilesOnly({&folder, journal}, mark))
+        return leftAlone(folder, name);
+    const bool whole = std::all_of(journal.entries.begin(), journal.entries.end(), renamedThere);
+    for (const SetJournal::Entry &e : journal.entries) {
+        const QByteArray old = SetJournal::oldName(e.target, mark);
+        if (!whole && e.keepsOld && renamedThere(e) && !folder.ownFile(old)) {
+            cannotPutBack(folder, name, old);
+            return;
+        }
+    }
+    for (const SetJournal::Entry &e : journal.entries) {
+        const QByteArray old = SetJournal::oldName(e.target, mark);
+        if (whole) {
+            if (e.keepsOld)
+                folder.remove(old);
+            continue;
+        }
+        if (renamedThere(e)) {
+            if (e.keepsOld)
+                folder.rename(old, e.target);
+            else
+                folder.remove(e.target);
+        } else if (folder.idOf(e.temporary) == SaveFile::FileId{e.device, e.inode}) {
+            folder.remove(e.temporary);
+        }
+        if (e.keepsOld && folder.ownFile(old)) {
+            if (folder.sameFile(e.target, old))
+                folder.remove(old);
+            else
+                keptOld(folder, old);
+        }
+    }
+    folder.remove(name);
+}
+
+void mendJournal(Folder &here, const QByteArray &name, const QByteArray &mark) {
+    // A save still at work holds its journal locked.
+    const std::optional<QByteArray> bytes = here.takeOwnFile(name, kMaxJournal);
+    if (!bytes)
+        return;
+    SetJournal journal;
+    switch (SetJournal::read(*bytes, name, &journal)) {
+    case SetJournal::Reading::Unfinished:
+        here.remove(name);
+        return;
+    case SetJournal::Reading::Foreign:
+        leftAlone(here, name);
+        return;
+    case SetJournal::Reading::Whole:
+        break;
+    }
+    if (journal.version == 1)
+        return mendFirst(here, name, mark, journal);
+    if (journal.primary)
+        return mendSet(here, name, mark, journal, nullptr);
+    // The primary journal tells whether the set was done.
+    Part self{&here, journal};
+    for (const QByteArray &path : candidates(here, journal.others.front())) {
+        std::optional<Folder> folder = Folder::open(realFolder(path));
+        if (!folder || folder->id() == here.id())
+            continue;
+        if (!folder->lock(kNoWait))
+            return;
+        const std::optional<QByteArray> top = folder->takeOwnFile(name, kMaxJournal);
+        SetJournal primary;
+        if (top && SetJournal::read(*top, name, &primary) == SetJournal::Reading::Whole &&
+            primary.version == 2 && primary.primary)
+            return mendSet(*folder, name, mark, primary, &self);
+    }
+    cannotFind(here, name, journal.others.front().absolute);
 }
 
 QByteArray baseOf(const QByteArray &path) {
     return path.sliced(path.lastIndexOf('/') + 1);
 }
 
-bool isFile(const QByteArray &path, dev_t device, ino_t inode) {
-    struct stat st;
-    return lstat(path.constData(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
-}
-
-QByteArray encoded(const std::vector<Step> &steps, const QList<QByteArray> &journals) {
-    QByteArray text = kHeader.toByteArray();
-    for (const QByteArray &journal : journals)
-        text += "J " + journal.toHex() + '\n';
-    for (const Step &s : steps)
-        text += "F " + s.target.toHex() + ' ' + s.temporary.toHex() + ' ' +
-                (s.backup.isEmpty() ? QByteArray("-") : s.backup.toHex()) + ' ' +
-                QByteArray::number(qulonglong(s.device)) + ' ' +
-                QByteArray::number(qulonglong(s.inode)) + '\n';
-    return text;
-}
-
-bool decoded(const QByteArray &text, std::vector<Step> &steps, QList<QByteArray> &journals) {
-    if (!text.startsWith(kHeader))
-        return false;
-    for (const QByteArray &line : text.sliced(kHeader.size()).split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 2 && fields[0] == "J") {
-            journals << QByteArray::fromHex(fields[1]);
-        } else if (fields.size() == 6 && fields[0] == "F") {
-            bool device = false, inode = false;
-            steps.push_back({QByteArray::fromHex(fields[1]), QByteArray::fromHex(fields[2]),
-                             fields[3] == "-" ? QByteArray() : QByteArray::fromHex(fields[3]),
-                             dev_t(fields[4].toULongLong(&device)),
-                             ino_t(fields[5].toULongLong(&inode))});
-            if (!device || !inode)
-                return false;
-        } else if (!line.isEmpty()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A set cut short goes back to its old files; one whose every file is in place keeps them.
-void putBack(const std::vector<Step> &steps) {
-    bool all = true;
-    for (const Step &s : steps)
-        all = all && isFile(s.target, s.device, s.inode);
-    for (const Step &s : steps) {
-        if (all) {
-            // Nothing to undo.
-        } else if (isFile(s.target, s.device, s.inode)) {
-            if (s.backup.isEmpty() || ::rename(s.backup.constData(), s.target.constData()) != 0)
-                unlink(s.target.constData());
-        } else if (isFile(s.temporary, s.device, s.inode)) {
-            unlink(s.temporary.constData());
-        }
-        if (!s.backup.isEmpty())
-            unlink(s.backup.constData());
-    }
-}
-
-// The old file kept under the backup's name: a second link where the file system has links,
-// else a copy.
-bool keep(const QByteArray &target, const QByteArray &backup) {
-    if (link(target.constData(), backup.constData()) == 0)
-        return true;
-    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != EXDEV)
-        return false;
-    QFile from(FileName::decode(target));
-    if (!from.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = from.readAll();
-    const int fd = open(backup.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    const bool written =
-        write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && fsync(fd) == 0;
-    close(fd);
-    if (!written)
-        unlink(backup.constData());
-    return written;
-}
-
-struct Journal {
-    QByteArray path;
-    int fd = -1;
+// A folder of a set being saved, its journal and the files renamed into it.
+struct Group {
+    Folder folder;
+    SetJournal journal;
+    QList<std::size_t> files;
 };
 
-void drop(std::vector<Journal> &journals) {
-    for (Journal &j : journals) {
-        unlink(j.path.constData());
-        close(j.fd);
-    }
-    journals.clear();
-}
-
-bool writeJournals(std::vector<Journal> &journals, const QByteArray &text) {
-    for (Journal &j : journals) {
-        j.fd = open(j.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (j.fd < 0 || flock(j.fd, LOCK_EX) != 0 ||
-            write(j.fd, text.constData(), size_t(text.size())) != text.size() || fsync(j.fd) != 0) {
-            const int saved = errno;
-            for (Journal &made : journals) {
-                if (made.fd >= 0) {
-                    unlink(made.path.constData());
-                    close(made.fd);
-                }
-            }
-            journals.clear();
-            errno = saved;
-            return false;
-        }
-    }
-    return true;
-}
-
-bool journalName(QByteArrayView name) {
-    return name.startsWith(".cuentas-") && name.endsWith(".set");
+void removeJournals(std::vector<Group> &groups, const QByteArray &name) {
+    // The primary last: while it is there, the others can be found from it.
+    for (std::size_t i = groups.size(); i-- > 0;)
+        groups[i].folder.remove(name);
 }
 
 } // namespace
@@ -172,90 +332,105 @@ bool SetRenames::run(std::vector<SaveFile::Pending> &files, QString *error) {
 }
 
 bool SetRenames::run(std::vector<SaveFile::Pending> &files, QString *error, const Rename &rename) {
-    // One rename is whole by itself.
+    // No file, or one rename, is whole by itself.
+    if (files.empty())
+        return true;
     if (files.size() == 1)
         return files.front().commit(error, rename);
     const QByteArray mark = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-    std::vector<Step> steps;
-    std::vector<Journal> journals;
-    QList<QByteArray> journalPaths;
-    for (const SaveFile::Pending &file : files) {
-        const QByteArray folder = realFolder(file.folder());
-        const SaveFile::Target &target = file.target();
-        Step step;
-        step.target = folder + '/' + target.base;
-        step.temporary = folder + '/' + baseOf(file.temporary());
-        if (target.existing)
-            step.backup = folder + '/' + SaveFile::hiddenPrefix(target.base) + mark + ".old";
-        struct stat st;
-        if (stat(file.temporary().constData(), &st) != 0)
-            return fail(error, SaveError::message(target.path, errno));
-        step.device = st.st_dev;
-        step.inode = st.st_ino;
-        steps.push_back(std::move(step));
-        const QByteArray journal = folder + "/.cuentas-" + mark + ".set";
-        if (!journalPaths.contains(journal)) {
-            journalPaths << journal;
-            journals.push_back({journal});
+    const QByteArray name = SetJournal::nameFor(mark);
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const SaveFile::Target &target = files[i].target();
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const Group &g) { return g.folder.id() == target.folder; });
+        if (group == groups.end()) {
+            std::optional<Folder> folder = Folder::open(realFolder(files[i].folder()));
+            if (!folder)
+                return fail(error, SaveError::message(target.path, errno));
+            groups.push_back({std::move(*folder), {}, {}});
+            group = std::prev(groups.end());
         }
+        group->journal.entries.append({target.base, target.existing.has_value(), {}, 0, 0});
+        group->files << i;
     }
-    if (!writeJournals(journals, encoded(steps, journalPaths)))
-        return fail(error, SaveError::message(files.front().target().path, errno));
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (!steps[i].backup.isEmpty() && !keep(steps[i].target, steps[i].backup)) {
-            const QString message = SaveError::message(files[i].target().path, errno);
-            putBack({steps.begin(), steps.begin() + std::ptrdiff_t(i)});
-            drop(journals);
-            return fail(error, message);
+    // Folders locked in one order, so that two sets over the same folders cannot wait on each
+    // other.
+    std::vector<Group *> byId;
+    for (Group &g : groups)
+        byId.push_back(&g);
+    std::sort(byId.begin(), byId.end(), [](const Group *a, const Group *b) {
+        return std::pair(a->folder.id().device, a->folder.id().inode) <
+               std::pair(b->folder.id().device, b->folder.id().inode);
+    });
+    for (Group *g : byId) {
+        if (!g->folder.lock(kWaitMs))
+            return fail(error, SaveError::busy(files[g->files.front()].target().path,
+                                               FileName::decode(g->folder.path())));
+    }
+
+    // The others' journals are unfinished until the primary is there, so that a kill before it
+    // leaves nothing that waits for it.
+    Group &top = groups.front();
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        top.journal.others.append(
+            {relativePath(top.folder.path(), groups[i].folder.path()), groups[i].folder.path()});
+        groups[i].journal.primary = false;
+        groups[i].journal.others.append(
+            {relativePath(groups[i].folder.path(), top.folder.path()), top.folder.path()});
+    }
+    const auto cannot = [&](std::size_t file) {
+        const int reason = errno;
+        const QString message = SaveError::message(files[file].target().path, reason);
+        for (const Group &g : groups)
+            goBack({&g.folder, g.journal}, mark);
+        removeJournals(groups, name);
+        return fail(error, message);
+    };
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        if (!groups[i].folder.create(name, groups[i].journal.lines()))
+            return cannot(groups[i].files.front());
+    }
+    if (!top.folder.create(name, top.journal.text()))
+        return cannot(0);
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        if (!groups[i].folder.append(name, "end\n"))
+            return cannot(groups[i].files.front());
+    }
+    // Each file's old one and its new one under second names, to put back or keep whichever
+    // the set needs, before anything is renamed.
+    for (const Group &g : groups) {
+        for (qsizetype k = 0; k < g.files.size(); ++k) {
+            const SetJournal::Entry &e = g.journal.entries[k];
+            const std::size_t file = g.files[k];
+            if ((e.keepsOld && !g.folder.keep(e.target, SetJournal::oldName(e.target, mark))) ||
+                !g.folder.keep(baseOf(files[file].temporary()),
+                               SetJournal::newName(e.target, mark)))
+                return cannot(file);
         }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!files[i].commit(error, rename)) {
-            putBack(steps);
-            drop(journals);
+            for (const Group &g : groups)
+                goBack({&g.folder, g.journal}, mark);
+            removeJournals(groups, name);
             return false;
         }
     }
-    for (const Step &s : steps) {
-        if (!s.backup.isEmpty())
-            unlink(s.backup.constData());
-    }
-    drop(journals);
+    top.folder.append(name, "done\n");
+    for (std::size_t i = groups.size(); i-- > 0;)
+        goForward({&groups[i].folder, groups[i].journal}, mark);
+    removeJournals(groups, name);
     return true;
 }
 
-void SetRenames::mend(const QByteArray &folder) {
-    DIR *dir = opendir(folder.constData());
-    if (!dir)
+void SetRenames::mend(const QByteArray &path) {
+    std::optional<Folder> here = Folder::open(realFolder(path));
+    if (!here || !here->lock(kNoWait))
         return;
-    QList<QByteArray> found;
-    while (const dirent *entry = readdir(dir)) {
-        if (journalName(entry->d_name))
-            found << folder + '/' + entry->d_name;
-    }
-    closedir(dir);
-    for (const QByteArray &path : found) {
-        const int fd = open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st;
-        // A set still being saved holds its journal locked.
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
-            st.st_size <= kMaxJournal && flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            QByteArray text(qsizetype(st.st_size), Qt::Uninitialized);
-            std::vector<Step> steps;
-            QList<QByteArray> journals;
-            if (pread(fd, text.data(), size_t(text.size()), 0) == text.size() &&
-                decoded(text, steps, journals)) {
-                putBack(steps);
-                for (const QByteArray &journal : journals) {
-                    if (journalName(baseOf(journal)))
-                        unlink(journal.constData());
-                }
-                unlink(path.constData());
-            }
-        }
-        close(fd);
+    for (const QByteArray &name : here->names()) {
+        if (const std::optional<QByteArray> mark = SetJournal::markOf(name))
+            mendJournal(*here, name, *mark);
     }
 }
 

@@ -1,0 +1,248 @@
+#include "report/io/Folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+namespace cuentas {
+
+namespace {
+
+bool writeAll(int fd, QByteArrayView data) {
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+std::optional<QByteArray> readAll(int fd, qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < size) {
+        const ssize_t n = pread(fd, bytes.data() + done, size_t(size - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return std::nullopt;
+        done += n;
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::optional<Folder> Folder::open(const QByteArray &path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        close(fd);
+        return std::nullopt;
+    }
+    return Folder(path, fd, {st.st_dev, st.st_ino});
+}
+
+Folder::Folder(QByteArray path, int fd, SaveFile::FileId id)
+    : m_path(std::move(path))
+    , m_fd(fd)
+    , m_id(id) {}
+
+Folder::Folder(Folder &&other) noexcept
+    : m_path(std::move(other.m_path))
+    , m_fd(std::exchange(other.m_fd, -1))
+    , m_lock(std::exchange(other.m_lock, -1))
+    , m_id(other.m_id)
+    , m_held(std::exchange(other.m_held, {})) {}
+
+Folder::~Folder() {
+    for (const auto &held : std::as_const(m_held))
+        close(held.second);
+    if (m_lock >= 0)
+        close(m_lock);
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+bool Folder::entryName(const QByteArray &name) {
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
+           !name.contains('\0');
+}
+
+bool Folder::lock(int waitMs) {
+    if (m_lock >= 0)
+        return true;
+    // A descriptor of its own: the lock goes with it, whatever else the folder's holds.
+    const int fd = openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // A file system that locks no folders leaves saves as they were without the lock.
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            break;
+        if (std::chrono::steady_clock::now() >= until) {
+            close(fd);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    m_lock = fd;
+    return true;
+}
+
+QList<QByteArray> Folder::names() const {
+    QList<QByteArray> out;
+    const int fd = openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = fd < 0 ? nullptr : fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            close(fd);
+        return out;
+    }
+    while (const dirent *entry = readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (entryName(name))
+            out << name;
+    }
+    closedir(dir);
+    return out;
+}
+
+int Folder::openEntry(const QByteArray &name, int flags) const {
+    if (!entryName(name))
+        return -1;
+    return openat(m_fd, name.constData(), flags | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+bool Folder::exists(const QByteArray &name) const {
+    struct stat st;
+    return entryName(name) && fstatat(m_fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool Folder::ownFile(const QByteArray &name) const {
+    struct stat st;
+    return entryName(name) && fstatat(m_fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(st.st_mode) && st.st_uid == geteuid();
+}
+
+std::optional<SaveFile::FileId> Folder::idOf(const QByteArray &name) const {
+    struct stat st;
+    if (!ownFile(name) || fstatat(m_fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return SaveFile::FileId{st.st_dev, st.st_ino};
+}
+
+bool Folder::sameFile(const QByteArray &a, const QByteArray &b) const {
+    struct stat sa, sb;
+    if (!ownFile(a) || !ownFile(b) || fstatat(m_fd, a.constData(), &sa, AT_SYMLINK_NOFOLLOW) != 0 ||
+        fstatat(m_fd, b.constData(), &sb, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    if (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino)
+        return true;
+    if (sa.st_nlink != 1 || sb.st_nlink != 1 || sa.st_size != sb.st_size)
+        return false;
+    std::optional<QByteArray> bytes[2];
+    for (int i = 0; i < 2; ++i) {
+        const int fd = openEntry(i == 0 ? a : b, O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        bytes[i] = readAll(fd, qsizetype(sa.st_size));
+        close(fd);
+    }
+    return bytes[0] && bytes[1] && *bytes[0] == *bytes[1] && SaveFile::savedBytes(*bytes[0]);
+}
+
+bool Folder::keep(const QByteArray &name, const QByteArray &second) const {
+    if (!entryName(name) || !entryName(second))
+        return false;
+    if (linkat(m_fd, name.constData(), m_fd, second.constData(), 0) == 0)
+        return true;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != EXDEV)
+        return false;
+    const int from = openEntry(name, O_RDONLY | O_NONBLOCK);
+    struct stat st;
+    if (from < 0 || fstat(from, &st) != 0) {
+        const int saved = errno;
+        if (from >= 0)
+            close(from);
+        errno = saved;
+        return false;
+    }
+    const std::optional<QByteArray> bytes = readAll(from, qsizetype(st.st_size));
+    close(from);
+    const int to = bytes ? openEntry(second, O_WRONLY | O_CREAT | O_EXCL) : -1;
+    if (to < 0)
+        return false;
+    const bool written = writeAll(to, *bytes) && fsync(to) == 0;
+    const int saved = errno;
+    close(to);
+    if (!written)
+        unlinkat(m_fd, second.constData(), 0);
+    errno = saved;
+    return written;
+}
+
+bool Folder::rename(const QByteArray &from, const QByteArray &to) const {
+    return entryName(from) && entryName(to) &&
+           renameat(m_fd, from.constData(), m_fd, to.constData()) == 0;
+}
+
+bool Folder::remove(const QByteArray &name) const {
+    return entryName(name) && unlinkat(m_fd, name.constData(), 0) == 0;
+}
+
+std::optional<QByteArray> Folder::takeOwnFile(const QByteArray &name, qsizetype limit) {
+    const int fd = openEntry(name, O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st;
+    std::optional<QByteArray> bytes;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+        st.st_size <= limit && flock(fd, LOCK_EX | LOCK_NB) == 0)
+        bytes = readAll(fd, qsizetype(st.st_size));
+    if (bytes)
+        m_held.append({name, fd});
+    else
+        close(fd);
+    return bytes;
+}
+
+bool Folder::create(const QByteArray &name, const QByteArray &text) {
+    const int fd = openEntry(name, O_WRONLY | O_CREAT | O_EXCL);
+    if (fd < 0)
+        return false;
+    if (flock(fd, LOCK_EX) != 0 || !writeAll(fd, text) || fsync(fd) != 0) {
+        const int saved = errno;
+        unlinkat(m_fd, name.constData(), 0);
+        close(fd);
+        errno = saved;
+        return false;
+    }
+    m_held.append({name, fd});
+    return true;
+}
+
+bool Folder::append(const QByteArray &name, const QByteArray &text) const {
+    for (const auto &held : m_held) {
+        if (held.first == name)
+            return lseek(held.second, 0, SEEK_END) >= 0 && writeAll(held.second, text) &&
+                   fsync(held.second) == 0;
+    }
+    return false;
+}
+
+} // namespace cuentas
