@@ -63,7 +63,7 @@ Document largestAccepted() {
     const std::vector<Problem> row(3, Problem{2147483647, 2});
     const SheetProblems sheet{{row, row, row, row, row}};
     Document doc;
-    doc.series = Series{"mas-3-cifras", 7u, {}};
+    doc.series = Series{{"mas-3-cifras", {}, 7u}, {}};
     // What the pages leave of the largest size goes to the font names: each page and its sheet
     // take perPage bytes with names of no characters, and a character more in every name takes
     // itemsPerPage bytes more a page.

@@ -51,7 +51,7 @@ public:
         std::optional<std::uint32_t> semilla;
         if (flags & 0x40)
             semilla = number();
-        doc.series = Series{kind, semilla, {}};
+        doc.series = Series{{kind, {}, semilla}, {}};
         const WorksheetKind *known = findWorksheetKind(kind);
         const bool shown = known && (flags & 0x20);
         const int sheets = 1 + (flags >> 3) % 4;

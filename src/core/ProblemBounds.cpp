@@ -71,12 +71,12 @@ ProblemBounds ProblemBounds::of(const DivisionChoices &choices) {
 }
 
 std::optional<ProblemBounds> ProblemBounds::of(const Series &series) {
-    if (series.choices) {
-        if (!DesignedDraw(*series.choices).possible())
+    if (series.request.choices) {
+        if (!DesignedDraw(*series.request.choices).possible())
             return std::nullopt;
-        return of(*series.choices);
+        return of(*series.request.choices);
     }
-    const WorksheetKind *kind = findWorksheetKind(series.kind);
+    const WorksheetKind *kind = findWorksheetKind(series.request.kind);
     if (!kind)
         return std::nullopt;
     return of(*kind);

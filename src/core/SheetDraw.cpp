@@ -31,18 +31,18 @@ std::vector<SheetProblems> SheetDraw::draw(std::optional<std::uint32_t> semilla)
 
 Series drawSheets(const WorksheetRequest &request, const std::vector<Pupil> &pupils) {
     SheetDraw sheets(sheetSettings(request));
-    Series series{request.kind, request.semilla, {}, request.choices};
+    Series series{request, {}};
     if (pupils.empty()) {
         series.sheets = sheets.draw(request.semilla);
         return series;
     }
     const std::uint32_t serie = request.semilla ? *request.semilla : sheets.nueva_serie();
-    series.semilla = serie;
+    series.request.semilla = serie;
     for (std::size_t place = 0; place < pupils.size(); ++place) {
         const std::uint32_t semilla = pupilSeries(serie, static_cast<int>(place));
         for (SheetProblems &sheet : sheets.draw(semilla)) {
             series.sheets.push_back(std::move(sheet));
-            series.pupils.push_back({pupils[place].name, semilla});
+            series.pupils.push_back({pupils[place].name, semilla, static_cast<int>(place)});
         }
     }
     return series;

@@ -26,19 +26,20 @@ std::optional<KeySettings> AnswerKey::checked(const Document &sheets, DivisionSt
         return refuse(QStringLiteral("Estas páginas no guardan las cuentas que muestran (son de "
                                      "una versión anterior del programa, o no son hojas de "
                                      "cuentas): no hay cuentas que resolver."));
-    const std::optional<DivisionChoices> &choices = sheets.series->choices;
+    const std::optional<DivisionChoices> &choices = sheets.series->request.choices;
     // A page file's choice is checked against the format's limits, not for a division.
     if (choices && !DesignedDraw(*choices).possible())
         return refuse(QStringLiteral("Las páginas guardan una elección de divisiones a medida "
                                      "que no da ninguna: no se puede hacer su solucionario."));
-    const WorksheetKind *kind = findWorksheetKind(sheets.series->kind);
+    const WorksheetKind *kind = findWorksheetKind(sheets.series->request.kind);
     if (!kind && !choices)
         return refuse(QStringLiteral("Las páginas son de un tipo de hoja que este programa no "
                                      "conoce («%1»): no se puede hacer su solucionario.")
-                          .arg(QString::fromStdString(sheets.series->kind)));
+                          .arg(QString::fromStdString(sheets.series->request.kind)));
     // A designed sheet's problems are checked against the file's own choice.
-    const KeySettings settings = choices ? KeySettings::of(*choices, sheets.series->semilla, style)
-                                         : KeySettings::of(*kind, sheets.series->semilla, style);
+    const KeySettings settings =
+        choices ? KeySettings::of(*choices, sheets.series->request.semilla, style)
+                : KeySettings::of(*kind, sheets.series->request.semilla, style);
     const std::optional<ProblemBounds> bounds = ProblemBounds::of(*sheets.series);
     if (!bounds)
         return refuse(QStringLiteral("Las páginas no dicen dentro de qué límites se sacaron sus "

@@ -40,9 +40,10 @@ QString PupilStatus::ofClass(const Document &document) {
     if (count == 0)
         return QString();
     const QString pupils = classSize(count);
-    return document.series->semilla
-               ? QStringLiteral("Serie %1 \u00B7 %2").arg(*document.series->semilla).arg(pupils)
-               : pupils;
+    return document.series->request.semilla ? QStringLiteral("Serie %1 \u00B7 %2")
+                                                  .arg(*document.series->request.semilla)
+                                                  .arg(pupils)
+                                            : pupils;
 }
 
 } // namespace cuentas

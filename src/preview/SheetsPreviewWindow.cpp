@@ -117,7 +117,7 @@ void SheetsPreviewWindow::showSheets(Document document) {
 
 void SheetsPreviewWindow::describeSheets() {
     const Document &shown = document();
-    m_seriesField->setSeries(shown.series ? shown.series->semilla : std::nullopt);
+    m_seriesField->setSeries(shown.series ? shown.series->request.semilla : std::nullopt);
     QString settings;
     if (m_job) {
         const SheetSettings &s = m_job->settings();
@@ -188,8 +188,8 @@ void SheetsPreviewWindow::showClass(std::vector<Pupil> pupils) {
     if (!m_job || pupils.empty())
         return;
     // The class takes the series of the sheets shown, so that it is made again from it.
-    showSheets(m_job->generateClass(std::move(pupils),
-                                    document().series ? document().series->semilla : std::nullopt));
+    showSheets(m_job->generateClass(
+        std::move(pupils), document().series ? document().series->request.semilla : std::nullopt));
 }
 
 void SheetsPreviewWindow::forClass() {
@@ -273,8 +273,8 @@ void SheetsPreviewWindow::practise() {
         m_practiceWindow->resize(size());
     }
     // "Otra vez" draws more of the same kind; a designed sheet's, of its own choice.
-    if (shown.series->choices)
-        m_practiceWindow->setDesignedChoice(shown.series->choices);
+    if (shown.series->request.choices)
+        m_practiceWindow->setDesignedChoice(shown.series->request.choices);
     // Written as the solucionario shown writes it; the sheet practised is here, to print with
     // its solucionario.
     const DivisionStyle style = m_keyWindow ? m_keyWindow->style() : DivisionStyle::ConResta;
@@ -285,7 +285,7 @@ void SheetsPreviewWindow::practise() {
             raise();
             activateWindow();
         },
-        shown.series->kind);
+        shown.series->request.kind);
     m_practiceWindow->show();
     m_practiceWindow->raise();
     m_practiceWindow->activateWindow();

@@ -129,11 +129,11 @@ void WorksheetWindow::addNotes() {
 }
 
 void WorksheetWindow::showSeries(const Document &sheets) {
-    const bool known = sheets.series && sheets.series->semilla;
+    const bool known = sheets.series && sheets.series->request.semilla;
     const QString ofClass = PupilStatus::ofClass(sheets);
     m_series->setText(!ofClass.isEmpty() ? ofClass
-                      : known            ? QStringLiteral("Serie %1").arg(*sheets.series->semilla)
-                                         : QString());
+                      : known ? QStringLiteral("Serie %1").arg(*sheets.series->request.semilla)
+                              : QString());
     m_series->setVisible(known || !ofClass.isEmpty());
     namePages(sheets);
     pageShown(currentPage());

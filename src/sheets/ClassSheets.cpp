@@ -14,7 +14,8 @@ std::vector<Document> ClassSheets::byPupil(const Document &sheets) {
     const PupilRuns runs(series.pupils, std::size_t(sheets.pages.size()));
     if (!runs.isClass())
         return {sheets};
-    const int keyPages = series.choices ? designedKeyPages(DesignedDraw(*series.choices)) : 1;
+    const int keyPages =
+        series.request.choices ? designedKeyPages(DesignedDraw(*series.request.choices)) : 1;
     std::vector<Document> out;
     for (const PupilRun &run : runs.runs()) {
         const auto first = std::ptrdiff_t(run.first);
@@ -23,11 +24,10 @@ std::vector<Document> ClassSheets::byPupil(const Document &sheets) {
         own.title = sheets.title;
         own.paper = sheets.paper;
         own.pages = sheets.pages.sliced(qsizetype(first), qsizetype(run.count));
-        own.series = Series{series.kind,
-                            series.semilla,
+        own.series = Series{series.request,
                             {series.sheets.begin() + first, series.sheets.begin() + end},
-                            series.choices,
-                            {series.pupils.begin() + first, series.pupils.begin() + end}};
+                            {series.pupils.begin() + first, series.pupils.begin() + end},
+                            series.pageKept};
         const int count = int(run.count);
         for (int k = 0; k < count; ++k) {
             for (PageItem &item : own.pages[k].items) {

@@ -1,7 +1,7 @@
 #include "sheets/RedrawnSheets.h"
 
 #include "core/ClassList.h"
-#include "core/PupilSeries.h"
+#include "core/PupilRuns.h"
 #include "core/RowCycle.h"
 #include "core/SheetSettings.h"
 #include "sheets/SheetJob.h"
@@ -11,6 +11,10 @@
 namespace cuentas {
 
 namespace {
+
+// Pages kept by an earlier version keep no request but their kind, series and choice: the rest
+// is what their first sheet shows, read here and nowhere else.
+namespace earlier {
 
 // The rows the first sheet fills before its first blank one.
 int filledRows(const std::vector<SheetProblems> &sheets) {
@@ -57,40 +61,25 @@ void lineOf(const QList<Page> &pages, PageRequest &page) {
     }
 }
 
-// A class's pupils, one for each run of sheets with the same pupil, and that run's length.
-std::vector<Pupil> classOf(const std::vector<SheetPupil> &pupils, int *sheetsEach) {
-    std::vector<Pupil> out;
-    *sheetsEach = 0;
-    for (std::size_t k = 0; k < pupils.size(); ++k) {
-        if (k == 0 || !(pupils[k] == pupils[k - 1]))
-            out.push_back({pupils[k].name, 0});
-        if (out.size() == 1)
-            ++*sheetsEach;
-    }
-    return out;
+// The page part the sheets were made with: the sheets a pupil, the shortest zone that fills as
+// many rows as the first sheet, the solutions and the pupil's line as shown.
+PageRequest page(const Document &sheets, const PupilRuns &runs, Sheet sheet) {
+    const Series &series = *sheets.series;
+    PageRequest page;
+    page.n_paginas = runs.isClass() ? int(runs.runs().front().count) : int(series.sheets.size());
+    page.largo_zona = RowCycle(sheet).zoneFor(filledRows(series.sheets));
+    page.soluciones = showsSolutions(sheets.pages);
+    lineOf(sheets.pages, page);
+    return page;
 }
 
-// The place in the class of the pupil whose series this is; none when no place gives it.
-std::optional<int> placeOf(std::uint32_t classSeries, std::uint32_t pupil) {
-    for (int place = 0; place < ClassList::kMaxPupils; ++place) {
-        if (pupilSeries(classSeries, place) == pupil)
-            return place;
-    }
-    return std::nullopt;
-}
+} // namespace earlier
 
-// The sheets of a request through the job that makes every sheet, with the zone that fills as
-// many rows as the first sheet kept, the shortest one. A lone pupil at a place other than the
-// first is one pupil's own sheets, saved apart from the class.
-Document draw(WorksheetRequest request, int filas, const std::vector<Pupil> &pupils,
-              const std::vector<SheetProblems> *stored, int place) {
-    SheetSettings settings = sheetSettings(request);
-    settings.request.page.largo_zona = RowCycle(settings.sheet).zoneFor(filas);
-    SheetJob job(settings, pupils);
-    job.setStored(stored);
-    if (place > 0)
-        return job.generatePupil(pupils.front(), *request.semilla, place);
-    return job.generate(request.semilla);
+std::vector<Pupil> pupilsOf(const PupilRuns &runs) {
+    std::vector<Pupil> pupils;
+    for (const PupilRun &run : runs.runs())
+        pupils.push_back({run.pupil.name, 0});
+    return pupils;
 }
 
 } // namespace
@@ -99,32 +88,32 @@ std::optional<Document> RedrawnSheets::of(const Document &sheets) {
     if (!sheets.series)
         return std::nullopt;
     const Series &series = *sheets.series;
-    int sheetsEach = int(series.sheets.size());
-    std::vector<Pupil> pupils;
-    int place = 0;
-    if (!series.pupils.empty()) {
-        // A class is always drawn from its series.
-        if (series.pupils.size() != series.sheets.size() || !series.semilla)
-            return std::nullopt;
-        pupils = classOf(series.pupils, &sheetsEach);
-        // A pupil's series that no place gives is drawn at the first, and differs there.
-        if (pupils.size() == 1)
-            place = placeOf(*series.semilla, series.pupils.front().semilla).value_or(0);
-    }
-    WorksheetRequest request;
-    request.kind = series.kind;
-    request.page.n_paginas = sheetsEach;
-    request.page.soluciones = showsSolutions(sheets.pages);
-    lineOf(sheets.pages, request.page);
-    request.semilla = series.semilla;
-    request.choices = series.choices;
+    const PupilRuns runs(series);
+    // A class is always drawn from its series.
+    if ((!series.pupils.empty() && !runs.isClass()) || (runs.isClass() && !series.request.semilla))
+        return std::nullopt;
     try {
+        SheetSettings settings = sheetSettings(series.request);
+        if (!series.pageKept)
+            settings.request.page = earlier::page(sheets, runs, settings.sheet);
+        SheetJob job(settings, pupilsOf(runs));
         // A draw that went on from an earlier one has no series to start from, and an earlier
         // version drew otherwise from the same series: their problems are laid out again as
         // they are kept, and checked against the kind's bounds elsewhere.
-        const bool stored = !series.semilla || sheets.earlierLayout;
-        return draw(request, filledRows(series.sheets), pupils, stored ? &series.sheets : nullptr,
-                    place);
+        if (!series.request.semilla || !series.pageKept) {
+            Document laid = job.layOut(series);
+            // What those pages keep of their request is all that can be compared.
+            laid.series->request.page = series.request.page;
+            laid.series->pageKept = series.pageKept;
+            return laid;
+        }
+        // A lone pupil at a place other than the first is one pupil's own sheets, saved apart
+        // from the class.
+        if (runs.pupilCount() == 1) {
+            const SheetPupil &pupil = series.pupils.front();
+            return job.generatePupil({pupil.name, 0}, *series.request.semilla, pupil.place);
+        }
+        return job.generate(series.request.semilla);
     } catch (const std::invalid_argument &) {
         return std::nullopt;
     }

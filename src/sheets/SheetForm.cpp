@@ -127,8 +127,8 @@ Document SheetForm::layOut(const std::vector<SheetProblems> &problems,
             *keyPage += k * m_keyPages;
         document.pages[k].items.append(SheetFoot::item(k + 1, sheets, semilla, keyPage));
     }
-    document.series =
-        Series{m_settings.request.kind, semilla, m_cycle.problemas(), m_settings.request.choices};
+    document.series = Series{m_settings.request, m_cycle.problemas()};
+    document.series->request.semilla = semilla;
     return document;
 }
 

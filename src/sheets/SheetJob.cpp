@@ -1,5 +1,6 @@
 #include "sheets/SheetJob.h"
 
+#include "core/PupilRuns.h"
 #include "core/PupilSeries.h"
 #include "report/Fonts.h"
 #include "report/ThreadCount.h"
@@ -34,10 +35,6 @@ std::uint32_t SheetJob::nueva_serie() {
     return m_draw.nueva_serie();
 }
 
-void SheetJob::setStored(const std::vector<SheetProblems> *stored) {
-    m_stored = stored;
-}
-
 Document SheetJob::generate(std::optional<std::uint32_t> serie) {
     return run(m_pupils, serie);
 }
@@ -50,7 +47,7 @@ Document SheetJob::generateClass(std::vector<Pupil> pupils, std::optional<std::u
 
 Document SheetJob::run(const std::vector<Pupil> &pupils, std::optional<std::uint32_t> serie) {
     if (pupils.empty())
-        return m_form->layOut(m_stored ? *m_stored : m_draw.draw(serie), serie);
+        return m_form->layOut(m_draw.draw(serie), serie);
     return classSheets(pupils, serie ? *serie : nueva_serie());
 }
 
@@ -61,21 +58,41 @@ Document SheetJob::generatePupil(const Pupil &pupil, std::uint32_t serie, int pl
 Document SheetJob::classSheets(const std::vector<Pupil> &pupils, std::uint32_t serie,
                                int firstPlace) {
     // Every pupil's problems first, one after another on the job's stream, which is left where
-    // the last pupil's draw leaves it. How many sheets each pupil has says where the pupil's
-    // pages start in the class's key, which holds every pupil's in the list's order.
+    // the last pupil's draw leaves it.
     std::vector<PupilSheets> drawn(pupils.size());
-    int sheetsBefore = 0;
     for (std::size_t place = 0; place < pupils.size(); ++place) {
-        PupilSheets &pupil = drawn[place];
-        pupil.semilla = pupilSeries(serie, firstPlace + static_cast<int>(place));
-        pupil.problems = m_draw.draw(pupil.semilla);
-        pupil.run = {QString::fromStdString(pupils[place].name),
+        const int at = firstPlace + static_cast<int>(place);
+        drawn[place].pupil = {pupils[place].name, pupilSeries(serie, at), at};
+        drawn[place].problems = m_draw.draw(drawn[place].pupil.semilla);
+    }
+    return classOf(std::move(drawn), serie);
+}
+
+Document SheetJob::layOut(const Series &series) {
+    const PupilRuns runs(series);
+    if (!runs.isClass())
+        return m_form->layOut(series.sheets, series.request.semilla);
+    std::vector<PupilSheets> kept;
+    for (const PupilRun &run : runs.runs()) {
+        const auto first = series.sheets.begin() + std::ptrdiff_t(run.first);
+        kept.push_back({run.pupil, {first, first + std::ptrdiff_t(run.count)}, {}});
+    }
+    return classOf(std::move(kept), series.request.semilla);
+}
+
+Document SheetJob::classOf(std::vector<PupilSheets> pupils, std::optional<std::uint32_t> serie) {
+    // How many sheets each pupil has says where the pupil's pages start in the class's key,
+    // which holds every pupil's in the list's order.
+    int sheetsBefore = 0;
+    for (PupilSheets &pupil : pupils) {
+        pupil.run = {QString::fromStdString(pupil.pupil.name),
                      sheetsBefore * m_form->keyPages() + 1};
         sheetsBefore += static_cast<int>(pupil.problems.size());
     }
-    std::vector<Document> own = layOut(drawn);
+    std::vector<Document> own = layOut(pupils);
     Document whole;
-    Series series{settings().request.kind, serie, {}, settings().request.choices};
+    Series series{settings().request, {}};
+    series.request.semilla = serie;
     for (std::size_t place = 0; place < pupils.size(); ++place) {
         Document &mine = own[place];
         whole.title = mine.title;
@@ -83,7 +100,7 @@ Document SheetJob::classSheets(const std::vector<Pupil> &pupils, std::uint32_t s
         whole.pages.append(mine.pages);
         for (SheetProblems &sheet : mine.series->sheets) {
             series.sheets.push_back(std::move(sheet));
-            series.pupils.push_back({pupils[place].name, drawn[place].semilla});
+            series.pupils.push_back(pupils[place].pupil);
         }
     }
     whole.series = std::move(series);
@@ -102,7 +119,7 @@ std::vector<Document> SheetJob::layOut(const std::vector<PupilSheets> &pupils) {
     const auto share = [&](std::size_t t, SheetForm &form) {
         for (std::size_t place = t * count / threads; place < (t + 1) * count / threads; ++place)
             own[place] =
-                form.layOut(pupils[place].problems, pupils[place].semilla, pupils[place].run);
+                form.layOut(pupils[place].problems, pupils[place].pupil.semilla, pupils[place].run);
     };
     if (threads < 2) {
         share(0, *m_form);

@@ -54,14 +54,14 @@ public:
     Document generatePupil(const Pupil &pupil, std::uint32_t serie, int place);
     // A series for a new draw, taken from the sheet's stream where its last run left it.
     std::uint32_t nueva_serie();
-    // From now on the runs lay these problems out again, one entry a sheet of the whole run,
-    // instead of drawing; they must outlive the job.
-    void setStored(const std::vector<SheetProblems> *stored);
+    // The pages of a series drawn before, its problems laid out again as it keeps them: a
+    // class's pupils each with their name and the first of their pages in the class's key.
+    Document layOut(const Series &series);
 
 private:
     // One pupil's sheets as drawn, before they are laid out.
     struct PupilSheets {
-        std::uint32_t semilla = 0;
+        SheetPupil pupil;
         std::vector<SheetProblems> problems;
         SheetRun run;
     };
@@ -69,13 +69,14 @@ private:
     Document run(const std::vector<Pupil> &pupils, std::optional<std::uint32_t> serie);
     // firstPlace: the place in the class of the first of these pupils.
     Document classSheets(const std::vector<Pupil> &pupils, std::uint32_t serie, int firstPlace = 0);
+    // The class's document of each pupil's sheets, in the list's order.
+    Document classOf(std::vector<PupilSheets> pupils, std::optional<std::uint32_t> serie);
     // Each pupil's own pages, on several threads for a large class.
     std::vector<Document> layOut(const std::vector<PupilSheets> &pupils);
 
     SheetDraw m_draw;
     std::unique_ptr<SheetForm> m_form;
     std::vector<Pupil> m_pupils;
-    const std::vector<SheetProblems> *m_stored = nullptr;
 };
 
 } // namespace cuentas

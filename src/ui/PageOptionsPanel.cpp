@@ -53,7 +53,7 @@ void PageOptionsPanel::load() {
     // Only what the fields could hold: a file edited by hand falls back to the first start's.
     bool ok = false;
     const int length = settings.value(group + QStringLiteral("largo"), kLargoZonaA4).toInt(&ok);
-    if (ok && length >= -990 && length <= 9990 && length % 10 == 0)
+    if (ok && length >= kMinLargoMm * 10 && length <= kMaxLargoMm * 10 && length % 10 == 0)
         m_largo_zona = length;
     if (!settings.value(group + QStringLiteral("soluciones"), true).toBool())
         m_widgets.withoutSolutions->setChecked(true);

@@ -335,13 +335,13 @@ void tst_ClassCli::decimalClass() {
     QVERIFY(document);
     QCOMPARE(pupilNames(*document), (QStringList{QStringLiteral("Ana"), QStringLiteral("Ana"),
                                                  QStringLiteral("Luis"), QStringLiteral("Luis")}));
-    QVERIFY(document->series->choices);
-    QCOMPARE(document->series->choices->decimales_cociente, 2);
+    QVERIFY(document->series->request.choices);
+    QCOMPARE(document->series->request.choices->decimales_cociente, 2);
     for (const SheetProblems &sheet : document->series->sheets) {
         for (const std::vector<Problem> &row : sheet.rows) {
             for (const Problem &problem : row) {
                 QCOMPARE(int(problem.decimales_dividendo), 1);
-                QVERIFY(obeys(*document->series->choices, problem));
+                QVERIFY(obeys(*document->series->request.choices, problem));
             }
         }
     }

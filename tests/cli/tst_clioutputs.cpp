@@ -143,7 +143,7 @@ private slots:
         QVERIFY(QFile::copy(m_pages, path("in.cuentas")));
         Document withoutSeries = SampleDocument::make(1);
         Document withoutPages;
-        withoutPages.series = Series{"1-cifra", 7u, {}};
+        withoutPages.series = Series{{"1-cifra", {}, 7u}, {}};
         for (const auto &[name, doc] : {std::pair{"viejo.cuentas", withoutSeries},
                                         std::pair{"vacio.cuentas", withoutPages}}) {
             QFile file(path(name));

@@ -53,7 +53,7 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         Document doc = SampleDocument::make(1);
-        doc.series = Series{kHostile.toStdString(), 7u, {{}}};
+        doc.series = Series{{kHostile.toStdString(), {1}, 7u}, {{}}};
         QFile file(dir.filePath(QStringLiteral("hostil.cuentas")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(PageFile::toBytes(doc));

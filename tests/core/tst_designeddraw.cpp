@@ -614,7 +614,7 @@ void tst_DesignedDraw::repeatNotice() {
 // A stored designed sheet is checked against its own choice, in the columns of its sheet.
 void tst_DesignedDraw::boundsOfADesignedSeries() {
     const DivisionChoices entre7 = listed({{7, 7}}, {4, 4}, Restos::Exactas);
-    const auto bounds = ProblemBounds::of(Series{"a-medida", 5u, {}, entre7});
+    const auto bounds = ProblemBounds::of(Series{{"a-medida", {}, 5u, entre7}, {}});
     QVERIFY(bounds);
     QCOMPARE(bounds->columns(), 3);
     for (int column = 0; column < 3; ++column)
@@ -624,9 +624,9 @@ void tst_DesignedDraw::boundsOfADesignedSeries() {
     QVERIFY(!bounds->holds(0, {707, 7}));  // three figures
     QVERIFY(!bounds->holds(0, {8008, 8})); // another divisor
     const DivisionChoices wide = byFigures(5, {9, 9}, Restos::Exactas, true);
-    QCOMPARE(ProblemBounds::of(Series{"a-medida", 5u, {}, wide})->columns(), 2);
+    QCOMPARE(ProblemBounds::of(Series{{"a-medida", {}, 5u, wide}, {}})->columns(), 2);
     QVERIFY(!ProblemBounds::of(
-        Series{"a-medida", 5u, {}, listed({{11, 11}}, {1, 1}, Restos::Mezcladas)}));
+        Series{{"a-medida", {}, 5u, listed({{11, 11}}, {1, 1}, Restos::Mezcladas)}, {}}));
 }
 
 namespace {

@@ -50,8 +50,8 @@ private slots:
     }
 
     void ofASeries() {
-        QVERIFY(!ProblemBounds::of(Series{"no-such-kind", 1, {}}));
-        const auto bounds = ProblemBounds::of(Series{"3-cifras", 1, {}});
+        QVERIFY(!ProblemBounds::of(Series{{"no-such-kind", {}, 1u}, {}}));
+        const auto bounds = ProblemBounds::of(Series{{"3-cifras", {}, 1u}, {}});
         QVERIFY(bounds);
         QCOMPARE(bounds->columns(), 2);
     }

@@ -1,3 +1,4 @@
+#include "core/SheetDraw.h"
 #include "key/AnswerKey.h"
 #include "report/io/DocumentFiles.h"
 #include "report/io/PageFile.h"
@@ -121,19 +122,19 @@ private slots:
         QTest::newRow("an exact kind kept as another")
             << Tamper([] {
                    Document d = sheets("inicio-2");
-                   d.series->kind = "2-cifras";
+                   d.series->request.kind = "2-cifras";
                    return d;
                })
             << no + QStringLiteral("la cuenta 90 : 18 de la hoja 1, fila 1, columna 1 se sale de "
                                    "los límites de «Divisiones por 2 cifras».");
         QTest::newRow("another series") << Tamper([] {
             Document d = sheets("2-cifras");
-            d.series->semilla = 48214;
+            d.series->request.semilla = 48214;
             return d;
         }) << sheet1;
         QTest::newRow("no series") << Tamper([] {
             Document d = sheets("2-cifras");
-            d.series->semilla.reset();
+            d.series->request.semilla.reset();
             return d;
         }) << sheet1;
         QTest::newRow("an extra item on the last sheet") << Tamper([] {
@@ -234,11 +235,9 @@ private slots:
                                            "dispone hoy."));
         // Today's draw of its series is another: the key is of the file's own problems.
         if (change == QStringLiteral("drawn otherwise")) {
-            Document drawnNow = *old;
-            drawnNow.earlierLayout = false;
-            const std::optional<Document> now = RedrawnSheets::of(drawnNow);
-            QVERIFY(now);
-            QVERIFY(!(now->series->sheets == old->series->sheets));
+            WorksheetRequest request = old->series->request;
+            request.page.n_paginas = int(old->series->sheets.size());
+            QVERIFY(!(drawSheets(request).sheets == old->series->sheets));
         }
     }
 };

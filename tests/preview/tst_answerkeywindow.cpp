@@ -165,7 +165,8 @@ private slots:
         QCOMPARE(window->answerKeyWindow(), key);
         QVERIFY(key->document() != before);
         QCOMPARE(key->document(), keyOf(window->document(), DivisionStyle::SinResta));
-        const QString serie = QStringLiteral("Serie %1").arg(*window->document().series->semilla);
+        const QString serie =
+            QStringLiteral("Serie %1").arg(*window->document().series->request.semilla);
         QCOMPARE(key->findChild<QLabel *>(QStringLiteral("series"))->text(), serie);
         QVERIFY(key->windowTitle().endsWith(serie));
     }
@@ -277,7 +278,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, shown);
         Document pages = createSheetForm(SampleSettings::of("1-cifra", 1))->generate(7);
-        pages.series->kind = kind.toStdString();
+        pages.series->request.kind = kind.toStdString();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("hostil.cuentas"));
         QString error;

@@ -120,7 +120,7 @@ void tst_ClassPreview::showsTheWholeClass() {
     const Document shown = window->document();
     QCOMPARE(shown.pages.size(), 6);
     QCOMPARE(shown.series->pupils.size(), std::size_t(6));
-    QCOMPARE(shown.series->pupils[2], (SheetPupil{"Íñigo O'Donnell", pupilSeries(48213, 1)}));
+    QCOMPARE(shown.series->pupils[2], (SheetPupil{"Íñigo O'Donnell", pupilSeries(48213, 1), 1}));
     QCOMPARE(seriesShown(*window), QStringLiteral("48213"));
     QVERIFY2(label(*window, "seriesSettings").endsWith(QStringLiteral(" · clase de 3 alumnos")),
              qPrintable(label(*window, "seriesSettings")));
@@ -147,9 +147,9 @@ void tst_ClassPreview::showsTheWholeClass() {
     // Nuevas cuentas: a new class series, the same class; the key follows.
     window->findChild<QAction *>(QStringLiteral("newDraw"))->trigger();
     QCOMPARE(window->document().series->pupils.size(), std::size_t(6));
-    QVERIFY(window->document().series->semilla != std::optional<std::uint32_t>(48213));
+    QVERIFY(window->document().series->request.semilla != std::optional<std::uint32_t>(48213));
     QCOMPARE(window->document().series->pupils[0].semilla,
-             pupilSeries(*window->document().series->semilla, 0));
+             pupilSeries(*window->document().series->request.semilla, 0));
     QCOMPARE(window->answerKeyWindow()->document().pages.size(), 6);
     key->close();
 

@@ -22,6 +22,8 @@
 
 using namespace cuentas;
 
+Q_DECLARE_METATYPE(cuentas::PageRequest)
+
 namespace {
 
 // Every field away from its default, and text that UTF-8 and the checks must carry unchanged.
@@ -44,31 +46,34 @@ Document richDocument() {
     doc.pages.append(Page{}); // a page without items
     doc.paper = QSizeF(2970, 2100);
     // One sheet per page; a blank row has no problems, and the numbers reach their limits.
-    doc.series = Series{"mas-3-cifras", 4294967295u, {}};
+    doc.series = Series{{"mas-3-cifras", {}, 4294967295u}, {}};
     for (int sheet = 0; sheet < 4; ++sheet)
         doc.series->sheets.push_back(
             {{{{2147483647, 9999}, {0, 1}}, {}, {{100 + sheet, 7}, {5, 5}}, {}}});
     // A class's pupils, one a sheet, names as a list may have them.
-    doc.series->pupils = {{"María José Núñez", 0},
-                          {"María José Núñez", 4294967295u},
-                          {"Íñigo O'Donnell", 7},
-                          {std::string(60, 'x'), 8}};
+    doc.series->pupils = {{"María José Núñez", 0, 0},
+                          {"María José Núñez", 4294967295u, 99},
+                          {"Íñigo O'Donnell", 7, 2},
+                          {std::string(60, 'x'), 8, 3}};
+    // Each pupil's sheet alone, at every request field's limit.
+    doc.series->request.page = {1, -990, false, "4º B", "31/12/2026"};
     return doc;
 }
 
 // A class of one pupil a page, the given names.
 QByteArray withPupils(const std::vector<std::string> &names, int pages) {
     Document doc = SampleDocument::make(pages);
-    doc.series = Series{"1-cifra", 5u, std::vector<SheetProblems>(std::size_t(pages))};
+    doc.series = Series{{"1-cifra", {}, 5u}, std::vector<SheetProblems>(std::size_t(pages))};
     for (const std::string &name : names)
         doc.series->pupils.push_back({name, 1});
+    doc.series->request.page.n_paginas = names.empty() ? pages : 1;
     return PageFile::toBytes(doc);
 }
 
 // A document whose series does not fit the rules a long division is worked from.
 QByteArray withSeries(std::vector<SheetProblems> sheets, int pages = 1) {
     Document doc = SampleDocument::make(pages);
-    doc.series = Series{"1-cifra", std::nullopt, std::move(sheets)};
+    doc.series = Series{{"1-cifra", {pages}, std::nullopt}, std::move(sheets)};
     return PageFile::toBytes(doc);
 }
 
@@ -79,7 +84,7 @@ const DivisionChoices kChoices{
 // A one-page document of the kind with that choice, right or wrong.
 QByteArray withChoices(const char *kind, std::optional<DivisionChoices> choices) {
     Document doc = SampleDocument::make(1);
-    doc.series = Series{kind, 7u, {{{{{1203, 12}}}}}, std::move(choices)};
+    doc.series = Series{{kind, {1}, 7u, std::move(choices)}, {{{{{1203, 12}}}}}};
     return PageFile::toBytes(doc);
 }
 
@@ -337,26 +342,30 @@ private slots:
         }
         QCOMPARE(old->pages, now.pages);
         QCOMPARE(old->series.has_value(), hasSeries);
-        if (hasSeries)
+        // They keep no page part of their request.
+        if (hasSeries) {
+            now.series->request.page = {};
+            now.series->pageKept = false;
             QCOMPARE(*old->series, *now.series);
-        QCOMPARE(now.series->semilla, std::optional<std::uint32_t>(48213));
+        }
+        QCOMPARE(now.series->request.semilla, std::optional<std::uint32_t>(48213));
     }
 
     // A designed sheet's choice comes back whole, from the newest version on.
     void choicesRoundTrip() {
         Document doc = SampleDocument::make(1);
-        doc.series = Series{"a-medida", 48213u, {{{{{1203, 12}, {306, 3}}}}}, kChoices};
+        doc.series = Series{{"a-medida", {1}, 48213u, kChoices}, {{{{{1203, 12}, {306, 3}}}}}};
         QString error;
         const std::optional<Document> back = PageFile::fromBytes(PageFile::toBytes(doc), &error);
         QVERIFY2(back, qPrintable(error));
-        QCOMPARE(back->series->choices, std::optional<DivisionChoices>(kChoices));
+        QCOMPARE(back->series->request.choices, std::optional<DivisionChoices>(kChoices));
         QCOMPARE(*back, doc);
-        doc.series->choices = DivisionChoices{5, {}, {9, 9}, Restos::Exactas, false};
+        doc.series->request.choices = DivisionChoices{5, {}, {9, 9}, Restos::Exactas, false};
         QCOMPARE(*PageFile::fromBytes(PageFile::toBytes(doc), &error), doc);
         for (LugarCero lugar : {LugarCero::EnMedio, LugarCero::AlFinal}) {
             DivisionChoices placed{0, {{7, 7}}, {4, 4}, Restos::Exactas, true};
             placed.lugar_cero = lugar;
-            doc.series->choices = placed;
+            doc.series->request.choices = placed;
             QCOMPARE(*PageFile::fromBytes(PageFile::toBytes(doc), &error), doc);
         }
     }
@@ -368,7 +377,7 @@ private slots:
         const std::optional<Document> old =
             DocumentFiles::read(QFINDTESTDATA("data/version4.cuentas"), &error);
         QVERIFY2(old, qPrintable(error));
-        const DivisionChoices choices = *old->series->choices;
+        const DivisionChoices choices = *old->series->request.choices;
         QVERIFY(choices.ceros_en_cociente);
         QCOMPARE(choices.lugar_cero, LugarCero::Cualquiera);
         QCOMPARE(old->series->pupils.size(), std::size_t(2));
@@ -381,27 +390,28 @@ private slots:
         }
     }
 
-    // A choice with decimals, and its problems, come back whole in the newest version; a file
-    // without decimals is written in the version before, as it always was.
+    // A choice with decimals, and its problems, come back whole in the newest version, the one
+    // every series is written in; pages without a series in the plain one.
     void decimalsRoundTrip() {
         const DivisionChoices decimals{
             0, {{5, 5}, {150, 150}}, {2, 3}, Restos::Mezcladas, true, 2, 2, 3};
         Document doc = SampleDocument::make(1);
         // 47,25 : 0,05 and 10,05 : 1,5, both to the thousandths; 1,5 is kept as 150.
-        doc.series =
-            Series{"a-medida", 48213u, {{{{{4725, 5, 2, 2, 3}, {1005, 15, 2, 1, 3}}}}}, decimals};
+        doc.series = Series{{"a-medida", {1}, 48213u, decimals},
+                            {{{{{4725, 5, 2, 2, 3}, {1005, 15, 2, 1, 3}}}}}};
         const QByteArray bytes = PageFile::toBytes(doc);
-        QCOMPARE(qFromLittleEndian<quint16>(bytes.data() + 8), PageFile::kDecimalsVersion);
+        QCOMPARE(qFromLittleEndian<quint16>(bytes.data() + 8), PageFile::kRequestVersion);
         QString error;
         const std::optional<Document> back = PageFile::fromBytes(bytes, &error);
         QVERIFY2(back, qPrintable(error));
         QCOMPARE(*back, doc);
 
-        doc.series->choices = kChoices;
+        doc.series->request.choices = kChoices;
         doc.series->sheets = {{{{{1203, 12}}}}};
+        QCOMPARE(*PageFile::fromBytes(PageFile::toBytes(doc), &error), doc);
+        doc.series.reset();
         QCOMPARE(qFromLittleEndian<quint16>(PageFile::toBytes(doc).data() + 8),
                  PageFile::kPlainVersion);
-        QCOMPARE(*PageFile::fromBytes(PageFile::toBytes(doc), &error), doc);
     }
 
     // A file of the version before, with its series but no choice, loads with the problems the
@@ -412,9 +422,38 @@ private slots:
             DocumentFiles::read(QFINDTESTDATA("data/version2.cuentas"), &error);
         QVERIFY2(old, qPrintable(error));
         QVERIFY(old->series);
-        QVERIFY(!old->series->choices);
+        QVERIFY(!old->series->request.choices);
         const Document now = createSheetForm(SampleSettings::of("1-cifra", 2))->generate(48213);
-        QCOMPARE(old->series, now.series);
+        QCOMPARE(old->series->sheets, now.series->sheets);
+        QCOMPARE(old->series->request.kind, now.series->request.kind);
+        QCOMPARE(old->series->request.semilla, now.series->request.semilla);
+        QVERIFY(!old->series->pageKept);
+    }
+
+    // A series keeps its whole request from this version on: the page part and each pupil's
+    // place come back as they were, and a page part the program could not have made is refused.
+    void requestRoundTrip_data() {
+        QTest::addColumn<PageRequest>("page");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("as made") << PageRequest{1, 2500, false, "5º A", "12/01/2027"} << true;
+        QTest::newRow("dots") << PageRequest{1, 2970, true, "", ""} << true;
+        QTest::newRow("other sheets a run") << PageRequest{2, 2970, true, "", ""} << false;
+        QTest::newRow("zone too long") << PageRequest{1, 9991, true, "", ""} << false;
+        QTest::newRow("no date") << PageRequest{1, 2970, true, "", "ayer"} << false;
+        QTest::newRow("hidden level") << PageRequest{1, 2970, true, "5\u200Bº", ""} << false;
+    }
+
+    void requestRoundTrip() {
+        QFETCH(PageRequest, page);
+        QFETCH(bool, read);
+        Document doc = SampleDocument::make(2);
+        doc.series = Series{{"1-cifra", page, 48213u}, std::vector<SheetProblems>(2)};
+        doc.series->pupils = {{"Ana", 7, 0}, {"Luis", 8, 12}};
+        QString error;
+        const std::optional<Document> back = PageFile::fromBytes(PageFile::toBytes(doc), &error);
+        QCOMPARE(back.has_value(), read);
+        if (read)
+            QCOMPARE(*back, doc);
     }
 
     void emptyDocument() {

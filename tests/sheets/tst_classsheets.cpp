@@ -75,7 +75,7 @@ void tst_ClassSheets::sameSeriesSameClass() {
     const Document again =
         SheetJob(SampleSettings::of("2-cifras-dificil", 3), kClass).generate(48213);
     QCOMPARE(again, first);
-    QCOMPARE(first.series->semilla, std::optional<std::uint32_t>(48213));
+    QCOMPARE(first.series->request.semilla, std::optional<std::uint32_t>(48213));
     QVERIFY(job.generate(48214).series->sheets != first.series->sheets);
     // Without its class the job's sheets carry no name: they are a fresh form's.
     QCOMPARE(job.generateClass({}, 7), form("2-cifras-dificil", 3)->generate(7));
@@ -112,7 +112,8 @@ void tst_ClassSheets::eachPupilHisOwnSheets() {
                                                 QString::fromStdString(kClass[place].name) +
                                                 QStringLiteral(" ...")),
                      qPrintable(pupilLine(page)));
-            QCOMPARE(whole.series->pupils[std::size_t(at)], (SheetPupil{kClass[place].name, own}));
+            QCOMPARE(whole.series->pupils[std::size_t(at)],
+                     (SheetPupil{kClass[place].name, own, int(place)}));
             QCOMPARE(withoutPupilLine(page), withoutPupilLine(alone.pages[k]));
             QCOMPARE(whole.series->sheets[std::size_t(at)], alone.series->sheets[std::size_t(k)]);
         }
@@ -257,7 +258,7 @@ void tst_ClassSheets::classWithoutSeriesTakesANewOne() {
     plain->generate(48213);
     const std::uint32_t next = plain->nueva_serie();
     const Document whole = job.generateClass(kClass, std::nullopt);
-    QCOMPARE(whole.series->semilla, std::optional<std::uint32_t>(next));
+    QCOMPARE(whole.series->request.semilla, std::optional<std::uint32_t>(next));
     QCOMPARE(job.pupils(), kClass);
     QCOMPARE(whole, SheetJob(SampleSettings::of("1-cifra", 1), kClass).generate(next));
 }
@@ -271,10 +272,10 @@ void tst_ClassSheets::byPupilGivesEachPupilHisRun() {
     for (std::size_t place = 0; place < own.size(); ++place) {
         const std::uint32_t semilla = pupilSeries(48213, int(place));
         QCOMPARE(own[place].pages.size(), whole.pages.size() / 3);
-        QCOMPARE(own[place].series->semilla, std::optional<std::uint32_t>(48213));
+        QCOMPARE(own[place].series->request.semilla, std::optional<std::uint32_t>(48213));
         QCOMPARE(own[place].series->pupils,
                  std::vector<SheetPupil>(std::size_t(own[place].pages.size()),
-                                         SheetPupil{twins[place].name, semilla}));
+                                         SheetPupil{twins[place].name, semilla, int(place)}));
         QCOMPARE(own[place].series->sheets, form("2-cifras", 2)->generate(semilla).series->sheets);
     }
     // Sheets of no class stay whole.

@@ -169,8 +169,8 @@ void tst_DesignedSheet::sheets() {
     const Document document = form.generate(48213u);
     QCOMPARE(document.pages.size(), 3);
     QVERIFY(document.series);
-    QCOMPARE(document.series->kind, std::string("a-medida"));
-    QCOMPARE(document.series->choices, std::optional<DivisionChoices>(choices));
+    QCOMPARE(document.series->request.kind, std::string("a-medida"));
+    QCOMPARE(document.series->request.choices, std::optional<DivisionChoices>(choices));
     const int columns = sheetConstants(Sheet(sheet)).columns;
     for (const SheetProblems &page : document.series->sheets) {
         int filled = 0;
@@ -210,7 +210,7 @@ void tst_DesignedSheet::requestsRefused() {
     request.choices.reset();
     SheetForm fixed(sheetSettings(request));
     QVERIFY(!fixed.QRLabel_titulo);
-    QVERIFY(!fixed.generate(1u).series->choices);
+    QVERIFY(!fixed.generate(1u).series->request.choices);
 }
 
 QTEST_MAIN(tst_DesignedSheet)

@@ -74,10 +74,8 @@ private slots:
             request.semilla = 31;
             const Series drawn = drawSheets(request, pupils);
             const Document made = SheetJob(request, pupils).generate(31);
-            QCOMPARE(drawn.sheets, made.series->sheets);
-            QCOMPARE(drawn.pupils, made.series->pupils);
-            QCOMPARE(drawn.semilla, made.series->semilla);
-            QCOMPARE(drawn.choices, made.series->choices);
+            // The whole series: the request it was drawn from too.
+            QCOMPARE(drawn, *made.series);
         }
     }
 };

@@ -138,7 +138,7 @@ void tst_SheetForm::pages() {
     const int columns = settings.sheet == Sheet::Informe3 ? 2 : 3;
     // What the answer key is made from: exactly the problems the pages show, row by row.
     QVERIFY(document.series);
-    QCOMPARE(document.series->kind, kind.toStdString());
+    QCOMPARE(document.series->request.kind, kind.toStdString());
     QCOMPARE(int(document.series->sheets.size()), hojas);
 
     for (int index = 0; index < document.pages.size(); ++index) {
@@ -214,8 +214,8 @@ void tst_SheetForm::sameSeedSamePages() {
     QVERIFY(goesOn != first);
     QCOMPARE(goesOn.pages.size(), first.pages.size());
     // A series is the seed kept beside its pages; a draw that went on has none.
-    QCOMPARE(first.series->semilla, std::optional<std::uint32_t>(1234));
-    QVERIFY(!goesOn.series->semilla);
+    QCOMPARE(first.series->request.semilla, std::optional<std::uint32_t>(1234));
+    QVERIFY(!goesOn.series->request.semilla);
     // Each sheet's foot names its series, or only its place where there is none.
     for (qsizetype k = 0; k < first.pages.size(); ++k) {
         QCOMPARE(first.pages[k].items.last().text(),

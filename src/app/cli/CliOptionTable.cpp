@@ -11,11 +11,6 @@ namespace cuentas {
 
 namespace {
 
-constexpr int32_t kMinHojas = 1;
-constexpr int32_t kMaxHojas = 99;
-// The range the page options dialog accepts for the print-zone length.
-constexpr int32_t kMinLargo = -99;
-constexpr int32_t kMaxLargo = 999;
 // Where --help starts an option's text: after the longest names that share its line.
 constexpr qsizetype kHelpColumn = 21;
 
@@ -61,8 +56,8 @@ bool storeHojas(const QString &value, CliWords &words, QString *error) {
 }
 
 bool storeLargo(const QString &value, CliWords &words, QString *error) {
-    const auto n = parseNumber(value, QStringLiteral("El largo de la zona de impresión"), kMinLargo,
-                               kMaxLargo, error);
+    const auto n = parseNumber(value, QStringLiteral("El largo de la zona de impresión"),
+                               kMinLargoMm, kMaxLargoMm, error);
     if (n)
         words.options.request.page.largo_zona = int32_t(*n) * 10;
     return n.has_value();

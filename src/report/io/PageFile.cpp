@@ -73,12 +73,13 @@ public:
         flag(series.has_value());
         if (!series)
             return;
-        string(QString::fromStdString(series->kind));
-        flag(series->semilla.has_value());
-        if (series->semilla)
-            raw(quint32(*series->semilla));
+        string(QString::fromStdString(series->request.kind));
+        flag(series->request.semilla.has_value());
+        if (series->request.semilla)
+            raw(quint32(*series->request.semilla));
         raw(quint32(series->sheets.size()));
-        const int divisorDecimals = series->choices ? series->choices->decimales_divisor : 0;
+        const int divisorDecimals =
+            series->request.choices ? series->request.choices->decimales_divisor : 0;
         for (const SheetProblems &sheet : series->sheets) {
             raw(quint32(sheet.rows.size()));
             for (const std::vector<Problem> &row : sheet.rows) {
@@ -89,12 +90,22 @@ public:
                 }
             }
         }
-        choices(series->choices);
+        choices(series->request.choices);
         raw(quint32(series->pupils.size()));
         for (const SheetPupil &pupil : series->pupils) {
             string(QString::fromStdString(pupil.name));
             raw(quint32(pupil.semilla));
+            if (m_version >= PageFile::kRequestVersion)
+                raw(quint32(pupil.place));
         }
+        if (m_version < PageFile::kRequestVersion)
+            return;
+        const PageRequest &page = series->request.page;
+        raw(qint32(page.n_paginas));
+        raw(qint32(page.largo_zona));
+        flag(page.soluciones);
+        string(QString::fromStdString(page.nivel));
+        string(QString::fromStdString(page.fecha));
     }
 
     void choices(const std::optional<DivisionChoices> &choices) {
@@ -159,11 +170,14 @@ QByteArray PageFile::frame(QByteArrayView payload, quint16 version) {
 
 namespace {
 
-// A series needs the first version that keeps all its choice holds: the zero's place, decimals;
-// any other, the plain one.
+// A series keeps its whole request. One read from a file of an earlier version, which kept no
+// page part, is written as then: in the first version that keeps all its choice holds, the
+// zero's place, decimals, or the plain one.
 quint16 versionForSeries(const std::optional<Series> &series) {
+    if (series && series->pageKept)
+        return PageFile::kRequestVersion;
     const std::optional<DivisionChoices> none;
-    const std::optional<DivisionChoices> &choices = series ? series->choices : none;
+    const std::optional<DivisionChoices> &choices = series ? series->request.choices : none;
     if (choices && choices->ceros_en_cociente && choices->lugar_cero != LugarCero::Cualquiera)
         return PageFile::kZeroPlaceVersion;
     return choices && choices->hasDecimals() ? PageFile::kDecimalsVersion : PageFile::kPlainVersion;

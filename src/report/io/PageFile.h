@@ -41,7 +41,13 @@ class PayloadStream;
 //                      for a choice with decimals, so that every other file stays as it was
 //                      (but a 0 placed in the middle or at the end, below); from version 6 on,
 //                      where the 0 goes (u8: anywhere, in the middle, at the end) after the
-//                      decimals, written only for a choice that places it
+//                      decimals, written only for a choice that places it; from version 7 on,
+//                      each pupil's place in the class's list (u32) after the pupil's seed,
+//                      then the rest of the request the sheets were made from: the sheets a
+//                      run (i32), the print zone's length in tenths of a millimetre (i32),
+//                      whether the solutions are printed (u8), and the level and the date of
+//                      the pupil's line; every series is written so, but one read from an
+//                      earlier version, which is written as then
 //   strings are a byte count (u32) and UTF-8; a colour is a validity byte and, when valid,
 //   its 16-bit red, green, blue and alpha.
 //
@@ -49,16 +55,18 @@ class PayloadStream;
 // is allocated, and a file that is foreign, newer, truncated, altered or followed by extra bytes
 // is refused with a message; a document is returned only when all of it was read. A file of
 // version 1 has no series: its pages load without the problems they show; one of version 2 has
-// no designed sheets, one of version 3 no pupils, one of version 4 no decimals, and one of
-// version 5 a 0 anywhere.
+// no designed sheets, one of version 3 no pupils, one of version 4 no decimals, one of version 5
+// a 0 anywhere, and one of version 6 none of the request but its kind, series and choice.
 class PageFile {
 public:
-    static constexpr quint16 kVersion = 6;
+    static constexpr quint16 kVersion = 7;
     // The first version that keeps decimals, and the one written for documents without them.
     static constexpr quint16 kDecimalsVersion = 5;
     static constexpr quint16 kPlainVersion = 4;
     // The first version that keeps where a quotient's 0 goes.
-    static constexpr quint16 kZeroPlaceVersion = kVersion;
+    static constexpr quint16 kZeroPlaceVersion = 6;
+    // The first that keeps the whole request and each pupil's place: every series since.
+    static constexpr quint16 kRequestVersion = kVersion;
     // The first version whose pages are laid out as today's; earlier ones are drawn again.
     static constexpr quint16 kLayoutVersion = 4;
     static quint16 versionFor(const Document &document);

@@ -3,6 +3,7 @@
 #include "report/io/PageFile.h"
 
 #include "core/ClassList.h"
+#include "core/NivelFecha.h"
 #include "core/Sheet.h"
 #include "core/SpanishNumber.h"
 
@@ -10,6 +11,7 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -322,12 +324,12 @@ bool PageFileReader::readSeries(std::optional<Series> &series) {
     bool seeded = false;
     if (!readString(kind, kMaxFamilyChars, Fault::Damaged) || !readBool(seeded))
         return false;
-    read.kind = kind.toStdString();
+    read.request.kind = kind.toStdString();
     if (seeded) {
         quint32 semilla = 0;
         if (!readRaw(semilla))
             return false;
-        read.semilla = semilla;
+        read.request.semilla = semilla;
     }
     quint32 sheetCount = 0;
     if (!readCount(sheetCount, kMaxPages, kMinSheetBytes, Fault::Pages))
@@ -354,12 +356,12 @@ bool PageFileReader::readSeries(std::optional<Series> &series) {
         }
     }
     // A designed sheet cannot be worked without its choice, nor a fixed kind with one.
-    if (m_version >= 3 && !readChoices(read.choices))
+    if (m_version >= 3 && !readChoices(read.request.choices))
         return false;
-    if (read.choices.has_value() != (read.kind == kDesignedKind))
+    if (read.request.choices.has_value() != (read.request.kind == kDesignedKind))
         return false;
-    if (read.choices && read.choices->hasDecimals())
-        giveDecimals(*read.choices, read.sheets);
+    if (read.request.choices && read.request.choices->hasDecimals())
+        giveDecimals(*read.request.choices, read.sheets);
     series = std::move(read);
     return true;
 }
@@ -375,6 +377,11 @@ bool PageFileReader::readPupils(Series &series) {
         QString name;
         if (!readString(name, kMaxNameChars, Fault::Damaged) || !readRaw(pupil.semilla))
             return false;
+        quint32 place = 0;
+        if (m_version >= PageFile::kRequestVersion &&
+            (!readRaw(place) || place >= quint32(ClassList::kMaxPupils)))
+            return false;
+        pupil.place = int(place);
         pupil.name = name.toStdString();
         const ClassList::Result listed = ClassList::parse(pupil.name);
         const auto *pupils = std::get_if<std::vector<Pupil>>(&listed);
@@ -382,6 +389,28 @@ bool PageFileReader::readPupils(Series &series) {
             return false;
     }
     return true;
+}
+
+// The rest of the request, as the program could have made it: the sheets a run that the file
+// keeps, a print zone the page dialog takes, a level and a date their fields take as they are.
+bool PageFileReader::readPage(Series &series) {
+    PageRequest &page = series.request.page;
+    QString nivel, fecha;
+    if (!readRaw(page.n_paginas) || !readRaw(page.largo_zona) || !readBool(page.soluciones) ||
+        !readString(nivel, kMaxNameChars, Fault::Damaged) ||
+        !readString(fecha, kMaxNameChars, Fault::Damaged))
+        return false;
+    page.nivel = nivel.toStdString();
+    page.fecha = fecha.toStdString();
+    std::size_t runs = 1;
+    for (std::size_t k = 1; k < series.pupils.size(); ++k)
+        runs += series.pupils[k] == series.pupils[k - 1] ? 0 : 1;
+    const bool sheetsARun = series.sheets.size() == runs * std::size_t(std::max(page.n_paginas, 0));
+    const bool zone = page.largo_zona >= kMinLargoMm * 10 && page.largo_zona <= kMaxLargoMm * 10;
+    const Parsed<std::string> level = parseNivel(page.nivel);
+    const Parsed<std::string> date = parseFecha(page.fecha, today());
+    return sheetsARun && zone && level.ok() && *level.value == page.nivel && date.ok() &&
+           *date.value == page.fecha;
 }
 
 // The problems were kept in the choice's units: each takes the decimals the choice gives it.
@@ -471,6 +500,9 @@ std::optional<Document> PageFileReader::document() {
                (!doc.series || doc.series->sheets.size() == std::size_t(pageCount));
     if (read && m_version >= 4 && doc.series)
         read = readPupils(*doc.series);
+    if (read && doc.series)
+        read = m_version >= PageFile::kRequestVersion ? readPage(*doc.series)
+                                                      : (doc.series->pageKept = false, true);
     if (!read || m_in.remaining() != 0)
         fail(Fault::Damaged);
     if (m_fault != Fault::None)

@@ -91,6 +91,7 @@ private:
     bool readPage(Page &page);
     bool readSeries(std::optional<Series> &series);
     bool readPupils(Series &series);
+    bool readPage(Series &series);
     bool readChoices(std::optional<DivisionChoices> &choices);
     static void giveDecimals(const DivisionChoices &choices, std::vector<SheetProblems> &sheets);
     bool readItem(PageItem &item, qsizetype &pageChars);
