@@ -18,14 +18,48 @@ void DivisionAttempt::startGroup(int group) {
         const PlaceGroup &g = groups[std::size_t(m_group)];
         if (g.role != PlaceRole::BroughtDown) {
             m_written = 0;
-            m_direction = g.count > 1 ? Direction::Undecided : Direction::FromRight;
-            m_cursor = g.first + g.count - 1;
+            m_direction = Direction::FromRight;
+            m_bothWays = g.count > 1;
+            m_firstHinted = -1;
+            m_cursor = placeAt(0, m_direction);
             return;
         }
         for (int p = g.first; p < g.first + g.count; ++p)
             m_state[std::size_t(p)] = PlaceState::Given;
     }
     m_cursor = -1;
+}
+
+int DivisionAttempt::placeAt(int turn, Direction direction) const {
+    const PlaceGroup &g = group();
+    return direction == Direction::FromLeft ? g.first + turn : g.first + g.count - 1 - turn;
+}
+
+DivisionAttempt::Direction DivisionAttempt::other() const {
+    return m_direction == Direction::FromLeft ? Direction::FromRight : Direction::FromLeft;
+}
+
+bool DivisionAttempt::otherWayFits(char figure) const {
+    return m_bothWays &&
+           m_places.places()[std::size_t(placeAt(m_written, other()))].figure == figure;
+}
+
+void DivisionAttempt::turn() {
+    std::vector<PlaceState> written;
+    for (int k = 0; k < m_written; ++k)
+        written.push_back(m_state[std::size_t(placeAt(k, m_direction))]);
+    const PlaceGroup &g = group();
+    // The wrong tries were made at the end given up: the place starts again when reached.
+    for (int p = g.first; p < g.first + g.count; ++p) {
+        m_state[std::size_t(p)] = PlaceState::Empty;
+        m_wrongFigure[std::size_t(p)] = '\0';
+        m_tries[std::size_t(p)] = 0;
+    }
+    m_direction = other();
+    for (int k = 0; k < m_written; ++k)
+        m_state[std::size_t(placeAt(k, m_direction))] = written[std::size_t(k)];
+    m_cursor = placeAt(m_written, m_direction);
+    m_firstHinted = -1;
 }
 
 void DivisionAttempt::fill(int place, PlaceState state) {
@@ -36,13 +70,11 @@ void DivisionAttempt::fill(int place, PlaceState state) {
 }
 
 void DivisionAttempt::advance() {
-    const PlaceGroup &g = m_places.groups()[std::size_t(m_group)];
-    if (m_written == g.count) {
+    if (m_written == group().count) {
         startGroup(m_group + 1);
         return;
     }
-    m_cursor = m_direction == Direction::FromLeft ? g.first + m_written
-                                                  : g.first + g.count - 1 - m_written;
+    m_cursor = placeAt(m_written, m_direction);
 }
 
 Typed DivisionAttempt::type(int figure) {
@@ -50,30 +82,22 @@ Typed DivisionAttempt::type(int figure) {
         return Typed::Ignored;
     const char typed = char('0' + figure);
     const std::vector<Place> &places = m_places.places();
-    const PlaceGroup &g = m_places.groups()[std::size_t(m_group)];
-    if (m_direction == Direction::Undecided) {
-        if (places[std::size_t(m_cursor)].figure == typed) {
-            m_direction = Direction::FromRight;
-        } else if (places[std::size_t(g.first)].figure == typed) {
-            // The wrong tries were made at the other end: it starts again when reached.
-            m_direction = Direction::FromLeft;
-            m_state[std::size_t(m_cursor)] = PlaceState::Empty;
-            m_wrongFigure[std::size_t(m_cursor)] = '\0';
-            m_tries[std::size_t(m_cursor)] = 0;
-            m_cursor = g.first;
-        }
-    }
+    if (places[std::size_t(m_cursor)].figure != typed && otherWayFits(typed))
+        turn();
     const std::size_t at = std::size_t(m_cursor);
-    if (places[at].figure == typed) {
+    const char right = places[at].figure;
+    if (right == typed) {
+        m_bothWays = otherWayFits(typed);
         fill(m_cursor, PlaceState::Right);
         return Typed::Right;
     }
     ++m_tries[at];
     ++m_wrongByRole[std::size_t(places[at].role)];
+    if (m_tries[at] == kTriesForHint && m_firstHinted < 0)
+        m_firstHinted = m_cursor;
     if (m_tries[at] >= kTriesForHelp) {
         ++m_helped;
-        if (m_direction == Direction::Undecided)
-            m_direction = Direction::FromRight;
+        m_bothWays = otherWayFits(right);
         fill(m_cursor, PlaceState::Helped);
         return Typed::Helped;
     }
@@ -103,6 +127,10 @@ char DivisionAttempt::shown(int place) const {
 
 bool DivisionAttempt::hintShown() const {
     return !done() && m_tries[std::size_t(m_cursor)] >= kTriesForHint;
+}
+
+bool DivisionAttempt::numberHinted() const {
+    return !done() && m_firstHinted >= 0 && m_firstHinted != m_cursor;
 }
 
 int DivisionAttempt::wrongTries() const {

@@ -18,9 +18,10 @@ enum class Typed : std::uint8_t { Right, Wrong, Helped, Ignored };
 // as it is typed, the tries, the help. A wrong figure shows until the next one is typed or it is
 // taken back; the second wrong try at a place shows its hint; the third writes the figure for
 // the pupil and the place counts as helped. A product or a difference may be written from the
-// right, as it is worked out, or from the left: the first figure typed decides, from the right
-// when it fits both ends. The figures brought down are written as soon as their turn comes.
-// It draws nothing and says nothing: PlaceWords has the words.
+// right, as it is worked out, or from the left: while the figures written fit both ends they
+// stand at the right end, and the first one that fits only the left end moves them there, so
+// that no right figure is ever taken as wrong. The figures brought down are written as soon as
+// their turn comes. It draws nothing and says nothing: PlaceWords has the words.
 class DivisionAttempt {
 public:
     explicit DivisionAttempt(DivisionPlaces places);
@@ -38,6 +39,9 @@ public:
     char shown(int place) const;
     // Whether the cursor's place has had the wrong tries that show its hint.
     bool hintShown() const;
+    // Whether an earlier place of the cursor's number has had its hint already, so that the
+    // next hint may say more.
+    bool numberHinted() const;
 
     // Wrong tries so far, all and by step (the roles of the pupil's places).
     int wrongTries() const;
@@ -48,8 +52,16 @@ public:
     static constexpr int kTriesForHelp = 3;
 
 private:
-    enum class Direction : std::uint8_t { Undecided, FromRight, FromLeft };
+    enum class Direction : std::uint8_t { FromRight, FromLeft };
 
+    const PlaceGroup &group() const { return m_places.groups()[std::size_t(m_group)]; }
+    // The place of the group's figure written in the given turn, going the given way.
+    int placeAt(int turn, Direction direction) const;
+    Direction other() const;
+    // Whether the other way's place for the next figure holds this figure.
+    bool otherWayFits(char figure) const;
+    // Writing the other way: the figures written move to the other end.
+    void turn();
     void fill(int place, PlaceState state);
     // From the place just written to the next one to write, writing the figures brought down.
     void advance();
@@ -63,7 +75,9 @@ private:
     int m_helped = 0;
     int m_group = 0;
     int m_written = 0; // places of the group written
-    Direction m_direction = Direction::Undecided;
+    Direction m_direction = Direction::FromRight;
+    bool m_bothWays = false; // the figures written so far fit the other end as well
+    int m_firstHinted = -1;  // the group's first place to show its hint
     int m_cursor = -1;
 };
 

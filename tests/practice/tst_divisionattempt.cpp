@@ -38,6 +38,23 @@ int wrongFor(const DivisionAttempt &attempt) {
     return -1;
 }
 
+// The eight kinds, and designed ones with decimals: a dividend's, a divisor's, both, decimals
+// taken.
+std::vector<WorksheetRequest> everyKind() {
+    std::vector<WorksheetRequest> requests;
+    for (const WorksheetKind &kind : worksheetKinds())
+        requests.push_back({std::string(kind.id), {}, 0, std::nullopt});
+    for (auto [dividend, divisor, quotient] :
+         {std::tuple{2, 0, 0}, std::tuple{1, 1, 0}, std::tuple{0, 2, 0}, std::tuple{0, 0, 3}}) {
+        DivisionChoices choice;
+        choice.decimales_dividendo = dividend;
+        choice.decimales_divisor = divisor;
+        choice.decimales_cociente = quotient;
+        requests.push_back({std::string(kDesignedKind), {}, 0, choice});
+    }
+    return requests;
+}
+
 QString shownLine(const DivisionAttempt &attempt) {
     QString out;
     for (std::size_t p = 0; p < attempt.places().places().size(); ++p) {
@@ -56,18 +73,7 @@ private slots:
     // A child who types every right figure finishes every division of every kind, and of
     // designed sheets with decimals, in both styles, round after round, with nothing wrong.
     void rightFiguresFinishEveryDivision() {
-        std::vector<WorksheetRequest> requests;
-        for (const WorksheetKind &kind : worksheetKinds())
-            requests.push_back({std::string(kind.id), {}, 0, std::nullopt});
-        // And designed ones with decimals: a dividend's, a divisor's, decimals taken.
-        for (auto [dividend, divisor, quotient] :
-             {std::tuple{2, 0, 0}, std::tuple{1, 1, 0}, std::tuple{0, 2, 0}, std::tuple{0, 0, 3}}) {
-            DivisionChoices choice;
-            choice.decimales_dividendo = dividend;
-            choice.decimales_divisor = divisor;
-            choice.decimales_cociente = quotient;
-            requests.push_back({std::string(kDesignedKind), {}, 0, choice});
-        }
+        const std::vector<WorksheetRequest> requests = everyKind();
         int divisions = 0;
         for (WorksheetRequest request : requests) {
             for (std::uint32_t serie : {1u, 77777u}) {
@@ -98,6 +104,56 @@ private slots:
             }
         }
         QCOMPARE(divisions, (8 + 4) * 2 * 2 * 120);
+    }
+
+    // Every product and difference typed from its left end, from its right end, or each number
+    // the other way from the one before: every right figure is taken as right where it is typed.
+    void everyRightFigureFromEitherEnd_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("from the right") << 0;
+        QTest::newRow("from the left") << 1;
+        QTest::newRow("turn about") << 2;
+    }
+    void everyRightFigureFromEitherEnd() {
+        QFETCH(int, way);
+        int fromTheLeft = 0;
+        for (WorksheetRequest request : everyKind()) {
+            request.semilla = 40;
+            const RoundProblems drawn = RoundDraw::draw(request, 320);
+            for (DivisionStyle style : {DivisionStyle::ConResta, DivisionStyle::SinResta}) {
+                for (const Problem &problem : drawn.problems) {
+                    DivisionAttempt attempt(DivisionPlaces(*DecimalDivision::work(problem), style));
+                    const std::vector<Place> &places = attempt.places().places();
+                    int number = 0;
+                    for (const PlaceGroup &group : attempt.places().groups()) {
+                        if (group.role == PlaceRole::BroughtDown ||
+                            group.role == PlaceRole::Quotient)
+                            continue;
+                        const bool left = way == 1 || (way == 2 && number++ % 2 == 1);
+                        fromTheLeft += left;
+                        for (int k = 0; k < group.count; ++k) {
+                            // Up to the number's turn: the quotient figure and what comes down.
+                            while (attempt.cursor() < group.first)
+                                QCOMPARE(attempt.type(expected(attempt)), Typed::Right);
+                            const int at =
+                                left ? group.first + k : group.first + group.count - 1 - k;
+                            if (attempt.type(places[std::size_t(at)].figure - '0') != Typed::Right)
+                                QFAIL(qPrintable(QStringLiteral("%1 : %2, place %3 of %4")
+                                                     .arg(problem.dividendo)
+                                                     .arg(problem.divisor)
+                                                     .arg(at)
+                                                     .arg(shownLine(attempt))));
+                        }
+                    }
+                    while (!attempt.done())
+                        QCOMPARE(attempt.type(expected(attempt)), Typed::Right);
+                    for (std::size_t p = 0; p < places.size(); ++p)
+                        QCOMPARE(attempt.shown(int(p)), places[p].figure);
+                    QCOMPARE(attempt.wrongTries(), 0);
+                }
+            }
+        }
+        QCOMPARE(fromTheLeft > 0, way != 0);
     }
 
     // Whatever is typed, a division ends: every place is written right, helped or by the
@@ -151,6 +207,11 @@ private slots:
         // 4400 : 50: product 400; its first figure 4 fits only the left end.
         QTest::newRow("a figure only the left end takes")
             << 4400 << 50 << QStringLiteral("84") << QStringLiteral("84..");
+        // 4373 : 533: product 4264 from the left; its 4 fits the right end too, until the 2.
+        QTest::newRow("first and last figures alike, from the left")
+            << 4373 << 533 << QStringLiteral("84264") << QStringLiteral("84264");
+        QTest::newRow("first and last figures alike, from the right")
+            << 4373 << 533 << QStringLiteral("84624") << QStringLiteral("84264");
         // 1331 : 11: the product 11 fits both ends, and is taken from the right.
         QTest::newRow("both ends alike")
             << 1331 << 11 << QStringLiteral("11") << QStringLiteral("1.1");
