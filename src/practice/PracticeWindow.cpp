@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -42,6 +43,28 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+QString countText(int count) {
+    return count == 1 ? QStringLiteral("1 división") : QStringLiteral("%1 divisiones").arg(count);
+}
+
+bool isFigure(const QKeyEvent *event) {
+    return event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9 &&
+           !(event->modifiers() & ~Qt::KeypadModifier);
+}
+
+// The keys a division takes; anything else keeps its usual meaning.
+bool isBoardKey(const QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return true;
+    default:
+        return isFigure(event);
+    }
+}
+
 } // namespace
 
 PracticeWindow::PracticeWindow(QWidget *parent)
@@ -62,10 +85,12 @@ PracticeWindow::PracticeWindow(QWidget *parent)
     m_summary = new SummaryView(this);
     m_pages->addWidget(m_summary);
     layout->addWidget(m_pages, 1);
-    QLabel *help = bigLabel(QStringLiteral("help"), 15, this);
+    QLabel *help = bigLabel(QStringLiteral("help"), 20, this);
     help->setText(helpText());
-    help->setAccessibleName(helpText());
     layout->addWidget(help);
+    // The help is for working a division; the summary has its own words.
+    connect(m_pages, &QStackedWidget::currentChanged, help,
+            [help](int page) { help->setVisible(page == 0); });
 
     connect(m_summary->again(), &QPushButton::clicked, this, &PracticeWindow::startNew);
     connect(m_summary->print(), &QPushButton::clicked, this, &PracticeWindow::print);
@@ -75,53 +100,50 @@ PracticeWindow::PracticeWindow(QWidget *parent)
 PracticeWindow::~PracticeWindow() = default;
 
 QString PracticeWindow::helpText() {
-    return QStringLiteral(
-        "Escribe cada cifra en el recuadro amarillo: el cociente, el producto debajo de su "
-        "número y la resta (sin resta, solo lo que queda). El programa baja las cifras del "
-        "dividendo, con su flecha. Productos y restas se escriben de derecha a izquierda o de "
-        "izquierda a derecha. Retroceso borra la cifra en rojo; Intro pasa a la división "
-        "siguiente; Escape cierra.");
+    return QStringLiteral("Escribe cada cifra en el recuadro amarillo. Las cifras que bajan las "
+                          "pongo yo. El producto y la resta, por donde quieras. \u232B borra la "
+                          "cifra roja; Intro, a la siguiente.");
 }
 
 QWidget *PracticeWindow::makeChoices() {
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    m_kind = new QComboBox(bar);
-    m_kind->setObjectName(QStringLiteral("kind"));
-    m_kind->setAccessibleName(QStringLiteral("Cuentas"));
+    auto list = [&](const QString &name, const QString &label, int stretch) {
+        auto *choice = new QComboBox(bar);
+        choice->setObjectName(name);
+        auto *caption = new QLabel(label, bar);
+        caption->setBuddy(choice);
+        row->addWidget(caption);
+        row->addWidget(choice, stretch);
+        return choice;
+    };
+    m_kind = list(QStringLiteral("kind"), QStringLiteral("&Cuentas:"), 1);
     for (const WorksheetKind &kind : worksheetKinds())
         m_kind->addItem(QString::fromStdString(plainCaption(kind.caption)), fromUtf8(kind.id));
-    m_style = new QComboBox(bar);
-    m_style->setObjectName(QStringLiteral("style"));
-    m_style->setAccessibleName(QStringLiteral("Cómo se escribe"));
+    m_style = list(QStringLiteral("style"), QStringLiteral("&Forma:"), 0);
     m_style->addItem(QStringLiteral("con resta"));
     m_style->addItem(QStringLiteral("sin resta"));
-    m_count = new QComboBox(bar);
-    m_count->setObjectName(QStringLiteral("count"));
-    m_count->setAccessibleName(QStringLiteral("Cuántas divisiones"));
+    m_count = list(QStringLiteral("count"), QStringLiteral("Ca&ntidad:"), 0);
     for (int count : kCounts)
-        m_count->addItem(QStringLiteral("%1 divisiones").arg(count), count);
+        m_count->addItem(countText(count), count);
     m_count->setCurrentIndex(1);
-    m_series = new QLabel(bar);
-    m_series->setObjectName(QStringLiteral("series"));
     auto *start = new QPushButton(QStringLiteral("&Empezar"), bar);
     start->setObjectName(QStringLiteral("start"));
-    connect(start, &QPushButton::clicked, this, &PracticeWindow::startNew);
-
-    // A choice made, the figures typed go to the division again, not to the list.
-    for (QComboBox *choice : {m_kind, m_style, m_count})
-        connect(choice, &QComboBox::activated, this, [this] { m_board->setFocus(); });
-
-    auto *label = new QLabel(QStringLiteral("&Cuentas:"), bar);
-    label->setBuddy(m_kind);
-    row->addWidget(label);
-    row->addWidget(m_kind, 1);
-    row->addWidget(m_style);
-    row->addWidget(m_count);
+    connect(start, &QPushButton::clicked, this, &PracticeWindow::restart);
     row->addWidget(start);
     row->addSpacing(16);
+    m_series = new QLabel(bar);
+    m_series->setObjectName(QStringLiteral("series"));
     row->addWidget(m_series);
+
+    // A choice made is a new round at once; the figures typed go to the division again, not to
+    // the list, and a figure typed while a choice has the focus is the division's too.
+    for (QComboBox *choice : {m_kind, m_style, m_count}) {
+        connect(choice, &QComboBox::activated, this, &PracticeWindow::restart);
+        choice->installEventFilter(this);
+    }
+    start->installEventFilter(this);
     return bar;
 }
 
@@ -166,7 +188,24 @@ QWidget *PracticeWindow::makeWorking() {
 }
 
 void PracticeWindow::setDesignedChoice(std::optional<DivisionChoices> choice) {
+    m_designedSource = {};
     m_designed = std::move(choice);
+    setDesignedItem();
+}
+
+void PracticeWindow::setDesignedSource(DesignedSource source) {
+    m_designedSource = std::move(source);
+    readDesigned();
+}
+
+void PracticeWindow::readDesigned() {
+    if (!m_designedSource)
+        return;
+    m_designed = m_designedSource();
+    setDesignedItem();
+}
+
+void PracticeWindow::setDesignedItem() {
     const int at = m_kind->findData(fromUtf8(kDesignedKind));
     if (m_designed && at < 0)
         m_kind->addItem(QStringLiteral("Divisiones a medida (la última elección)"),
@@ -178,8 +217,10 @@ void PracticeWindow::setDesignedChoice(std::optional<DivisionChoices> choice) {
 void PracticeWindow::startRound(const std::string &kind, DivisionStyle style, int count,
                                 std::uint32_t serie) {
     WorksheetRequest request{kind, PageRequest{}, serie};
-    if (kind == kDesignedKind)
+    if (kind == kDesignedKind) {
+        readDesigned();
         request.choices = m_designed;
+    }
     RoundProblems drawn = RoundDraw::draw(request, count);
     m_kind->setCurrentIndex(std::max(0, m_kind->findData(QString::fromStdString(kind))));
     m_style->setCurrentIndex(style == DivisionStyle::ConResta ? 0 : 1);
@@ -198,7 +239,15 @@ void PracticeWindow::startProblems(const std::vector<Problem> &problems, Divisio
     m_series->setText(QStringLiteral("Las cuentas de la hoja"));
     m_roundSheets.reset();
     m_showSheet = std::move(showSheet);
-    begin(std::make_unique<PracticeRound>(problems, style));
+    auto round = std::make_unique<PracticeRound>(problems, style);
+    // The sheet's count, which "Otra vez" draws again.
+    const int count = round->size();
+    for (int extra = m_count->count() - 1; extra >= int(std::size(kCounts)); --extra)
+        m_count->removeItem(extra);
+    if (m_count->findData(count) < 0)
+        m_count->addItem(countText(count), count);
+    m_count->setCurrentIndex(m_count->findData(count));
+    begin(std::move(round));
 }
 
 void PracticeWindow::startNew() {
@@ -213,9 +262,28 @@ void PracticeWindow::startNew() {
     }
 }
 
+void PracticeWindow::restart() {
+    if (underWay() && !m_question(this, QStringLiteral("La ronda está a medias. ¿Empezar otra?"))) {
+        showRoundChoices();
+        if (m_pages->currentIndex() == 0)
+            m_board->setFocus();
+        return;
+    }
+    startNew();
+}
+
+void PracticeWindow::showRoundChoices() {
+    m_kind->setCurrentIndex(m_roundChoices[0]);
+    m_style->setCurrentIndex(m_roundChoices[1]);
+    m_count->setCurrentIndex(m_roundChoices[2]);
+}
+
 void PracticeWindow::begin(std::unique_ptr<PracticeRound> round) {
     m_round = std::move(round);
     m_typed = false;
+    m_roundChoices[0] = m_kind->currentIndex();
+    m_roundChoices[1] = m_style->currentIndex();
+    m_roundChoices[2] = m_count->currentIndex();
     m_pages->setCurrentIndex(0);
     if (m_round->finished()) {
         showSummary();
@@ -232,7 +300,7 @@ void PracticeWindow::showDivision() {
     m_board->setAttempt(&m_round->current());
     m_progress->setText(
         QStringLiteral("División %1 de %2").arg(m_round->index() + 1).arg(m_round->size()));
-    m_hint->clear();
+    setHint(QString());
     m_prueba->clear();
     m_next->hide();
     m_board->setFocus();
@@ -258,48 +326,41 @@ void PracticeWindow::typeFigure(int figure) {
     m_typed = true;
     m_board->refresh();
     followCursor();
-    showTyped(typed, place);
+    showTyped(typed, place, figure);
 }
 
-void PracticeWindow::showTyped(Typed typed, int place) {
+void PracticeWindow::showTyped(Typed typed, int place, int figure) {
     const DivisionAttempt &attempt = m_round->current();
     const DivisionPlaces &places = attempt.places();
-    QString hint;
-    if (typed == Typed::Helped)
-        hint = QStringLiteral("Es el %1: %2")
-                   .arg(QLatin1Char(places.places()[std::size_t(place)].figure))
-                   .arg(QString::fromStdString(PlaceWords::hint(places, place)));
-    else if (attempt.hintShown())
-        hint = QString::fromStdString(PlaceWords::hint(places, attempt.cursor()));
-    else if (typed == Typed::Wrong)
-        hint = QStringLiteral("Esa no es: prueba otra vez.");
-    m_hint->setText(hint);
-    m_hint->setAccessibleDescription(hint);
+    const QString hint =
+        QString::fromStdString(PlaceWords::afterTyped(attempt, typed, place, figure));
+    setHint(hint);
     if (!attempt.done())
         return;
-    const QString prueba =
-        QStringLiteral("Prueba: ") + QString::fromStdString(places.division().pruebaText());
-    m_prueba->setText(prueba);
-    m_prueba->setAccessibleName(prueba);
+    m_prueba->setText(QStringLiteral("Prueba: ") +
+                      QString::fromStdString(places.division().pruebaText()));
     const bool last = m_round->index() + 1 == m_round->size();
     m_next->setText(last ? QStringLiteral("&Ver el resumen") : QStringLiteral("&Siguiente"));
     m_next->show();
 }
 
+void PracticeWindow::setHint(const QString &hint) {
+    // Its name stays "Pista"; what it says is its description, which a reader follows.
+    m_hint->setText(hint);
+    m_hint->setAccessibleDescription(hint);
+}
+
 void PracticeWindow::takeBack() {
     if (m_round && !m_round->finished() && m_round->current().takeBack()) {
-        m_hint->clear();
+        setHint(QString());
         m_board->refresh();
     }
 }
 
 void PracticeWindow::enter() {
-    if (!m_round)
+    // On the summary, Intro is the focused button's.
+    if (!m_round || m_round->finished())
         return;
-    if (m_round->finished()) {
-        startNew();
-        return;
-    }
     if (!m_round->next())
         return;
     if (m_round->finished())
@@ -322,12 +383,14 @@ void PracticeWindow::print() {
 }
 
 void PracticeWindow::keyPressEvent(QKeyEvent *event) {
-    const int key = event->key();
-    if (key >= Qt::Key_0 && key <= Qt::Key_9 && !(event->modifiers() & ~Qt::KeypadModifier)) {
-        typeFigure(key - Qt::Key_0);
+    // A key held down types once, as a child means it.
+    if (event->isAutoRepeat() && (isBoardKey(event) || event->key() == Qt::Key_Escape))
+        return;
+    if (isFigure(event)) {
+        typeFigure(event->key() - Qt::Key_0);
         return;
     }
-    switch (key) {
+    switch (event->key()) {
     case Qt::Key_Backspace:
         takeBack();
         return;
@@ -335,12 +398,43 @@ void PracticeWindow::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_Enter:
         enter();
         return;
+    case Qt::Key_Space:
+        return;
     case Qt::Key_Escape:
         close();
         return;
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+bool PracticeWindow::eventFilter(QObject *watched, QEvent *event) {
+    // A figure, Space or Intro on a choice or on "Empezar" while a division is worked is the
+    // division's, not a new choice nor a new round.
+    if (event->type() == QEvent::KeyPress && m_pages->currentIndex() == 0 && m_round &&
+        !m_round->finished()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isBoardKey(key)) {
+            m_board->setFocus();
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PracticeWindow::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // Without a window manager nobody else gives the new window the keyboard.
+    activateWindow();
+    if (m_pages->currentIndex() == 0)
+        m_board->setFocus();
+}
+
+void PracticeWindow::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        readDesigned();
 }
 
 void PracticeWindow::closeEvent(QCloseEvent *event) {

@@ -29,19 +29,25 @@ class SummaryView;
 //   the choices (kind or the designed sheets' last choice, con/sin resta, 5, 10 or 20) and a
 //   series -> RoundDraw -> PracticeRound -> for each division a DivisionAttempt on the board,
 //   typed on the keyboard or the pad -> the prueba -> the next -> SummaryView
-// The program brings the figures down; the help line says so. Escape closes, asking first while
-// a round is under way. It keeps nothing: no name, no results, and it goes to no network.
+// The program brings the figures down; the help line says so. A choice changed, "Empezar",
+// Escape and closing ask first while a round is under way. During a division the keys are the
+// board's: Tab and Space go nowhere, a held key counts once. It keeps nothing: no name, no
+// results, and it goes to no network.
 class PracticeWindow : public QWidget {
     Q_OBJECT
 public:
     using RoundPrinter = std::function<void(const WorksheetRequest &sheets)>;
     using Question = std::function<bool(QWidget *parent, const QString &text)>;
+    using DesignedSource = std::function<std::optional<DivisionChoices>()>;
 
     explicit PracticeWindow(QWidget *parent = nullptr);
     ~PracticeWindow() override;
 
     // Offers the designed sheets' last choice beside the eight kinds.
     void setDesignedChoice(std::optional<DivisionChoices> choice);
+    // Where that choice is read, each time a round starts and the window is brought up, so that
+    // a teacher's change in the designed dialog is the one drawn.
+    void setDesignedSource(DesignedSource source);
     // Prints a round drawn from a kind: the sheets it came from, through their preview.
     void setRoundPrinter(RoundPrinter printer) { m_printer = std::move(printer); }
     // Asks before a round under way is left; the program asks in a message box.
@@ -54,8 +60,11 @@ public:
     // is already in a preview.
     void startProblems(const std::vector<Problem> &problems, DivisionStyle style,
                        std::function<void()> showSheet = {}, const std::string &kind = {});
-    // "Empezar" and "Otra vez": a new series of the choices shown.
+    // "Otra vez": a new series of the choices shown.
     void startNew();
+    // "Empezar" and a choice changed: the same, asking first while a round is under way; a
+    // round kept keeps its choices shown.
+    void restart();
 
     // The keys, as the keyboard and the pad give them.
     void typeFigure(int figure);
@@ -71,14 +80,22 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *makeChoices();
     QWidget *makeWorking();
     void begin(std::unique_ptr<PracticeRound> round);
     void showDivision();
-    void showTyped(Typed typed, int place);
+    void showTyped(Typed typed, int place, int figure);
     void showSummary();
+    void setHint(const QString &hint);
+    // The choices the round was started with, shown again.
+    void showRoundChoices();
+    void readDesigned();
+    void setDesignedItem();
     // Where a long division is taller than the window, its cursor stays in sight.
     void followCursor();
     void print();
@@ -98,6 +115,8 @@ private:
     SummaryView *m_summary = nullptr;
 
     std::optional<DivisionChoices> m_designed;
+    DesignedSource m_designedSource;
+    int m_roundChoices[3] = {0, 0, 1}; // the kind's, the style's and the count's rows
     std::unique_ptr<PracticeRound> m_round;
     std::optional<WorksheetRequest> m_roundSheets; // the sheets a drawn round came from
     std::function<void()> m_showSheet;

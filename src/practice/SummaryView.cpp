@@ -39,6 +39,8 @@ SummaryView::SummaryView(QWidget *parent)
         button->setObjectName(name);
         button->setMinimumHeight(64);
         button->setMinimumWidth(260);
+        // Intro presses the button that has the focus, as Space does.
+        button->setAutoDefault(true);
         QFont font = button->font();
         font.setPixelSize(22);
         button->setFont(font);
@@ -47,7 +49,7 @@ SummaryView::SummaryView(QWidget *parent)
     };
     m_again = add(QStringLiteral("again"), QStringLiteral("&Otra vez"));
     m_print = add(QStringLiteral("printRound"), QStringLiteral("&Imprimir la ronda"));
-    m_close = add(QStringLiteral("close"), QStringLiteral("&Cerrar"));
+    m_close = add(QStringLiteral("close"), QStringLiteral("Cerr&ar"));
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->addStretch();

@@ -12,7 +12,8 @@ namespace cuentas {
 
 // The end of a round: how many divisions, how many right first time and with help, which step
 // went wrong most, and the round's commands: "Otra vez" (a new series), "Imprimir la ronda" (off
-// when there is nothing to print it with) and "Cerrar".
+// when there is nothing to print it with) and "Cerrar", each pressed by Intro or Space when it
+// has the focus.
 class SummaryView : public QWidget {
     Q_OBJECT
 public:

@@ -237,8 +237,6 @@ private slots:
         QVERIFY(!attempt.hintShown());
         QCOMPARE(attempt.type(7), Typed::Wrong);
         QVERIFY(attempt.hintShown());
-        QCOMPARE(PlaceWords::hint(attempt.places(), attempt.cursor()),
-                 std::string("\u00BFCu\u00E1ntas veces cabe 7 en 45?"));
         QCOMPARE(attempt.type(8), Typed::Helped);
         QCOMPARE(attempt.state(0), PlaceState::Helped);
         QCOMPARE(attempt.shown(0), '6');
@@ -247,18 +245,82 @@ private slots:
 
         QCOMPARE(attempt.type(wrongFor(attempt)), Typed::Wrong);
         QCOMPARE(attempt.type(wrongFor(attempt)), Typed::Wrong);
-        QCOMPARE(PlaceWords::hint(attempt.places(), attempt.cursor()),
-                 std::string("7 \u00D7 6 = 42"));
+        QVERIFY(attempt.hintShown());
         QCOMPARE(attempt.type(2), Typed::Right);
         QCOMPARE(attempt.type(4), Typed::Right);
-        QCOMPARE(PlaceWords::hint(attempt.places(), attempt.cursor()),
-                 std::string("45 \u2212 42 = 3"));
         QCOMPARE(attempt.type(3), Typed::Right);
         QVERIFY(attempt.done());
         QCOMPARE(attempt.wrongTries(), 5);
         QCOMPARE(attempt.wrongTries(PlaceRole::Quotient), 3);
         QCOMPARE(attempt.wrongTries(PlaceRole::Product), 2);
         QCOMPARE(attempt.helpedPlaces(), 1);
+    }
+
+    // The hint line after the keys typed: the verdict on a quotient figure and the estimate by
+    // first figures, a product's and a difference's question before their answer, the zero
+    // rule, and why the figure written at the third try is the one.
+    void hintsThatTeach_data() {
+        QTest::addColumn<int>("dividendo");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<bool>("conResta");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("words"); // after the last key
+        QTest::newRow("first wrong try") << 573 << 73 << true << "9"
+                                         << "Esa no es: prueba otra vez.";
+        QTest::newRow("too big, estimate too big")
+            << 573 << 73 << true << "99"
+            << "Es mucho: 9 × 73 = 657, que pasa de 573. Piensa: 57 entre 7 sale 8; prueba: 8 × "
+               "73 = 584, que pasa de 573.";
+        QTest::newRow("the estimate typed")
+            << 573 << 73 << true << "98"
+            << "Es mucho: 8 × 73 = 584, que pasa de 573. Prueba con uno menos.";
+        QTest::newRow("too small")
+            << 573 << 73 << true << "55"
+            << "Es poco: 5 × 73 = 365 y quedan 208, donde el 73 cabe otra vez. Piensa: 57 entre "
+               "7 sale 8; prueba: 8 × 73 = 584, que pasa de 573.";
+        QTest::newRow("the estimate is right")
+            << 590 << 73 << false << "66"
+            << "Es poco: 6 × 73 = 438 y quedan 152, donde el 73 cabe otra vez. Piensa: 59 entre 7.";
+        QTest::newRow("a divisor of one figure")
+            << 45 << 7 << true << "55"
+            << "Es poco: 5 × 7 = 35 y quedan 10, donde el 7 cabe otra vez.";
+        QTest::newRow("a 0 in the quotient") << 2749 << 9 << false << "3011"
+                                             << "No cabe: escribe un 0 y baja la cifra siguiente.";
+        QTest::newRow("a last 0 in the quotient") << 270 << 9 << false << "3011"
+                                                  << "No cabe: escribe un 0.";
+        QTest::newRow("product, the question") << 45 << 7 << true << "611"
+                                               << "¿Cuánto es 7 × 6?";
+        QTest::newRow("product, the answer the second time") << 45 << 7 << true << "611111"
+                                                             << "7 × 6 = 42";
+        QTest::newRow("difference, the question") << 45 << 7 << true << "64211"
+                                                  << "¿Cuánto es 45 − 42?";
+        QTest::newRow("sin resta, what is left") << 45 << 7 << false << "611"
+                                                 << "¿Cuánto queda de 45 quitando 7 × 6?";
+        QTest::newRow("why a quotient figure")
+            << 344 << 96 << true << "111"
+            << "Es el 3, porque 3 × 96 = 288 cabe en 344 y 4 × 96 = 384 no.";
+        QTest::newRow("why a 9") << 900 << 96 << true << "111"
+                                 << "Es el 9, porque 9 × 96 = 864 cabe en 900.";
+        QTest::newRow("why a 0") << 2749 << 9 << false << "30111"
+                                 << "Es el 0, porque 9 no cabe en 4.";
+        QTest::newRow("why a product figure") << 45 << 7 << true << "6111"
+                                              << "Es el 2, porque 7 × 6 = 42.";
+    }
+    void hintsThatTeach() {
+        QFETCH(int, dividendo);
+        QFETCH(int, divisor);
+        QFETCH(bool, conResta);
+        QFETCH(QString, keys);
+        QFETCH(QString, words);
+        DivisionAttempt attempt = attemptOf(
+            dividendo, divisor, conResta ? DivisionStyle::ConResta : DivisionStyle::SinResta);
+        std::string said;
+        for (QChar key : keys) {
+            const int place = attempt.cursor();
+            const Typed typed = attempt.type(key.digitValue());
+            said = PlaceWords::afterTyped(attempt, typed, place, key.digitValue());
+        }
+        QCOMPARE(QString::fromStdString(said), words);
     }
 
     // Backspace takes back the red figure, and only that: a right one stays in ink.
