@@ -1,10 +1,10 @@
 // Opens the practice window on a round, worked as far as a script says, to look at it:
 //   practice_demo KIND con|sin SERIE SCRIPT
 // KIND "decimales" is a designed choice: dividends of 3 figures and 2 decimals by divisors of 1
-// figure and 1 decimal.
-// SCRIPT: r types the right figure, w a wrong one, n presses Intro, s works every division
-// left right and shows the summary, p then presses "Imprimir la ronda". The window fills the
-// screen.
+// figure and 1 decimal; "573:73" (or several, "573:73,2749:9") is a round of those divisions.
+// SCRIPT: r types the right figure, w a wrong one, b one too big, l one too small, n presses
+// Intro, s works every division left right and shows the summary, p then presses "Imprimir la
+// ronda". The window fills the screen.
 
 #include "practice/PracticeWindow.h"
 #include "preview/SheetPreview.h"
@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace cuentas;
 
@@ -42,8 +44,17 @@ int main(int argc, char *argv[]) {
         window.setDesignedChoice(choice);
         kind = std::string(kDesignedKind);
     }
-    window.startRound(kind, conResta ? DivisionStyle::ConResta : DivisionStyle::SinResta, 5,
-                      std::uint32_t(std::stoul(argv[3])));
+    const DivisionStyle style = conResta ? DivisionStyle::ConResta : DivisionStyle::SinResta;
+    if (kind.find(':') != std::string::npos) {
+        std::vector<Problem> problems;
+        for (const QString &division : QString::fromStdString(kind).split(QLatin1Char(','))) {
+            const QStringList numbers = division.split(QLatin1Char(':'));
+            problems.push_back({numbers.value(0).toInt(), numbers.value(1).toInt()});
+        }
+        window.startProblems(problems, style);
+    } else {
+        window.startRound(kind, style, 5, std::uint32_t(std::stoul(argv[3])));
+    }
     for (const char *c = argv[4]; *c; ++c) {
         const bool working = !window.round()->finished() && !window.round()->current().done();
         switch (*c) {
@@ -54,6 +65,14 @@ int main(int argc, char *argv[]) {
         case 'w':
             if (working)
                 window.typeFigure((rightFigure(window) + 5) % 10);
+            break;
+        case 'b':
+            if (working)
+                window.typeFigure(std::min(9, rightFigure(window) + 1));
+            break;
+        case 'l':
+            if (working)
+                window.typeFigure(std::max(0, rightFigure(window) - 1));
             break;
         case 'n':
             window.enter();
