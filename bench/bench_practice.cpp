@@ -10,6 +10,7 @@
 #include "practice/PracticeWindow.h"
 #include "ui/Application.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 
@@ -27,12 +28,13 @@ void process() {
 }
 
 int rightFigure(const PracticeWindow &window) {
-    const DivisionAttempt &attempt = window.round()->current();
-    return attempt.places().places()[std::size_t(attempt.cursor())].figure - '0';
+    return window.round()->nextFigure();
 }
 
 void typeFigure(benchmark::State &state) {
     PracticeWindow window;
+    // The figures of the division's working, which the board paints; not the prueba's.
+    window.findChild<QCheckBox *>(QStringLiteral("withPrueba"))->setChecked(false);
     window.showMaximized();
     std::uint32_t serie = 48213;
     window.startRound("mas-3-cifras", DivisionStyle::ConResta, 20, serie);
@@ -59,7 +61,7 @@ void typeFigure(benchmark::State &state) {
         state.SetIterationTime(seconds);
         ms.push_back(seconds * 1000);
         // On to the next division, or a new round, untimed.
-        if (window.round()->current().done()) {
+        if (window.round()->divisionDone()) {
             window.enter();
             if (window.round()->finished())
                 window.startRound("mas-3-cifras", DivisionStyle::ConResta, 20, ++serie);

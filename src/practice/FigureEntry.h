@@ -40,6 +40,8 @@ public:
     PlaceState state(int place) const { return m_state[std::size_t(place)]; }
     // The figure a place shows, '\0' for none.
     char shown(int place) const;
+    // The figure a place takes.
+    char figureAt(int place) const { return m_figures[std::size_t(place)]; }
     // Whether the cursor's place has had the wrong tries that show its hint.
     bool hintShown() const;
     // Whether an earlier place of the cursor's number has had its hint already, so that the

@@ -177,6 +177,37 @@ std::string PlaceWords::name(const DivisionPlaces &places, int place) {
     return "Cifra bajada: " + std::string(1, p.figure);
 }
 
+std::string PlaceWords::afterTyped(const PruebaWork &prueba, Typed typed, int place, int figure) {
+    static_cast<void>(figure);
+    const bool product = place < prueba.productPlaces();
+    const std::string &of = product ? prueba.productOf() : prueba.sumOf();
+    const std::string worked = of + " = " + (product ? prueba.product() : prueba.sum());
+    switch (typed) {
+    case Typed::Helped:
+        return "Es el " + std::string(1, prueba.entry().shown(place)) + ", porque " + worked + ".";
+    case Typed::Wrong:
+        if (!prueba.entry().hintShown())
+            return "Esa no es: prueba otra vez.";
+        return prueba.entry().numberHinted() ? worked : "\u00BFCu\u00E1nto es " + of + "?";
+    case Typed::Right:
+    case Typed::Ignored:
+        break;
+    }
+    return {};
+}
+
+std::string PlaceWords::name(const PruebaWork &prueba, int place) {
+    const bool product = place < prueba.productPlaces();
+    const int first = product ? 0 : prueba.productPlaces();
+    const int count =
+        product ? prueba.productPlaces() : prueba.entry().typedPlaces() - prueba.productPlaces();
+    std::string name =
+        product ? "Prueba, producto de " + prueba.productOf() : "Prueba, suma de " + prueba.sumOf();
+    if (count > 1)
+        name += ", cifra " + to_string(place - first + 1) + " de " + to_string(count);
+    return name;
+}
+
 std::string PlaceWords::stepName(PlaceRole role) {
     switch (role) {
     case PlaceRole::Quotient:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/DivisionAttempt.h"
+#include "practice/PruebaWork.h"
 
 #include <string>
 
@@ -23,6 +24,10 @@ public:
     static std::string afterTyped(const DivisionAttempt &attempt, Typed typed, int place,
                                   int figure);
     static std::string name(const DivisionPlaces &places, int place);
+    // The same for the prueba's places: "¿Cuánto es 7 × 6?", then "7 × 6 = 42".
+    static std::string afterTyped(const PruebaWork &prueba, Typed typed, int place, int figure);
+    // "Prueba, producto de 7 × 6, cifra 1 de 2".
+    static std::string name(const PruebaWork &prueba, int place);
     // "72 entre 3", "47,25 entre 3,5": the division as a reader says it.
     static std::string division(const DivisionPlaces &places);
     // What a step is called where the summary says which went wrong most.

@@ -4,10 +4,12 @@
 #include "practice/DigitPad.h"
 #include "practice/DivisionBoard.h"
 #include "practice/PlaceWords.h"
+#include "practice/PruebaLine.h"
 #include "practice/RoundDraw.h"
 #include "practice/SummaryView.h"
 #include "texts/Message.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -132,6 +134,22 @@ QWidget *PracticeWindow::makeChoices() {
     start->setObjectName(QStringLiteral("start"));
     connect(start, &QPushButton::clicked, this, &PracticeWindow::restart);
     row->addWidget(start);
+    m_withPrueba = new QCheckBox(QStringLiteral("Hacer la prue&ba"), bar);
+    m_withPrueba->setObjectName(QStringLiteral("withPrueba"));
+    m_withPrueba->setChecked(true);
+    m_withPrueba->setToolTip(QStringLiteral("Al terminar cada división, escribir su prueba: "
+                                            "divisor por cociente, más el resto"));
+    connect(m_withPrueba, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_round)
+            return;
+        m_round->setPrueba(on);
+        if (!m_round->finished() && m_round->current().done())
+            showWorkingDone();
+        if (m_pages->currentIndex() == 0)
+            m_board->setFocus();
+    });
+    m_withPrueba->installEventFilter(this);
+    row->addWidget(m_withPrueba);
     row->addSpacing(16);
     m_series = new QLabel(bar);
     m_series->setObjectName(QStringLiteral("series"));
@@ -164,6 +182,8 @@ QWidget *PracticeWindow::makeWorking() {
     m_hint->setAccessibleName(QStringLiteral("Pista"));
     m_hint->setMinimumHeight(44);
     left->addWidget(m_hint);
+    m_pruebaLine = new PruebaLine(page);
+    left->addWidget(m_pruebaLine);
     auto *end = new QHBoxLayout;
     m_prueba = bigLabel(QStringLiteral("prueba"), 30, page);
     end->addWidget(m_prueba, 1);
@@ -228,7 +248,7 @@ void PracticeWindow::startRound(const std::string &kind, DivisionStyle style, in
     m_series->setText(QStringLiteral("Serie %1").arg(serie));
     m_roundSheets = drawn.sheets;
     m_showSheet = {};
-    begin(std::make_unique<PracticeRound>(drawn.problems, style));
+    begin(std::make_unique<PracticeRound>(drawn.problems, style, m_withPrueba->isChecked()));
 }
 
 void PracticeWindow::startProblems(const std::vector<Problem> &problems, DivisionStyle style,
@@ -239,7 +259,7 @@ void PracticeWindow::startProblems(const std::vector<Problem> &problems, Divisio
     m_series->setText(QStringLiteral("Las cuentas de la hoja"));
     m_roundSheets.reset();
     m_showSheet = std::move(showSheet);
-    auto round = std::make_unique<PracticeRound>(problems, style);
+    auto round = std::make_unique<PracticeRound>(problems, style, m_withPrueba->isChecked());
     // The sheet's count, which "Otra vez" draws again.
     const int count = round->size();
     for (int extra = m_count->count() - 1; extra >= int(std::size(kCounts)); --extra)
@@ -302,6 +322,7 @@ void PracticeWindow::showDivision() {
         QStringLiteral("División %1 de %2").arg(m_round->index() + 1).arg(m_round->size()));
     setHint(QString());
     m_prueba->clear();
+    m_pruebaLine->setWork(nullptr);
     m_next->hide();
     m_board->setFocus();
     followCursor();
@@ -316,8 +337,21 @@ void PracticeWindow::followCursor() {
 }
 
 void PracticeWindow::typeFigure(int figure) {
-    if (!m_round || m_round->finished() || m_round->current().done())
+    if (!m_round || m_round->finished() || m_pages->currentIndex() != 0)
         return;
+    if (m_round->current().done()) {
+        PruebaWork *prueba = m_round->prueba();
+        if (!prueba || prueba->entry().done())
+            return;
+        const int place = prueba->entry().cursor();
+        const Typed typed = prueba->entry().type(figure);
+        if (typed == Typed::Ignored)
+            return;
+        m_typed = true;
+        m_pruebaLine->refresh();
+        showPruebaTyped(typed, place, figure);
+        return;
+    }
     DivisionAttempt &attempt = m_round->current();
     const int place = attempt.cursor();
     const Typed typed = attempt.type(figure);
@@ -331,14 +365,35 @@ void PracticeWindow::typeFigure(int figure) {
 
 void PracticeWindow::showTyped(Typed typed, int place, int figure) {
     const DivisionAttempt &attempt = m_round->current();
-    const DivisionPlaces &places = attempt.places();
-    const QString hint =
-        QString::fromStdString(PlaceWords::afterTyped(attempt, typed, place, figure));
-    setHint(hint);
-    if (!attempt.done())
+    setHint(QString::fromStdString(PlaceWords::afterTyped(attempt, typed, place, figure)));
+    if (attempt.done())
+        showWorkingDone();
+}
+
+void PracticeWindow::showPruebaTyped(Typed typed, int place, int figure) {
+    const PruebaWork &prueba = *m_round->prueba();
+    setHint(QString::fromStdString(PlaceWords::afterTyped(prueba, typed, place, figure)));
+    if (prueba.entry().done())
+        showDivisionDone();
+}
+
+void PracticeWindow::showWorkingDone() {
+    if (PruebaWork *prueba = m_round->prueba()) {
+        m_prueba->clear();
+        m_pruebaLine->setWork(prueba);
+        if (prueba->entry().done())
+            showDivisionDone();
+        else
+            m_next->hide();
         return;
+    }
+    m_pruebaLine->setWork(nullptr);
     m_prueba->setText(QStringLiteral("Prueba: ") +
-                      QString::fromStdString(places.division().pruebaText()));
+                      QString::fromStdString(m_round->current().places().division().pruebaText()));
+    showDivisionDone();
+}
+
+void PracticeWindow::showDivisionDone() {
     const bool last = m_round->index() + 1 == m_round->size();
     m_next->setText(last ? QStringLiteral("&Ver el resumen") : QStringLiteral("&Siguiente"));
     m_next->show();
@@ -351,7 +406,16 @@ void PracticeWindow::setHint(const QString &hint) {
 }
 
 void PracticeWindow::takeBack() {
-    if (m_round && !m_round->finished() && m_round->current().takeBack()) {
+    if (!m_round || m_round->finished())
+        return;
+    if (m_round->current().done()) {
+        if (PruebaWork *prueba = m_round->prueba(); prueba && prueba->entry().takeBack()) {
+            setHint(QString());
+            m_pruebaLine->refresh();
+        }
+        return;
+    }
+    if (m_round->current().takeBack()) {
         setHint(QString());
         m_board->refresh();
     }

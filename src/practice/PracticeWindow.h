@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -22,6 +23,7 @@ namespace cuentas {
 
 class DigitPad;
 class DivisionBoard;
+class PruebaLine;
 class SummaryView;
 
 // Practising on screen: a round of divisions of one kind, or of the problems of a sheet shown,
@@ -90,6 +92,10 @@ private:
     void begin(std::unique_ptr<PracticeRound> round);
     void showDivision();
     void showTyped(Typed typed, int place, int figure);
+    void showPruebaTyped(Typed typed, int place, int figure);
+    // The working done: its prueba to type, or the prueba written and the way on.
+    void showWorkingDone();
+    void showDivisionDone();
     void showSummary();
     void setHint(const QString &hint);
     // The choices the round was started with, shown again.
@@ -111,6 +117,8 @@ private:
     QLabel *m_progress = nullptr;
     QLabel *m_hint = nullptr;
     QLabel *m_prueba = nullptr;
+    PruebaLine *m_pruebaLine = nullptr;
+    QCheckBox *m_withPrueba = nullptr;
     QPushButton *m_next = nullptr;
     SummaryView *m_summary = nullptr;
 

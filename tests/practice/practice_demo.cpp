@@ -21,8 +21,7 @@ using namespace cuentas;
 namespace {
 
 int rightFigure(const PracticeWindow &window) {
-    const DivisionAttempt &attempt = window.round()->current();
-    return attempt.places().places()[std::size_t(attempt.cursor())].figure - '0';
+    return window.round()->nextFigure();
 }
 
 } // namespace
@@ -56,7 +55,7 @@ int main(int argc, char *argv[]) {
         window.startRound(kind, style, 5, std::uint32_t(std::stoul(argv[3])));
     }
     for (const char *c = argv[4]; *c; ++c) {
-        const bool working = !window.round()->finished() && !window.round()->current().done();
+        const bool working = !window.round()->finished() && !window.round()->divisionDone();
         switch (*c) {
         case 'r':
             if (working)
@@ -79,7 +78,7 @@ int main(int argc, char *argv[]) {
             break;
         case 's':
             while (!window.round()->finished()) {
-                while (!window.round()->current().done())
+                while (!window.round()->divisionDone())
                     window.typeFigure(rightFigure(window));
                 window.enter();
             }

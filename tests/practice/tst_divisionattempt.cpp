@@ -2,6 +2,7 @@
 #include "practice/DivisionAttempt.h"
 #include "practice/PlaceWords.h"
 #include "practice/PracticeRound.h"
+#include "practice/PruebaWork.h"
 #include "practice/RoundDraw.h"
 
 #include <QTest>
@@ -10,6 +11,8 @@
 #include <tuple>
 
 using namespace cuentas;
+
+Q_DECLARE_METATYPE(cuentas::Problem)
 
 namespace {
 
@@ -389,6 +392,89 @@ private slots:
         expected.wrongDifference = 1;
         QCOMPARE(round.summary(), expected);
         QCOMPARE(round.summary().worstStep(), PlaceRole::Product);
+    }
+
+    // The prueba to type: divisor times quotient, then plus the remainder, the dividend again,
+    // with the true remainder of a division with decimals; without a remainder, no sum.
+    void pruebaToType_data() {
+        QTest::addColumn<Problem>("problem");
+        QTest::addColumn<QString>("lines"); // product's and sum's, "|" between
+        QTest::newRow("whole") << Problem{45, 7} << QStringLiteral("7 × 6 = 42|42 + 3 = 45");
+        QTest::newRow("exact") << Problem{42, 7} << QStringLiteral("7 × 6 = 42|");
+        QTest::newRow("decimal divisor")
+            << Problem{278, 36, 0, 1, 0} << QStringLiteral("3,6 × 77 = 277,2|277,2 + 0,8 = 278");
+        QTest::newRow("decimals taken")
+            << Problem{49, 8, 0, 0, 2} << QStringLiteral("8 × 6,12 = 48,96|48,96 + 0,04 = 49");
+        QTest::newRow("decimal dividend")
+            << Problem{4396, 14, 2, 0, 2} << QStringLiteral("14 × 3,14 = 43,96|");
+    }
+    void pruebaToType() {
+        QFETCH(Problem, problem);
+        QFETCH(QString, lines);
+        const PruebaWork prueba(*DecimalDivision::work(problem));
+        auto line = [](const std::string &of, const std::string &number) {
+            return of.empty() ? QString() : QString::fromStdString(of + " = " + number);
+        };
+        QCOMPARE(line(prueba.productOf(), prueba.product()) + QLatin1Char('|') +
+                     line(prueba.sumOf(), prueba.sum()),
+                 lines);
+    }
+
+    // The prueba typed with the division's checks, from either end, and counted in the round:
+    // its figures in the division's score and stars.
+    void aRoundWithPruebas() {
+        PracticeRound round({{45, 7}, {278, 36, 0, 1, 0}, {42, 7}}, DivisionStyle::ConResta, true);
+        auto finishWorking = [&round] {
+            while (!round.current().done())
+                round.current().type(expected(round.current()));
+            QVERIFY(!round.divisionDone());
+            QVERIFY(!round.next());
+        };
+        finishWorking();
+        PruebaWork *prueba = round.prueba();
+        QVERIFY(prueba);
+        // 42 from the left, 45 from the right.
+        for (int figure : {4, 2, 5, 4})
+            QCOMPARE(prueba->entry().type(figure), Typed::Right);
+        QVERIFY(round.divisionDone());
+        QVERIFY(round.next());
+
+        finishWorking();
+        prueba = round.prueba();
+        // Three wrong tries at the product's last figure: the hint asks, then it is written.
+        QCOMPARE(prueba->entry().type(9), Typed::Wrong);
+        QCOMPARE(PlaceWords::afterTyped(*prueba, Typed::Wrong, 3, 9),
+                 std::string("Esa no es: prueba otra vez."));
+        QCOMPARE(prueba->entry().type(9), Typed::Wrong);
+        QCOMPARE(PlaceWords::afterTyped(*prueba, Typed::Wrong, 3, 9),
+                 std::string("\u00BFCu\u00E1nto es 3,6 \u00D7 77?"));
+        QCOMPARE(prueba->entry().type(9), Typed::Helped);
+        QCOMPARE(PlaceWords::afterTyped(*prueba, Typed::Helped, 3, 9),
+                 std::string("Es el 2, porque 3,6 \u00D7 77 = 277,2."));
+        QCOMPARE(PlaceWords::name(*prueba, prueba->entry().cursor()),
+                 std::string("Prueba, producto de 3,6 \u00D7 77, cifra 3 de 4"));
+        while (!round.divisionDone())
+            prueba->entry().type(round.nextFigure());
+        QVERIFY(round.next());
+
+        finishWorking(); // 42 : 7, its prueba the product alone
+        round.setPrueba(false);
+        QVERIFY(round.divisionDone());
+        QVERIFY(round.next());
+        QVERIFY(round.finished());
+
+        const std::vector<DivisionScore> &scores = round.scores();
+        QCOMPARE(int(scores.size()), 3);
+        QCOMPARE(scores[0].figures, 4 + 4);
+        QCOMPARE(scores[0].rightFirstTime, 8);
+        QCOMPARE(scores[0].stars(), 3);
+        QVERIFY(scores[1].helped);
+        QCOMPARE(scores[1].figures - scores[1].rightFirstTime, 1);
+        QCOMPARE(scores[1].stars(), 1);
+        QCOMPARE(scores[2].figures, 4); // no prueba typed
+        QCOMPARE(round.helped(), std::vector<Problem>{(Problem{278, 36, 0, 1, 0})});
+        QCOMPARE(round.summary().withHelp, 1);
+        QCOMPARE(round.summary().rightFirstTime, 2);
     }
 
     void worstStepTieGoesToTheEarlierStep() {

@@ -2,12 +2,14 @@
 #include "practice/DigitPad.h"
 #include "practice/DivisionBoard.h"
 #include "practice/PracticeWindow.h"
+#include "practice/PruebaLine.h"
 #include "practice/RoundDraw.h"
 #include "report/Fonts.h"
 #include "sheets/SheetJob.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,8 +23,7 @@ using namespace cuentas;
 namespace {
 
 int expected(const PracticeWindow &window) {
-    const DivisionAttempt &attempt = window.round()->current();
-    return attempt.places().places()[std::size_t(attempt.cursor())].figure - '0';
+    return window.round()->nextFigure();
 }
 
 // Real key routing: the keys go where the focus is.
@@ -146,8 +147,17 @@ private slots:
                 pressFigure(expected(*window));
                 QTRY_VERIFY(window->board()->paintCount() > before);
             }
-            QVERIFY(text(*window, "prueba").startsWith(QStringLiteral("Prueba: ")));
-            QVERIFY(window->findChild<QPushButton *>(QStringLiteral("next"))->isVisible());
+            // Then the prueba, typed too, before the way on shows.
+            auto *next = window->findChild<QPushButton *>(QStringLiteral("next"));
+            const auto *prueba = window->findChild<PruebaLine *>();
+            QVERIFY(prueba->isVisible());
+            QVERIFY(!next->isVisible());
+            press(Qt::Key_Return); // not yet
+            QCOMPARE(window->round()->index(), division);
+            while (!window->round()->divisionDone())
+                pressFigure(expected(*window));
+            QVERIFY(!prueba->written().contains(QLatin1Char('_')));
+            QVERIFY(next->isVisible());
             press(Qt::Key_Return);
         }
         const auto *pages = window->findChild<QStackedWidget *>();
@@ -169,6 +179,8 @@ private slots:
     void wrongFiguresGetHintThenHelp() {
         const auto window = shown();
         QVERIFY(window);
+        // The prueba written for the pupil, not typed.
+        window->findChild<QCheckBox *>(QStringLiteral("withPrueba"))->setChecked(false);
         window->startProblems({{45, 7}}, DivisionStyle::ConResta);
         auto *pad = window->findChild<DigitPad *>();
         auto click = [&](int figure) {
@@ -333,7 +345,7 @@ private slots:
                 window->findChild<QComboBox *>(QStringLiteral("count"))->setFocus();
             } else if (key == QStringLiteral("finish")) {
                 while (!window->round()->finished()) {
-                    while (!window->round()->current().done())
+                    while (!window->round()->divisionDone())
                         pressFigure(expected(*window));
                     press(Qt::Key_Return);
                 }
@@ -355,7 +367,7 @@ private slots:
         window->startRound("1-cifra", DivisionStyle::ConResta, 20, 999);
         const std::vector<Problem> round = window->round()->problems();
         for (int i = 0; i < 20; ++i) {
-            while (!window->round()->current().done())
+            while (!window->round()->divisionDone())
                 window->typeFigure(expected(*window));
             window->enter();
         }
