@@ -97,6 +97,12 @@ PracticeWindow::PracticeWindow(QWidget *parent)
     connect(m_summary->again(), &QPushButton::clicked, this, &PracticeWindow::startNew);
     connect(m_summary->print(), &QPushButton::clicked, this, &PracticeWindow::print);
     connect(m_summary->close(), &QPushButton::clicked, this, &QWidget::close);
+    connect(m_summary->review(), &QPushButton::clicked, this, [this] {
+        const DivisionStyle style = m_round->style();
+        const std::vector<Problem> again = m_round->helped();
+        startProblems(again, style);
+        m_series->setText(QStringLiteral("Repaso"));
+    });
 }
 
 PracticeWindow::~PracticeWindow() = default;
@@ -435,7 +441,8 @@ void PracticeWindow::enter() {
 
 void PracticeWindow::showSummary() {
     m_board->setAttempt(nullptr);
-    m_summary->show(m_round->summary(), m_roundSheets ? bool(m_printer) : bool(m_showSheet));
+    m_summary->show(m_round->summary(), m_round->scores(),
+                    m_roundSheets ? bool(m_printer) : bool(m_showSheet));
     m_pages->setCurrentIndex(1);
 }
 

@@ -1,6 +1,7 @@
 #include "practice/SummaryView.h"
 
 #include "practice/PlaceWords.h"
+#include "practice/ScoreGrid.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,10 +23,23 @@ SummaryView::SummaryView(QWidget *parent)
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
+    m_praise = new QLabel(this);
+    m_praise->setObjectName(QStringLiteral("praise"));
+    m_praise->setTextFormat(Qt::PlainText);
+    m_praise->setWordWrap(true);
+    big.setPixelSize(30);
+    m_praise->setFont(big);
+    m_praise->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_praise);
+    layout->addSpacing(12);
+    m_scores = new ScoreGrid(this);
+    layout->addWidget(m_scores);
+    layout->addSpacing(12);
+
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("summaryText"));
     m_text->setTextFormat(Qt::PlainText);
-    big.setPixelSize(28);
+    big.setPixelSize(22);
     big.setBold(false);
     m_text->setFont(big);
     m_text->setAlignment(Qt::AlignCenter);
@@ -38,7 +52,7 @@ SummaryView::SummaryView(QWidget *parent)
         auto *button = new QPushButton(text, this);
         button->setObjectName(name);
         button->setMinimumHeight(64);
-        button->setMinimumWidth(260);
+        button->setMinimumWidth(200);
         // Intro presses the button that has the focus, as Space does.
         button->setAutoDefault(true);
         QFont font = button->font();
@@ -49,6 +63,7 @@ SummaryView::SummaryView(QWidget *parent)
     };
     m_again = add(QStringLiteral("again"), QStringLiteral("&Otra vez"));
     m_print = add(QStringLiteral("printRound"), QStringLiteral("&Imprimir la ronda"));
+    m_review = add(QStringLiteral("review"), QStringLiteral("Re&pasar las que fallé"));
     m_close = add(QStringLiteral("close"), QStringLiteral("Cerr&ar"));
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -67,11 +82,33 @@ QStringList SummaryView::lines(const RoundSummary &summary) {
     return out;
 }
 
-void SummaryView::show(const RoundSummary &summary, bool printable) {
+QString SummaryView::praise(const RoundSummary &summary) {
+    const bool one = summary.done == 1;
+    if (summary.done == 0)
+        return {};
+    if (summary.rightFirstTime == summary.done)
+        return one ? QStringLiteral("¡Bien a la primera! ¡Enhorabuena!")
+                   : QStringLiteral("¡Todas bien a la primera! ¡Enhorabuena!");
+    if (summary.withHelp == 0)
+        return one ? QStringLiteral("¡Muy bien! Sin ayuda.")
+                   : QStringLiteral("¡Muy bien! Todas sin ayuda.");
+    const int alone = summary.done - summary.withHelp;
+    if (alone > summary.withHelp)
+        return QStringLiteral("¡Bien hecho! %1 de %2 sin ayuda.").arg(alone).arg(summary.done);
+    return one ? QStringLiteral("¡Terminada! Repásala para que salga sin ayuda.")
+               : QStringLiteral("¡Ronda terminada! Repasa las que fallaste para que salgan sin "
+                                "ayuda.");
+}
+
+void SummaryView::show(const RoundSummary &summary, const std::vector<DivisionScore> &scores,
+                       bool printable) {
+    m_praise->setText(praise(summary));
+    m_scores->setScores(scores);
     const QStringList text = lines(summary);
     m_text->setText(text.join(QLatin1Char('\n')));
     m_text->setAccessibleName(text.join(QStringLiteral(". ")));
     m_print->setEnabled(printable);
+    m_review->setEnabled(summary.withHelp > 0);
     m_again->setFocus();
 }
 

@@ -4,6 +4,8 @@
 #include "practice/PracticeWindow.h"
 #include "practice/PruebaLine.h"
 #include "practice/RoundDraw.h"
+#include "practice/ScoreGrid.h"
+#include "practice/SummaryView.h"
 #include "report/Fonts.h"
 #include "sheets/SheetJob.h"
 
@@ -215,6 +217,44 @@ private slots:
                                 "Lo que más ha fallado: la cifra del cociente"));
         // A sheet's problems have no sheets to print, nor a preview to go back to here.
         QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("printRound"))->isEnabled());
+        // The help line is for the working, not the summary, which has its stars.
+        QVERIFY(!window->findChild<QLabel *>(QStringLiteral("help"))->isVisible());
+        QCOMPARE(text(*window, "praise"),
+                 QStringLiteral("¡Terminada! Repásala para que salga sin ayuda."));
+        QCOMPARE(window->findChild<ScoreGrid *>()->accessibleName(),
+                 QStringLiteral("45 : 7, 1 estrella, 2 de 4 cifras a la primera"));
+        // Its review is a round of the divisions that needed help.
+        auto *review = window->findChild<QPushButton *>(QStringLiteral("review"));
+        QVERIFY(review->isEnabled());
+        QTest::mouseClick(review, Qt::LeftButton);
+        QCOMPARE(window->round()->problems(), std::vector<Problem>{(Problem{45, 7})});
+        QVERIFY(window->findChild<QLabel *>(QStringLiteral("help"))->isVisible());
+    }
+
+    // The sentence under the title is true to the count.
+    void praiseTrueToTheCount_data() {
+        QTest::addColumn<int>("done");
+        QTest::addColumn<int>("rightFirstTime");
+        QTest::addColumn<int>("withHelp");
+        QTest::addColumn<QString>("praise");
+        QTest::newRow("all right") << 10 << 10 << 0 << "¡Todas bien a la primera! ¡Enhorabuena!";
+        QTest::newRow("no help") << 10 << 4 << 0 << "¡Muy bien! Todas sin ayuda.";
+        QTest::newRow("most alone") << 10 << 4 << 3 << "¡Bien hecho! 7 de 10 sin ayuda.";
+        QTest::newRow("half with help")
+            << 10 << 2 << 5
+            << "¡Ronda terminada! Repasa las que fallaste para que salgan sin ayuda.";
+        QTest::newRow("one, right") << 1 << 1 << 0 << "¡Bien a la primera! ¡Enhorabuena!";
+    }
+    void praiseTrueToTheCount() {
+        QFETCH(int, done);
+        QFETCH(int, rightFirstTime);
+        QFETCH(int, withHelp);
+        QFETCH(QString, praise);
+        RoundSummary summary;
+        summary.done = done;
+        summary.rightFirstTime = rightFirstTime;
+        summary.withHelp = withHelp;
+        QCOMPARE(SummaryView::praise(summary), praise);
     }
 
     // Escape asks while a round is under way, and the window stays when the answer is no.
