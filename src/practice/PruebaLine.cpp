@@ -91,7 +91,7 @@ void PruebaLine::paintLine(QPainter &painter, double top, const QString &start,
                            const QString &number, int first) const {
     const QFontMetricsF metrics(m_font);
     const double line = kPixels * 1.5;
-    const double box = metrics.horizontalAdvance(QStringLiteral("0")) + 8;
+    const double box = metrics.horizontalAdvance(QStringLiteral("0")) + 14;
     double x = 4;
     painter.setPen(Qt::black);
     const QString lead = start + QStringLiteral(" = ");
@@ -132,7 +132,7 @@ void PruebaLine::paintLine(QPainter &painter, double top, const QString &start,
             }
             painter.drawText(cell, Qt::AlignCenter, QString(QLatin1Char(shown)));
         }
-        x += box + 2;
+        x += box + 4;
         ++place;
     }
 }

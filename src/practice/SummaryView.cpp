@@ -3,10 +3,13 @@
 #include "practice/PlaceWords.h"
 #include "practice/ScoreGrid.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace cuentas {
 
@@ -52,12 +55,14 @@ SummaryView::SummaryView(QWidget *parent)
         auto *button = new QPushButton(text, this);
         button->setObjectName(name);
         button->setMinimumHeight(64);
-        button->setMinimumWidth(200);
+
         // Intro presses the button that has the focus, as Space does.
         button->setAutoDefault(true);
         QFont font = button->font();
         font.setPixelSize(22);
         button->setFont(font);
+        button->setMinimumWidth(
+            std::max(200, QFontMetrics(font).horizontalAdvance(button->text()) + 40));
         buttons->addWidget(button);
         return button;
     };

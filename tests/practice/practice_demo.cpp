@@ -2,7 +2,8 @@
 //   practice_demo KIND con|sin SERIE SCRIPT
 // KIND "decimales" is a designed choice: dividends of 3 figures and 2 decimals by divisors of 1
 // figure and 1 decimal; "573:73" (or several, "573:73,2749:9") is a round of those divisions.
-// SCRIPT: r types the right figure, w a wrong one, b one too big, l one too small, n presses
+// SCRIPT: r types the right figure, w a wrong one, b one too big, l one too small, a figure
+// itself, n presses
 // Intro, s works every division left right and shows the summary, p then presses "Imprimir la
 // ronda". The window fills the screen.
 
@@ -89,6 +90,8 @@ int main(int argc, char *argv[]) {
             });
             break;
         default:
+            if (working && *c >= '0' && *c <= '9')
+                window.typeFigure(*c - '0');
             break;
         }
     }
