@@ -8,6 +8,7 @@
 #include "practice/RoundDraw.h"
 #include "practice/SummaryView.h"
 #include "texts/Message.h"
+#include "texts/TypedSeries.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,10 +16,12 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -176,8 +179,35 @@ QWidget *PracticeWindow::makeWorking() {
     auto *layout = new QHBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *left = new QVBoxLayout;
+    auto *top = new QHBoxLayout;
     m_progress = bigLabel(QStringLiteral("progress"), 20, page);
-    left->addWidget(m_progress);
+    top->addWidget(m_progress, 1);
+    // The series at a printed sheet's foot, and which sheet: that sheet's divisions.
+    auto *seriesLabel = new QLabel(QStringLiteral("Se&rie:"), page);
+    m_seriesField = new QLineEdit(page);
+    m_seriesField->setObjectName(QStringLiteral("seriesField"));
+    m_seriesField->setPlaceholderText(QStringLiteral("la del pie de una hoja"));
+    m_seriesField->setToolTip(QStringLiteral("Escribe la serie del pie de una hoja y pulsa Intro "
+                                             "para hacer sus cuentas"));
+    m_seriesField->setFixedWidth(
+        m_seriesField->fontMetrics().horizontalAdvance(QStringLiteral("la del pie de una hoja")) +
+        16);
+    seriesLabel->setBuddy(m_seriesField);
+    auto *sheetLabel = new QLabel(QStringLiteral("&Hoja:"), page);
+    m_sheetField = new QSpinBox(page);
+    m_sheetField->setObjectName(QStringLiteral("sheetField"));
+    m_sheetField->setRange(1, 999);
+    sheetLabel->setBuddy(m_sheetField);
+    connect(m_seriesField, &QLineEdit::returnPressed, this, &PracticeWindow::startTypedSheet);
+    connect(m_sheetField, &QSpinBox::editingFinished, this, [this] {
+        if (m_sheetField->hasFocus())
+            startTypedSheet();
+    });
+    top->addWidget(seriesLabel);
+    top->addWidget(m_seriesField);
+    top->addWidget(sheetLabel);
+    top->addWidget(m_sheetField);
+    left->addLayout(top);
     m_board = new DivisionBoard(page);
     m_scroll = new QScrollArea(page);
     m_scroll->setWidget(m_board);
@@ -251,7 +281,8 @@ void PracticeWindow::startRound(const std::string &kind, DivisionStyle style, in
     m_kind->setCurrentIndex(std::max(0, m_kind->findData(QString::fromStdString(kind))));
     m_style->setCurrentIndex(style == DivisionStyle::ConResta ? 0 : 1);
     m_count->setCurrentIndex(std::max(0, m_count->findData(count)));
-    m_series->setText(QStringLiteral("Serie %1").arg(serie));
+    m_series->clear();
+    m_seriesField->setText(QString::number(serie));
     m_roundSheets = drawn.sheets;
     m_showSheet = {};
     begin(std::make_unique<PracticeRound>(drawn.problems, style, m_withPrueba->isChecked()));
@@ -263,16 +294,12 @@ void PracticeWindow::startProblems(const std::vector<Problem> &problems, Divisio
         m_kind->setCurrentIndex(at);
     m_style->setCurrentIndex(style == DivisionStyle::ConResta ? 0 : 1);
     m_series->setText(QStringLiteral("Las cuentas de la hoja"));
+    m_seriesField->clear();
     m_roundSheets.reset();
     m_showSheet = std::move(showSheet);
     auto round = std::make_unique<PracticeRound>(problems, style, m_withPrueba->isChecked());
     // The sheet's count, which "Otra vez" draws again.
-    const int count = round->size();
-    for (int extra = m_count->count() - 1; extra >= int(std::size(kCounts)); --extra)
-        m_count->removeItem(extra);
-    if (m_count->findData(count) < 0)
-        m_count->addItem(countText(count), count);
-    m_count->setCurrentIndex(m_count->findData(count));
+    showCount(round->size());
     begin(std::move(round));
 }
 
@@ -286,6 +313,51 @@ void PracticeWindow::startNew() {
         // A designed choice that gives no division says why, as its dialog does.
         showMessage(QString::fromUtf8(error.what()), QMessageBox::Information, this);
     }
+}
+
+void PracticeWindow::startTypedSheet() {
+    QString error;
+    const std::optional<std::uint32_t> serie = TypedSeries::parse(m_seriesField->text(), &error);
+    if (!serie) {
+        showMessage(error, QMessageBox::Information, this);
+        m_seriesField->selectAll();
+        return;
+    }
+    if (underWay() && !m_question(this, QStringLiteral("La ronda está a medias. ¿Empezar otra?")))
+        return;
+    const DivisionStyle style =
+        m_style->currentIndex() == 0 ? DivisionStyle::ConResta : DivisionStyle::SinResta;
+    const std::string kind = m_kind->currentData().toString().toStdString();
+    try {
+        startSheet(kind, style, *serie, m_sheetField->value());
+    } catch (const std::invalid_argument &refused) {
+        showMessage(QString::fromUtf8(refused.what()), QMessageBox::Information, this);
+    }
+}
+
+void PracticeWindow::startSheet(const std::string &kind, DivisionStyle style, std::uint32_t serie,
+                                int sheet) {
+    WorksheetRequest request{kind, PageRequest{}, serie};
+    if (kind == kDesignedKind) {
+        readDesigned();
+        request.choices = m_designed;
+    }
+    RoundProblems drawn = RoundDraw::sheet(request, sheet);
+    m_roundSheets = drawn.sheets;
+    m_showSheet = {};
+    auto round = std::make_unique<PracticeRound>(drawn.problems, style, m_withPrueba->isChecked());
+    showCount(round->size());
+    m_series->setText(QStringLiteral("Hoja %1").arg(sheet));
+    m_seriesField->setText(QString::number(serie));
+    begin(std::move(round));
+}
+
+void PracticeWindow::showCount(int count) {
+    for (int extra = m_count->count() - 1; extra >= int(std::size(kCounts)); --extra)
+        m_count->removeItem(extra);
+    if (m_count->findData(count) < 0)
+        m_count->addItem(countText(count), count);
+    m_count->setCurrentIndex(m_count->findData(count));
 }
 
 void PracticeWindow::restart() {

@@ -15,6 +15,8 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QSpinBox;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -62,6 +64,8 @@ public:
     // is already in a preview.
     void startProblems(const std::vector<Problem> &problems, DivisionStyle style,
                        std::function<void()> showSheet = {}, const std::string &kind = {});
+    // A printed sheet's round: its divisions, all of them, of the kind, series and sheet.
+    void startSheet(const std::string &kind, DivisionStyle style, std::uint32_t serie, int sheet);
     // "Otra vez": a new series of the choices shown.
     void startNew();
     // "Empezar" and a choice changed: the same, asking first while a round is under way; a
@@ -101,6 +105,10 @@ private:
     // The choices the round was started with, shown again.
     void showRoundChoices();
     void readDesigned();
+    // The series and sheet typed, as Intro in their fields asks.
+    void startTypedSheet();
+    // A count not in the list, a sheet's, shown as one more choice.
+    void showCount(int count);
     void setDesignedItem();
     // Where a long division is taller than the window, its cursor stays in sight.
     void followCursor();
@@ -110,6 +118,8 @@ private:
     QComboBox *m_style = nullptr;
     QComboBox *m_count = nullptr;
     QLabel *m_series = nullptr;
+    QLineEdit *m_seriesField = nullptr;
+    QSpinBox *m_sheetField = nullptr;
     QStackedWidget *m_pages = nullptr;
     DivisionBoard *m_board = nullptr;
     QScrollArea *m_scroll = nullptr;

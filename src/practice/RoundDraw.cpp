@@ -39,4 +39,16 @@ RoundProblems RoundDraw::draw(const WorksheetRequest &request, int count) {
     throw std::invalid_argument("Las hojas no tienen cuentas bastantes para una ronda.");
 }
 
+RoundProblems RoundDraw::sheet(const WorksheetRequest &request, int sheet) {
+    RoundProblems round{{}, request};
+    round.sheets.page.n_paginas = sheet;
+    SheetJob job(round.sheets);
+    const Document document = job.generate(round.sheets.semilla);
+    const std::vector<SheetProblems> &sheets = document.series->sheets;
+    if (sheet < 1 || sheet > int(sheets.size()))
+        throw std::invalid_argument("Esa hoja no está entre las de la serie.");
+    round.problems = inOrder(sheets[std::size_t(sheet) - 1]);
+    return round;
+}
+
 } // namespace cuentas

@@ -15,8 +15,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -139,7 +141,8 @@ private slots:
         window->setDesignedChoice(decimals);
         window->startRound(kind.toStdString(),
                            conResta ? DivisionStyle::ConResta : DivisionStyle::SinResta, 5, 31415);
-        QCOMPARE(text(*window, "series"), QStringLiteral("Serie 31415"));
+        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("seriesField"))->text(),
+                 QStringLiteral("31415"));
         for (int division = 0; division < 5; ++division) {
             QCOMPARE(text(*window, "progress"),
                      QStringLiteral("División %1 de 5").arg(division + 1));
@@ -470,6 +473,29 @@ private slots:
         window->startProblems({{45, 7}}, DivisionStyle::ConResta, {}, "2-cifras");
         QCOMPARE(count->currentText(), QStringLiteral("1 división"));
         QCOMPARE(count->findText(QStringLiteral("8 divisiones")), -1);
+    }
+
+    // A printed sheet's series and number typed: that sheet's divisions, all of them, and its
+    // count in the list.
+    void aPrintedSheetsRound() {
+        const auto window = shown();
+        QVERIFY(window);
+        auto *kind = window->findChild<QComboBox *>(QStringLiteral("kind"));
+        kind->setCurrentIndex(kind->findData(QStringLiteral("mas-3-cifras")));
+        window->findChild<QSpinBox *>(QStringLiteral("sheetField"))->setValue(3);
+        auto *field = window->findChild<QLineEdit *>(QStringLiteral("seriesField"));
+        field->setFocus();
+        field->setText(QStringLiteral("Serie 41518"));
+        press(Qt::Key_Return);
+        WorksheetRequest printed{"mas-3-cifras", PageRequest{}, 41518};
+        printed.page.n_paginas = 3;
+        SheetJob job(printed);
+        const Document document = job.generate(41518u);
+        const std::vector<Problem> third = RoundDraw::inOrder(document.series->sheets[2]);
+        QCOMPARE(window->round()->problems(), third);
+        QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("count"))->currentText(),
+                 QStringLiteral("%1 divisiones").arg(third.size()));
+        QVERIFY(window->board()->hasFocus());
     }
 
     // The designed choice is read when a round starts: the teacher's last change, not the one
