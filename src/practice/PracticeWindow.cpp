@@ -270,14 +270,18 @@ void PracticeWindow::setDesignedItem() {
         m_kind->removeItem(at);
 }
 
-void PracticeWindow::startRound(const std::string &kind, DivisionStyle style, int count,
-                                std::uint32_t serie) {
+WorksheetRequest PracticeWindow::requestOf(const std::string &kind, std::uint32_t serie) {
     WorksheetRequest request{kind, PageRequest{}, serie};
     if (kind == kDesignedKind) {
         readDesigned();
         request.choices = m_designed;
     }
-    RoundProblems drawn = RoundDraw::draw(request, count);
+    return request;
+}
+
+void PracticeWindow::startRound(const std::string &kind, DivisionStyle style, int count,
+                                std::uint32_t serie) {
+    RoundProblems drawn = RoundDraw::draw(requestOf(kind, serie), count);
     m_kind->setCurrentIndex(std::max(0, m_kind->findData(QString::fromStdString(kind))));
     m_style->setCurrentIndex(style == DivisionStyle::ConResta ? 0 : 1);
     m_count->setCurrentIndex(std::max(0, m_count->findData(count)));
@@ -337,12 +341,7 @@ void PracticeWindow::startTypedSheet() {
 
 void PracticeWindow::startSheet(const std::string &kind, DivisionStyle style, std::uint32_t serie,
                                 int sheet) {
-    WorksheetRequest request{kind, PageRequest{}, serie};
-    if (kind == kDesignedKind) {
-        readDesigned();
-        request.choices = m_designed;
-    }
-    RoundProblems drawn = RoundDraw::sheet(request, sheet);
+    RoundProblems drawn = RoundDraw::sheet(requestOf(kind, serie), sheet);
     m_roundSheets = drawn.sheets;
     m_showSheet = {};
     auto round = std::make_unique<PracticeRound>(drawn.problems, style, m_withPrueba->isChecked());

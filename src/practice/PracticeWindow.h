@@ -105,6 +105,8 @@ private:
     // The choices the round was started with, shown again.
     void showRoundChoices();
     void readDesigned();
+    // The sheets of a kind and series a round is drawn from, with the designed choice read now.
+    WorksheetRequest requestOf(const std::string &kind, std::uint32_t serie);
     // The series and sheet typed, as Intro in their fields asks.
     void startTypedSheet();
     // A count not in the list, a sheet's, shown as one more choice.

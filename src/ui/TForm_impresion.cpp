@@ -70,9 +70,9 @@ TForm_impresion::TForm_impresion(QWidget *parent)
     addCommand(QStringLiteral("AdvToolButton8"), QStringLiteral("Divisiones a &medida\u2026"),
                kDesignedColour, QRect(212, 250, 300, 36), &TForm_impresion::AdvToolButton8Click);
     // In the strip of board above the first row, as wide as the middle button under it and as
-    // tall as the strip leaves room for, a pixel of board clear above and below.
+    // tall as the board between its frame and that row leaves room for.
     addCommand(QStringLiteral("AdvToolButton9"), QStringLiteral("&Practicar en pantalla\u2026"),
-               kPracticeColour, QRect(298, 23, 210, 26), &TForm_impresion::AdvToolButton9Click);
+               kPracticeColour, QRect(298, 24, 210, 25), &TForm_impresion::AdvToolButton9Click);
 
     const QFont labelFont = uiFont(u"Arial", 12);
     LMDLabel1 = new VerticalLabel(QStringLiteral("LMDLabel1"), QStringLiteral("velarmo"),
