@@ -555,6 +555,40 @@ private slots:
                  QStringLiteral("Lo que queda de 45 entre 7"));
     }
 
+    // What a reader has of the hint, the prueba and the lists follows the screen: a hint taken
+    // back is gone from the description, a prueba is the division's own, and each list is
+    // named by its label.
+    void readerTextsFollowTheScreen() {
+        const auto window = shown();
+        QVERIFY(window);
+        window->findChild<QCheckBox *>(QStringLiteral("withPrueba"))->setChecked(false);
+        window->startProblems({{45, 7}, {2749, 9}}, DivisionStyle::ConResta);
+        auto *hint = window->findChild<QLabel *>(QStringLiteral("hint"));
+        QAccessibleInterface *hintReader = QAccessible::queryAccessibleInterface(hint);
+        window->typeFigure(5);
+        window->typeFigure(4);
+        QVERIFY(!hintReader->text(QAccessible::Description).isEmpty());
+        window->takeBack();
+        QCOMPARE(hintReader->text(QAccessible::Description), QString());
+        QCOMPARE(hintReader->text(QAccessible::Name), QStringLiteral("Pista"));
+        while (!window->round()->divisionDone())
+            window->typeFigure(expected(*window));
+        QAccessibleInterface *prueba = QAccessible::queryAccessibleInterface(
+            window->findChild<QLabel *>(QStringLiteral("prueba")));
+        QCOMPARE(prueba->text(QAccessible::Name), QStringLiteral("Prueba: 7 × 6 + 3 = 45"));
+        window->enter();
+        QCOMPARE(prueba->text(QAccessible::Name), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(window->board())->text(QAccessible::Name),
+                 QStringLiteral("2749 entre 9"));
+        for (const char *list : {"kind", "style", "count"}) {
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(
+                window->findChild<QComboBox *>(QLatin1String(list)));
+            const auto labels = reader->relations(QAccessible::Label);
+            QVERIFY2(!labels.isEmpty(), list);
+            QVERIFY(!labels.front().first->text(QAccessible::Name).isEmpty());
+        }
+    }
+
     // A division taller than the window scrolls, and the cursor stays in sight to its end.
     void cursorStaysInSight() {
         const auto window = shown();
