@@ -138,6 +138,7 @@ void PruebaLine::paintLine(QPainter &painter, double top, const QString &start,
 }
 
 void PruebaLine::paintEvent(QPaintEvent *) {
+    ++m_paints;
     if (!m_work)
         return;
     QPainter painter(this);

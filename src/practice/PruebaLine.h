@@ -23,6 +23,7 @@ public:
     const PruebaWork *work() const { return m_work; }
     // The lines as a reader has them: "7 × 6 = 4_", "42 + 3 = __".
     QString written() const;
+    int paintCount() const { return m_paints; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -40,6 +41,7 @@ private:
 
     const PruebaWork *m_work = nullptr;
     QFont m_font;
+    int m_paints = 0;
 };
 
 } // namespace cuentas

@@ -3,7 +3,7 @@
 // KIND "decimales" is a designed choice: dividends of 3 figures and 2 decimals by divisors of 1
 // figure and 1 decimal; "573:73" (or several, "573:73,2749:9") is a round of those divisions.
 // SCRIPT: r types the right figure, w a wrong one, b one too big, l one too small, a figure
-// itself, n presses
+// itself, d the working to its end (the prueba then), n presses
 // Intro, s works every division left right and shows the summary, p then presses "Imprimir la
 // ronda". The window fills the screen.
 
@@ -73,6 +73,10 @@ int main(int argc, char *argv[]) {
         case 'l':
             if (working)
                 window.typeFigure(std::max(0, rightFigure(window) - 1));
+            break;
+        case 'd':
+            while (!window.round()->finished() && !window.round()->current().done())
+                window.typeFigure(rightFigure(window));
             break;
         case 'n':
             window.enter();
