@@ -57,17 +57,23 @@ void DivisionBoard::refresh() {
     update();
 }
 
+bool DivisionBoard::isStrayKey(const QEvent *event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<const QKeyEvent *>(event)->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Space:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool DivisionBoard::event(QEvent *event) {
-    if (event->type() == QEvent::KeyPress && m_attempt) {
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Space:
-            event->accept();
-            return true;
-        default:
-            break;
-        }
+    if (m_attempt && isStrayKey(event)) {
+        event->accept();
+        return true;
     }
     return QWidget::event(event);
 }

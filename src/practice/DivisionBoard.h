@@ -46,6 +46,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Tab, Shift+Tab and Space, which a division's places keep instead of passing on.
+    static bool isStrayKey(const QEvent *event);
+
     static constexpr double kSmallestPoints = 28;
     static inline const QColor kInk{20, 40, 120};
     static inline const QColor kWrong{200, 0, 0};

@@ -154,8 +154,7 @@ QWidget *PracticeWindow::makeChoices() {
         m_round->setPrueba(on);
         if (!m_round->finished() && m_round->current().done())
             showWorkingDone();
-        if (m_pages->currentIndex() == 0)
-            m_board->setFocus();
+        focusWork();
     });
     m_withPrueba->installEventFilter(this);
     row->addWidget(m_withPrueba);
@@ -362,8 +361,7 @@ void PracticeWindow::showCount(int count) {
 void PracticeWindow::restart() {
     if (underWay() && !m_question(this, QStringLiteral("La ronda está a medias. ¿Empezar otra?"))) {
         showRoundChoices();
-        if (m_pages->currentIndex() == 0)
-            m_board->setFocus();
+        focusWork();
         return;
     }
     startNew();
@@ -376,6 +374,9 @@ void PracticeWindow::showRoundChoices() {
 }
 
 void PracticeWindow::begin(std::unique_ptr<PracticeRound> round) {
+    // Nothing shown may point into the round that goes.
+    m_pruebaLine->setWork(nullptr);
+    m_board->setAttempt(nullptr);
     m_round = std::move(round);
     m_typed = false;
     m_roundChoices[0] = m_kind->currentIndex();
@@ -458,6 +459,7 @@ void PracticeWindow::showWorkingDone() {
     if (PruebaWork *prueba = m_round->prueba()) {
         m_prueba->clear();
         m_pruebaLine->setWork(prueba);
+        focusWork();
         if (prueba->entry().done())
             showDivisionDone();
         else
@@ -465,6 +467,7 @@ void PracticeWindow::showWorkingDone() {
         return;
     }
     m_pruebaLine->setWork(nullptr);
+    focusWork();
     m_prueba->setText(QStringLiteral("Prueba: ") +
                       QString::fromStdString(m_round->current().places().division().pruebaText()));
     showDivisionDone();
@@ -512,6 +515,7 @@ void PracticeWindow::enter() {
 
 void PracticeWindow::showSummary() {
     m_board->setAttempt(nullptr);
+    m_pruebaLine->setWork(nullptr);
     m_summary->show(m_round->summary(), m_round->scores(),
                     m_roundSheets ? bool(m_printer) : bool(m_showSheet));
     m_pages->setCurrentIndex(1);
@@ -557,7 +561,7 @@ bool PracticeWindow::eventFilter(QObject *watched, QEvent *event) {
         !m_round->finished()) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (isBoardKey(key)) {
-            m_board->setFocus();
+            focusWork();
             keyPressEvent(key);
             return true;
         }
@@ -569,7 +573,16 @@ void PracticeWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     // Without a window manager nobody else gives the new window the keyboard.
     activateWindow();
-    if (m_pages->currentIndex() == 0)
+    focusWork();
+}
+
+void PracticeWindow::focusWork() {
+    if (m_pages->currentIndex() != 0)
+        return;
+    // The prueba being typed has the keys, so that a reader follows its places.
+    if (m_pruebaLine->work())
+        m_pruebaLine->setFocus();
+    else
         m_board->setFocus();
 }
 

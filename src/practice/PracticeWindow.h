@@ -102,6 +102,8 @@ private:
     void showDivisionDone();
     void showSummary();
     void setHint(const QString &hint);
+    // The keys to the board, or to the prueba while it is typed.
+    void focusWork();
     // The choices the round was started with, shown again.
     void showRoundChoices();
     void readDesigned();

@@ -28,6 +28,7 @@ PruebaLine::PruebaLine(QWidget *parent)
     setObjectName(QStringLiteral("pruebaLine"));
     setAccessibleName(QStringLiteral("Prueba"));
     m_font.setPixelSize(kPixels);
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     hide();
 }
@@ -52,6 +53,14 @@ void PruebaLine::refresh() {
     if (name != accessibleName())
         setAccessibleName(name);
     update();
+}
+
+bool PruebaLine::event(QEvent *event) {
+    if (m_work && DivisionBoard::isStrayKey(event)) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 QString PruebaLine::lineText(const QString &start, const QString &number, int first) const {

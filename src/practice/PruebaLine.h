@@ -9,8 +9,9 @@ class PruebaWork;
 
 // The prueba being typed under the division: "Prueba: 7 × 6 =" with a box for each figure of
 // the product, then, once the product is written, "42 + 3 =" with the sum's boxes. The boxes
-// are coloured as the board's places are; the cursor's is framed. Its accessible name is
-// "Prueba", its description the cursor's place, its value what is written so far.
+// are coloured as the board's places are; the cursor's is framed. It has the keys while the
+// prueba is typed, and keeps Tab and Space as the board does. Its accessible name is "Prueba"
+// and what is written so far, its description the cursor's place.
 class PruebaLine : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ public:
     static constexpr int kPixels = 30;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

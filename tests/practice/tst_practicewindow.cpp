@@ -89,10 +89,13 @@ QString stateOf(const PracticeWindow &window, int asked) {
     if (pages->currentWidget()->objectName() == QStringLiteral("summary"))
         return QStringLiteral("resumen, foco %1, %2 preguntas").arg(keys).arg(asked);
     const DivisionAttempt &attempt = window.round()->current();
+    QString cursor = QString::number(attempt.cursor());
+    if (const PruebaWork *prueba = window.round()->prueba())
+        cursor = QStringLiteral("prueba %1").arg(prueba->entry().cursor());
     return QStringLiteral("división %1 de %2, cursor %3, %4 mal, foco %5, %6 preguntas")
         .arg(window.round()->index() + 1)
         .arg(window.round()->size())
-        .arg(attempt.cursor())
+        .arg(cursor)
         .arg(attempt.wrongTries())
         .arg(keys)
         .arg(asked);
@@ -326,6 +329,12 @@ private slots:
             << listOf({"right", "enter"})
             << listOf({"división 1 de 5, cursor 2, 0 mal, foco board, 0 preguntas",
                        "división 1 de 5, cursor 2, 0 mal, foco board, 0 preguntas"});
+        QTest::newRow("the prueba has the keys, and keeps Tab and Space")
+            << listOf({"working", "tab", "space", "right"})
+            << listOf({"división 1 de 5, cursor prueba 2, 0 mal, foco pruebaLine, 0 preguntas",
+                       "división 1 de 5, cursor prueba 2, 0 mal, foco pruebaLine, 0 preguntas",
+                       "división 1 de 5, cursor prueba 2, 0 mal, foco pruebaLine, 0 preguntas",
+                       "división 1 de 5, cursor prueba 1, 0 mal, foco pruebaLine, 0 preguntas"});
         QTest::newRow("Intro on the summary is Otra vez")
             << listOf({"finish", "enter"})
             << (listOf({"resumen, foco again, 0 preguntas"}) << start);
@@ -386,6 +395,9 @@ private slots:
                 QCOMPARE(count->currentData().toInt(), 5);
             } else if (key == QStringLiteral("focus count")) {
                 window->findChild<QComboBox *>(QStringLiteral("count"))->setFocus();
+            } else if (key == QStringLiteral("working")) {
+                while (!window->round()->current().done())
+                    pressFigure(expected(*window));
             } else if (key == QStringLiteral("finish")) {
                 while (!window->round()->finished()) {
                     while (!window->round()->divisionDone())
