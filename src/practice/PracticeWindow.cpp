@@ -33,6 +33,9 @@ namespace {
 
 constexpr int kCounts[] = {5, 10, 20};
 
+// Asked before a round under way gives way to another.
+constexpr QStringView kAnotherRound = u"La ronda está a medias. ¿Empezar otra?";
+
 QLabel *bigLabel(const QString &name, int pixels, QWidget *parent) {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
@@ -307,8 +310,7 @@ void PracticeWindow::startProblems(const std::vector<Problem> &problems, Divisio
 }
 
 void PracticeWindow::startNew() {
-    const DivisionStyle style =
-        m_style->currentIndex() == 0 ? DivisionStyle::ConResta : DivisionStyle::SinResta;
+    const DivisionStyle style = chosenStyle();
     try {
         startRound(m_kind->currentData().toString().toStdString(), style,
                    m_count->currentData().toInt(), m_draws.nueva_serie());
@@ -326,10 +328,9 @@ void PracticeWindow::startTypedSheet() {
         m_seriesField->selectAll();
         return;
     }
-    if (underWay() && !m_question(this, QStringLiteral("La ronda está a medias. ¿Empezar otra?")))
+    if (underWay() && !m_question(this, kAnotherRound.toString()))
         return;
-    const DivisionStyle style =
-        m_style->currentIndex() == 0 ? DivisionStyle::ConResta : DivisionStyle::SinResta;
+    const DivisionStyle style = chosenStyle();
     const std::string kind = m_kind->currentData().toString().toStdString();
     try {
         startSheet(kind, style, *serie, m_sheetField->value());
@@ -350,6 +351,10 @@ void PracticeWindow::startSheet(const std::string &kind, DivisionStyle style, st
     begin(std::move(round));
 }
 
+DivisionStyle PracticeWindow::chosenStyle() const {
+    return m_style->currentIndex() == 0 ? DivisionStyle::ConResta : DivisionStyle::SinResta;
+}
+
 void PracticeWindow::showCount(int count) {
     for (int extra = m_count->count() - 1; extra >= int(std::size(kCounts)); --extra)
         m_count->removeItem(extra);
@@ -359,7 +364,7 @@ void PracticeWindow::showCount(int count) {
 }
 
 void PracticeWindow::restart() {
-    if (underWay() && !m_question(this, QStringLiteral("La ronda está a medias. ¿Empezar otra?"))) {
+    if (underWay() && !m_question(this, kAnotherRound.toString())) {
         showRoundChoices();
         focusWork();
         return;

@@ -111,6 +111,7 @@ private:
     WorksheetRequest requestOf(const std::string &kind, std::uint32_t serie);
     // The series and sheet typed, as Intro in their fields asks.
     void startTypedSheet();
+    DivisionStyle chosenStyle() const;
     // A count not in the list, a sheet's, shown as one more choice.
     void showCount(int count);
     void setDesignedItem();
