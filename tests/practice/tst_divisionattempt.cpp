@@ -326,6 +326,46 @@ private slots:
         QCOMPARE(QString::fromStdString(said), words);
     }
 
+    // For every quotient figure of every kind and every wrong figure, the hint's verdict and its
+    // estimate hold: too big when it is bigger, and the estimate by first figures is never less
+    // than the figure, so that "prueba con uno menos" always leads to it.
+    void quotientHintsHold() {
+        for (WorksheetRequest request : everyKind()) {
+            request.semilla = 9;
+            for (const Problem &problem : RoundDraw::draw(request, 40).problems) {
+                const DivisionPlaces places(*DecimalDivision::work(problem),
+                                            DivisionStyle::ConResta);
+                const std::int64_t divisor = places.working().divisor();
+                for (std::size_t p = 0; p < places.places().size(); ++p) {
+                    const Place &place = places.places()[p];
+                    if (place.role != PlaceRole::Quotient || place.figure == '0')
+                        continue;
+                    const int right = place.figure - '0';
+                    const std::int64_t partial =
+                        places.working().steps()[std::size_t(place.step)].partialDividend;
+                    for (int wrong = 0; wrong <= 9; ++wrong) {
+                        if (wrong == right)
+                            continue;
+                        const QString hint =
+                            QString::fromStdString(PlaceWords::hint(places, int(p), wrong, false));
+                        QCOMPARE(hint.startsWith(QStringLiteral("Es mucho: ")), wrong > right);
+                        QVERIFY(hint.contains(QStringLiteral("%1 × %2 = %3")
+                                                  .arg(wrong)
+                                                  .arg(divisor)
+                                                  .arg(wrong * divisor)));
+                        // "sale E; prueba: E × d = P, que pasa de ..." only when E × d does.
+                        const qsizetype sale = hint.indexOf(QStringLiteral(" sale "));
+                        if (sale >= 0) {
+                            const int estimate = hint.mid(sale + 6, 1).toInt();
+                            QVERIFY(estimate > right);
+                            QVERIFY(estimate * divisor > partial);
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     // Backspace takes back the red figure, and only that: a right one stays in ink.
     void takeBackOnlyTheWrongFigure() {
         DivisionAttempt attempt = attemptOf(45, 7);
