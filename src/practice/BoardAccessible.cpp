@@ -41,8 +41,13 @@ public:
             return {};
         const DivisionAttempt &attempt = *m_board->attempt();
         switch (kind) {
-        case QAccessible::Name:
-            return QString::fromStdString(PlaceWords::name(attempt.places(), m_place));
+        case QAccessible::Name: {
+            // The figure in the name too: not every reader asks a place for its value.
+            const QString step =
+                QString::fromStdString(PlaceWords::name(attempt.places(), m_place));
+            const char figure = attempt.shown(m_place);
+            return figure ? step + QStringLiteral("; hay un %1").arg(QLatin1Char(figure)) : step;
+        }
         case QAccessible::Value: {
             const char figure = attempt.shown(m_place);
             return figure ? QString(QLatin1Char(figure)) : QString();

@@ -9,8 +9,9 @@ namespace cuentas {
 class DivisionBoard;
 
 // What a screen reader finds on the board: a child for each place of the division, named by its
-// step ("Producto de 7 por 6, cifra 2 de 2"), its figure as its value once written, and the
-// cursor's place focused. The board itself is named by the cursor's step.
+// step and, once written, its figure ("Producto de 7 por 6, cifra 2 de 2; hay un 2"), the figure
+// as its value too, its state as its description, and the cursor's place focused. The board
+// itself is named by its division.
 class BoardAccessible : public QAccessibleWidget {
 public:
     explicit BoardAccessible(DivisionBoard *board);

@@ -1,70 +1,47 @@
 #pragma once
 
 #include "core/DivisionPlaces.h"
+#include "practice/FigureEntry.h"
 
 #include <array>
-#include <vector>
 
 namespace cuentas {
 
-// How a place stands: waiting, written right by the pupil, showing a wrong figure, written for
-// the pupil after three wrong tries, or written by the program (a figure brought down).
-enum class PlaceState : std::uint8_t { Empty, Right, Wrong, Helped, Given };
-
-// What a typed figure did.
-enum class Typed : std::uint8_t { Right, Wrong, Helped, Ignored };
-
-// One division worked figure by figure: the place the next figure goes to, each figure checked
-// as it is typed, the tries, the help. A wrong figure shows until the next one is typed or it is
-// taken back; the second wrong try at a place shows its hint; the third writes the figure for
-// the pupil and the place counts as helped. A product or a difference may be written from the
-// right, as it is worked out, or from the left: the first figure typed decides, from the right
-// when it fits both ends. The figures brought down are written as soon as their turn comes.
-// It draws nothing and says nothing: PlaceWords has the words.
+// One division worked figure by figure, as FigureEntry checks figures: each quotient figure,
+// product and difference is a number, and the figures brought down are given, written as soon
+// as their turn comes. It counts the wrong tries by step. It draws nothing and says nothing:
+// PlaceWords has the words.
 class DivisionAttempt {
 public:
     explicit DivisionAttempt(DivisionPlaces places);
 
     const DivisionPlaces &places() const { return m_places; }
+    const FigureEntry &entry() const { return m_entry; }
     // The place the next figure goes to; -1 once the division is done.
-    int cursor() const { return m_cursor; }
-    bool done() const { return m_cursor < 0; }
+    int cursor() const { return m_entry.cursor(); }
+    bool done() const { return m_entry.done(); }
     Typed type(int figure);
     // Takes back the wrong figure shown at the cursor; false when none is shown.
-    bool takeBack();
+    bool takeBack() { return m_entry.takeBack(); }
 
-    PlaceState state(int place) const { return m_state[std::size_t(place)]; }
+    PlaceState state(int place) const { return m_entry.state(place); }
     // The figure a place shows, '\0' for none.
-    char shown(int place) const;
-    // Whether the cursor's place has had the wrong tries that show its hint.
-    bool hintShown() const;
+    char shown(int place) const { return m_entry.shown(place); }
+    bool hintShown() const { return m_entry.hintShown(); }
+    bool numberHinted() const { return m_entry.numberHinted(); }
 
     // Wrong tries so far, all and by step (the roles of the pupil's places).
-    int wrongTries() const;
+    int wrongTries() const { return m_entry.wrongTries(); }
     int wrongTries(PlaceRole role) const { return m_wrongByRole[std::size_t(role)]; }
-    int helpedPlaces() const { return m_helped; }
+    int helpedPlaces() const { return m_entry.helpedPlaces(); }
 
-    static constexpr int kTriesForHint = 2;
-    static constexpr int kTriesForHelp = 3;
+    static constexpr int kTriesForHint = FigureEntry::kTriesForHint;
+    static constexpr int kTriesForHelp = FigureEntry::kTriesForHelp;
 
 private:
-    enum class Direction : std::uint8_t { Undecided, FromRight, FromLeft };
-
-    void fill(int place, PlaceState state);
-    // From the place just written to the next one to write, writing the figures brought down.
-    void advance();
-    void startGroup(int group);
-
     DivisionPlaces m_places;
-    std::vector<PlaceState> m_state;
-    std::vector<char> m_wrongFigure;
-    std::vector<int> m_tries;
+    FigureEntry m_entry;
     std::array<int, 4> m_wrongByRole{};
-    int m_helped = 0;
-    int m_group = 0;
-    int m_written = 0; // places of the group written
-    Direction m_direction = Direction::Undecided;
-    int m_cursor = -1;
 };
 
 } // namespace cuentas

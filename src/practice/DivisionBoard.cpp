@@ -8,6 +8,7 @@
 #include "report/Fonts.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -41,6 +42,10 @@ DivisionBoard::DivisionBoard(QWidget *parent)
 void DivisionBoard::setAttempt(const DivisionAttempt *attempt) {
     m_attempt = attempt;
     ++m_attemptNumber;
+    m_announced.clear();
+    if (attempt)
+        for (std::size_t p = 0; p < attempt->places().places().size(); ++p)
+            m_announced.emplace_back(attempt->shown(int(p)), attempt->state(int(p)));
     layOut();
     updateGeometry();
     refresh();
@@ -48,7 +53,29 @@ void DivisionBoard::setAttempt(const DivisionAttempt *attempt) {
 
 void DivisionBoard::refresh() {
     updateAccessibleName();
+    announcePlaces();
     update();
+}
+
+bool DivisionBoard::isStrayKey(const QEvent *event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<const QKeyEvent *>(event)->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Space:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DivisionBoard::event(QEvent *event) {
+    if (m_attempt && isStrayKey(event)) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void DivisionBoard::layOut() {
@@ -322,13 +349,21 @@ void DivisionBoard::paintEvent(QPaintEvent *) {
 
 void DivisionBoard::updateAccessibleName() {
     QString name;
-    if (m_attempt)
-        name = m_attempt->done() ? QStringLiteral("División terminada")
-                                 : QString::fromStdString(
-                                       PlaceWords::name(m_attempt->places(), m_attempt->cursor()));
+    QString description;
+    if (m_attempt) {
+        name = QString::fromStdString(PlaceWords::division(m_attempt->places()));
+        description = m_attempt->done() ? QStringLiteral("División terminada")
+                                        : QString::fromStdString(PlaceWords::name(
+                                              m_attempt->places(), m_attempt->cursor()));
+    }
     if (name != accessibleName()) {
         setAccessibleName(name);
         QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
     // The place the next figure goes to has the focus, so that a reader says its step.
@@ -336,6 +371,23 @@ void DivisionBoard::updateAccessibleName() {
         QAccessibleEvent focus(this, QAccessible::Focus);
         focus.setChild(m_attempt->cursor());
         QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void DivisionBoard::announcePlaces() {
+    if (!m_attempt)
+        return;
+    for (std::size_t p = 0; p < m_announced.size(); ++p) {
+        const std::pair<char, PlaceState> now{m_attempt->shown(int(p)), m_attempt->state(int(p))};
+        if (now == m_announced[p])
+            continue;
+        m_announced[p] = now;
+        for (QAccessible::Event change :
+             {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+            QAccessibleEvent event(this, change);
+            event.setChild(int(p));
+            QAccessible::updateAccessibility(&event);
+        }
     }
 }
 

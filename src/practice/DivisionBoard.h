@@ -1,6 +1,7 @@
 #pragma once
 
 #include "key/WorkingGrid.h"
+#include "practice/DivisionAttempt.h"
 #include "report/Document.h"
 
 #include <QFont>
@@ -11,15 +12,15 @@
 
 namespace cuentas {
 
-class DivisionAttempt;
-
 // The division being worked, painted as the key writes it (WorkingGrid): the dividend, the
 // bracket, the divisor, and the places written so far, the quotient and each line of the
 // working where the key has them. The place waiting for the next figure has a framed cursor; a
 // right figure is in ink, a wrong one red, one written for the pupil in another colour, and
 // each figure brought down has the arrow from the dividend of the paper habit. The figures grow
-// with the board and never go under 28 pt. Its accessible name is the cursor's step. It checks
-// nothing: the attempt does.
+// with the board and never go under 28 pt. Its accessible name is the division ("72 entre 3"),
+// its description the cursor's step, and each place a child that says its figure and state.
+// While a division is shown Tab and Space stay on it, so that a stray one sends no figure
+// elsewhere. It checks nothing: the attempt does.
 class DivisionBoard : public QWidget {
     Q_OBJECT
 public:
@@ -45,12 +46,16 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Tab, Shift+Tab and Space, which a division's places keep instead of passing on.
+    static bool isStrayKey(const QEvent *event);
+
     static constexpr double kSmallestPoints = 28;
     static inline const QColor kInk{20, 40, 120};
     static inline const QColor kWrong{200, 0, 0};
     static inline const QColor kHelped{190, 90, 0};
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -72,6 +77,8 @@ private:
                    Qt::Alignment alignment, bool bold) const;
     void paintBroughtDown(QPainter &painter, const Cell &cell) const;
     void updateAccessibleName();
+    // Tells a reader of each place whose figure or state changed since it was last told.
+    void announcePlaces();
 
     const DivisionAttempt *m_attempt = nullptr;
     std::vector<Cell> m_cells;                      // one a place
@@ -87,6 +94,7 @@ private:
     double m_em = 1;      // pixels
     QFont m_fonts[2];     // the figures' regular and bold faces at m_em
     QPointF m_origin;     // the bracket's left edge and the dividend's top, in pixels
+    std::vector<std::pair<char, PlaceState>> m_announced; // each place as a reader last had it
     int m_paints = 0;
     int m_attemptNumber = 0;
 };

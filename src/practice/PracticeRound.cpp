@@ -1,5 +1,7 @@
 #include "practice/PracticeRound.h"
 
+#include <utility>
+
 namespace cuentas {
 
 std::optional<PlaceRole> RoundSummary::worstStep() const {
@@ -18,8 +20,15 @@ std::optional<PlaceRole> RoundSummary::worstStep() const {
     return worst;
 }
 
-PracticeRound::PracticeRound(const std::vector<Problem> &problems, DivisionStyle style)
-    : m_style(style) {
+int DivisionScore::stars() const {
+    if (helped)
+        return 1;
+    return rightFirstTime == figures ? 3 : 2;
+}
+
+PracticeRound::PracticeRound(const std::vector<Problem> &problems, DivisionStyle style, bool prueba)
+    : m_style(style)
+    , m_withPrueba(prueba) {
     for (const Problem &problem : problems)
         if (DecimalDivision::work(problem))
             m_problems.push_back(problem);
@@ -27,6 +36,7 @@ PracticeRound::PracticeRound(const std::vector<Problem> &problems, DivisionStyle
 }
 
 void PracticeRound::start() {
+    m_prueba.reset();
     if (finished()) {
         m_current.reset();
         return;
@@ -35,14 +45,63 @@ void PracticeRound::start() {
     m_current.emplace(DivisionPlaces(*DecimalDivision::work(problem), m_style));
 }
 
-bool PracticeRound::next() {
+const PruebaWork *PracticeRound::prueba() const {
+    if (!m_withPrueba || finished() || !m_current->done())
+        return nullptr;
+    if (!m_prueba)
+        m_prueba.emplace(m_current->places().division());
+    return &*m_prueba;
+}
+
+PruebaWork *PracticeRound::prueba() {
+    return const_cast<PruebaWork *>(std::as_const(*this).prueba());
+}
+
+bool PracticeRound::divisionDone() const {
     if (finished() || !m_current->done())
         return false;
+    const PruebaWork *work = prueba();
+    return !work || work->entry().done();
+}
+
+int PracticeRound::nextFigure() const {
+    if (finished())
+        return -1;
+    const DivisionAttempt &attempt = *m_current;
+    if (!attempt.done())
+        return attempt.places().places()[std::size_t(attempt.cursor())].figure - '0';
+    const PruebaWork *work = prueba();
+    if (!work || work->entry().done())
+        return -1;
+    return work->entry().figureAt(work->entry().cursor()) - '0';
+}
+
+std::vector<Problem> PracticeRound::helped() const {
+    std::vector<Problem> out;
+    for (const DivisionScore &score : m_scores)
+        if (score.helped)
+            out.push_back(score.problem);
+    return out;
+}
+
+bool PracticeRound::next() {
+    if (!divisionDone())
+        return false;
     const DivisionAttempt &done = *m_current;
+    const PruebaWork *work = prueba();
+    const FigureEntry *pruebaEntry = work ? &work->entry() : nullptr;
+    DivisionScore score{m_problems[std::size_t(m_index)], done.entry().typedPlaces(),
+                        done.entry().rightFirstTime(), done.helpedPlaces() > 0};
+    if (pruebaEntry) {
+        score.figures += pruebaEntry->typedPlaces();
+        score.rightFirstTime += pruebaEntry->rightFirstTime();
+        score.helped = score.helped || pruebaEntry->helpedPlaces() > 0;
+    }
+    m_scores.push_back(score);
     ++m_summary.done;
-    if (done.wrongTries() == 0)
+    if (score.rightFirstTime == score.figures)
         ++m_summary.rightFirstTime;
-    if (done.helpedPlaces() > 0)
+    if (score.helped)
         ++m_summary.withHelp;
     m_summary.wrongQuotient += done.wrongTries(PlaceRole::Quotient);
     m_summary.wrongProduct += done.wrongTries(PlaceRole::Product);

@@ -35,4 +35,14 @@ RoundProblems RoundDraw::draw(const WorksheetRequest &request, int count) {
     return round;
 }
 
+RoundProblems RoundDraw::sheet(const WorksheetRequest &request, int sheet) {
+    RoundProblems round{{}, request};
+    round.sheets.page.n_paginas = sheet;
+    const std::vector<SheetProblems> sheets = drawSheets(round.sheets).sheets;
+    if (sheet < 1 || sheet > int(sheets.size()))
+        throw std::invalid_argument("Esa hoja no está entre las de la serie.");
+    round.problems = inOrder(sheets[std::size_t(sheet) - 1]);
+    return round;
+}
+
 } // namespace cuentas

@@ -20,6 +20,9 @@ public:
     // request.semilla must be set; its count of sheets is not read. Throws what the sheet
     // throws for a request that makes none.
     static RoundProblems draw(const WorksheetRequest &request, int count);
+    // Every problem of one sheet, 1 to n, of the request's series: the sheet printed with that
+    // number at its foot. Throws as draw does.
+    static RoundProblems sheet(const WorksheetRequest &request, int sheet);
     // Every problem of a sheet, rows top to bottom, each left to right.
     static std::vector<Problem> inOrder(const SheetProblems &sheet);
 };

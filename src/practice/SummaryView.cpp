@@ -1,11 +1,15 @@
 #include "practice/SummaryView.h"
 
 #include "practice/PlaceWords.h"
+#include "practice/ScoreGrid.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace cuentas {
 
@@ -22,10 +26,23 @@ SummaryView::SummaryView(QWidget *parent)
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
+    m_praise = new QLabel(this);
+    m_praise->setObjectName(QStringLiteral("praise"));
+    m_praise->setTextFormat(Qt::PlainText);
+    m_praise->setWordWrap(true);
+    big.setPixelSize(30);
+    m_praise->setFont(big);
+    m_praise->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_praise);
+    layout->addSpacing(12);
+    m_scores = new ScoreGrid(this);
+    layout->addWidget(m_scores);
+    layout->addSpacing(12);
+
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("summaryText"));
     m_text->setTextFormat(Qt::PlainText);
-    big.setPixelSize(28);
+    big.setPixelSize(22);
     big.setBold(false);
     m_text->setFont(big);
     m_text->setAlignment(Qt::AlignCenter);
@@ -38,16 +55,21 @@ SummaryView::SummaryView(QWidget *parent)
         auto *button = new QPushButton(text, this);
         button->setObjectName(name);
         button->setMinimumHeight(64);
-        button->setMinimumWidth(260);
+
+        // Intro presses the button that has the focus, as Space does.
+        button->setAutoDefault(true);
         QFont font = button->font();
         font.setPixelSize(22);
         button->setFont(font);
+        button->setMinimumWidth(
+            std::max(200, QFontMetrics(font).horizontalAdvance(button->text()) + 40));
         buttons->addWidget(button);
         return button;
     };
     m_again = add(QStringLiteral("again"), QStringLiteral("&Otra vez"));
     m_print = add(QStringLiteral("printRound"), QStringLiteral("&Imprimir la ronda"));
-    m_close = add(QStringLiteral("close"), QStringLiteral("&Cerrar"));
+    m_review = add(QStringLiteral("review"), QStringLiteral("Re&pasar las que fallé"));
+    m_close = add(QStringLiteral("close"), QStringLiteral("Cerr&ar"));
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->addStretch();
@@ -65,11 +87,33 @@ QStringList SummaryView::lines(const RoundSummary &summary) {
     return out;
 }
 
-void SummaryView::show(const RoundSummary &summary, bool printable) {
+QString SummaryView::praise(const RoundSummary &summary) {
+    const bool one = summary.done == 1;
+    if (summary.done == 0)
+        return {};
+    if (summary.rightFirstTime == summary.done)
+        return one ? QStringLiteral("¡Bien a la primera! ¡Enhorabuena!")
+                   : QStringLiteral("¡Todas bien a la primera! ¡Enhorabuena!");
+    if (summary.withHelp == 0)
+        return one ? QStringLiteral("¡Muy bien! Sin ayuda.")
+                   : QStringLiteral("¡Muy bien! Todas sin ayuda.");
+    const int alone = summary.done - summary.withHelp;
+    if (alone > summary.withHelp)
+        return QStringLiteral("¡Bien hecho! %1 de %2 sin ayuda.").arg(alone).arg(summary.done);
+    return one ? QStringLiteral("¡Terminada! Repásala para que salga sin ayuda.")
+               : QStringLiteral("¡Ronda terminada! Repasa las que fallaste para que salgan sin "
+                                "ayuda.");
+}
+
+void SummaryView::show(const RoundSummary &summary, const std::vector<DivisionScore> &scores,
+                       bool printable) {
+    m_praise->setText(praise(summary));
+    m_scores->setScores(scores);
     const QStringList text = lines(summary);
     m_text->setText(text.join(QLatin1Char('\n')));
     m_text->setAccessibleName(text.join(QStringLiteral(". ")));
     m_print->setEnabled(printable);
+    m_review->setEnabled(summary.withHelp > 0);
     m_again->setFocus();
 }
 

@@ -64,9 +64,10 @@ TForm_impresion::TForm_impresion(QWidget *parent)
     // the chalk sums on either side and of the bird's cage.
     addCommand(QStringLiteral("AdvToolButton8"), QStringLiteral("Divisiones a &medida\u2026"),
                kDesignedColour, QRect(212, 250, 300, 36), &TForm_impresion::AdvToolButton8Click);
-    // In the strip of board above the first row, as wide as the middle button under it.
+    // In the strip of board above the first row, as wide as the middle button under it and as
+    // tall as the board between its frame and that row leaves room for.
     addCommand(QStringLiteral("AdvToolButton9"), QStringLiteral("&Practicar en pantalla\u2026"),
-               kPracticeColour, QRect(298, 25, 210, 22), &TForm_impresion::AdvToolButton9Click);
+               kPracticeColour, QRect(298, 24, 210, 25), &TForm_impresion::AdvToolButton9Click);
 
     const QFont labelFont = uiFont(u"Arial", 12);
     LMDLabel1 = new VerticalLabel(QStringLiteral("LMDLabel1"), QStringLiteral("velarmo"),

@@ -103,7 +103,7 @@ void TForm_menu::runDesigned() {
 void TForm_menu::runPractice() {
     if (!m_practiceRunner)
         throw std::logic_error("no practice window");
-    m_practiceRunner(parseChoices(ChoiceSettings::load()).value);
+    m_practiceRunner([] { return parseChoices(ChoiceSettings::load()).value; });
 }
 
 void TForm_menu::preview(const WorksheetRequest &request, PreviewMode mode) {

@@ -26,9 +26,11 @@ namespace cuentas {
 // modeless with a nested loop) and returns once the preview window is closed. Throws on any
 // failure. The program sets the real preview; tests set a fake.
 using PreviewRunner = std::function<void(const WorksheetRequest &request, PreviewMode mode)>;
-// Opens the practice window, offering the designed sheets' last choice beside the kinds when it
-// gives divisions. The program sets the real window; tests set a fake.
-using PracticeRunner = std::function<void(const std::optional<DivisionChoices> &designed)>;
+// Where the designed sheets' last choice is read, when it gives divisions.
+using DesignedChoiceSource = std::function<std::optional<DivisionChoices>()>;
+// Opens the practice window, offering the designed sheets' last choice beside the kinds, read
+// from the source each time a round starts. The program sets the real window; tests set a fake.
+using PracticeRunner = std::function<void(const DesignedChoiceSource &designed)>;
 // Hands the information page to the desktop to open; false when nothing could open it.
 using PageOpener = std::function<bool(const QString &fileName)>;
 

@@ -39,10 +39,8 @@ private slots:
 
         window.showPage(2);
         while (!practice->round()->finished()) {
-            const DivisionAttempt &attempt = practice->round()->current();
-            while (!attempt.done())
-                practice->typeFigure(
-                    attempt.places().places()[std::size_t(attempt.cursor())].figure - '0');
+            while (!practice->round()->divisionDone())
+                practice->typeFigure(practice->round()->nextFigure());
             practice->enter();
         }
         auto *print = practice->findChild<QPushButton *>(QStringLiteral("printRound"));

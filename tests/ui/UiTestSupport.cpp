@@ -113,7 +113,7 @@ void FormsFixture::reset() {
     preview.fails = false;
     menu()->setPreviewRunner(preview.runner());
     practiceOpened = 0;
-    menu()->setPracticeRunner([this](const std::optional<DivisionChoices> &) { ++practiceOpened; });
+    menu()->setPracticeRunner([this](const DesignedChoiceSource &) { ++practiceOpened; });
     menu()->setPageOptions(paginas());
     menu()->setDesignedOptions(&m_forms->medida());
 }

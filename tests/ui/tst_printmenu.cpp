@@ -114,7 +114,7 @@ void TestPrintMenu::childGeometry_data() {
     QTest::newRow("AdvToolButton6") << QStringLiteral("AdvToolButton6") << QRect(47, 193, 350, 50);
     QTest::newRow("AdvToolButton7") << QStringLiteral("AdvToolButton7") << QRect(398, 193, 350, 50);
     QTest::newRow("AdvToolButton8") << QStringLiteral("AdvToolButton8") << QRect(212, 250, 300, 36);
-    QTest::newRow("AdvToolButton9") << QStringLiteral("AdvToolButton9") << QRect(298, 25, 210, 22);
+    QTest::newRow("AdvToolButton9") << QStringLiteral("AdvToolButton9") << QRect(298, 24, 210, 25);
     QTest::newRow("LMDLabel1") << QStringLiteral("LMDLabel1") << QRect(3, 70, 20, 221);
     QTest::newRow("LMDLabel2") << QStringLiteral("LMDLabel2") << QRect(774, 70, 20, 221);
     QTest::newRow("AdvPicture1") << QStringLiteral("AdvPicture1") << QRect(314, 289, 249, 122);

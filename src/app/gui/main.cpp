@@ -84,7 +84,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
 // The practice window, one at a time: the command brings it back while it is open. Its round
 // is printed through the sheets' preview, as a command's sheets are.
 void openPractice(QPointer<cuentas::PracticeWindow> &window, QWidget *mainWindow,
-                  const std::optional<cuentas::DivisionChoices> &designed) {
+                  const cuentas::DesignedChoiceSource &designed) {
     using namespace cuentas;
     if (!window) {
         window = new PracticeWindow(mainWindow);
@@ -96,14 +96,14 @@ void openPractice(QPointer<cuentas::PracticeWindow> &window, QWidget *mainWindow
                 showMessage(kNoPrinterMessage.toString(), QMessageBox::NoIcon, shown);
             }
         });
-        window->setDesignedChoice(designed);
+        window->setDesignedSource(designed);
         window->startNew();
         if (QScreen *screen = mainWindow->screen())
             window->setGeometry(screen->availableGeometry());
         window->showMaximized();
         return;
     }
-    window->setDesignedChoice(designed);
+    window->setDesignedSource(designed);
     window->raise();
     window->activateWindow();
 }
@@ -128,7 +128,7 @@ int main(int argc, char *argv[]) {
             });
         QPointer<cuentas::PracticeWindow> practice;
         forms.menu().setPracticeRunner(
-            [&practice, mainWindow](const std::optional<cuentas::DivisionChoices> &designed) {
+            [&practice, mainWindow](const cuentas::DesignedChoiceSource &designed) {
                 openPractice(practice, mainWindow, designed);
             });
         forms.impresion().show();
