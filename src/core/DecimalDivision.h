@@ -32,8 +32,7 @@ public:
     const Problem &problem() const { return m_problem; }
     const LongDivision &working() const { return m_working; }
     bool rewritten() const { return m_problem.decimales_divisor > 0; }
-    // The division as it is worked: 472,5 and 35.
-    DecimalNumber rewrittenDividend() const { return m_rewritten; }
+    // The divisor as it is worked: 35 of 47,25 : 3,5.
     DecimalNumber rewrittenDivisor() const { return {m_problem.divisor, 0}; }
     // "47,25 : 3,5 → 472,5 : 35", UTF-8.
     std::string rewritingText() const;

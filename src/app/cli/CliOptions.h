@@ -16,18 +16,8 @@ namespace cuentas {
 
 enum class CliAction { Run, List, Help, Version };
 
-// The command line of cuentas-cli, parsed and checked:
-//   cuentas-cli --tipo ID --hojas N [--largo MM] [--sin-soluciones] [--semilla S] --salida F.pdf
-//               [--solucionario F.pdf [--estilo con-resta|sin-resta]]
-//   cuentas-cli --tipo a-medida (--divisores LISTA | --cifras-divisor N) --cifras-dividendo N[-M]
-//               [--restos exactas|con-resto|mezcladas]
-//               [--ceros-en-cociente [en-medio|al-final|cualquiera]] --hojas N ...
-//   cuentas-cli --entrada F.cuentas [--salida F.pdf] [--imprimir [IMPRESORA]] [--solucionario F]
-//   cuentas-cli --tipo ID --hojas N --alumnos LISTA [...] --salida F | --por-alumno CARPETA
-//               [--correccion F]
-//   cuentas-cli --listar
-//   cuentas-cli --help | --version
-// Options take their value as the next argument or after "=". Parsing reads the words one by one,
+// The command line of cuentas-cli, parsed and checked. Its forms are usageText()'s, and every
+// option is a row of the table of options (CliOptionTable.h). Options take their value as the next argument or after "=". Parsing reads the words one by one,
 // as the table of options (CliOptionTable.h) says, then checks how they go together; it runs
 // nothing and writes nothing.
 class CliOptions {
