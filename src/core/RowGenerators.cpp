@@ -87,9 +87,14 @@ void generateRowDesigned(const DesignedDraw &designed, Draws &draws, RowControls
 void generateRowStored(const std::vector<Problem> &problems, RowControls &row,
                        std::string &soluciones) {
     const int columns = std::min(row.columns(), static_cast<int>(problems.size()));
-    // As a designed row writes them, decimals and all; whole numbers are written as ever.
+    // As the row that drew them wrote them: a designed row's decimals and all.
     for (int column = 0; column < columns; ++column) {
         const Problem &p = problems[static_cast<std::size_t>(column)];
+        if (!p.hasDecimals()) {
+            show(row, column, p.dividendo, p.divisor);
+            anotar_solucion(soluciones, p.dividendo, p.divisor, column == 0);
+            continue;
+        }
         row.dividendos[column] = p.dividendNumber().text();
         row.divisores[column] = p.divisorNumber().text();
         anotar_solucion(soluciones, p, column == 0);
