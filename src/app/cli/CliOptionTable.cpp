@@ -196,19 +196,19 @@ using enum OptionGroup;
 
 // clang-format off
 const CliOption kOptions[] = {
-    {"--tipo", Required, Sheets, true, "TIPO",
+    {option::kTipo, Required, Sheets, true, "TIPO",
      "tipo de hoja (los tipos, con --listar); a-medida para\n"
      "elegir las divisiones con las ocho opciones siguientes", storeTipo},
-    {"--divisores", Required, Designed, false, "LISTA",
+    {option::kDivisores, Required, Designed, false, "LISTA",
      "(a medida) los divisores, de 1 a 99999, separados por comas,\n"
      "y sus intervalos: 7, 2-9, \"3, 6, 9\" o \"10-19, 25\". Con\n"
      "--decimales-divisor, la coma es la decimal y se separan con\n"
      "punto y coma: \"0,5; 1,5; 2,5\" o \"0,5-2,5; 4\"", storeDivisores},
-    {"--cifras-divisor", Required, Designed, false, "N",
+    {option::kCifrasDivisor, Required, Designed, false, "N",
      "(a medida) en vez de la lista, todos los divisores de N\n"
      "cifras, de 1 a 5; los de 1 cifra, del 2 al 9 (el 1 se pide\n"
      "en la lista)", storeCifrasDivisor},
-    {"--cifras-dividendo", Required, Designed, false, "N",
+    {option::kCifrasDividendo, Required, Designed, false, "N",
      "(a medida) las cifras del dividendo, de 1 a 9, o un\n"
      "intervalo como 3-5", storeCifrasDividendo},
     {"--restos", Required, Designed, false, "RESTOS",
@@ -232,7 +232,7 @@ const CliOption kOptions[] = {
      "décimas, 2 las centésimas, 3 las milésimas (49 : 8 = 6,12 y\n"
      "resto 0,04); 0, los que den las cifras del dividendo.\n"
      "Exactas quiere decir resto 0 en la última cifra sacada", storeDecimalesCociente},
-    {"--hojas", Required, Sheets, true, "N",
+    {option::kHojas, Required, Sheets, true, "N",
      "número de hojas, de 1 a 99", storeHojas},
     {"--largo", Required, Sheets, true, "MM",
      "largo de la zona de impresión en milímetros, de -99 a 999;\n"
@@ -250,24 +250,24 @@ const CliOption kOptions[] = {
     {"--fecha", Required, Sheets, true, "FECHA",
      "la fecha en la línea del alumno, en vez de sus puntos: hoy,\n"
      "o un día como 31/12/2026", storeFecha},
-    {"--salida", Required, Output, false, "FICHERO",
+    {option::kSalida, Required, Output, false, "FICHERO",
      "fichero que se escribe; su extensión da el formato: .pdf,\n"
      ".rtf o .cuentas (páginas que la vista previa puede abrir)", nullptr, &CliOptions::salida},
-    {"--entrada", Required, Output, false, "FICHERO",
+    {option::kEntrada, Required, Output, false, "FICHERO",
      "usa las páginas de un fichero .cuentas en vez de sacar\n"
      "cuentas nuevas; entonces no se usan --tipo ni --hojas", nullptr, &CliOptions::entrada},
     {"--imprimir", Optional, Output, false, "[IMPRESORA]",
      "imprime las hojas en esa impresora, o en la predeterminada;\n"
      "con --imprimir, --salida puede faltar", storeImprimir},
-    {"--solucionario", Required, Key, false, "FICHERO",
+    {option::kSolucionario, Required, Key, false, "FICHERO",
      "escribe también el solucionario de las mismas hojas: cada\n"
      "cuenta resuelta paso a paso en su sitio; el formato, como\n"
      "en --salida. Vale también con --entrada", nullptr, &CliOptions::solucionario},
-    {"--estilo", Required, Key, false, "ESTILO",
+    {option::kEstilo, Required, Key, false, "ESTILO",
      "cómo se escribe la cuenta resuelta: con-resta (cada producto\n"
      "bajo su dividendo parcial, restado; así si no se indica) o\n"
      "sin-resta (solo los restos)", storeEstilo},
-    {"--alumnos", Required, Class, true, "LISTA",
+    {option::kAlumnos, Required, Class, true, "LISTA",
      "hojas para una clase: LISTA es un fichero de texto (UTF-8,\n"
      "UTF-16 o de Windows) con un nombre en cada línea (de 1 a 100\n"
      "nombres de hasta 60 caracteres), o - para leerla de la\n"
@@ -276,14 +276,14 @@ const CliOption kOptions[] = {
      "serie de la clase: la misma serie y la misma lista dan la\n"
      "misma clase. --salida, --solucionario e --imprimir llevan la\n"
      "clase entera", nullptr, &CliOptions::alumnos},
-    {"--por-alumno", Required, Class, false, "CARPETA",
+    {option::kPorAlumno, Required, Class, false, "CARPETA",
      "con --alumnos, en vez de --salida y --solucionario: escribe\n"
      "en la carpeta, que debe existir, dos PDF por alumno, sus\n"
      "hojas y su solucionario (en --estilo): «Nombre.pdf» y\n"
      "«Nombre - solucionario.pdf». Un signo que algún sistema de\n"
      "ficheros no admite pasa a ser _, y dos nombres iguales se\n"
      "distinguen con « (2)»", nullptr, &CliOptions::porAlumno},
-    {"--correccion", Required, Class, false, "FICHERO",
+    {option::kCorreccion, Required, Class, false, "FICHERO",
      "con --alumnos (o --entrada de una clase), escribe también la\n"
      "hoja de corrección: una fila por alumno con el cociente y\n"
      "el resto de cada cuenta de sus hojas, en su orden; el\n"

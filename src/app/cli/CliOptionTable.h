@@ -18,6 +18,23 @@ enum class OptionValue : std::uint8_t {
 // What an option is about; the checks and the help read it.
 enum class OptionGroup : std::uint8_t { Sheets, Designed, Output, Key, Class, Program };
 
+// The names of the options that the checks of how options go together name: each written once,
+// here, and read by the table's rows and the checks alike.
+namespace option {
+inline constexpr char kTipo[] = "--tipo";
+inline constexpr char kDivisores[] = "--divisores";
+inline constexpr char kCifrasDivisor[] = "--cifras-divisor";
+inline constexpr char kCifrasDividendo[] = "--cifras-dividendo";
+inline constexpr char kHojas[] = "--hojas";
+inline constexpr char kSalida[] = "--salida";
+inline constexpr char kEntrada[] = "--entrada";
+inline constexpr char kSolucionario[] = "--solucionario";
+inline constexpr char kEstilo[] = "--estilo";
+inline constexpr char kAlumnos[] = "--alumnos";
+inline constexpr char kPorAlumno[] = "--por-alumno";
+inline constexpr char kCorreccion[] = "--correccion";
+} // namespace option
+
 // One option of cuentas-cli: parsing, the checks of how options go together and --help all read
 // these rows. A new option is a row here and the field of CliOptions its value goes to.
 struct CliOption {

@@ -14,6 +14,10 @@ namespace cuentas {
 
 namespace {
 
+QLatin1String name(const char *option) {
+    return QLatin1String(option);
+}
+
 // The format a file name asks for, or an error that starts with what the file is for.
 std::optional<DocumentFormat> outputFormat(const QString &what, const QString &path,
                                            QString *error) {
@@ -122,12 +126,12 @@ bool checkInput(const CliWords &words, QString *error) {
         for (const CliOption &option : cliOptionTable()) {
             if (option.drawing && (option.value == OptionValue::None) == flags &&
                 given(words, option))
-                return fail(error, QStringLiteral("La opción %1 no se usa con --entrada.")
-                                       .arg(QLatin1String(option.name)));
+                return fail(error, QStringLiteral("La opción %1 no se usa con %2.")
+                                       .arg(QLatin1String(option.name), name(option::kEntrada)));
         }
     }
     if (words.options.entrada.isEmpty())
-        return fail(error, QStringLiteral("Falta el valor de --entrada."));
+        return fail(error, QStringLiteral("Falta el valor de %1.").arg(name(option::kEntrada)));
     return checkNotDesigned(words, error);
 }
 
@@ -135,15 +139,17 @@ bool checkInput(const CliWords &words, QString *error) {
 // cannot be read or gives no division.
 bool designedChoices(CliWords &words, QString *error) {
     const QSet<QString> &seen = words.seen;
-    const bool list = seen.contains(QStringLiteral("--divisores"));
-    const bool figures = seen.contains(QStringLiteral("--cifras-divisor"));
+    const bool list = seen.contains(QLatin1String(option::kDivisores));
+    const bool figures = seen.contains(QLatin1String(option::kCifrasDivisor));
     if (list && figures)
-        return fail(error,
-                    QStringLiteral("Las opciones --divisores y --cifras-divisor no van juntas."));
+        return fail(error, QStringLiteral("Las opciones %1 y %2 no van juntas.")
+                               .arg(name(option::kDivisores), name(option::kCifrasDivisor)));
     if (!list && !figures)
-        return fail(error, QStringLiteral("Falta la opción --divisores o --cifras-divisor."));
-    if (!seen.contains(QStringLiteral("--cifras-dividendo")))
-        return fail(error, QStringLiteral("Falta la opción --cifras-dividendo."));
+        return fail(error, QStringLiteral("Falta la opción %1 o %2.")
+                               .arg(name(option::kDivisores), name(option::kCifrasDivisor)));
+    if (!seen.contains(QLatin1String(option::kCifrasDividendo)))
+        return fail(error,
+                    QStringLiteral("Falta la opción %1.").arg(name(option::kCifrasDividendo)));
     const Parsed<DivisionChoices> parsed = parseChoices(words.typed);
     if (!parsed.ok())
         return fail(error, QString::fromStdString(parsed.error));
@@ -157,9 +163,9 @@ bool designedChoices(CliWords &words, QString *error) {
 
 // The kind and its choice, and the count, into the request.
 bool checkDrawing(CliWords &words, QString *error) {
-    if (!words.seen.contains(QStringLiteral("--tipo")))
-        return fail(error,
-                    QStringLiteral("Falta la opción --tipo. Use --listar para ver los tipos."));
+    if (!words.seen.contains(QLatin1String(option::kTipo)))
+        return fail(error, QStringLiteral("Falta la opción %1. Use --listar para ver los tipos.")
+                               .arg(name(option::kTipo)));
     if (words.tipo.toStdString() == kDesignedKind) {
         if (!designedChoices(words, error))
             return false;
@@ -174,8 +180,8 @@ bool checkDrawing(CliWords &words, QString *error) {
                             .arg(quotedArgument(words.tipo)));
         words.options.request.kind = std::string(kind->id);
     }
-    if (!words.seen.contains(QStringLiteral("--hojas")))
-        return fail(error, QStringLiteral("Falta la opción --hojas."));
+    if (!words.seen.contains(QLatin1String(option::kHojas)))
+        return fail(error, QStringLiteral("Falta la opción %1.").arg(name(option::kHojas)));
     return true;
 }
 
@@ -183,19 +189,21 @@ bool checkDrawing(CliWords &words, QString *error) {
 bool checkClass(const CliWords &words, QString *error) {
     const CliOptions &options = words.options;
     const QSet<QString> &seen = words.seen;
-    const bool porAlumno = seen.contains(QStringLiteral("--por-alumno"));
-    if (seen.contains(QStringLiteral("--alumnos")) && options.alumnos.isEmpty())
-        return fail(error, QStringLiteral("Falta el valor de --alumnos."));
+    const bool porAlumno = seen.contains(QLatin1String(option::kPorAlumno));
+    if (seen.contains(QLatin1String(option::kAlumnos)) && options.alumnos.isEmpty())
+        return fail(error, QStringLiteral("Falta el valor de %1.").arg(name(option::kAlumnos)));
     if (porAlumno && options.porAlumno.isEmpty())
-        return fail(error, QStringLiteral("Falta el valor de --por-alumno."));
+        return fail(error, QStringLiteral("Falta el valor de %1.").arg(name(option::kPorAlumno)));
     if (porAlumno && options.alumnos.isEmpty())
-        return fail(error, QStringLiteral("La opción --por-alumno solo se usa con --alumnos."));
+        return fail(error, QStringLiteral("La opción %1 solo se usa con %2.")
+                               .arg(name(option::kPorAlumno), name(option::kAlumnos)));
     // Each pupil's two files take the place of the class's.
-    if (porAlumno && (seen.contains(QStringLiteral("--solucionario")) ||
-                      seen.contains(QStringLiteral("--salida"))))
-        return fail(error, QStringLiteral("La opción --por-alumno no se usa con --salida ni con "
-                                          "--solucionario: escribe las hojas y el solucionario "
-                                          "de cada alumno."));
+    if (porAlumno && (seen.contains(QLatin1String(option::kSolucionario)) ||
+                      seen.contains(QLatin1String(option::kSalida))))
+        return fail(error, QStringLiteral("La opción %1 no se usa con %2 ni con %3: escribe las "
+                                          "hojas y el solucionario de cada alumno.")
+                               .arg(name(option::kPorAlumno), name(option::kSalida),
+                                    name(option::kSolucionario)));
     return true;
 }
 
@@ -203,11 +211,12 @@ bool checkClass(const CliWords &words, QString *error) {
 bool checkOutputs(CliWords &words, QString *error) {
     CliOptions &options = words.options;
     const QSet<QString> &seen = words.seen;
-    const bool solucionario = seen.contains(QStringLiteral("--solucionario"));
-    const bool porAlumno = seen.contains(QStringLiteral("--por-alumno"));
-    if (seen.contains(QStringLiteral("--estilo")) && !solucionario && !porAlumno)
-        return fail(error, QStringLiteral("La opción --estilo solo se usa con --solucionario o "
-                                          "--por-alumno."));
+    const bool solucionario = seen.contains(QLatin1String(option::kSolucionario));
+    const bool porAlumno = seen.contains(QLatin1String(option::kPorAlumno));
+    if (seen.contains(QLatin1String(option::kEstilo)) && !solucionario && !porAlumno)
+        return fail(error, QStringLiteral("La opción %1 solo se usa con %2 o %3.")
+                               .arg(name(option::kEstilo), name(option::kSolucionario),
+                                    name(option::kPorAlumno)));
     if (solucionario) {
         const auto format =
             outputFormat(QStringLiteral("Formato del solucionario"), options.solucionario, error);
@@ -215,23 +224,24 @@ bool checkOutputs(CliWords &words, QString *error) {
             return false;
         options.solucionarioFormat = *format;
     }
-    if (seen.contains(QStringLiteral("--correccion"))) {
+    if (seen.contains(QLatin1String(option::kCorreccion))) {
         // A marking sheet is a class's: its sheets are drawn for a list, or read from a file.
         if (options.alumnos.isEmpty() && options.entrada.isEmpty())
-            return fail(error, QStringLiteral("La opción --correccion solo se usa con --alumnos o "
-                                              "con --entrada."));
+            return fail(error, QStringLiteral("La opción %1 solo se usa con %2 o con %3.")
+                                   .arg(name(option::kCorreccion), name(option::kAlumnos),
+                                        name(option::kEntrada)));
         const auto format = outputFormat(QStringLiteral("Formato de la hoja de corrección"),
                                          options.correccion, error);
         if (!format)
             return false;
         options.correccionFormat = *format;
     }
-    if (!seen.contains(QStringLiteral("--salida")) &&
+    if (!seen.contains(QLatin1String(option::kSalida)) &&
         (options.imprimir || solucionario || porAlumno ||
-         seen.contains(QStringLiteral("--correccion"))))
+         seen.contains(QLatin1String(option::kCorreccion))))
         return true;
     if (options.salida.isEmpty())
-        return fail(error, QStringLiteral("Falta la opción --salida."));
+        return fail(error, QStringLiteral("Falta la opción %1.").arg(name(option::kSalida)));
     const auto format = outputFormat(QStringLiteral("Formato de salida"), options.salida, error);
     if (!format)
         return false;
@@ -253,7 +263,7 @@ std::optional<CliOptions> checkCombination(CliWords words, QString *error) {
                                          : CliAction::List;
         return options;
     }
-    const bool checked = words.seen.contains(QStringLiteral("--entrada"))
+    const bool checked = words.seen.contains(QLatin1String(option::kEntrada))
                              ? checkInput(words, error)
                              : checkDrawing(words, error);
     if (!checked || !checkClass(words, error) || !checkOutputs(words, error))
