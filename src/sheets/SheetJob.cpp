@@ -6,7 +6,6 @@
 #include "sheets/SheetForm.h"
 
 #include <exception>
-#include <thread>
 
 namespace cuentas {
 
@@ -131,18 +130,17 @@ std::optional<std::vector<Document>> SheetJob::sideBySide(const std::vector<Pupi
             failed[t] = std::current_exception();
         }
     };
-    std::vector<std::thread> others;
-    for (std::size_t t = 0; t + 1 < threads; ++t)
-        others.emplace_back([&, t] {
-            SheetForm form(m_form->settings());
-            // The settings' own level and date, unless others were set since.
-            if (m_nivelFecha)
-                form.setNivelFecha(m_nivelFecha->first, m_nivelFecha->second);
-            share(t, form);
-        });
-    share(threads - 1, *m_form);
-    for (std::thread &thread : others)
-        thread.join();
+    onThreads(threads, [&](std::size_t t) {
+        if (t == 0) {
+            share(threads - 1, *m_form);
+            return;
+        }
+        SheetForm form(m_form->settings());
+        // The settings' own level and date, unless others were set since.
+        if (m_nivelFecha)
+            form.setNivelFecha(m_nivelFecha->first, m_nivelFecha->second);
+        share(t - 1, form);
+    });
     for (const std::exception_ptr &failure : failed) {
         if (failure)
             std::rethrow_exception(failure);
