@@ -1,18 +1,20 @@
 // A set of files put in place whole or not at all: a rename that fails, a kill between renames.
 #include "report/io/SaveFile.h"
 #include "report/io/SetRenames.h"
+#include "report/io/SystemFiles.h"
+#include "tests/support/PosixOnly.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <dirent.h>
+#ifndef Q_OS_WIN
 #include <sys/wait.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 using namespace cuentas;
 
@@ -59,7 +61,7 @@ SetRenames::Rename failingAt(int at, int *calls) {
             errno = EIO;
             return -1;
         }
-        return ::rename(from, to);
+        return sys::rename(from, to);
     };
 }
 
@@ -134,12 +136,12 @@ private slots:
         }
         QList<QByteArray> seen;
         const SetRenames::Rename look = [&](const char *from, const char *to) {
-            DIR *d = opendir(QFile::encodeName(dir.path()).constData());
-            while (const dirent *entry = d ? readdir(d) : nullptr)
+            sys::Dir *d = sys::opendir(QFile::encodeName(dir.path()).constData());
+            while (const sys::Entry *entry = d ? sys::readdir(d) : nullptr)
                 seen << QByteArray(entry->d_name);
             if (d)
-                closedir(d);
-            return ::rename(from, to);
+                sys::closedir(d);
+            return sys::rename(from, to);
         };
         QVERIFY2(SetRenames::run(files, &error, look), qPrintable(error));
         QVERIFY(!seen.isEmpty());
@@ -156,6 +158,8 @@ private slots:
     }
 
     void killedSetMendedByTheNextSave() {
+        CUENTAS_POSIX_ONLY("fork() y SIGKILL matan a un hijo entre dos renombres");
+#ifndef Q_OS_WIN
         QFETCH(int, killedAt);
         const int count = 20;
         QTemporaryDir dir;
@@ -171,7 +175,7 @@ private slots:
             SetRenames::run(files, &error, [&](const char *from, const char *to) {
                 if (++calls == killedAt)
                     raise(SIGKILL);
-                return ::rename(from, to);
+                return sys::rename(from, to);
             });
             _exit(0);
         }
@@ -185,6 +189,7 @@ private slots:
                  qPrintable(error));
         QVERIFY(QFile::remove(folder.filePath(QStringLiteral("otro.pdf"))));
         asBefore(folder, count);
+#endif
     }
 };
 

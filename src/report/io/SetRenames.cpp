@@ -8,11 +8,7 @@
 #include <QList>
 #include <QRandomGenerator>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "report/io/SystemFiles.h"
 
 #include <cerrno>
 #include <climits>
@@ -31,12 +27,12 @@ struct Step {
     QByteArray target;
     QByteArray temporary;
     QByteArray backup;
-    dev_t device = 0;
-    ino_t inode = 0;
+    sys::DeviceId device = 0;
+    sys::InodeId inode = 0;
 };
 
 QByteArray realFolder(const QByteArray &folder) {
-    char *real = realpath(folder.constData(), nullptr);
+    char *real = sys::realpath(folder.constData(), nullptr);
     if (!real)
         return folder;
     QByteArray out(real);
@@ -48,9 +44,9 @@ QByteArray baseOf(const QByteArray &path) {
     return path.sliced(path.lastIndexOf('/') + 1);
 }
 
-bool isFile(const QByteArray &path, dev_t device, ino_t inode) {
-    struct stat st;
-    return lstat(path.constData(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
+bool isFile(const QByteArray &path, sys::DeviceId device, sys::InodeId inode) {
+    sys::Stat st;
+    return sys::lstat(path.constData(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
 }
 
 QByteArray encoded(const std::vector<Step> &steps, const QList<QByteArray> &journals) {
@@ -76,8 +72,8 @@ bool decoded(const QByteArray &text, std::vector<Step> &steps, QList<QByteArray>
             bool device = false, inode = false;
             steps.push_back({QByteArray::fromHex(fields[1]), QByteArray::fromHex(fields[2]),
                              fields[3] == "-" ? QByteArray() : QByteArray::fromHex(fields[3]),
-                             dev_t(fields[4].toULongLong(&device)),
-                             ino_t(fields[5].toULongLong(&inode))});
+                             sys::DeviceId(fields[4].toULongLong(&device)),
+                             sys::InodeId(fields[5].toULongLong(&inode))});
             if (!device || !inode)
                 return false;
         } else if (!line.isEmpty()) {
@@ -96,20 +92,20 @@ void putBack(const std::vector<Step> &steps) {
         if (all) {
             // Nothing to undo.
         } else if (isFile(s.target, s.device, s.inode)) {
-            if (s.backup.isEmpty() || ::rename(s.backup.constData(), s.target.constData()) != 0)
-                unlink(s.target.constData());
+            if (s.backup.isEmpty() || sys::rename(s.backup.constData(), s.target.constData()) != 0)
+                sys::unlink(s.target.constData());
         } else if (isFile(s.temporary, s.device, s.inode)) {
-            unlink(s.temporary.constData());
+            sys::unlink(s.temporary.constData());
         }
         if (!s.backup.isEmpty())
-            unlink(s.backup.constData());
+            sys::unlink(s.backup.constData());
     }
 }
 
 // The old file kept under the backup's name: a second link where the file system has links,
 // else a copy.
 bool keep(const QByteArray &target, const QByteArray &backup) {
-    if (link(target.constData(), backup.constData()) == 0)
+    if (sys::link(target.constData(), backup.constData()) == 0)
         return true;
     if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != EXDEV)
         return false;
@@ -117,14 +113,14 @@ bool keep(const QByteArray &target, const QByteArray &backup) {
     if (!from.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = from.readAll();
-    const int fd = open(backup.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = sys::open(backup.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    const bool written =
-        write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && fsync(fd) == 0;
-    close(fd);
+    const bool written = sys::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() &&
+                         sys::fsync(fd) == 0;
+    sys::close(fd);
     if (!written)
-        unlink(backup.constData());
+        sys::unlink(backup.constData());
     return written;
 }
 
@@ -135,22 +131,23 @@ struct Journal {
 
 void drop(std::vector<Journal> &journals) {
     for (Journal &j : journals) {
-        unlink(j.path.constData());
-        close(j.fd);
+        sys::unlink(j.path.constData());
+        sys::close(j.fd);
     }
     journals.clear();
 }
 
 bool writeJournals(std::vector<Journal> &journals, const QByteArray &text) {
     for (Journal &j : journals) {
-        j.fd = open(j.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (j.fd < 0 || flock(j.fd, LOCK_EX) != 0 ||
-            write(j.fd, text.constData(), size_t(text.size())) != text.size() || fsync(j.fd) != 0) {
+        j.fd = sys::open(j.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (j.fd < 0 || sys::flock(j.fd, LOCK_EX) != 0 ||
+            sys::write(j.fd, text.constData(), size_t(text.size())) != text.size() ||
+            sys::fsync(j.fd) != 0) {
             const int saved = errno;
             for (Journal &made : journals) {
                 if (made.fd >= 0) {
-                    unlink(made.path.constData());
-                    close(made.fd);
+                    sys::unlink(made.path.constData());
+                    sys::close(made.fd);
                 }
             }
             journals.clear();
@@ -168,7 +165,7 @@ bool journalName(QByteArrayView name) {
 } // namespace
 
 bool SetRenames::run(std::vector<SaveFile::Pending> &files, QString *error) {
-    return run(files, error, ::rename);
+    return run(files, error, sys::rename);
 }
 
 bool SetRenames::run(std::vector<SaveFile::Pending> &files, QString *error, const Rename &rename) {
@@ -187,8 +184,8 @@ bool SetRenames::run(std::vector<SaveFile::Pending> &files, QString *error, cons
         step.temporary = folder + '/' + baseOf(file.temporary());
         if (target.existing)
             step.backup = folder + '/' + SaveFile::hiddenPrefix(target.base) + mark + ".old";
-        struct stat st;
-        if (stat(file.temporary().constData(), &st) != 0)
+        sys::Stat st;
+        if (sys::stat(file.temporary().constData(), &st) != 0)
             return fail(error, SaveError::message(target.path, errno));
         step.device = st.st_dev;
         step.inode = st.st_ino;
@@ -218,44 +215,44 @@ bool SetRenames::run(std::vector<SaveFile::Pending> &files, QString *error, cons
     }
     for (const Step &s : steps) {
         if (!s.backup.isEmpty())
-            unlink(s.backup.constData());
+            sys::unlink(s.backup.constData());
     }
     drop(journals);
     return true;
 }
 
 void SetRenames::mend(const QByteArray &folder) {
-    DIR *dir = opendir(folder.constData());
+    sys::Dir *dir = sys::opendir(folder.constData());
     if (!dir)
         return;
     QList<QByteArray> found;
-    while (const dirent *entry = readdir(dir)) {
+    while (const sys::Entry *entry = sys::readdir(dir)) {
         if (journalName(entry->d_name))
             found << folder + '/' + entry->d_name;
     }
-    closedir(dir);
+    sys::closedir(dir);
     for (const QByteArray &path : found) {
-        const int fd = open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd = sys::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat st;
+        sys::Stat st;
         // A set still being saved holds its journal locked.
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
-            st.st_size <= kMaxJournal && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (sys::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == sys::geteuid() &&
+            st.st_size <= kMaxJournal && sys::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             QByteArray text(qsizetype(st.st_size), Qt::Uninitialized);
             std::vector<Step> steps;
             QList<QByteArray> journals;
-            if (pread(fd, text.data(), size_t(text.size()), 0) == text.size() &&
+            if (sys::pread(fd, text.data(), size_t(text.size()), 0) == text.size() &&
                 decoded(text, steps, journals)) {
                 putBack(steps);
                 for (const QByteArray &journal : journals) {
                     if (journalName(baseOf(journal)))
-                        unlink(journal.constData());
+                        sys::unlink(journal.constData());
                 }
-                unlink(path.constData());
+                sys::unlink(path.constData());
             }
         }
-        close(fd);
+        sys::close(fd);
     }
 }
 
