@@ -50,7 +50,8 @@ bool makeLink(const QString &target, const QString &link) {
 // The rows that need a FIFO, a symbolic link or a file-size limit, which Windows lacks.
 bool posixRow() {
     const QByteArray row = QTest::currentDataTag();
-    return row.contains("FIFO") || row.contains("link") || row == "disk full";
+    return row.contains("FIFO") || row.contains("link") || row == "disk full" ||
+           row == "sheets over their input";
 }
 
 } // namespace
@@ -185,7 +186,7 @@ private slots:
         const Run run = runCli(arguments, fileSizeLimit);
         QVERIFY(QDir::setCurrent(QDir::tempPath()));
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QDir::toNativeSeparators(message)), qPrintable(run.err));
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
         QCOMPARE(contents(path("h.pdf")), QByteArray("OLD\n"));
         QCOMPARE(contents(path("in.cuentas")), input);

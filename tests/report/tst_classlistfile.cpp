@@ -91,7 +91,8 @@ void tst_ClassListFile::refuses() {
     QString error;
     QVERIFY(!ClassListFile::read(path, &error));
     QVERIFY2(error.contains(because), qPrintable(error));
-    QVERIFY2(error.contains(QStringLiteral("«%1»").arg(path)), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path))),
+             qPrintable(error));
     QVERIFY(!error.contains(QLatin1Char('\n')));
 }
 

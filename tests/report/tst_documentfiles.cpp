@@ -281,11 +281,13 @@ void tst_DocumentFiles::readFailuresSayWhy_data() {
 }
 
 void tst_DocumentFiles::readFailuresSayWhy() {
+    if (QByteArrayView(QTest::currentDataTag()) == "read error")
+        CUENTAS_POSIX_ONLY("/proc/self/mem, que no se deja leer");
     QFETCH(QString, path);
     QFETCH(QString, message);
     QString error;
     QVERIFY(!DocumentFiles::read(path, &error));
-    QCOMPARE(error, message);
+    QCOMPARE(error, QDir::toNativeSeparators(message));
 }
 
 void tst_DocumentFiles::longNamesAreTooLong() {
@@ -298,9 +300,8 @@ void tst_DocumentFiles::longNamesAreTooLong() {
         const QString path = dir.filePath(name);
         QString error;
         QVERIFY(!DocumentFiles::write(onePage(), path, &error));
-        QCOMPARE(
-            error,
-            QStringLiteral("No se puede escribir «%1»: El nombre es demasiado largo").arg(path));
+        QCOMPARE(error, QStringLiteral("No se puede escribir «%1»: El nombre es demasiado largo")
+                            .arg(QDir::toNativeSeparators(path)));
     }
     QVERIFY(entries(dir.path()).isEmpty());
 }

@@ -98,6 +98,8 @@ private slots:
     }
 
     void failedRenameUndoesTheOthers() {
+        if (QByteArrayView(QTest::currentDataTag()) == "the 57th of 200")
+            CUENTAS_POSIX_ONLY("Wine 8 dice que hay demasiados archivos abiertos pasados unos 200");
         QFETCH(int, count);
         QFETCH(int, failing);
         QTemporaryDir dir;
@@ -110,8 +112,9 @@ private slots:
             QVERIFY(!SetRenames::run(files, &error, failingAt(failing, &calls)));
         }
         QCOMPARE(calls, failing);
-        QVERIFY2(error.startsWith(QStringLiteral("No se puede escribir «%1»")
-                                      .arg(folder.filePath(name(failing - 1)))),
+        QVERIFY2(error.startsWith(
+                     QStringLiteral("No se puede escribir «%1»")
+                         .arg(QDir::toNativeSeparators(folder.filePath(name(failing - 1))))),
                  qPrintable(error));
         asBefore(folder, count);
     }

@@ -1,5 +1,6 @@
 #include "tests/support/CliRun.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -11,6 +12,14 @@
 #endif
 
 namespace cuentas {
+
+namespace {
+
+// Whole before any test changes the current folder: Windows would take a name without its
+// drive as one on the current folder's drive.
+const QString kCli = QFileInfo(QStringLiteral(CUENTAS_CLI)).absoluteFilePath();
+
+} // namespace
 
 CliRun CliRun::of(const QString &program, const QStringList &arguments, const How &how) {
     QProcess process;
@@ -51,7 +60,7 @@ CliRun CliRun::of(const QString &program, const QStringList &arguments, const Ho
 }
 
 CliRun CliRun::cli(const QStringList &arguments, const How &how) {
-    return of(QStringLiteral(CUENTAS_CLI), arguments, how);
+    return of(kCli, arguments, how);
 }
 
 CliRun CliRun::finished(QProcess &process) {

@@ -2,10 +2,11 @@
 
 // The calls the file layer makes to the system, with POSIX's names and meanings. On POSIX they
 // are the system's own; on Windows (SystemFilesWindows.cpp) they take names as UTF-8 and call
-// the wide-character API, always in binary mode, with every handle shared for deletion (so that
-// a file still open can be renamed and removed), a file told from another by its volume serial
-// number and file index, Windows' own locks, a hidden attribute for a new name that begins with
-// a dot, and Windows' errors given as errno values that SystemText tells in Spanish.
+// the wide-character API, with Windows' own handles (no text mode, no C runtime limits), with every
+// handle shared for deletion (so that a file still open can be renamed and removed), a file told
+// from another by its volume serial number and file index, Windows' own locks, a hidden attribute
+// for a new name that begins with a dot, and Windows' errors given as errno values that SystemText
+// tells in Spanish.
 
 #include <qsystemdetection.h>
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QString>
 
 #include <windows.h>
@@ -78,6 +79,19 @@ int failed() {
     return -1;
 }
 
+// Windows calls a name with a part over 255 characters invalid, or missing; it is too long.
+int failedOn(const char *path) {
+    failed();
+    if (errno == EINVAL || errno == ENOENT) {
+        for (const QString &part :
+             QString::fromUtf8(path).split(QRegularExpression(QStringLiteral("[/\\\\]")))) {
+            if (part.size() > 255)
+                errno = ENAMETOOLONG;
+        }
+    }
+    return -1;
+}
+
 // A name as Windows takes it: wide, with its own separators; a bare drive ("C:") is its root.
 std::wstring wide(const char *path) {
     QString name = QString::fromUtf8(path);
@@ -95,8 +109,13 @@ char *copied(const QString &text) {
     return out;
 }
 
+// A descriptor is the file's handle itself, which Windows keeps within 32 bits and at multiples
+// of four, so 0 is free for the standard input. The C runtime's descriptors are not used: it
+// has room for a few hundred, and a set of a class keeps one open for each of its files.
 HANDLE handleOf(int fd) {
-    return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    if (fd == STDIN_FILENO)
+        return GetStdHandle(STD_INPUT_HANDLE);
+    return reinterpret_cast<HANDLE>(static_cast<intptr_t>(fd));
 }
 
 bool startsWithDot(const char *path) {
@@ -144,7 +163,7 @@ int statPath(const char *path, Stat *st, bool linkItself) {
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return failed();
+        return failedOn(path);
     const int result = statHandle(handle, st, linkItself);
     const int saved = errno;
     CloseHandle(handle);
@@ -181,25 +200,28 @@ int open(const char *path, int flags, int) {
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 disposition, attributes, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return failed();
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), mode | O_BINARY);
-    if (fd < 0) {
-        CloseHandle(handle);
-        errno = EMFILE;
-    }
-    return fd;
+        return failedOn(path);
+    return static_cast<int>(reinterpret_cast<intptr_t>(handle));
 }
 
 int close(int fd) {
-    return ::_close(fd);
+    return CloseHandle(handleOf(fd)) ? 0 : failed();
 }
 
 std::ptrdiff_t read(int fd, void *buffer, std::size_t size) {
-    return ::_read(fd, buffer, unsigned(std::min<std::size_t>(size, 1u << 30)));
+    DWORD got = 0;
+    if (ReadFile(handleOf(fd), buffer, DWORD(std::min<std::size_t>(size, 1u << 30)), &got, nullptr))
+        return got;
+    // A pipe whose writer is gone has simply ended.
+    return GetLastError() == ERROR_BROKEN_PIPE ? 0 : failed();
 }
 
 std::ptrdiff_t write(int fd, const void *buffer, std::size_t size) {
-    return ::_write(fd, buffer, unsigned(std::min<std::size_t>(size, 1u << 30)));
+    DWORD put = 0;
+    if (WriteFile(handleOf(fd), buffer, DWORD(std::min<std::size_t>(size, 1u << 30)), &put,
+                  nullptr))
+        return put;
+    return failed();
 }
 
 // ReadFile at an offset moves the file's position, which pread must not: it is put back.
@@ -260,7 +282,7 @@ int lstat(const char *path, Stat *st) {
 int access(const char *path, int mode) {
     const DWORD attributes = GetFileAttributesW(wide(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
-        return failed();
+        return failedOn(path);
     // A folder's read-only attribute does not keep files out of it.
     if ((mode & W_OK) && (attributes & FILE_ATTRIBUTE_READONLY) &&
         !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
