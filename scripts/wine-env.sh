@@ -11,7 +11,7 @@ wine_env() {
     # The server and Wine's own services started here, apart from any caller's pipes: started by
     # the first program under ctest, they would hold its output open, and ctest would wait for
     # them until its time-out.
-    wineserver -p </dev/null >/dev/null 2>&1
+    wineserver -p </dev/null >/dev/null 2>&1 || true
     wine wineboot --init </dev/null >/dev/null 2>&1 || true
     # Wine passes no QT_ variable on to Windows programs: the tests' offscreen platform is set
     # in the prefix's own environment instead (a program given -platform still has its way).

@@ -63,4 +63,7 @@ Section "Uninstall"
     Delete "$INSTDIR\desinstalar.exe"
     RMDir "$INSTDIR"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    ; The settings of the user who uninstalls, pupils' names among them (Qt keeps them in
+    ; HKCU\Software\<organisation>\<program>).
+    DeleteRegKey HKCU "Software\cuentas"
 SectionEnd

@@ -15,7 +15,7 @@ struct Queue {
     std::mutex mutex;
     std::condition_variable ready;
     std::deque<std::function<void()>> tasks;
-    std::size_t idle = 0; // threads waiting for a task that no task has been promised to
+    std::size_t waiting = 0; // threads asleep until there is a task
 };
 
 // Never destroyed: the threads wait on it until the process ends.
@@ -27,13 +27,16 @@ Queue &queue() {
 void serve(Queue &q) {
     std::unique_lock lock(q.mutex);
     for (;;) {
-        q.ready.wait(lock, [&] { return !q.tasks.empty(); });
+        while (q.tasks.empty()) {
+            ++q.waiting;
+            q.ready.wait(lock);
+            --q.waiting;
+        }
         std::function<void()> task = std::move(q.tasks.front());
         q.tasks.pop_front();
         lock.unlock();
         task();
         lock.lock();
-        ++q.idle;
     }
 }
 
@@ -43,12 +46,12 @@ void WorkerPool::submit(std::function<void()> task) {
     Queue &q = queue();
     std::lock_guard lock(q.mutex);
     q.tasks.push_back(std::move(task));
-    if (q.idle > 0) {
-        --q.idle;
+    // Every task waiting has a sleeping thread woken for it, or a new thread of its own: a task
+    // whose caller waits for it never waits for a thread that is itself waiting.
+    if (q.tasks.size() <= q.waiting)
         q.ready.notify_one();
-    } else {
+    else
         std::thread([&q] { serve(q); }).detach();
-    }
 }
 
 void WorkerPool::run(std::size_t threads, const std::function<void(std::size_t)> &work) {
