@@ -9,6 +9,7 @@
 #include "key/MarkingSheet.h"
 #include "printing/DocumentPrinter.h"
 #include "printing/PrinterCheck.h"
+#include "report/WorkerPool.h"
 #include "report/io/ClassListFile.h"
 #include "report/io/DocumentFiles.h"
 #include "report/io/FileBytes.h"
@@ -283,5 +284,7 @@ int main(int argc, char *argv[]) {
     qInstallMessageHandler(quietMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    return run(*options, inputClosed);
+    const int code = run(*options, inputClosed);
+    WorkerPool::stop();
+    return code;
 }
