@@ -1,5 +1,4 @@
 #include "report/WorkerPool.h"
-#include "report/PerThread.h"
 
 #include <condition_variable>
 #include <deque>
@@ -16,12 +15,10 @@ struct Queue {
     std::mutex mutex;
     std::condition_variable ready;
     std::deque<std::function<void()>> tasks;
-    std::vector<std::thread> threads;
     std::size_t waiting = 0; // threads asleep until there is a task
-    bool stopping = false;
 };
 
-// Never destroyed, as what it keeps.
+// Never destroyed: the threads wait on it until the process ends.
 Queue &queue() {
     static Queue &shared = *new Queue;
     return shared;
@@ -30,13 +27,11 @@ Queue &queue() {
 void serve(Queue &q) {
     std::unique_lock lock(q.mutex);
     for (;;) {
-        while (q.tasks.empty() && !q.stopping) {
+        while (q.tasks.empty()) {
             ++q.waiting;
             q.ready.wait(lock);
             --q.waiting;
         }
-        if (q.tasks.empty())
-            return;
         std::function<void()> task = std::move(q.tasks.front());
         q.tasks.pop_front();
         lock.unlock();
@@ -45,18 +40,7 @@ void serve(Queue &q) {
     }
 }
 
-struct Kept {
-    std::mutex mutex;
-    std::vector<const void *> values;
-};
-
 } // namespace
-
-void keepForever(const void *value) {
-    static Kept &kept = *new Kept;
-    std::lock_guard lock(kept.mutex);
-    kept.values.push_back(value);
-}
 
 void WorkerPool::submit(std::function<void()> task) {
     Queue &q = queue();
@@ -67,22 +51,7 @@ void WorkerPool::submit(std::function<void()> task) {
     if (q.tasks.size() <= q.waiting)
         q.ready.notify_one();
     else
-        q.threads.emplace_back([&q] { serve(q); });
-}
-
-void WorkerPool::stop() {
-    Queue &q = queue();
-    std::vector<std::thread> threads;
-    {
-        std::lock_guard lock(q.mutex);
-        q.stopping = true;
-        threads.swap(q.threads);
-    }
-    q.ready.notify_all();
-    for (std::thread &thread : threads)
-        thread.join();
-    std::lock_guard lock(q.mutex);
-    q.stopping = false;
+        std::thread([&q] { serve(q); }).detach();
 }
 
 void WorkerPool::run(std::size_t threads, const std::function<void(std::size_t)> &work) {

@@ -7,10 +7,11 @@
 
 namespace cuentas {
 
-// The threads that share the program's work, started when first needed and kept, with the fonts
-// they measured with (perThread), until the program stops them before it ends: a thread still
-// there at exit is killed by Windows wherever it is, and the exit may then wait for ever on a
-// lock the thread held.
+// The threads that share the program's work, started when first needed and never ended. A
+// thread that ends tears down Qt's font cache for it while fonts made on it may still be
+// torn down after it (the per-thread text measures hold QRawFont and QFontMetricsF): Linux
+// happens to run the two in an order that works, Windows cleans a thread's Qt data from
+// another thread, and the heap breaks. Threads that live as long as the program have neither.
 // A task never waits for a thread: where none is free, one more is started, so that tasks
 // that wait for tasks of their own cannot wait for ever.
 class WorkerPool {
@@ -26,10 +27,6 @@ public:
         submit([packaged] { (*packaged)(); });
         return result;
     }
-
-    // Ends the pool's threads once they are idle and waits for them; later work starts new ones.
-    // The programs call it before their application object goes.
-    static void stop();
 
 private:
     static void submit(std::function<void()> task);

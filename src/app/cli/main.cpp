@@ -9,7 +9,6 @@
 #include "key/MarkingSheet.h"
 #include "printing/DocumentPrinter.h"
 #include "printing/PrinterCheck.h"
-#include "report/WorkerPool.h"
 #include "report/io/ClassListFile.h"
 #include "report/io/DocumentFiles.h"
 #include "report/io/FileBytes.h"
@@ -284,7 +283,5 @@ int main(int argc, char *argv[]) {
     qInstallMessageHandler(quietMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int code = run(*options, inputClosed);
-    WorkerPool::stop();
-    return code;
+    return run(*options, inputClosed);
 }

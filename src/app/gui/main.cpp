@@ -2,7 +2,6 @@
 
 #include "practice/PracticeWindow.h"
 #include "preview/SheetPreview.h"
-#include "report/WorkerPool.h"
 #include "report/io/DocumentFiles.h"
 #include "texts/Message.h"
 #include "texts/ProgramTexts.h"
@@ -111,7 +110,6 @@ int main(int argc, char *argv[]) {
             });
         forms.impresion().show();
         app.exec();
-        cuentas::WorkerPool::stop();
     } catch (const std::exception &error) {
         cuentas::showMessage(QString::fromUtf8(error.what()), QMessageBox::Critical);
         return 1;
