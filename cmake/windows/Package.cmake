@@ -12,7 +12,9 @@ file(COPY ${BIN}/cuentas.exe ${BIN}/cuentas-cli.exe ${SOURCE}/assets/cuentas.htm
 foreach(module Core Gui Widgets PrintSupport)
     file(COPY ${QT}/bin/Qt6${module}.dll DESTINATION ${files})
 endforeach()
-file(COPY ${QT}/plugins/platforms/qwindows.dll DESTINATION ${files}/platforms)
+# The windows' platform, and the offscreen one on which cuentas-cli draws without a display.
+file(COPY ${QT}/plugins/platforms/qwindows.dll ${QT}/plugins/platforms/qoffscreen.dll
+     DESTINATION ${files}/platforms)
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     find_file(found_${runtime} ${runtime} PATHS /usr/lib/gcc/x86_64-w64-mingw32/12-posix
               /usr/x86_64-w64-mingw32/lib NO_DEFAULT_PATH REQUIRED)
