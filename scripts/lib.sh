@@ -6,12 +6,13 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# install_packages [test]: installs what scripts/packages lists and is missing.
+# install_packages [TAG]: installs what scripts/packages lists and is missing, with the lines
+# tagged TAG (test, windows) besides the untagged ones.
 install_packages() {
-    local with_tests="${1:-}" missing=() name tag
+    local with_tag="${1:-}" missing=() name tag
     while read -r name tag; do
         case "$name" in '' | '#'*) continue ;; esac
-        if [ "$tag" = test ] && [ "$with_tests" != test ]; then continue; fi
+        if [ -n "$tag" ] && [ "$tag" != "$with_tag" ]; then continue; fi
         if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$name")
         fi

@@ -66,7 +66,11 @@ Parsed<std::string> parseNivel(std::string_view typed) {
 CalendarDay today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

@@ -4,6 +4,7 @@
 #include "key/KeyCheck.h"
 #include "key/KeyPages.h"
 #include "report/Fonts.h"
+#include "report/WorkerPool.h"
 #include "sheets/RedrawnSheets.h"
 
 #include <future>
@@ -71,9 +72,8 @@ std::optional<KeyPages> AnswerKey::pagesOf(const Document &sheets, DivisionStyle
     // The sheets are drawn again on another thread while the key's size is found on this one:
     // for a class both take long, and neither needs the other. The fonts are registered first.
     Fonts::load();
-    std::future<QString> drawn = std::async(std::launch::async, [&sheets] {
-        return KeyCheck::drawnFault(sheets, RedrawnSheets::of(sheets));
-    });
+    std::future<QString> drawn = WorkerPool::start(
+        [&sheets] { return KeyCheck::drawnFault(sheets, RedrawnSheets::of(sheets)); });
     std::optional<KeyPages> pages(std::in_place, sheets.series->sheets, *settings,
                                   sheets.series->pupils, layouts);
     if (const QString fault = drawn.get(); !fault.isEmpty()) {

@@ -1,10 +1,9 @@
 #include "printing/PrinterCheck.h"
 
+#include "printing/PrintService.h"
 #include "texts/ProgramTexts.h"
 
 #include <QPrinterInfo>
-
-#include <cups/cups.h>
 
 namespace cuentas {
 
@@ -19,15 +18,7 @@ PrinterCheck::Service PrinterCheck::service() {
         return *s_override ? Service::Ready : Service::NoPrinters;
     if (!QPrinterInfo::availablePrinters().isEmpty())
         return Service::Ready;
-    // A scheduler without printers answers "not found" (or nothing wrong); one that cannot be
-    // reached leaves "service unavailable" or another failure behind.
-    cups_dest_t *destinations = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &destinations);
-    const ipp_status_t status = cupsLastError();
-    cupsFreeDests(count, destinations);
-    if (count > 0 || status == IPP_STATUS_OK || status == IPP_STATUS_ERROR_NOT_FOUND)
-        return Service::NoPrinters;
-    return Service::Unreachable;
+    return PrintService::answers() ? Service::NoPrinters : Service::Unreachable;
 }
 
 bool PrinterCheck::anyPrinter() {
@@ -48,7 +39,8 @@ QString PrinterCheck::serviceMessage(Service service) {
         return QStringLiteral("No hay ninguna impresora instalada.");
     case Service::Unreachable:
         return QStringLiteral("No se puede llegar a ninguna impresora: el servicio de impresión "
-                              "(CUPS) no está en marcha o no responde.");
+                              "(%1) no está en marcha o no responde.")
+            .arg(PrintService::name());
     }
     return QString();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "report/WorkerPool.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <thread>
-#include <vector>
 
 namespace cuentas {
 
@@ -18,12 +19,7 @@ inline std::size_t threadCount(std::size_t parts, std::size_t work, std::size_t 
 
 // Runs work(t) for each t below threads, 0 on the calling thread, and returns when all are done.
 template <typename Work> void onThreads(std::size_t threads, const Work &work) {
-    std::vector<std::thread> others;
-    for (std::size_t t = 1; t < threads; ++t)
-        others.emplace_back(work, t);
-    work(0);
-    for (std::thread &thread : others)
-        thread.join();
+    WorkerPool::run(threads, [&work](std::size_t t) { work(t); });
 }
 
 } // namespace cuentas

@@ -3,6 +3,7 @@
 #include "report/io/PageFile.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/PosixOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,19 +135,20 @@ void tst_ClassCli::lists() {
     if (!because.isEmpty()) {
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(because), qPrintable(run.err));
-        QVERIFY2(
-            run.err.startsWith(
-                QStringLiteral("cuentas-cli: «%1»: ").arg(dir.filePath(QStringLiteral("4B.txt")))),
-            qPrintable(run.err));
+        QVERIFY2(run.err.startsWith(
+                     QStringLiteral("cuentas-cli: «%1»: ")
+                         .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("4B.txt"))))),
+                 qPrintable(run.err));
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("4B.txt")});
         return;
     }
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-    QCOMPARE(run.err, windows ? QStringLiteral("cuentas-cli: «%1»: lista leída como texto de "
-                                               "Windows.\n")
-                                    .arg(dir.filePath(QStringLiteral("4B.txt")))
-                              : QString());
+    QCOMPARE(run.err,
+             windows ? QStringLiteral("cuentas-cli: «%1»: lista leída como texto de "
+                                      "Windows.\n")
+                           .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("4B.txt"))))
+                     : QString());
     const auto document = pages(output);
     QVERIFY(document);
     QCOMPARE(document->pages.size(), qsizetype(2 * names.size()));
@@ -154,6 +156,7 @@ void tst_ClassCli::lists() {
     for (const QString &name : names)
         twice << name << name;
     QCOMPARE(pupilNames(*document), twice);
+    CUENTAS_POSIX_ONLY("pdftotext cuenta las páginas del solucionario");
     QCOMPARE(PdfText::pageCount(key), int(2 * names.size()));
 }
 
@@ -204,6 +207,7 @@ void tst_ClassCli::listFromStandardInput() {
 
 // A standard input closed before the program starts is said as such, not read.
 void tst_ClassCli::listFromClosedInput() {
+    CUENTAS_POSIX_ONLY("no se puede empezar un programa con la entrada estándar cerrada");
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("clase.cuentas"));
     RunSettings how;
@@ -244,6 +248,7 @@ void tst_ClassCli::perPupil() {
     got.sort();
     QCOMPARE(got, expected);
 
+    CUENTAS_POSIX_ONLY("pdftotext lee los nombres de las páginas");
     for (qsizetype i = 0; i < stems.size(); ++i) {
         const QStringList sheets =
             pageTexts(QDir(folder).filePath(stems[i] + QStringLiteral(".pdf")));
@@ -277,6 +282,7 @@ void tst_ClassCli::perPupilFootNamesItsOwnKey() {
     }
     const QRegularExpression foot(
         QStringLiteral("Hoja (\\d) de 2 · Serie (\\d+) · solucionario, pág\\. (\\d+)$"));
+    CUENTAS_POSIX_ONLY("pdftotext lee el pie de las hojas");
     const QStringList classSheets = pageTexts(whole);
     QCOMPARE(classSheets.size(), 6);
     for (qsizetype i = 0; i < names.size(); ++i) {

@@ -1,4 +1,6 @@
+#include "report/io/SystemFiles.h"
 #include "tests/support/CliRun.h"
+#include "tests/support/PosixOnly.h"
 #include "tests/support/TestFiles.h"
 #include "texts/Version.h"
 
@@ -12,11 +14,6 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 
 namespace {
@@ -24,6 +21,7 @@ namespace {
 using cuentas::CliRun;
 using Result = CliRun;
 using As = CliRun::As;
+namespace sys = cuentas::sys;
 
 cuentas::RunSettings withoutDisplay(As as) {
     cuentas::RunSettings how;
@@ -64,26 +62,26 @@ Result runCliWithBytes(const QList<QByteArray> &arguments) {
 // The bytes of a file whose name is bytes.
 QByteArray readBytes(const QByteArray &path) {
     QByteArray bytes;
-    const int fd = open(path.constData(), O_RDONLY);
+    const int fd = sys::open(path.constData(), O_RDONLY);
     if (fd < 0)
         return bytes;
     char buffer[65536];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+    for (std::ptrdiff_t n; (n = sys::read(fd, buffer, sizeof buffer)) > 0;)
         bytes.append(buffer, n);
-    close(fd);
+    sys::close(fd);
     return bytes;
 }
 
 // The names in a folder, as bytes.
 QList<QByteArray> namesIn(const QByteArray &folder) {
     QList<QByteArray> names;
-    if (DIR *dir = opendir(folder.constData())) {
-        while (const dirent *entry = readdir(dir)) {
+    if (sys::Dir *dir = sys::opendir(folder.constData())) {
+        while (const sys::Entry *entry = sys::readdir(dir)) {
             const QByteArray name(entry->d_name);
             if (name != "." && name != "..")
                 names << name;
         }
-        closedir(dir);
+        sys::closedir(dir);
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -317,6 +315,9 @@ private:
 };
 
 void tst_Cli::initTestCase() {
+    CUENTAS_POSIX_ONLY("pdftotext, /bin/sh, FIFO y modos de archivo; la salida del programa de "
+                       "Windows se compara en Linux (scripts/windows-test)");
+#ifndef Q_OS_WIN
     QVERIFY(m_dir.isValid());
     QVERIFY(m_files.isValid());
     // A page file, the same unreadable, one in a folder that cannot be searched, a folder that
@@ -342,11 +343,15 @@ void tst_Cli::initTestCase() {
         0);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("poppler-utils is not installed");
+#endif
 }
 
 void tst_Cli::cleanupTestCase() {
+    CUENTAS_POSIX_ONLY("modos de archivo");
+#ifndef Q_OS_WIN
     // Open again what was closed, so that the folder can be removed by any user.
     chmod(QFile::encodeName(m_files.filePath(QStringLiteral("cerrada"))).constData(), 0755);
+#endif
 }
 
 void tst_Cli::sheets_data() {

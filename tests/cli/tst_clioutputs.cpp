@@ -2,7 +2,9 @@
 // anything is written, so that every refusal leaves the sheets' old bytes, the input and the
 // folder as they were.
 #include "report/io/PageFile.h"
+#include "report/io/SystemFiles.h"
 #include "tests/support/CliRun.h"
+#include "tests/support/PosixOnly.h"
 #include "tests/support/SampleDocument.h"
 
 #include <QDir>
@@ -10,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace cuentas;
 
@@ -37,8 +41,17 @@ QStringList entries(const QString &folder) {
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+#ifndef Q_OS_WIN
 bool makeLink(const QString &target, const QString &link) {
     return symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+}
+#endif
+
+// The rows that need a FIFO, a symbolic link or a file-size limit, which Windows lacks.
+bool posixRow() {
+    const QByteArray row = QTest::currentDataTag();
+    return row.contains("FIFO") || row.contains("link") || row == "disk full" ||
+           row == "sheets over their input";
 }
 
 } // namespace
@@ -129,6 +142,8 @@ private slots:
     }
 
     void nothingWritten() {
+        if (posixRow() && QByteArrayView(QTest::currentDataTag()) != "hard link")
+            CUENTAS_POSIX_ONLY("FIFO, enlaces simbólicos o un límite de tamaño de archivo");
         QFETCH(QStringList, arguments);
         QFETCH(int, fileSizeLimit);
         QFETCH(QString, message);
@@ -152,14 +167,17 @@ private slots:
         }
         QVERIFY(files.mkdir(QStringLiteral("carpeta")) &&
                 files.mkdir(QStringLiteral("carpeta.pdf")));
+#ifndef Q_OS_WIN
         QCOMPARE(mkfifo(QFile::encodeName(path("tuberia.pdf")).constData(), 0644), 0);
         QVERIFY(makeLink(QStringLiteral("bucle.pdf"), path("bucle.pdf")));
         QVERIFY(makeLink(QStringLiteral("h.pdf"), path("enlace.pdf")));
         QVERIFY(makeLink(QStringLiteral("."), path("dl")));
         QVERIFY(makeLink(QStringLiteral("nuevo.pdf"), path("colgante.pdf")));
         QVERIFY(makeLink(QStringLiteral("in.cuentas"), path("a-in.cuentas")));
-        QCOMPARE(link(QFile::encodeName(path("h.pdf")).constData(),
-                      QFile::encodeName(path("duro.pdf")).constData()),
+#endif
+        // A hard link is a second name of one file on Windows too.
+        QCOMPARE(sys::link(QFile::encodeName(path("h.pdf")).constData(),
+                           QFile::encodeName(path("duro.pdf")).constData()),
                  0);
         const QStringList before = entries(dir.path());
         const QByteArray input = contents(path("in.cuentas"));
@@ -168,7 +186,7 @@ private slots:
         const Run run = runCli(arguments, fileSizeLimit);
         QVERIFY(QDir::setCurrent(QDir::tempPath()));
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QDir::toNativeSeparators(message)), qPrintable(run.err));
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
         QCOMPARE(contents(path("h.pdf")), QByteArray("OLD\n"));
         QCOMPARE(contents(path("in.cuentas")), input);

@@ -1,6 +1,7 @@
 #include "report/io/DocumentFiles.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/PosixOnly.h"
 #include "tests/support/TamperedSheets.h"
 #include "tests/support/TestFiles.h"
 
@@ -92,7 +93,7 @@ QList<QList<Check>> keyChecks(const QList<PdfText::Word> &words, int pages) {
 }
 
 // A number as written, "43,96", in units of 10^-places.
-qint64 scaled(const QString &text, int places) {
+[[maybe_unused]] qint64 scaled(const QString &text, int places) {
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     const int decimals = comma < 0 ? 0 : int(text.size() - comma - 1);
     qint64 value = QString(text).remove(QLatin1Char(',')).toLongLong();
@@ -101,7 +102,7 @@ qint64 scaled(const QString &text, int places) {
     return value;
 }
 
-int decimalsOf(const QString &text) {
+[[maybe_unused]] int decimalsOf(const QString &text) {
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     return comma < 0 ? 0 : int(text.size() - comma - 1);
 }
@@ -117,7 +118,7 @@ struct Made {
     int pagesASheet = 1;
 };
 
-std::optional<Made> made(const QStringList &arguments, QString *why) {
+[[maybe_unused]] std::optional<Made> made(const QStringList &arguments, QString *why) {
     QTemporaryDir dir;
     const QString sheets = dir.filePath(QStringLiteral("hojas.cuentas"));
     const QString key = dir.filePath(QStringLiteral("solucionario.pdf"));
@@ -187,6 +188,9 @@ private slots:
     // Every problem of sheet k is worked out on key page k, where the sheet has it, with its
     // quotient and remainder; the key holds nothing else, and a blank row stays blank.
     void sheetsAndKeyAgree() {
+        CUENTAS_POSIX_ONLY("pdftotext, una herramienta de Linux; la salida de Windows se compara "
+                           "en Linux (scripts/windows-test)");
+#ifndef Q_OS_WIN
         QFETCH(QStringList, kind);
         QFETCH(QString, estilo);
         QFETCH(int, room);
@@ -228,6 +232,7 @@ private slots:
                          qPrintable(where));
             }
         }
+#endif
     }
 
     void decimalSheetsAndKeyAgree_data() {
@@ -255,6 +260,9 @@ private slots:
     // numbers the sheet writes, commas and all, and a quotient and a true remainder that make
     // the dividend again, the remainder smaller than the divisor in the quotient's last unit.
     void decimalSheetsAndKeyAgree() {
+        CUENTAS_POSIX_ONLY("pdftotext, una herramienta de Linux; la salida de Windows se compara "
+                           "en Linux (scripts/windows-test)");
+#ifndef Q_OS_WIN
         QFETCH(QString, choice);
         QFETCH(QString, estilo);
         QString why;
@@ -305,6 +313,7 @@ private slots:
                 QVERIFY2(dividend != keyWords.end(), qPrintable(where));
             }
         }
+#endif
     }
 
     void keyOfAPageFile_data() {

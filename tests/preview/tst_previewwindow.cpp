@@ -6,6 +6,7 @@
 #include "sheets/SheetForm.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/PosixOnly.h"
 #include "tests/support/SampleDocument.h"
 #include "tests/support/SampleSettings.h"
 #include "tests/support/TestPrinter.h"
@@ -90,7 +91,7 @@ QList<PdfNumbers> numbersOfPdf(const QList<QStringList> &pages) {
     return numbers;
 }
 
-QList<PdfNumbers> numbersOfPdf(const QString &pdf) {
+[[maybe_unused]] QList<PdfNumbers> numbersOfPdf(const QString &pdf) {
     static const QRegularExpression number(QStringLiteral("^\\d+(\\(\\d+\\))?$"));
     bool ok = false;
     QList<QStringList> pages;
@@ -104,7 +105,7 @@ QList<PdfNumbers> numbersOfPdf(const QString &pdf) {
 }
 
 // The texts of an RTF's frames, in order, undone from their escapes as far as digits go.
-QList<QStringList> numbersOfRtf(const QString &path) {
+[[maybe_unused]] QList<QStringList> numbersOfRtf(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -149,6 +150,9 @@ private slots:
     void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
 
     void savedFilesHoldTheShownProblems() {
+        CUENTAS_POSIX_ONLY("pdftotext, una herramienta de Linux; la salida de Windows se compara "
+                           "en Linux (scripts/windows-test)");
+#ifndef Q_OS_WIN
         auto window = generatedWindow("1-cifra", 2);
         const Document shown = window->document();
         QCOMPARE(shown.pages.size(), 2);
@@ -167,6 +171,7 @@ private slots:
             DocumentFiles::read(dir.filePath(QStringLiteral("hojas.cuentas")), &error);
         QVERIFY2(pages, qPrintable(error));
         QCOMPARE(*pages, shown);
+#endif
     }
 
     void saveDialogChoosesTheFormat_data() {
@@ -332,7 +337,9 @@ private slots:
 
     // Imprimir on each test printer, chosen in the print dialog: a paused printer's notice comes
     // as information, a job that cannot go as a warning, a printed one says nothing.
-    void printSaysWhatBecameOfTheJob_data() { TestPrinter::addPrinterCases(); }
+    void printSaysWhatBecameOfTheJob_data() {
+        TestPrinter::addPrinterCases();
+    }
 
     void printSaysWhatBecameOfTheJob() {
         QFETCH(QString, printer);

@@ -6,6 +6,7 @@
 #include "sheets/SheetJob.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/PosixOnly.h"
 #include "tests/support/SampleDocument.h"
 #include "tests/support/SampleSettings.h"
 #include "tests/support/TestPrinter.h"
@@ -28,7 +29,8 @@ using namespace cuentas;
 namespace {
 
 // Qt's own PDF output stands in for a printer: what is printed can be read back.
-std::unique_ptr<QPrinter> pdfPrinter(const QString &path, const Document &document) {
+[[maybe_unused]] std::unique_ptr<QPrinter> pdfPrinter(const QString &path,
+                                                      const Document &document) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
@@ -66,7 +68,7 @@ Document sheetDocument(std::string_view id, int sheets) {
     return createSheetForm(SampleSettings::of(id, sheets))->generate();
 }
 
-QStringList pageTexts(const QString &pdf) {
+[[maybe_unused]] QStringList pageTexts(const QString &pdf) {
     bool ok = false;
     QStringList pages;
     for (const PdfText::Word &word : PdfText::words(pdf, &ok)) {
@@ -121,6 +123,9 @@ private slots:
     }
 
     void rangeAndCopies() {
+        CUENTAS_POSIX_ONLY("pdftotext, una herramienta de Linux; la salida de Windows se compara "
+                           "en Linux (scripts/windows-test)");
+#ifndef Q_OS_WIN
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(int, copies);
@@ -152,6 +157,7 @@ private slots:
         for (int i = 0; i < pages.size(); ++i)
             QVERIFY2(printed[i].contains(SampleDocument::dividend(pages[i], 4)),
                      qPrintable(printed[i]));
+#endif
     }
 
     // Printed from a source, a page is asked for as it goes and once for each copy of it that
@@ -166,6 +172,9 @@ private slots:
     }
 
     void pagesAskedAsPrinted() {
+        CUENTAS_POSIX_ONLY("pdftotext, una herramienta de Linux; la salida de Windows se compara "
+                           "en Linux (scripts/windows-test)");
+#ifndef Q_OS_WIN
         QFETCH(int, copies);
         QFETCH(bool, collate);
         QFETCH(QList<int>, asked);
@@ -180,10 +189,14 @@ private slots:
         QVERIFY2(DocumentPrinter::print(pages, *printer, &error), qPrintable(error));
         QCOMPARE(pages.asked, asked);
         QCOMPARE(pageTexts(path).size(), 3 * copies);
+#endif
     }
 
     // A class's key printed as its pages are made prints what the whole key prints.
     void keyPrintedPageByPage() {
+        CUENTAS_POSIX_ONLY("pdftotext, una herramienta de Linux; la salida de Windows se compara "
+                           "en Linux (scripts/windows-test)");
+#ifndef Q_OS_WIN
         std::vector<Pupil> pupils{{"Ana", 1}, {"Luis", 2}};
         const Document sheets = SheetJob(SampleSettings::of("2-cifras", 2), pupils).generate(48213);
         QString error;
@@ -205,6 +218,7 @@ private slots:
         QCOMPARE(printed.size(), 4);
         QCOMPARE(printed, pageTexts(fromWhole));
         QVERIFY(printed[2].contains(QStringLiteral("Luis")));
+#endif
     }
 
     // The progress is told of every sheet, copies included, and a "stop" ends the job there.
@@ -220,6 +234,9 @@ private slots:
     }
 
     void progressCountsSheetsAndStops() {
+        CUENTAS_POSIX_ONLY("pdftotext, una herramienta de Linux; la salida de Windows se compara "
+                           "en Linux (scripts/windows-test)");
+#ifndef Q_OS_WIN
         QFETCH(int, copies);
         QFETCH(int, stopAt);
         QFETCH(QList<int>, told);
@@ -246,6 +263,7 @@ private slots:
         QCOMPARE(QFile::exists(path), printed > 0);
         if (printed > 0)
             QCOMPARE(pageTexts(path).size(), printed);
+#endif
     }
 
     void jobSetup_data() {
@@ -309,7 +327,9 @@ private slots:
 
     // What each state of a printer gives: a job printed, one waiting (and said so), or none
     // (and said why).
-    void printerStates_data() { TestPrinter::addPrinterCases(); }
+    void printerStates_data() {
+        TestPrinter::addPrinterCases();
+    }
 
     void printerStates() {
         QFETCH(QString, printer);

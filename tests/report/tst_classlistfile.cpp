@@ -1,4 +1,5 @@
 #include "report/io/ClassListFile.h"
+#include "tests/support/PosixOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,11 @@ void tst_ClassListFile::refuses_data() {
     QTest::newRow("missing") << QStringLiteral("missing") << QStringLiteral("no existe");
     QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("es una carpeta");
     QTest::newRow("a FIFO") << QStringLiteral("fifo") << QStringLiteral("FIFO");
+#ifdef Q_OS_WIN
+    QTest::newRow("a device") << QStringLiteral("NUL") << QStringLiteral("dispositivo");
+#else
     QTest::newRow("a device") << QStringLiteral("/dev/zero") << QStringLiteral("dispositivo");
+#endif
     QTest::newRow("too large") << QStringLiteral("large") << QStringLiteral("1 MB");
     QTest::newRow("a bad line") << QStringLiteral("bad") << QStringLiteral("línea 2");
 }
@@ -72,8 +77,12 @@ void tst_ClassListFile::refuses() {
     QString path = what.startsWith(QLatin1Char('/')) ? what : folder.filePath(what);
     if (what == QLatin1String("folder"))
         QVERIFY(QDir(folder.path()).mkdir(what));
-    if (what == QLatin1String("fifo"))
+    if (what == QLatin1String("fifo")) {
+        CUENTAS_POSIX_ONLY("no hay FIFO con nombre");
+#ifndef Q_OS_WIN
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    }
     if (what == QLatin1String("large"))
         path = write(folder, what, QByteArray(ClassList::kMaxBytes + 1, '\n'));
     if (what == QLatin1String("bad"))
@@ -82,7 +91,8 @@ void tst_ClassListFile::refuses() {
     QString error;
     QVERIFY(!ClassListFile::read(path, &error));
     QVERIFY2(error.contains(because), qPrintable(error));
-    QVERIFY2(error.contains(QStringLiteral("«%1»").arg(path)), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path))),
+             qPrintable(error));
     QVERIFY(!error.contains(QLatin1Char('\n')));
 }
 

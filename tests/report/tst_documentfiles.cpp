@@ -1,6 +1,7 @@
 #include "report/io/DocumentFiles.h"
 #include "report/io/FileName.h"
 #include "report/io/PageFile.h"
+#include "tests/support/PosixOnly.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -9,11 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 
@@ -33,6 +36,7 @@ QStringList entries(const QString &folder) {
                                   QDir::Hidden);
 }
 
+#ifndef Q_OS_WIN
 // The kind of node lstat() finds, to see that a refused save left it as it was.
 mode_t nodeType(const QString &path) {
     struct stat st;
@@ -67,6 +71,8 @@ bool makeNode(const QString &kind, const QString &path) {
         return QDir().mkdir(path);
     return false;
 }
+
+#endif
 
 } // namespace
 
@@ -142,6 +148,8 @@ void tst_DocumentFiles::savesThroughLinks_data() {
 }
 
 void tst_DocumentFiles::savesThroughLinks() {
+    CUENTAS_POSIX_ONLY("enlaces simbólicos y modos de archivo");
+#ifndef Q_OS_WIN
     QFETCH(QStringList, chain);
     QFETCH(bool, exists);
     QTemporaryDir dir;
@@ -178,6 +186,7 @@ void tst_DocumentFiles::savesThroughLinks() {
     QCOMPARE(entries(dir.path()), expected);
     QCOMPARE(entries(dir.filePath(QStringLiteral("sub"))).size(),
              chain.last().startsWith(QLatin1String("sub/")) ? 1 : 0);
+#endif
 }
 
 void tst_DocumentFiles::refusesWhatIsNoFile_data() {
@@ -211,6 +220,8 @@ void tst_DocumentFiles::refusesWhatIsNoFile_data() {
 }
 
 void tst_DocumentFiles::refusesWhatIsNoFile() {
+    CUENTAS_POSIX_ONLY("FIFO, sockets, dispositivos y enlaces simbólicos");
+#ifndef Q_OS_WIN
     QFETCH(QString, node);
     QFETCH(bool, linked);
     QFETCH(QString, saved);
@@ -244,6 +255,7 @@ void tst_DocumentFiles::refusesWhatIsNoFile() {
                               ? QStringLiteral("El archivo «%1»").arg(path)
                               : QStringLiteral("No se pudo abrir el archivo «%1»").arg(path);
     QCOMPARE(error, start + read);
+#endif
 }
 
 void tst_DocumentFiles::readFailuresSayWhy_data() {
@@ -269,11 +281,13 @@ void tst_DocumentFiles::readFailuresSayWhy_data() {
 }
 
 void tst_DocumentFiles::readFailuresSayWhy() {
+    if (QByteArrayView(QTest::currentDataTag()) == "read error")
+        CUENTAS_POSIX_ONLY("/proc/self/mem, que no se deja leer");
     QFETCH(QString, path);
     QFETCH(QString, message);
     QString error;
     QVERIFY(!DocumentFiles::read(path, &error));
-    QCOMPARE(error, message);
+    QCOMPARE(error, QDir::toNativeSeparators(message));
 }
 
 void tst_DocumentFiles::longNamesAreTooLong() {
@@ -286,9 +300,8 @@ void tst_DocumentFiles::longNamesAreTooLong() {
         const QString path = dir.filePath(name);
         QString error;
         QVERIFY(!DocumentFiles::write(onePage(), path, &error));
-        QCOMPARE(
-            error,
-            QStringLiteral("No se puede escribir «%1»: El nombre es demasiado largo").arg(path));
+        QCOMPARE(error, QStringLiteral("No se puede escribir «%1»: El nombre es demasiado largo")
+                            .arg(QDir::toNativeSeparators(path)));
     }
     QVERIFY(entries(dir.path()).isEmpty());
 }

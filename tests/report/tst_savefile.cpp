@@ -1,14 +1,11 @@
 // What a killed save leaves, and what the next save of the same target does with it.
 #include "report/io/SaveFile.h"
+#include "report/io/SystemFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 using namespace cuentas;
 
@@ -39,13 +36,14 @@ private slots:
         const QString notOurs = QStringLiteral(".h.pdf.cuentas-n0tas1");
         QVERIFY(make(notOurs, "mis notas"));
         QVERIFY(folder.mkdir(QStringLiteral(".h.pdf.cuentas-carpeta")));
-        const int held = open(QFile::encodeName(folder.filePath(running)).constData(), O_RDONLY);
-        QVERIFY(held >= 0 && flock(held, LOCK_EX) == 0);
+        const int held =
+            sys::open(QFile::encodeName(folder.filePath(running)).constData(), O_RDONLY);
+        QVERIFY(held >= 0 && sys::flock(held, LOCK_EX) == 0);
 
         QString error;
         QVERIFY2(SaveFile::write(folder.filePath(QStringLiteral("h.pdf")), "nuevo", &error),
                  qPrintable(error));
-        close(held);
+        sys::close(held);
         QStringList expected = kept;
         expected << running << notOurs << QStringLiteral(".h.pdf.cuentas-carpeta")
                  << QStringLiteral("h.pdf");

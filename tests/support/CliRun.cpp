@@ -1,14 +1,25 @@
 #include "tests/support/CliRun.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <grp.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace cuentas {
+
+namespace {
+
+// Whole before any test changes the current folder: Windows would take a name without its
+// drive as one on the current folder's drive.
+const QString kCli = QFileInfo(QStringLiteral(CUENTAS_CLI)).absoluteFilePath();
+
+} // namespace
 
 CliRun CliRun::of(const QString &program, const QStringList &arguments, const How &how) {
     QProcess process;
@@ -22,6 +33,11 @@ CliRun CliRun::of(const QString &program, const QStringList &arguments, const Ho
     if (!how.platform.isEmpty())
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), how.platform);
     process.setProcessEnvironment(environment);
+#ifdef Q_OS_WIN
+    // Windows starts a process as it is: the tests that need more skip there (PosixOnly.h).
+    if (how.as == As::User || how.fileSizeLimit > 0 || how.inputClosed)
+        return {kCannotSwitchUser, QString(), QStringLiteral("no se puede en Windows")};
+#else
     const bool asUser = how.as == As::User && geteuid() == 0;
     const rlim_t fileSize = rlim_t(how.fileSizeLimit);
     const bool inputClosed = how.inputClosed;
@@ -38,12 +54,13 @@ CliRun CliRun::of(const QString &program, const QStringList &arguments, const Ho
                 _exit(kCannotSwitchUser);
         });
     }
+#endif
     process.start(program, arguments);
     return finished(process);
 }
 
 CliRun CliRun::cli(const QStringList &arguments, const How &how) {
-    return of(QStringLiteral(CUENTAS_CLI), arguments, how);
+    return of(kCli, arguments, how);
 }
 
 CliRun CliRun::finished(QProcess &process) {

@@ -11,8 +11,7 @@
 
 #include <QDir>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "report/io/SystemFiles.h"
 
 #include <cerrno>
 
@@ -23,8 +22,8 @@ namespace {
 bool checkFolder(const QString &folder, QString *error) {
     const QByteArray name = FileName::encode(folder);
     const QString shown = FileName::display(folder);
-    struct stat st;
-    if (stat(name.constData(), &st) != 0)
+    sys::Stat st;
+    if (sys::stat(name.constData(), &st) != 0)
         return fail(error, errno == ENOENT || errno == ENOTDIR
                                ? QStringLiteral("La carpeta «%1» no existe.").arg(shown)
                                : QStringLiteral("No se puede usar la carpeta «%1»: %2.")
@@ -33,7 +32,7 @@ bool checkFolder(const QString &folder, QString *error) {
         return fail(error, QStringLiteral("«%1» no es una carpeta: es %2.")
                                .arg(shown, S_ISREG(st.st_mode) ? QStringLiteral("un archivo")
                                                                : SystemText::nodeKind(st.st_mode)));
-    if (access(name.constData(), W_OK | X_OK) != 0)
+    if (sys::access(name.constData(), W_OK | X_OK) != 0)
         return fail(error, QStringLiteral("No se puede escribir en la carpeta «%1»: %2.")
                                .arg(shown, SystemText::error(errno)));
     return true;
@@ -41,8 +40,8 @@ bool checkFolder(const QString &folder, QString *error) {
 
 // A link under a pupil's name would send the pupil's file out of the folder, or over another.
 bool notALink(const QString &path, QString *error) {
-    struct stat st;
-    if (lstat(FileName::encode(path).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+    sys::Stat st;
+    if (sys::lstat(FileName::encode(path).constData(), &st) == 0 && S_ISLNK(st.st_mode))
         return fail(error, QStringLiteral("No se escribe «%1»: es un enlace, y los archivos de "
                                           "un alumno no se escriben a través de enlaces.")
                                .arg(FileName::display(path)));

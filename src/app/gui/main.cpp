@@ -111,8 +111,10 @@ void openPractice(QPointer<cuentas::PracticeWindow> &window, QWidget *mainWindow
 } // namespace
 
 int main(int argc, char *argv[]) {
+#ifdef SIGXFSZ
     // Past a file-size limit a save fails with a message instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
     cuentas::DocumentFiles::makeRepeatable();
     if (const std::optional<int> answered = answerInformationOption(argc, argv))
         return *answered;

@@ -7,9 +7,7 @@
 
 #include <QScopeGuard>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "report/io/SystemFiles.h"
 
 #include <cerrno>
 
@@ -27,7 +25,7 @@ std::optional<QByteArray> readAll(int fd, int *readError) {
     QByteArray bytes;
     char piece[64 * 1024];
     while (bytes.size() <= qsizetype(ClassList::kMaxBytes)) {
-        const ssize_t n = ::read(fd, piece, sizeof piece);
+        const ssize_t n = sys::read(fd, piece, sizeof piece);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -81,19 +79,19 @@ std::optional<std::vector<Pupil>> ClassListFile::read(const QString &path, QStri
 
     // As with page files: only a file, checked again through the descriptor that reads it.
     const QByteArray name = FileName::encode(path);
-    struct stat st;
+    sys::Stat st;
     auto notAFile = [&](unsigned mode) {
         return refuse(QStringLiteral("es ") + SystemText::nodeKind(mode));
     };
-    if (stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+    if (sys::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return notAFile(st.st_mode);
-    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = sys::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int why = errno;
         return refuse(why == ENOENT || why == ENOTDIR ? QStringLiteral("no existe") : reason(why));
     }
-    const auto closeLater = qScopeGuard([fd] { close(fd); });
-    if (fstat(fd, &st) != 0)
+    const auto closeLater = qScopeGuard([fd] { sys::close(fd); });
+    if (sys::fstat(fd, &st) != 0)
         return refuse(reason(errno));
     if (!S_ISREG(st.st_mode))
         return notAFile(st.st_mode);

@@ -15,9 +15,7 @@
 #include <QHashSeed>
 #include <QScopeGuard>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "report/io/SystemFiles.h"
 
 #include <cerrno>
 
@@ -160,17 +158,17 @@ std::optional<Document> DocumentFiles::read(const QString &path, QString *error)
 
     // Only a file is opened: a FIFO would wait for a writer, a device may never end. What is
     // read is checked again through the descriptor, in case the name changed in between.
-    struct stat st;
-    if (stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+    sys::Stat st;
+    if (sys::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return notAFile(st.st_mode);
-    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = sys::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int reason = errno;
         return cannotOpen(reason == ENOENT || reason == ENOTDIR ? QStringLiteral("no existe")
                                                                 : readReason(reason));
     }
-    const auto closeLater = qScopeGuard([fd] { close(fd); });
-    if (fstat(fd, &st) != 0)
+    const auto closeLater = qScopeGuard([fd] { sys::close(fd); });
+    if (sys::fstat(fd, &st) != 0)
         return cannotOpen(readReason(errno));
     if (!S_ISREG(st.st_mode))
         return notAFile(st.st_mode);
@@ -184,7 +182,7 @@ std::optional<Document> DocumentFiles::read(const QString &path, QString *error)
         char piece[64 * 1024];
         while (bytes.size() < size) {
             const ssize_t n =
-                ::read(fd, piece, size_t(std::min<qint64>(sizeof piece, size - bytes.size())));
+                sys::read(fd, piece, size_t(std::min<qint64>(sizeof piece, size - bytes.size())));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)

@@ -2,7 +2,7 @@
 
 #include "report/io/Crc32.h"
 
-#include <unistd.h>
+#include "report/io/SystemFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -53,7 +53,7 @@ bool PayloadStream::readMore() {
         return false;
     ssize_t got = 0;
     do {
-        got = pread(m_fd, m_buffer.data() + m_have, size_t(want), m_offset + m_read);
+        got = sys::pread(m_fd, m_buffer.data() + m_have, size_t(want), m_offset + m_read);
     } while (got < 0 && errno == EINTR);
     if (got < 0)
         m_error = errno;
@@ -80,7 +80,7 @@ quint32 PayloadStream::finish() {
     char past = 0;
     ssize_t got = 0;
     do {
-        got = pread(m_fd, &past, 1, m_offset + m_size);
+        got = sys::pread(m_fd, &past, 1, m_offset + m_size);
     } while (got < 0 && errno == EINTR);
     if (got < 0 && m_error == 0)
         m_error = errno;

@@ -5,8 +5,7 @@
 
 #include <QFileInfo>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "report/io/SystemFiles.h"
 
 #include <cerrno>
 
@@ -22,7 +21,7 @@ QString refusal(const QString &path, const QString &reason) {
 QString folderOf(const QString &path) {
     if (QFileInfo(path).isAbsolute())
         return QFileInfo(path).absolutePath();
-    char *here = getcwd(nullptr, 0);
+    char *here = sys::getcwd(nullptr, 0);
     const QString current = here ? FileName::decode(here) : QString();
     free(here);
     return QFileInfo(current + QLatin1Char('/') + path).absolutePath();
@@ -31,11 +30,11 @@ QString folderOf(const QString &path) {
 QString reason(const QString &path, int errorNumber) {
     if (path.isEmpty())
         return QStringLiteral("falta el nombre del fichero");
-    struct stat st;
-    if (stat(FileName::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+    sys::Stat st;
+    if (sys::stat(FileName::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode))
         return QStringLiteral("es una carpeta");
     const QString folder = folderOf(path);
-    if (stat(FileName::encode(folder).constData(), &st) != 0) {
+    if (sys::stat(FileName::encode(folder).constData(), &st) != 0) {
         // Other failures (a name too long, a folder that cannot be searched) are errno's.
         if (errno == ENOENT || errno == ENOTDIR)
             return QStringLiteral("la carpeta «%1» no existe").arg(FileName::display(folder));
@@ -46,8 +45,8 @@ QString reason(const QString &path, int errorNumber) {
     const QString text = SystemText::error(errorNumber);
     if (!text.isEmpty())
         return text;
-    if (access(FileName::encode(path).constData(), F_OK) == 0 &&
-        access(FileName::encode(path).constData(), W_OK) != 0)
+    if (sys::access(FileName::encode(path).constData(), F_OK) == 0 &&
+        sys::access(FileName::encode(path).constData(), W_OK) != 0)
         return SystemText::error(EACCES);
     return QStringLiteral("Error de escritura");
 }

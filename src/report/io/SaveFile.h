@@ -4,7 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <sys/types.h>
+#include "report/io/SystemFiles.h"
 
 #include <functional>
 #include <optional>
@@ -37,8 +37,8 @@ public:
 
     // A file, as the file system tells one from another.
     struct FileId {
-        dev_t device = 0;
-        ino_t inode = 0;
+        sys::DeviceId device = 0;
+        sys::InodeId inode = 0;
         bool operator==(const FileId &) const = default;
     };
 

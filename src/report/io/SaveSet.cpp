@@ -5,7 +5,7 @@
 #include "report/io/SaveFile.h"
 #include "report/io/SetRenames.h"
 
-#include <sys/stat.h>
+#include "report/io/SystemFiles.h"
 
 #include <optional>
 #include <vector>
@@ -33,8 +33,8 @@ bool SaveSet::write(const QList<Output> &outputs, const QStringList &inputs, QSt
                                                      .arg(FileName::display(earlier.path))));
         }
         for (const QString &input : inputs) {
-            struct stat st;
-            if (target->existing && stat(FileName::encode(input).constData(), &st) == 0 &&
+            sys::Stat st;
+            if (target->existing && sys::stat(FileName::encode(input).constData(), &st) == 0 &&
                 *target->existing == SaveFile::FileId{st.st_dev, st.st_ino})
                 return fail(error,
                             refusal(output.path, QStringLiteral("es el archivo de entrada «%1»")

@@ -1,6 +1,6 @@
 #include "report/io/SystemText.h"
 
-#include <sys/stat.h>
+#include "report/io/SystemFiles.h"
 
 #include <cerrno>
 
@@ -18,7 +18,9 @@ QString SystemText::error(int errorNumber) {
     case EISDIR:
         return QStringLiteral("Es una carpeta");
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
         return QStringLiteral("No queda espacio en el disco");
     case EROFS:
         return QStringLiteral("El disco es de solo lectura");
@@ -49,12 +51,19 @@ QString SystemText::error(int errorNumber) {
         return QStringLiteral("La operación se interrumpió");
     case EXDEV:
         return QStringLiteral("El archivo está en otro disco");
+#ifdef ESTALE
     case ESTALE:
         return QStringLiteral("El archivo de red ya no es válido");
+#endif
     case EOPNOTSUPP:
         return QStringLiteral("El sistema de archivos no lo permite");
     case EINVAL:
+#ifdef Q_OS_WIN
+        // Where Windows says so, the name holds what it refuses (: * ? " < > |) or ends badly.
+        return QStringLiteral("Windows no admite ese nombre de archivo");
+#else
         return QStringLiteral("El sistema no acepta la operación");
+#endif
     default:
         return QString();
     }
