@@ -1,4 +1,5 @@
 #include "report/io/Folder.h"
+#include "report/io/SystemFiles.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,16 +17,7 @@ namespace cuentas {
 namespace {
 
 bool writeAll(int fd, QByteArrayView data) {
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+    return sys::writeAll(fd, data.data(), std::size_t(data.size()));
 }
 
 std::optional<QByteArray> readAll(int fd, qsizetype size) {

@@ -4,6 +4,7 @@
 #include "report/io/FileName.h"
 #include "report/io/SaveError.h"
 #include "report/io/SetRenames.h"
+#include "report/io/SystemFiles.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -46,16 +47,7 @@ QByteArray danglingTarget(QByteArray name) {
 }
 
 bool writeAll(int fd, QByteArrayView data) {
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+    return sys::writeAll(fd, data.data(), std::size_t(data.size()));
 }
 
 // Writes data, gives it its mode and flushes it to the disk.

@@ -137,4 +137,18 @@ inline int fchmod(int fd, mode_t mode) {
 
 #endif
 
+// Writes all the bytes, however many calls it takes; false, with errno, when one fails.
+inline bool writeAll(int fd, const char *data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const std::ptrdiff_t n = write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
 } // namespace cuentas::sys
