@@ -12,6 +12,8 @@ struct WorkingRoom {
     static constexpr double kPitchOverRule = 1.36; // a line under a product's rule
     static constexpr double kFootPitch = 1.5; // from the last line of the working to the prueba
     static constexpr double kRewritingPitch = 1.5; // the rewritten division's line to the dividend
+    // The casita's quotient line and roof above the dividend.
+    static constexpr double kQuotientAbove = 1.25;
     // Above the dividend, as the sheet keeps some, and inside every edge of the cell.
     static constexpr double kTopRoom = 25;
     static constexpr double kEdgeRoom = 8;
@@ -20,10 +22,10 @@ struct WorkingRoom {
 
     // The height of the tallest working of so many steps, written con resta (a product, its rule
     // and what is left each step), with the rewritten division above it or not, down to the
-    // foot of its prueba.
-    static constexpr double tallest(int steps, bool rewritten) {
-        return (rewritten ? kRewritingPitch : 0) + steps * (kPitch + kPitchOverRule) + kFootPitch +
-               kLine;
+    // foot of its prueba; in the casita, the quotient above it too.
+    static constexpr double tallest(int steps, bool rewritten, bool quotientAbove = false) {
+        return (rewritten ? kRewritingPitch : 0) + (quotientAbove ? kQuotientAbove : 0) +
+               steps * (kPitch + kPitchOverRule) + kFootPitch + kLine;
     }
     // The height of a cell that holds so many ems at the smallest size.
     static double cellFor(double ems) {
