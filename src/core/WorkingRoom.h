@@ -12,10 +12,14 @@ struct WorkingRoom {
     static constexpr double kPitchOverRule = 1.36; // a line under a product's rule
     static constexpr double kFootPitch = 1.5; // from the last line of the working to the prueba
     static constexpr double kRewritingPitch = 1.5; // the rewritten division's line to the dividend
-    // The casita's quotient line and roof above the dividend.
-    static constexpr double kQuotientAbove = 1.25;
+    // The casita's quotient line and roof above the dividend: a quotient with a comma, which
+    // hangs below its figures, takes more.
+    static constexpr double kQuotientAbove = 1.3;
+    static constexpr double kWholeQuotientAbove = 0.88;
     // Above the dividend, as the sheet keeps some, and inside every edge of the cell.
     static constexpr double kTopRoom = 25;
+    // The casita's quotient stands in that room, its box's own top above its figures kept free.
+    static constexpr double kCasitaTopRoom = 0;
     static constexpr double kEdgeRoom = 8;
     // The smallest size the key sets its figures in, in points.
     static constexpr double kMinPoints = 10;

@@ -31,9 +31,11 @@ constexpr double kQuotientTop = WorkingGrid::kQuotientTop;
 constexpr double kBesideTop = kQuotientTop + kFootPitch; // the prueba beside, under the quotient
 constexpr double kNumbersLeft = WorkingGrid::kNumbersLeft;
 constexpr double kRewritingPitch = WorkingGrid::kRewritingPitch;
-constexpr double kQuotientAbove = WorkingRoom::kQuotientAbove;
 // The casita's roof, just above the dividend's figures, whose ink starts 0.21 em down.
-constexpr double kRoofTop = -0.12;
+constexpr double kRoofTop = 0.08;
+// The quotient's comma hangs lower than the dividend's: a bold comma is taller, and the quotient
+// has room down to the roof.
+constexpr double kQuotientCommaDrop = 0.18;
 
 constexpr double kTopRoom = WorkingRoom::kTopRoom;
 constexpr double kEdgeRoom = WorkingRoom::kEdgeRoom;
@@ -180,8 +182,7 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
     const QString tail = joined({sum, QStringLiteral(" "), result});
     const QString oneLine = joined({label, QStringLiteral(" "), tail});
     const bool casita = form == DivisionForm::Casita;
-    if (casita)
-        layOutCasita(division);
+    const double above = casita ? layOutCasita(division) : 0;
     m_feet.reserve(4);
     addFoot({oneLine}, m_workingLeft, lastTop + kFootPitch, kLine, true);
     if (beside && casita) {
@@ -199,7 +200,7 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
     }
 
     if (casita) {
-        moveDown(kQuotientAbove);
+        moveDown(above);
     } else {
         const QString divisor = QString::fromStdString(division.rewrittenDivisor().text());
         const QString cociente = QString::fromStdString(division.cociente().text());
@@ -235,7 +236,7 @@ void WorkedDivisionLayout::layOutUnsolved(const Problem &problem, DivisionForm f
         m_workingLeft = m_pieces.front().em.left();
         addFoot({QStringLiteral("No se puede resolver")}, m_workingLeft, kFootPitch,
                 kLine + kDescent, true);
-        moveDown(kQuotientAbove);
+        moveDown(WorkingRoom::kWholeQuotientAbove);
         return;
     }
     addBefore(dividend, -kBeforeBracket, 0, false);
@@ -257,13 +258,14 @@ void WorkedDivisionLayout::layOutBracket(double numbersWidth) {
         {ItemKind::Rect, QRectF(0, kBracketLine, reach, kBracket), {}, false, HAlign::Left});
 }
 
-void WorkedDivisionLayout::layOutCasita(const DecimalDivision &division) {
+double WorkedDivisionLayout::layOutCasita(const DecimalDivision &division) {
     // The quotient's last figure over the working's last column, the others leftwards, so each
     // stands over the figure whose partial dividend gave it ("0,875" of 7 : 8 puts its 0 over 7).
     const int last = static_cast<int>(division.working().dividendoText().size()) - 1;
     const QString cociente = QString::fromStdString(division.cociente().text());
-    const double top = -kQuotientAbove;
     const qsizetype comma = cociente.indexOf(QLatin1Char(','));
+    const double above = comma < 0 ? WorkingRoom::kWholeQuotientAbove : WorkingRoom::kQuotientAbove;
+    const double top = -above;
     const double right = WorkingGrid::columnRight(last, last);
     if (comma < 0) {
         addBefore(cociente, right, top, true);
@@ -274,10 +276,9 @@ void WorkedDivisionLayout::layOutCasita(const DecimalDivision &division) {
         addBefore(cociente.sliced(comma + 1), right, top, true);
         const QString sign = cociente.sliced(comma, 1);
         const double width = TextMetrics::advance(figures(1, true), sign) + TextMetrics::kRounding;
-        m_pieces.append(
-            {ItemKind::Text,
-             QRectF(wholeRight - width / 2, top + WorkingGrid::kCommaDrop, width, kLine), sign,
-             true, HAlign::Center, 0});
+        m_pieces.append({ItemKind::Text,
+                         QRectF(wholeRight - width / 2, top + kQuotientCommaDrop, width, kLine),
+                         sign, true, HAlign::Center, 0});
     }
     // The dividend and the quotient start right of the bracket.
     double left = 0;
@@ -297,6 +298,7 @@ void WorkedDivisionLayout::layOutCasita(const DecimalDivision &division) {
     addBefore(QString::fromStdString(division.rewrittenDivisor().text()), -kBeforeBracket, 0,
               false);
     layOutRoof(numbersRight + shift + kBracketTail);
+    return above;
 }
 
 // The casita's bracket: a short line left of the dividend, and the roof over it.
@@ -318,7 +320,7 @@ void WorkedDivisionLayout::moveDown(double ems) {
 }
 
 double WorkedDivisionLayout::fit(const CellPlace &place, const Foot &foot) const {
-    const QRectF room = place.cell.adjusted(kEdgeRoom, kTopRoom, -kEdgeRoom, -kEdgeRoom);
+    const QRectF room = place.cell.adjusted(kEdgeRoom, m_topRoom, -kEdgeRoom, -kEdgeRoom);
     const double left = std::min(m_extent.left(), foot.left);
     const double right =
         foot.under ? m_extent.right() : std::max(m_extent.right(), foot.left + foot.width);
@@ -348,8 +350,8 @@ QList<PageItem> WorkedDivisionLayout::items(const CellPlace &place, double point
 void WorkedDivisionLayout::addItems(const CellPlace &place, double pointSize,
                                     QList<PageItem> &out) const {
     const double em = emOf(pointSize);
-    const QRectF room = place.cell.adjusted(kEdgeRoom, kTopRoom, -kEdgeRoom, -kEdgeRoom);
-    const QPointF origin(place.bracketX, place.cell.top() + kTopRoom);
+    const QRectF room = place.cell.adjusted(kEdgeRoom, m_topRoom, -kEdgeRoom, -kEdgeRoom);
+    const QPointF origin(place.bracketX, place.cell.top() + m_topRoom);
     auto onPage = [&](const QRectF &r) {
         return QRectF(origin.x() + r.x() * em, origin.y() + r.y() * em, r.width() * em,
                       r.height() * em);

@@ -90,7 +90,8 @@ private:
                        DivisionForm form);
     // The casita's quotient over the working's columns, then everything moved right of the
     // bracket, the divisor left of it and the roof over the dividend.
-    void layOutCasita(const DecimalDivision &division);
+    // The ems the quotient and the roof take above the dividend.
+    double layOutCasita(const DecimalDivision &division);
     void addRewriting(const QString &text);
     void layOutUnsolved(const Problem &problem, DivisionForm form);
     void layOutBracket(double numbersWidth);
@@ -99,6 +100,7 @@ private:
     void addFoot(const QStringList &lines, double left, double top, double height, bool under);
     double fit(const CellPlace &place, const Foot &foot) const;
 
+    double m_topRoom = 0; // above the working in its cell, in tenths of a millimetre
     QList<Piece> m_pieces;
     QRectF m_extent;          // of the pieces, in ems
     double m_workingLeft = 0; // where the working's ink starts, and the prueba, in ems
