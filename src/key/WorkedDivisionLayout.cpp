@@ -64,7 +64,8 @@ QString joined(std::initializer_list<QString> parts) {
 } // namespace
 
 WorkedDivisionLayout::WorkedDivisionLayout(const Problem &problem, DivisionStyle style, bool beside,
-                                           DivisionForm form) {
+                                           DivisionForm form)
+    : m_topRoom(form == DivisionForm::Casita ? WorkingRoom::kCasitaTopRoom : kTopRoom) {
     if (const std::optional<DecimalDivision> division = DecimalDivision::work(problem))
         layOutWorking(*division, style, beside, form);
     else
