@@ -17,9 +17,9 @@ namespace cuentas {
 enum class CliAction { Run, List, Help, Version };
 
 // The command line of cuentas-cli, parsed and checked. Its forms are usageText()'s, and every
-// option is a row of the table of options (CliOptionTable.h). Options take their value as the next argument or after "=". Parsing reads the words one by one,
-// as the table of options (CliOptionTable.h) says, then checks how they go together; it runs
-// nothing and writes nothing.
+// option is a row of the table of options (CliOptionTable.h). Options take their value as the next
+// argument or after "=". Parsing reads the words one by one, as the table of options
+// (CliOptionTable.h) says, then checks how they go together; it runs nothing and writes nothing.
 class CliOptions {
 public:
     CliAction action = CliAction::Run;
