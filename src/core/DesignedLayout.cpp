@@ -42,15 +42,15 @@ double keyCellHeight(int rows, int detailTenths, int pages) {
     return double(rows) * detailTenths / keyRowsAPage(rows, pages);
 }
 
-int designedKeyPages(const DesignedDraw &draw) {
+int designedKeyPages(const DesignedDraw &draw, DivisionForm form) {
     const DivisionChoices &c = draw.choices();
     if (!c.hasDecimals() || !draw.possible())
         return 1;
     const SheetConstants &sheet = sheetConstants(designedSheet(draw));
     const int rows = sheet.filas_por_grupo;
     // A divisor with decimals is rewritten above the working: "47,25 : 3,5 → 472,5 : 35".
-    const double needed =
-        WorkingRoom::cellFor(WorkingRoom::tallest(draw.quotientFigures(), c.decimales_divisor > 0));
+    const double needed = WorkingRoom::cellFor(WorkingRoom::tallest(
+        draw.quotientFigures(), c.decimales_divisor > 0, form == DivisionForm::Casita));
     const int detail = static_cast<int>(sheet.detailTenths);
     int pages = 1;
     while (pages < rows && keyCellHeight(rows, detail, pages) < needed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DivisionForm.h"
 #include "core/Sheet.h"
 
 namespace cuentas {
@@ -35,7 +36,7 @@ Sheet designedSheet(const DesignedDraw &draw);
 // among as many pages as the tallest working the choice allows needs, each row's cell as tall as
 // the page's room for it. Known from the choice alone, before a problem is drawn, so that a
 // sheet's foot names the first of its key's pages.
-int designedKeyPages(const DesignedDraw &draw);
+int designedKeyPages(const DesignedDraw &draw, DivisionForm form = DivisionForm::Caja);
 // The rows of a sheet on one page of its key, and the height of each one's cell there: the
 // sheet's rows share their room on the page. detailTenths: the sheet's row, in whole tenths.
 int keyRowsAPage(int rows, int pages);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DivisionChoices.h"
+#include "core/DivisionForm.h"
 #include "core/PageRequest.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ struct WorksheetRequest {
     std::optional<std::uint32_t> semilla; // the series; none: the draw goes on from the stream
     // What a teacher chose, for the kind "a-medida" and only for it.
     std::optional<DivisionChoices> choices = std::nullopt;
+    // How the division is written on the sheets and worked on the key.
+    DivisionForm form = DivisionForm::Caja;
 
     bool operator==(const WorksheetRequest &) const = default;
 };

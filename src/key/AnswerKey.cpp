@@ -38,9 +38,10 @@ std::optional<KeySettings> AnswerKey::checked(const Document &sheets, DivisionSt
                                      "conoce («%1»): no se puede hacer su solucionario.")
                           .arg(QString::fromStdString(sheets.series->request.kind)));
     // A designed sheet's problems are checked against the file's own choice.
-    const KeySettings settings =
-        choices ? KeySettings::of(*choices, sheets.series->request.semilla, style)
-                : KeySettings::of(*kind, sheets.series->request.semilla, style);
+    const KeySettings settings = choices ? KeySettings::of(*choices, sheets.series->request.semilla,
+                                                           style, sheets.series->request.form)
+                                         : KeySettings::of(*kind, sheets.series->request.semilla,
+                                                           style, sheets.series->request.form);
     const std::optional<ProblemBounds> bounds = ProblemBounds::of(*sheets.series);
     if (!bounds)
         return refuse(QStringLiteral("Las páginas no dicen dentro de qué límites se sacaron sus "

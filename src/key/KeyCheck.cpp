@@ -127,8 +127,10 @@ QString KeyCheck::fault(const Document &sheetPages, Sheet sheet, const ProblemBo
         return refusal(QStringLiteral("las páginas muestran %1 y guardan las cuentas de %2")
                            .arg(sheets(pages), sheets(qsizetype(stored.size()))));
     const auto faultOf = [&](qsizetype k) {
-        return sheetFault(stored[std::size_t(k)], ShownProblems(sheetPages.pages[k], sheet),
-                          int(k + 1), bounds, kindName);
+        return sheetFault(
+            stored[std::size_t(k)],
+            ShownProblems(sheetPages.pages[k], sheet, sheetPages.series->request.form), int(k + 1),
+            bounds, kindName);
     };
     // Only the first fault is said: it is found on threads, and its words made once.
     const qsizetype first =

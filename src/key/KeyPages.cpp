@@ -38,7 +38,7 @@ std::vector<Placed> placed(const SheetProblems &sheet, const KeyCells &cells,
         const int columns = std::min(cells.columns(), static_cast<int>(row.size()));
         for (int c = 0; c < columns; ++c) {
             out.push_back({WorkedDivisionLayout(row[static_cast<std::size_t>(c)], settings.style,
-                                                settings.pruebaBeside),
+                                                settings.pruebaBeside, settings.form),
                            CellPlace{cells.cell(r, c), cells.bracketX(c)}});
         }
     }

@@ -28,23 +28,28 @@ struct KeySettings {
     // beside a working whose cell is short for it: a choice of decimals has it under, whole.
     int pages = 1;
     bool pruebaBeside = true;
+    DivisionForm form = DivisionForm::Caja;
 
     static KeySettings of(const WorksheetKind &kind, std::optional<std::uint32_t> serie,
-                          DivisionStyle style) {
-        return {kind.sheet, QString::fromUtf8(kind.caption.data(), qsizetype(kind.caption.size())),
-                serie, style};
+                          DivisionStyle style, DivisionForm form = DivisionForm::Caja) {
+        KeySettings settings{kind.sheet,
+                             QString::fromUtf8(kind.caption.data(), qsizetype(kind.caption.size())),
+                             serie, style};
+        settings.form = form;
+        return settings;
     }
     // A designed sheet's: its sheet as the choice lays it out, the choice in words.
     static KeySettings of(const DivisionChoices &choices, std::optional<std::uint32_t> serie,
-                          DivisionStyle style) {
+                          DivisionStyle style, DivisionForm form = DivisionForm::Caja) {
         const DesignedDraw draw(choices);
         return {designedSheet(draw),
                 QString::fromStdString(choicesTitle(choices)),
                 serie,
                 style,
                 choices.hasDecimals(),
-                designedKeyPages(draw),
-                !choices.hasDecimals()};
+                designedKeyPages(draw, form),
+                !choices.hasDecimals(),
+                form};
     }
 };
 

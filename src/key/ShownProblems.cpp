@@ -18,9 +18,11 @@ void add(QString &caption, const QString &text) {
 
 } // namespace
 
-ShownProblems::ShownProblems(const Page &page, Sheet sheet) {
+ShownProblems::ShownProblems(const Page &page, Sheet sheet, DivisionForm form) {
     const KeyCells cells(sheet);
-    const std::vector<ColumnLayout> &layout = sheetDescription(sheet).detail.columns;
+    std::vector<ColumnLayout> layout = sheetDescription(sheet).detail.columns;
+    for (ColumnLayout &column : layout)
+        column = columnIn(column, form);
     m_columns = cells.columns();
     m_rows.assign(std::size_t(cells.rows()), std::vector<Shown>(layout.size()));
     // One pass over the page: each text goes to the caption box of its row its centre falls in.

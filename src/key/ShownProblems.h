@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DivisionForm.h"
 #include "core/Sheet.h"
 #include "report/Document.h"
 
@@ -20,7 +21,7 @@ public:
         bool empty() const { return dividendo.isEmpty() && divisor.isEmpty(); }
     };
 
-    ShownProblems(const Page &page, Sheet sheet);
+    ShownProblems(const Page &page, Sheet sheet, DivisionForm form = DivisionForm::Caja);
 
     int rows() const { return static_cast<int>(m_rows.size()); }
     int columns() const { return m_columns; }

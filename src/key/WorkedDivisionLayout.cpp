@@ -31,6 +31,11 @@ constexpr double kQuotientTop = WorkingGrid::kQuotientTop;
 constexpr double kBesideTop = kQuotientTop + kFootPitch; // the prueba beside, under the quotient
 constexpr double kNumbersLeft = WorkingGrid::kNumbersLeft;
 constexpr double kRewritingPitch = WorkingGrid::kRewritingPitch;
+// The casita's roof, just above the dividend's figures, whose ink starts 0.21 em down.
+constexpr double kRoofTop = 0.08;
+// The quotient's comma hangs lower than the dividend's: a bold comma is taller, and the quotient
+// has room down to the roof.
+constexpr double kQuotientCommaDrop = 0.18;
 
 constexpr double kTopRoom = WorkingRoom::kTopRoom;
 constexpr double kEdgeRoom = WorkingRoom::kEdgeRoom;
@@ -58,12 +63,13 @@ QString joined(std::initializer_list<QString> parts) {
 
 } // namespace
 
-WorkedDivisionLayout::WorkedDivisionLayout(const Problem &problem, DivisionStyle style,
-                                           bool beside) {
+WorkedDivisionLayout::WorkedDivisionLayout(const Problem &problem, DivisionStyle style, bool beside,
+                                           DivisionForm form)
+    : m_topRoom(form == DivisionForm::Casita ? WorkingRoom::kCasitaTopRoom : kTopRoom) {
     if (const std::optional<DecimalDivision> division = DecimalDivision::work(problem))
-        layOutWorking(*division, style, beside);
+        layOutWorking(*division, style, beside, form);
     else
-        layOutUnsolved(problem);
+        layOutUnsolved(problem, form);
     m_extent = QRectF();
     for (const Piece &piece : m_pieces)
         m_extent = m_extent.united(piece.em);
@@ -95,7 +101,7 @@ void WorkedDivisionLayout::addAfter(const QString &text, double left, double top
 }
 
 void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, DivisionStyle style,
-                                         bool beside) {
+                                         bool beside, DivisionForm form) {
     const int last = static_cast<int>(division.working().dividendoText().size()) - 1;
     const double dividendRight = -kBeforeBracket;
     const int commaAfter = division.commaAfterColumn();
@@ -176,22 +182,36 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
         joined({QStringLiteral("= "), QString::fromStdString(problem.dividendNumber().text())});
     const QString tail = joined({sum, QStringLiteral(" "), result});
     const QString oneLine = joined({label, QStringLiteral(" "), tail});
+    const bool casita = form == DivisionForm::Casita;
+    const double above = casita ? layOutCasita(division) : 0;
     m_feet.reserve(4);
     addFoot({oneLine}, m_workingLeft, lastTop + kFootPitch, kLine, true);
-    if (beside) {
+    if (beside && casita) {
+        // Left of the working, under the divisor, ending where the divisor ends.
+        const double right = std::min(m_workingLeft, 0.0) - kBeforeBracket;
+        for (const QStringList &foot :
+             {QStringList{oneLine}, QStringList{label, tail}, QStringList{label, sum, result}}) {
+            addFoot(foot, 0, kFootPitch, kLine, false);
+            m_feet.back().left = right - m_feet.back().width;
+        }
+    } else if (beside) {
         addFoot({oneLine}, kNumbersLeft, kBesideTop, kLine, false);
         addFoot({label, tail}, kNumbersLeft, kBesideTop, kLine, false);
         addFoot({label, sum, result}, kNumbersLeft, kBesideTop, kLine, false);
     }
 
-    const QString divisor = QString::fromStdString(division.rewrittenDivisor().text());
-    const QString cociente = QString::fromStdString(division.cociente().text());
-    addAfter(divisor, kNumbersLeft, 0, false);
-    addAfter(cociente, kNumbersLeft, kQuotientTop, true);
-    const double cocienteWidth = problem.hasDecimals()
-                                     ? TextMetrics::advance(figures(1, true), cociente)
-                                     : cociente.size() * kDigit;
-    layOutBracket(std::max(divisor.size() * kDigit, cocienteWidth));
+    if (casita) {
+        moveDown(above);
+    } else {
+        const QString divisor = QString::fromStdString(division.rewrittenDivisor().text());
+        const QString cociente = QString::fromStdString(division.cociente().text());
+        addAfter(divisor, kNumbersLeft, 0, false);
+        addAfter(cociente, kNumbersLeft, kQuotientTop, true);
+        const double cocienteWidth = problem.hasDecimals()
+                                         ? TextMetrics::advance(figures(1, true), cociente)
+                                         : cociente.size() * kDigit;
+        layOutBracket(std::max(divisor.size() * kDigit, cocienteWidth));
+    }
     if (division.rewritten())
         addRewriting(QString::fromStdString(division.rewritingText()));
 }
@@ -199,10 +219,7 @@ void WorkedDivisionLayout::layOutWorking(const DecimalDivision &division, Divisi
 // The division as the sheet has it and as it is worked, on a line of its own above the working,
 // which moves down to make room.
 void WorkedDivisionLayout::addRewriting(const QString &text) {
-    for (Piece &piece : m_pieces)
-        piece.em.translate(0, kRewritingPitch);
-    for (Foot &foot : m_feet)
-        foot.top += kRewritingPitch;
+    moveDown(kRewritingPitch);
     // Centred on the bracket, it takes as much of the cell's room on either side.
     const double advance = TextMetrics::advance(figures(1, false), text);
     const double width = advance + TextMetrics::kRounding;
@@ -210,9 +227,19 @@ void WorkedDivisionLayout::addRewriting(const QString &text) {
                      HAlign::Center, advance * TextMetrics::kWiderFace});
 }
 
-void WorkedDivisionLayout::layOutUnsolved(const Problem &problem) {
+void WorkedDivisionLayout::layOutUnsolved(const Problem &problem, DivisionForm form) {
     const QString dividend = QString::fromStdString(problem.dividendNumber().text());
     const QString divisor = QString::fromStdString(problem.divisorNumber().text());
+    if (form == DivisionForm::Casita) {
+        addBefore(divisor, -kBeforeBracket, 0, false);
+        addAfter(dividend, kNumbersLeft, 0, false);
+        layOutRoof(m_pieces.back().em.right() + kBracketTail);
+        m_workingLeft = m_pieces.front().em.left();
+        addFoot({QStringLiteral("No se puede resolver")}, m_workingLeft, kFootPitch,
+                kLine + kDescent, true);
+        moveDown(WorkingRoom::kWholeQuotientAbove);
+        return;
+    }
     addBefore(dividend, -kBeforeBracket, 0, false);
     addAfter(divisor, kBracket + kAfterBracket, 0, false);
     layOutBracket(TextMetrics::advance(figures(1, false), divisor));
@@ -232,9 +259,70 @@ void WorkedDivisionLayout::layOutBracket(double numbersWidth) {
         {ItemKind::Rect, QRectF(0, kBracketLine, reach, kBracket), {}, false, HAlign::Left});
 }
 
+double WorkedDivisionLayout::layOutCasita(const DecimalDivision &division) {
+    // The quotient's last figure over the working's last column, the others leftwards, so each
+    // stands over the figure whose partial dividend gave it ("0,875" of 7 : 8 puts its 0 over 7).
+    const int last = static_cast<int>(division.working().dividendoText().size()) - 1;
+    const QString cociente = QString::fromStdString(division.cociente().text());
+    const qsizetype comma = cociente.indexOf(QLatin1Char(','));
+    const double above = comma < 0 ? WorkingRoom::kWholeQuotientAbove : WorkingRoom::kQuotientAbove;
+    const double top = -above;
+    const double right = WorkingGrid::columnRight(last, last);
+    if (comma < 0) {
+        addBefore(cociente, right, top, true);
+    } else {
+        const qsizetype decimals = cociente.size() - comma - 1;
+        const double wholeRight = right - decimals * kDigit;
+        addBefore(cociente.first(comma), wholeRight, top, true);
+        addBefore(cociente.sliced(comma + 1), right, top, true);
+        const QString sign = cociente.sliced(comma, 1);
+        const double width = TextMetrics::advance(figures(1, true), sign) + TextMetrics::kRounding;
+        m_pieces.append({ItemKind::Text,
+                         QRectF(wholeRight - width / 2, top + kQuotientCommaDrop, width, kLine),
+                         sign, true, HAlign::Center, 0});
+    }
+    // The dividend and the quotient start right of the bracket.
+    double left = 0;
+    double numbersRight = 0;
+    bool first = true;
+    for (const Piece &piece : m_pieces) {
+        if (piece.kind != ItemKind::Text || piece.em.top() > kLine / 2)
+            continue;
+        left = first ? piece.em.left() : std::min(left, piece.em.left());
+        numbersRight = first ? piece.em.right() : std::max(numbersRight, piece.em.right());
+        first = false;
+    }
+    const double shift = kNumbersLeft - left;
+    for (Piece &piece : m_pieces)
+        piece.em.translate(shift, 0);
+    m_workingLeft += shift;
+    addBefore(QString::fromStdString(division.rewrittenDivisor().text()), -kBeforeBracket, 0,
+              false);
+    layOutRoof(numbersRight + shift + kBracketTail);
+    return above;
+}
+
+// The casita's bracket: a short line left of the dividend, and the roof over it.
+void WorkedDivisionLayout::layOutRoof(double right) {
+    m_pieces.append({ItemKind::Rect,
+                     QRectF(0, kRoofTop, kBracket, kLine + 0.05 - kRoofTop),
+                     {},
+                     false,
+                     HAlign::Left});
+    m_pieces.append(
+        {ItemKind::Rect, QRectF(0, kRoofTop, right, kBracket), {}, false, HAlign::Left});
+}
+
+void WorkedDivisionLayout::moveDown(double ems) {
+    for (Piece &piece : m_pieces)
+        piece.em.translate(0, ems);
+    for (Foot &foot : m_feet)
+        foot.top += ems;
+}
+
 double WorkedDivisionLayout::fit(const CellPlace &place, const Foot &foot) const {
-    const QRectF room = place.cell.adjusted(kEdgeRoom, kTopRoom, -kEdgeRoom, -kEdgeRoom);
-    const double left = foot.under ? std::min(m_extent.left(), foot.left) : m_extent.left();
+    const QRectF room = place.cell.adjusted(kEdgeRoom, m_topRoom, -kEdgeRoom, -kEdgeRoom);
+    const double left = std::min(m_extent.left(), foot.left);
     const double right =
         foot.under ? m_extent.right() : std::max(m_extent.right(), foot.left + foot.width);
     const double bottom = std::max(m_extent.bottom(), foot.top + foot.height);
@@ -263,8 +351,8 @@ QList<PageItem> WorkedDivisionLayout::items(const CellPlace &place, double point
 void WorkedDivisionLayout::addItems(const CellPlace &place, double pointSize,
                                     QList<PageItem> &out) const {
     const double em = emOf(pointSize);
-    const QRectF room = place.cell.adjusted(kEdgeRoom, kTopRoom, -kEdgeRoom, -kEdgeRoom);
-    const QPointF origin(place.bracketX, place.cell.top() + kTopRoom);
+    const QRectF room = place.cell.adjusted(kEdgeRoom, m_topRoom, -kEdgeRoom, -kEdgeRoom);
+    const QPointF origin(place.bracketX, place.cell.top() + m_topRoom);
     auto onPage = [&](const QRectF &r) {
         return QRectF(origin.x() + r.x() * em, origin.y() + r.y() * em, r.width() * em,
                       r.height() * em);

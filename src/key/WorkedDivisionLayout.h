@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DivisionForm.h"
 #include "core/LongDivision.h"
 #include "core/Problems.h"
 #include "report/Document.h"
@@ -32,6 +33,12 @@ struct CellPlace {
 // side and the comma), and a decimal divisor's division is written as it is rewritten
 // ("47,25 : 3,5 → 472,5 : 35") on a line above the working.
 //
+// In the casita the divisor stands left of the bracket and the dividend right of it under its
+// roof; the quotient is written above the roof, each figure over the last figure of the partial
+// dividend it comes from, its comma low between two figures as the dividend's; the working and
+// the prueba are the same lines, under the dividend, and a short cell's prueba goes left of the
+// working, under the divisor.
+//
 // Everything is laid out in ems of one font size and scaled, so the size that fits a cell is
 // worked out once. Each number but such a dividend is one Text item, so a search finds it whole.
 // A problem that cannot be divided (a divisor below 1, a negative dividend) shows the problem and
@@ -39,7 +46,8 @@ struct CellPlace {
 class WorkedDivisionLayout {
 public:
     // beside: whether the prueba may go beside the working where the cell is short for it.
-    WorkedDivisionLayout(const Problem &problem, DivisionStyle style, bool beside = true);
+    WorkedDivisionLayout(const Problem &problem, DivisionStyle style, bool beside = true,
+                         DivisionForm form = DivisionForm::Caja);
 
     // The largest size, in points, at which everything keeps inside the cell: with the prueba
     // where it fits best, or under the working.
@@ -78,13 +86,21 @@ private:
     // A number ending at right (left of the bracket), or starting at left (right of it).
     void addBefore(const QString &text, double right, double top, bool bold);
     void addAfter(const QString &text, double left, double top, bool bold);
-    void layOutWorking(const DecimalDivision &division, DivisionStyle style, bool beside);
+    void layOutWorking(const DecimalDivision &division, DivisionStyle style, bool beside,
+                       DivisionForm form);
+    // The casita's quotient over the working's columns, then everything moved right of the
+    // bracket, the divisor left of it and the roof over the dividend.
+    // The ems the quotient and the roof take above the dividend.
+    double layOutCasita(const DecimalDivision &division);
     void addRewriting(const QString &text);
-    void layOutUnsolved(const Problem &problem);
+    void layOutUnsolved(const Problem &problem, DivisionForm form);
     void layOutBracket(double numbersWidth);
+    void layOutRoof(double right);
+    void moveDown(double ems);
     void addFoot(const QStringList &lines, double left, double top, double height, bool under);
     double fit(const CellPlace &place, const Foot &foot) const;
 
+    double m_topRoom = 0; // above the working in its cell, in tenths of a millimetre
     QList<Piece> m_pieces;
     QRectF m_extent;          // of the pieces, in ems
     double m_workingLeft = 0; // where the working's ink starts, and the prueba, in ems

@@ -15,7 +15,9 @@ std::vector<Document> ClassSheets::byPupil(const Document &sheets) {
     if (!runs.isClass())
         return {sheets};
     const int keyPages =
-        series.request.choices ? designedKeyPages(DesignedDraw(*series.request.choices)) : 1;
+        series.request.choices
+            ? designedKeyPages(DesignedDraw(*series.request.choices), series.request.form)
+            : 1;
     std::vector<Document> out;
     for (const PupilRun &run : runs.runs()) {
         const auto first = std::ptrdiff_t(run.first);

@@ -33,7 +33,7 @@ SheetForm::SheetForm(const SheetSettings &settings)
     if (const DesignedDraw *designed = m_draw.designed()) {
         // What the rows show is read back with the decimals the choice takes.
         m_cycle.setDesigned(designed);
-        m_keyPages = designedKeyPages(*designed);
+        m_keyPages = designedKeyPages(*designed, settings.request.form);
         addTitle(QString::fromStdString(choicesTitle(designed->choices())));
     }
 
@@ -74,13 +74,18 @@ void SheetForm::addTitle(const QString &title) {
 
 void SheetForm::addDetailControls(const DetailLayout &layout) {
     int number = 1;
-    for (const ColumnLayout &columnLayout : layout.columns) {
+    const bool casita = m_settings.request.form == DivisionForm::Casita;
+    for (const ColumnLayout &cajaLayout : layout.columns) {
+        const ColumnLayout columnLayout = columnIn(cajaLayout, m_settings.request.form);
         const QString prefix = QStringLiteral("QRLabel_c%1_").arg(number++);
         Column added;
         added.dividendo =
             QRBand2.addLabel(prefix + QStringLiteral("dividendo"), columnLayout.dividendo);
         added.dividendo->setFont(numberFont(columnLayout.dividendoFamily));
-        added.dividendo->setAlignment(HAlign::Right);
+        // In the casita the dividend starts after the line, under the roof it must not hide.
+        added.dividendo->setAlignment(casita ? HAlign::Left : HAlign::Right);
+        if (casita)
+            added.dividendo->setBackground(Background::Transparent);
 
         added.vertical = QRBand2.addShape(
             QStringLiteral("QRShape%1").arg(columnLayout.verticalShape), columnLayout.vertical);
@@ -91,6 +96,8 @@ void SheetForm::addDetailControls(const DetailLayout &layout) {
         added.divisor = QRBand2.addLabel(prefix + QStringLiteral("divisor"), columnLayout.divisor);
         added.divisor->setFont(numberFont(QStringLiteral("Trazolin")));
         added.divisor->setBackground(Background::Transparent);
+        if (casita)
+            added.divisor->setAlignment(HAlign::Right);
         m_columns.push_back(added);
     }
 

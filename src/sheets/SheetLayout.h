@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DivisionForm.h"
 #include "report/Length.h"
 
 #include <QRectF>
@@ -29,6 +30,16 @@ struct DetailLayout {
     std::vector<ColumnLayout> columns; // left to right
     QRectF memo;
 };
+
+// A problem of the caja written in the casita, in the same room: the vertical line where the
+// caja has it, the divisor right-aligned where the dividend ended, the dividend after the line
+// in the divisor's place and as wide as its own box, under a roof as long; the row of the
+// quotient, left empty for the pupil, above the roof.
+ColumnLayout casitaOf(const ColumnLayout &caja);
+// A problem's boxes as the form writes it.
+inline ColumnLayout columnIn(const ColumnLayout &caja, DivisionForm form) {
+    return form == DivisionForm::Casita ? casitaOf(caja) : caja;
+}
 
 // The width of every sheet's bands.
 inline constexpr Length kBandWidth = Length::mm(189.97);

@@ -49,6 +49,9 @@ void tst_CliOptions::accepts_data() {
     QTest::newRow("values after =")
         << args("--tipo=inicio-1 --hojas=1 --largo=999 --semilla=0 --salida=a.pdf") << run
         << QStringLiteral("inicio-1") << 1 << 999 << true << qint64(0) << QStringLiteral("a.pdf");
+    QTest::newRow("the casita") << args("--tipo 1-cifra --hojas 3 --salida x.pdf --forma=casita")
+                                << run << QStringLiteral("1-cifra") << 3 << 297 << true
+                                << qint64(-1) << QStringLiteral("x.pdf");
     QTest::newRow("list") << args("--listar") << int(CliAction::List) << QString() << 0 << 297
                           << true << qint64(-1) << QString();
     QTest::newRow("help wins") << args("--tipo nada --help") << int(CliAction::Help) << QString()
@@ -93,6 +96,9 @@ void tst_CliOptions::accepts() {
         QCOMPARE(qint64(*request.semilla), semilla);
     QCOMPARE(options->salida, salida);
     QCOMPARE(options->format, DocumentFormat::Pdf);
+    QCOMPARE(request.form, arguments.contains(QStringLiteral("--forma=casita"))
+                               ? DivisionForm::Casita
+                               : DivisionForm::Caja);
 }
 
 void tst_CliOptions::rejects_data() {
@@ -160,6 +166,11 @@ void tst_CliOptions::rejects_data() {
         << QStringLiteral(
                "Formato de salida desconocido: «hojas.txt». El nombre debe acabar en .pdf, .rtf o "
                ".cuentas.");
+    QTest::newRow("unknown form") << with("--forma Casita")
+                                  << QStringLiteral("La forma debe ser caja o casita: «Casita».");
+    QTest::newRow("form with the sheets of a file")
+        << args("--entrada a.cuentas --solucionario s.pdf --forma casita")
+        << QStringLiteral("La opción --forma no se usa con --entrada.");
     QTest::newRow("unknown style")
         << with("--solucionario s.pdf --estilo con_resta")
         << QStringLiteral("El estilo debe ser con-resta o sin-resta: «con_resta».");

@@ -414,6 +414,24 @@ private slots:
                  PageFile::kPlainVersion);
     }
 
+    // The casita comes back from the version that keeps the form; the caja stays in the one
+    // before, byte for byte as it was, and a file of that version reads as the caja.
+    void formRoundTrip() {
+        Document doc = SampleDocument::make(1);
+        doc.series = Series{{"1-cifra", {1}, 48213u}, {{{{{1203, 12}}}}}};
+        const QByteArray caja = PageFile::toBytes(doc);
+        QCOMPARE(qFromLittleEndian<quint16>(caja.data() + 8), PageFile::kRequestVersion);
+        QString error;
+        QCOMPARE(PageFile::fromBytes(caja, &error)->series->request.form, DivisionForm::Caja);
+        doc.series->request.form = DivisionForm::Casita;
+        const QByteArray casita = PageFile::toBytes(doc);
+        QCOMPARE(qFromLittleEndian<quint16>(casita.data() + 8), PageFile::kFormVersion);
+        QCOMPARE(casita.size(), caja.size() + 1);
+        const std::optional<Document> back = PageFile::fromBytes(casita, &error);
+        QVERIFY2(back, qPrintable(error));
+        QCOMPARE(*back, doc);
+    }
+
     // A file of the version before, with its series but no choice, loads with the problems the
     // same seed draws today.
     void previousVersionLoads() {

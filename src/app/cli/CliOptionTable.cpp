@@ -176,6 +176,16 @@ bool storeEstilo(const QString &value, CliWords &words, QString *error) {
     return true;
 }
 
+bool storeForma(const QString &value, CliWords &words, QString *error) {
+    const std::optional<DivisionForm> form = formNamed(value.toStdString());
+    if (!form) {
+        *error = QStringLiteral("La forma debe ser caja o casita: %1.").arg(quotedArgument(value));
+        return false;
+    }
+    words.options.request.form = *form;
+    return true;
+}
+
 bool storeListar(const QString &, CliWords &words, QString *) {
     words.listar = true;
     return true;
@@ -267,6 +277,11 @@ const CliOption kOptions[] = {
      "cómo se escribe la cuenta resuelta: con-resta (cada producto\n"
      "bajo su dividendo parcial, restado; así si no se indica) o\n"
      "sin-resta (solo los restos)", storeEstilo},
+    {"--forma", Required, Sheets, true, "FORMA",
+     "cómo se escribe la división en las hojas y el solucionario:\n"
+     "caja (el divisor a la derecha y el cociente debajo, como en\n"
+     "España; así si no se indica) o casita (el divisor a la\n"
+     "izquierda y el cociente encima, como en México)", storeForma},
     {option::kAlumnos, Required, Class, true, "LISTA",
      "hojas para una clase: LISTA es un fichero de texto (UTF-8,\n"
      "UTF-16 o de Windows) con un nombre en cada línea (de 1 a 100\n"

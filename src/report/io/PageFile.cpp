@@ -106,6 +106,8 @@ public:
         flag(page.soluciones);
         string(QString::fromStdString(page.nivel));
         string(QString::fromStdString(page.fecha));
+        if (m_version >= PageFile::kFormVersion)
+            raw(quint8(series->request.form));
     }
 
     void choices(const std::optional<DivisionChoices> &choices) {
@@ -175,7 +177,8 @@ namespace {
 // zero's place, decimals, or the plain one.
 quint16 versionForSeries(const std::optional<Series> &series) {
     if (series && series->pageKept)
-        return PageFile::kRequestVersion;
+        return series->request.form == DivisionForm::Caja ? PageFile::kRequestVersion
+                                                          : PageFile::kFormVersion;
     const std::optional<DivisionChoices> none;
     const std::optional<DivisionChoices> &choices = series ? series->request.choices : none;
     if (choices && choices->ceros_en_cociente && choices->lugar_cero != LugarCero::Cualquiera)

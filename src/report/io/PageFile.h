@@ -47,7 +47,9 @@ class PayloadStream;
 //                      run (i32), the print zone's length in tenths of a millimetre (i32),
 //                      whether the solutions are printed (u8), and the level and the date of
 //                      the pupil's line; every series is written so, but one read from an
-//                      earlier version, which is written as then
+//                      earlier version, which is written as then; from version 8 on, then
+//                      the form the division is written in (u8: caja, casita), written only
+//                      for a form other than the caja
 //   strings are a byte count (u32) and UTF-8; a colour is a validity byte and, when valid,
 //   its 16-bit red, green, blue and alpha.
 //
@@ -56,17 +58,20 @@ class PayloadStream;
 // is refused with a message; a document is returned only when all of it was read. A file of
 // version 1 has no series: its pages load without the problems they show; one of version 2 has
 // no designed sheets, one of version 3 no pupils, one of version 4 no decimals, one of version 5
-// a 0 anywhere, and one of version 6 none of the request but its kind, series and choice.
+// a 0 anywhere, one of version 6 none of the request but its kind, series and choice, and one
+// of version 7 the caja.
 class PageFile {
 public:
-    static constexpr quint16 kVersion = 7;
+    static constexpr quint16 kVersion = 8;
     // The first version that keeps decimals, and the one written for documents without them.
     static constexpr quint16 kDecimalsVersion = 5;
     static constexpr quint16 kPlainVersion = 4;
     // The first version that keeps where a quotient's 0 goes.
     static constexpr quint16 kZeroPlaceVersion = 6;
     // The first that keeps the whole request and each pupil's place: every series since.
-    static constexpr quint16 kRequestVersion = kVersion;
+    static constexpr quint16 kRequestVersion = 7;
+    // The first that keeps the division's form, written for a form other than the caja.
+    static constexpr quint16 kFormVersion = kVersion;
     // The first version whose pages are laid out as today's; earlier ones are drawn again.
     static constexpr quint16 kLayoutVersion = 4;
     static quint16 versionFor(const Document &document);

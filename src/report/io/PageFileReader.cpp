@@ -402,6 +402,12 @@ bool PageFileReader::readPage(Series &series) {
         return false;
     page.nivel = nivel.toStdString();
     page.fecha = fecha.toStdString();
+    if (m_version >= PageFile::kFormVersion) {
+        quint8 form = 0;
+        if (!readRaw(form) || form > quint8(DivisionForm::Casita))
+            return false;
+        series.request.form = DivisionForm(form);
+    }
     std::size_t runs = 1;
     for (std::size_t k = 1; k < series.pupils.size(); ++k)
         runs += series.pupils[k] == series.pupils[k - 1] ? 0 : 1;
