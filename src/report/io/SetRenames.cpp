@@ -6,6 +6,7 @@
 #include "report/io/SaveError.h"
 #include "report/io/SaveNotices.h"
 #include "report/io/SetJournal.h"
+#include "report/io/SystemFiles.h"
 
 #include <QRandomGenerator>
 
@@ -24,7 +25,7 @@ constexpr int kNoWait = 0;
 constexpr qsizetype kMaxJournal = 1 << 20;
 
 QByteArray realFolder(const QByteArray &folder) {
-    char *real = realpath(folder.constData(), nullptr);
+    char *real = sys::realpath(folder.constData(), nullptr);
     if (!real)
         return folder;
     QByteArray out(real);
