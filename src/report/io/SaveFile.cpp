@@ -255,7 +255,7 @@ QByteArray SaveFile::Pending::folder() const {
 }
 
 bool SaveFile::Pending::commit(QString *error) {
-    return commit(error, ::rename);
+    return commit(error, sys::rename);
 }
 
 bool SaveFile::Pending::commit(QString *error,

@@ -329,7 +329,7 @@ void removeJournals(std::vector<Group> &groups, const QByteArray &name) {
 } // namespace
 
 bool SetRenames::run(std::vector<SaveFile::Pending> &files, QString *error) {
-    return run(files, error, ::rename);
+    return run(files, error, sys::rename);
 }
 
 bool SetRenames::run(std::vector<SaveFile::Pending> &files, QString *error, const Rename &rename) {
