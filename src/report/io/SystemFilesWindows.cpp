@@ -159,10 +159,15 @@ int statHandle(HANDLE handle, Stat *st, bool linkItself) {
     return 0;
 }
 
-// The folders held open, by descriptor, with the names they were opened by.
+// A folder held open: the name it was opened by, and its lock if it holds one.
+struct OpenFolder {
+    QByteArray name;
+    HANDLE lock = nullptr;
+};
+
 std::mutex folderGuard;
-std::map<int, QByteArray> &openFolders() {
-    static std::map<int, QByteArray> folders;
+std::map<int, OpenFolder> &openFolders() {
+    static std::map<int, OpenFolder> folders;
     return folders;
 }
 
@@ -173,7 +178,52 @@ std::optional<QByteArray> folderName(int folder) {
         errno = EBADF;
         return std::nullopt;
     }
-    return it->second;
+    return it->second.name;
+}
+
+void unlockFolder(OpenFolder &folder) {
+    if (!folder.lock)
+        return;
+    ReleaseSemaphore(folder.lock, 1, nullptr);
+    CloseHandle(folder.lock);
+    folder.lock = nullptr;
+}
+
+// Windows locks no folders: a folder's lock is a semaphore of one named after the folder's
+// volume and index, which goes with the last handle to it, so a killed save holds nothing.
+// A mutex would not do: it belongs to a thread, and a save may let go from another.
+int lockFolder(int fd, int operation) {
+    const std::lock_guard<std::mutex> guard(folderGuard);
+    OpenFolder &folder = openFolders()[fd];
+    if (operation & LOCK_UN) {
+        unlockFolder(folder);
+        return 0;
+    }
+    if (folder.lock)
+        return 0;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handleOf(fd), &info))
+        return failed();
+    const std::wstring name = QStringLiteral("Local\\cuentas-carpeta-%1-%2-%3")
+                                  .arg(info.dwVolumeSerialNumber)
+                                  .arg(info.nFileIndexHigh)
+                                  .arg(info.nFileIndexLow)
+                                  .toStdWString();
+    HANDLE lock = CreateSemaphoreW(nullptr, 1, 1, name.c_str());
+    if (!lock)
+        return failed();
+    if (WaitForSingleObject(lock, (operation & LOCK_NB) ? 0 : INFINITE) != WAIT_OBJECT_0) {
+        CloseHandle(lock);
+        errno = EWOULDBLOCK;
+        return -1;
+    }
+    folder.lock = lock;
+    return 0;
+}
+
+bool isFolder(int fd) {
+    const std::lock_guard<std::mutex> guard(folderGuard);
+    return openFolders().count(fd) != 0;
 }
 
 // The name an *at call means: name itself beside the working folder, else one entry of the
@@ -210,7 +260,7 @@ int openFolder(const char *path) {
     }
     const int fd = static_cast<int>(reinterpret_cast<intptr_t>(handle));
     const std::lock_guard<std::mutex> guard(folderGuard);
-    openFolders()[fd] = QByteArray(path);
+    openFolders()[fd] = {QByteArray(path), nullptr};
     return fd;
 }
 
@@ -272,7 +322,11 @@ int openat(int folder, const char *name, int flags, int mode) {
 int close(int fd) {
     {
         const std::lock_guard<std::mutex> guard(folderGuard);
-        openFolders().erase(fd);
+        const auto it = openFolders().find(fd);
+        if (it != openFolders().end()) {
+            unlockFolder(it->second);
+            openFolders().erase(it);
+        }
     }
     return CloseHandle(handleOf(fd)) ? 0 : failed();
 }
@@ -333,6 +387,8 @@ int fchmod(int, unsigned) {
 }
 
 int flock(int fd, int operation) {
+    if (isFolder(fd))
+        return lockFolder(fd, operation);
     HANDLE handle = handleOf(fd);
     OVERLAPPED whole{};
     if (operation & LOCK_UN)
