@@ -77,6 +77,8 @@ private slots:
         QVERIFY(folder->rename("b.pdf", "c.pdf"));
         QVERIFY(!folder->exists("b.pdf") && folder->exists("c.pdf"));
         QVERIFY(folder->remove(".a.pdf.old"));
+        // Windows lets a name of a file still open go only once it is closed.
+        folder.reset();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                  QStringList({QStringLiteral("a.pdf"), QStringLiteral("c.pdf")}));
     }

@@ -214,6 +214,8 @@ private slots:
     }
 
     void failedRenameUndoesTheOthers() {
+        if (QByteArrayView(QTest::currentDataTag()) == "the 57th of 200")
+            CUENTAS_POSIX_ONLY("Wine 8 dice que hay demasiados archivos abiertos pasados unos 200");
         QFETCH(int, count);
         QFETCH(int, failing);
         QTemporaryDir dir;
@@ -226,8 +228,9 @@ private slots:
             QVERIFY(!SetRenames::run(files, &error, failingAt(failing, &calls)));
         }
         QCOMPARE(calls, failing);
-        QVERIFY2(error.startsWith(QStringLiteral("No se puede escribir «%1»")
-                                      .arg(folder.filePath(name(failing - 1)))),
+        QVERIFY2(error.startsWith(
+                     QStringLiteral("No se puede escribir «%1»")
+                         .arg(QDir::toNativeSeparators(folder.filePath(name(failing - 1))))),
                  qPrintable(error));
         asBefore(folder, count);
     }
@@ -457,6 +460,8 @@ private slots:
 
     void foreignJournalTouchesNothing() {
         QFETCH(QString, kind);
+        if (kind == QStringLiteral("link"))
+            CUENTAS_POSIX_ONLY("QFile::link hace un acceso directo, que es un archivo más");
         QTemporaryDir dir;
         const QDir work(dir.filePath(QStringLiteral("work")));
         const QDir other(dir.filePath(QStringLiteral("other")));
@@ -500,7 +505,8 @@ private slots:
                  QStringList({QStringLiteral(".cuentas-e.set"), QStringLiteral("thesis.txt")}));
         QCOMPARE(notices.said.size(), 1);
         QVERIFY2(
-            notices.said.front().startsWith(QStringLiteral("Se deja como está «%1»").arg(journal)),
+            notices.said.front().startsWith(
+                QStringLiteral("Se deja como está «%1»").arg(QDir::toNativeSeparators(journal))),
             qPrintable(notices.said.front()));
     }
 
@@ -566,7 +572,7 @@ private slots:
         write(folder.filePath(QStringLiteral(".cuentas-m1.set")), text);
         Notices notices;
         saveAnother(folder);
-        QCOMPARE(notices.said, QStringList());
+        QVERIFY2(notices.said.isEmpty(), qPrintable(notices.said.join(u'\n')));
         if (done) {
             QCOMPARE(entries(folder),
                      QStringList({QStringLiteral("a.pdf"), QStringLiteral("b.pdf")}));
