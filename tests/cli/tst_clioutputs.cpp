@@ -242,7 +242,7 @@ private slots:
             QStringLiteral("cuentas-cli: Se deja como está «%1»: no es un registro de guardado de "
                            "cuentas o nombra algo que no es un archivo de su "
                            "carpeta.\n")
-                .arg(journal));
+                .arg(QDir::toNativeSeparators(journal)));
         QCOMPARE(entries(dir.filePath(QStringLiteral("work"))),
                  (QStringList{QStringLiteral(".cuentas-e.set"), QStringLiteral("h.pdf"),
                               QStringLiteral("k.pdf")}));

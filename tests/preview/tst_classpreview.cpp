@@ -409,7 +409,7 @@ void tst_ClassPreview::strayJournalSaidInTheStatusBar() {
     QCOMPARE(window->statusBar()->currentMessage(),
              QStringLiteral("Guardado «hojas.pdf». Se deja como está «%1»: no es un registro de "
                             "guardado de cuentas o nombra algo que no es un archivo de su carpeta.")
-                 .arg(journal));
+                 .arg(QDir::toNativeSeparators(journal)));
     QVERIFY(QFile::exists(journal));
 }
 

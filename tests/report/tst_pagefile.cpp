@@ -962,7 +962,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("hoja.cuentas"));
         QString error;
         QVERIFY(DocumentFiles::write(SampleDocument::make(3), path, &error));
-        QVERIFY(DocumentFiles::write(SampleDocument::make(1), path, &error));
+        QVERIFY2(DocumentFiles::write(SampleDocument::make(1), path, &error), qPrintable(error));
         QCOMPARE(DocumentFiles::read(path, &error)->pages.size(), 1);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }

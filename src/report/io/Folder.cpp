@@ -1,12 +1,6 @@
 #include "report/io/Folder.h"
 #include "report/io/SystemFiles.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -24,7 +18,8 @@ std::optional<QByteArray> readAll(int fd, qsizetype size) {
     QByteArray bytes(size, Qt::Uninitialized);
     qsizetype done = 0;
     while (done < size) {
-        const ssize_t n = pread(fd, bytes.data() + done, size_t(size - done), off_t(done));
+        const ssize_t n =
+            sys::pread(fd, bytes.data() + done, size_t(size - done), std::int64_t(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -37,12 +32,12 @@ std::optional<QByteArray> readAll(int fd, qsizetype size) {
 } // namespace
 
 std::optional<Folder> Folder::open(const QByteArray &path) {
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = sys::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    struct stat st;
-    if (fstat(fd, &st) != 0) {
-        close(fd);
+    sys::Stat st;
+    if (sys::fstat(fd, &st) != 0) {
+        sys::close(fd);
         return std::nullopt;
     }
     return Folder(path, fd, {st.st_dev, st.st_ino});
@@ -62,11 +57,11 @@ Folder::Folder(Folder &&other) noexcept
 
 Folder::~Folder() {
     for (const auto &held : std::as_const(m_held))
-        close(held.second);
+        sys::close(held.second);
     if (m_lock >= 0)
-        close(m_lock);
+        sys::close(m_lock);
     if (m_fd >= 0)
-        close(m_fd);
+        sys::close(m_fd);
 }
 
 bool Folder::entryName(const QByteArray &name) {
@@ -78,16 +73,16 @@ bool Folder::lock(int waitMs) {
     if (m_lock >= 0)
         return true;
     // A descriptor of its own: the lock goes with it, whatever else the folder's holds.
-    const int fd = openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = sys::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    while (sys::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         // A file system that locks no folders leaves saves as they were without the lock.
         if (errno != EWOULDBLOCK && errno != EINTR)
             break;
         if (std::chrono::steady_clock::now() >= until) {
-            close(fd);
+            sys::close(fd);
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -98,50 +93,51 @@ bool Folder::lock(int waitMs) {
 
 QList<QByteArray> Folder::names() const {
     QList<QByteArray> out;
-    const int fd = openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *dir = fd < 0 ? nullptr : fdopendir(fd);
+    const int fd = sys::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    sys::Dir *dir = fd < 0 ? nullptr : sys::fdopendir(fd);
     if (!dir) {
         if (fd >= 0)
-            close(fd);
+            sys::close(fd);
         return out;
     }
-    while (const dirent *entry = readdir(dir)) {
+    while (const sys::Entry *entry = sys::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (entryName(name))
             out << name;
     }
-    closedir(dir);
+    sys::closedir(dir);
     return out;
 }
 
 int Folder::openEntry(const QByteArray &name, int flags) const {
     if (!entryName(name))
         return -1;
-    return openat(m_fd, name.constData(), flags | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return sys::openat(m_fd, name.constData(), flags | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
 bool Folder::exists(const QByteArray &name) const {
-    struct stat st;
-    return entryName(name) && fstatat(m_fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    sys::Stat st;
+    return entryName(name) && sys::fstatat(m_fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool Folder::ownFile(const QByteArray &name) const {
-    struct stat st;
-    return entryName(name) && fstatat(m_fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-           S_ISREG(st.st_mode) && st.st_uid == geteuid();
+    sys::Stat st;
+    return entryName(name) && sys::fstatat(m_fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(st.st_mode) && st.st_uid == sys::geteuid();
 }
 
 std::optional<SaveFile::FileId> Folder::idOf(const QByteArray &name) const {
-    struct stat st;
-    if (!ownFile(name) || fstatat(m_fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    sys::Stat st;
+    if (!ownFile(name) || sys::fstatat(m_fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
     return SaveFile::FileId{st.st_dev, st.st_ino};
 }
 
 bool Folder::sameFile(const QByteArray &a, const QByteArray &b) const {
-    struct stat sa, sb;
-    if (!ownFile(a) || !ownFile(b) || fstatat(m_fd, a.constData(), &sa, AT_SYMLINK_NOFOLLOW) != 0 ||
-        fstatat(m_fd, b.constData(), &sb, AT_SYMLINK_NOFOLLOW) != 0)
+    sys::Stat sa, sb;
+    if (!ownFile(a) || !ownFile(b) ||
+        sys::fstatat(m_fd, a.constData(), &sa, AT_SYMLINK_NOFOLLOW) != 0 ||
+        sys::fstatat(m_fd, b.constData(), &sb, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     if (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino)
         return true;
@@ -153,7 +149,7 @@ bool Folder::sameFile(const QByteArray &a, const QByteArray &b) const {
         if (fd < 0)
             return false;
         bytes[i] = readAll(fd, qsizetype(sa.st_size));
-        close(fd);
+        sys::close(fd);
     }
     return bytes[0] && bytes[1] && *bytes[0] == *bytes[1] && SaveFile::savedBytes(*bytes[0]);
 }
@@ -161,55 +157,55 @@ bool Folder::sameFile(const QByteArray &a, const QByteArray &b) const {
 bool Folder::keep(const QByteArray &name, const QByteArray &second) const {
     if (!entryName(name) || !entryName(second))
         return false;
-    if (linkat(m_fd, name.constData(), m_fd, second.constData(), 0) == 0)
+    if (sys::linkat(m_fd, name.constData(), m_fd, second.constData(), 0) == 0)
         return true;
     if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != EXDEV)
         return false;
     const int from = openEntry(name, O_RDONLY | O_NONBLOCK);
-    struct stat st;
-    if (from < 0 || fstat(from, &st) != 0) {
+    sys::Stat st;
+    if (from < 0 || sys::fstat(from, &st) != 0) {
         const int saved = errno;
         if (from >= 0)
-            close(from);
+            sys::close(from);
         errno = saved;
         return false;
     }
     const std::optional<QByteArray> bytes = readAll(from, qsizetype(st.st_size));
-    close(from);
+    sys::close(from);
     const int to = bytes ? openEntry(second, O_WRONLY | O_CREAT | O_EXCL) : -1;
     if (to < 0)
         return false;
-    const bool written = writeAll(to, *bytes) && fsync(to) == 0;
+    const bool written = writeAll(to, *bytes) && sys::fsync(to) == 0;
     const int saved = errno;
-    close(to);
+    sys::close(to);
     if (!written)
-        unlinkat(m_fd, second.constData(), 0);
+        sys::unlinkat(m_fd, second.constData(), 0);
     errno = saved;
     return written;
 }
 
 bool Folder::rename(const QByteArray &from, const QByteArray &to) const {
     return entryName(from) && entryName(to) &&
-           renameat(m_fd, from.constData(), m_fd, to.constData()) == 0;
+           sys::renameat(m_fd, from.constData(), m_fd, to.constData()) == 0;
 }
 
 bool Folder::remove(const QByteArray &name) const {
-    return entryName(name) && unlinkat(m_fd, name.constData(), 0) == 0;
+    return entryName(name) && sys::unlinkat(m_fd, name.constData(), 0) == 0;
 }
 
 std::optional<QByteArray> Folder::takeOwnFile(const QByteArray &name, qsizetype limit) {
     const int fd = openEntry(name, O_RDONLY | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
-    struct stat st;
+    sys::Stat st;
     std::optional<QByteArray> bytes;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
-        st.st_size <= limit && flock(fd, LOCK_EX | LOCK_NB) == 0)
+    if (sys::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == sys::geteuid() &&
+        st.st_size <= limit && sys::flock(fd, LOCK_EX | LOCK_NB) == 0)
         bytes = readAll(fd, qsizetype(st.st_size));
     if (bytes)
         m_held.append({name, fd});
     else
-        close(fd);
+        sys::close(fd);
     return bytes;
 }
 
@@ -217,10 +213,10 @@ bool Folder::create(const QByteArray &name, const QByteArray &text) {
     const int fd = openEntry(name, O_WRONLY | O_CREAT | O_EXCL);
     if (fd < 0)
         return false;
-    if (flock(fd, LOCK_EX) != 0 || !writeAll(fd, text) || fsync(fd) != 0) {
+    if (sys::flock(fd, LOCK_EX) != 0 || !writeAll(fd, text) || sys::fsync(fd) != 0) {
         const int saved = errno;
-        unlinkat(m_fd, name.constData(), 0);
-        close(fd);
+        sys::unlinkat(m_fd, name.constData(), 0);
+        sys::close(fd);
         errno = saved;
         return false;
     }
@@ -231,8 +227,8 @@ bool Folder::create(const QByteArray &name, const QByteArray &text) {
 bool Folder::append(const QByteArray &name, const QByteArray &text) const {
     for (const auto &held : m_held) {
         if (held.first == name)
-            return lseek(held.second, 0, SEEK_END) >= 0 && writeAll(held.second, text) &&
-                   fsync(held.second) == 0;
+            return sys::lseek(held.second, 0, SEEK_END) >= 0 && writeAll(held.second, text) &&
+                   sys::fsync(held.second) == 0;
     }
     return false;
 }

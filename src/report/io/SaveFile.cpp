@@ -9,12 +9,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -36,7 +30,7 @@ QByteArray folderOf(const QByteArray &name) {
 QByteArray danglingTarget(QByteArray name) {
     for (int depth = 0; depth < 40; ++depth) {
         char target[PATH_MAX];
-        const ssize_t length = readlink(name.constData(), target, sizeof target);
+        const ssize_t length = sys::readlink(name.constData(), target, sizeof target);
         if (length < 0)
             return name;
         const QByteArray next(target, length);
@@ -52,13 +46,13 @@ bool writeAll(int fd, QByteArrayView data) {
 
 // Writes data, gives it its mode and flushes it to the disk.
 bool fill(int fd, QByteArrayView data, mode_t mode) {
-    return writeAll(fd, data) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
+    return writeAll(fd, data) && sys::fchmod(fd, mode) == 0 && sys::fsync(fd) == 0;
 }
 
 // Closes fd; an error there is an error of the write (network file systems report late).
 bool finish(int fd, bool ok) {
     const int saved = errno;
-    if (close(fd) != 0)
+    if (sys::close(fd) != 0)
         return false;
     errno = saved;
     return ok;
@@ -67,37 +61,37 @@ bool finish(int fd, bool ok) {
 void removeKeepingErrno(const QByteArray &name) {
     const int saved = errno;
     if (!name.isEmpty())
-        unlink(name.constData());
+        sys::unlink(name.constData());
     errno = saved;
 }
 
 bool madeHere(int fd) {
     char head[8] = {};
-    const ssize_t n = pread(fd, head, sizeof head, 0);
+    const ssize_t n = sys::pread(fd, head, sizeof head, 0);
     return SaveFile::savedBytes(QByteArrayView(head, n < 0 ? 0 : n));
 }
 
 } // namespace
 
 void SaveFile::removeLeftovers(const QByteArray &folder) {
-    DIR *dir = opendir(folder.constData());
+    sys::Dir *dir = sys::opendir(folder.constData());
     if (!dir)
         return;
-    while (const dirent *entry = readdir(dir)) {
+    while (const sys::Entry *entry = sys::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (!hiddenName(name))
             continue;
         const QByteArray path = folder + '/' + name;
-        const int fd = open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd = sys::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat st;
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-            st.st_uid == geteuid() && flock(fd, LOCK_EX | LOCK_NB) == 0 && madeHere(fd))
-            unlink(path.constData());
-        close(fd);
+        sys::Stat st;
+        if (sys::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+            st.st_uid == sys::geteuid() && sys::flock(fd, LOCK_EX | LOCK_NB) == 0 && madeHere(fd))
+            sys::unlink(path.constData());
+        sys::close(fd);
     }
-    closedir(dir);
+    sys::closedir(dir);
 }
 
 namespace {
@@ -109,8 +103,8 @@ QByteArray linkBeside(int fd, const QByteArray &folder, const QByteArray &base) 
         const QByteArray candidate =
             folder + '/' + SaveFile::hiddenPrefix(base) +
             QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
-                   AT_SYMLINK_FOLLOW) == 0)
+        if (sys::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
+                        AT_SYMLINK_FOLLOW) == 0)
             return candidate;
         if (errno != EEXIST)
             break;
@@ -129,10 +123,10 @@ struct Written {
 // missing /proc does not allow that, it has its hidden name from the start.
 Written writeBeside(const QByteArray &folder, const QByteArray &base, QByteArrayView data,
                     mode_t mode) {
-    const int unnamed = open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const int unnamed = sys::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (unnamed >= 0) {
         QByteArray temporary;
-        const bool filled = flock(unnamed, LOCK_EX) == 0 && fill(unnamed, data, mode);
+        const bool filled = sys::flock(unnamed, LOCK_EX) == 0 && fill(unnamed, data, mode);
         if (filled)
             temporary = linkBeside(unnamed, folder, base);
         if (!temporary.isEmpty())
@@ -145,10 +139,10 @@ Written writeBeside(const QByteArray &folder, const QByteArray &base, QByteArray
         return {};
     }
     QByteArray temporary = folder + '/' + SaveFile::hiddenPrefix(base) + "XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    const int fd = sys::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return {};
-    if (flock(fd, LOCK_EX) == 0 && fill(fd, data, mode))
+    if (sys::flock(fd, LOCK_EX) == 0 && fill(fd, data, mode))
         return {temporary, fd};
     removeKeepingErrno(temporary);
     finish(fd, false);
@@ -169,8 +163,8 @@ mode_t newFileMode() {
             }
         }
     }
-    const mode_t mask = umask(0);
-    umask(mask);
+    const mode_t mask = sys::umask(0);
+    sys::umask(mask);
     return 0666 & ~mask;
 }
 
@@ -194,10 +188,10 @@ std::optional<SaveFile::Target> SaveFile::check(const QString &path, QString *er
     target.path = path;
     target.file = name;
     target.mode = newFileMode();
-    struct stat st;
-    if (lstat(name.constData(), &st) == 0) {
+    sys::Stat st;
+    if (sys::lstat(name.constData(), &st) == 0) {
         const bool link = S_ISLNK(st.st_mode);
-        if (link && stat(name.constData(), &st) != 0) {
+        if (link && sys::stat(name.constData(), &st) != 0) {
             if (errno != ENOENT)
                 return no(SaveError::message(path, errno));
             // A link to a file not there yet: the file is made where the link points.
@@ -207,10 +201,10 @@ std::optional<SaveFile::Target> SaveFile::check(const QString &path, QString *er
         } else {
             if (!S_ISREG(st.st_mode))
                 return no(SaveError::notAFile(path, st.st_mode, link));
-            if (access(name.constData(), W_OK) != 0)
+            if (sys::access(name.constData(), W_OK) != 0)
                 return no(SaveError::message(path, errno));
             if (link) {
-                char *real = realpath(name.constData(), nullptr);
+                char *real = sys::realpath(name.constData(), nullptr);
                 if (!real)
                     return no(SaveError::message(path, errno));
                 target.file = real;
@@ -227,12 +221,12 @@ std::optional<SaveFile::Target> SaveFile::check(const QString &path, QString *er
     const auto cannot = [&](int reason) {
         return no(SaveError::message(path, FileName::decode(target.file), reason));
     };
-    struct stat inFolder;
-    if (stat(folder.constData(), &inFolder) != 0)
+    sys::Stat inFolder;
+    if (sys::stat(folder.constData(), &inFolder) != 0)
         return cannot(errno);
     if (!S_ISDIR(inFolder.st_mode))
         return cannot(ENOTDIR);
-    if (access(folder.constData(), W_OK | X_OK) != 0)
+    if (sys::access(folder.constData(), W_OK | X_OK) != 0)
         return cannot(errno);
     target.folder = FileId{inFolder.st_dev, inFolder.st_ino};
     const qsizetype slash = target.file.lastIndexOf('/');
@@ -253,7 +247,7 @@ SaveFile::Pending::Pending(Pending &&other) noexcept
 SaveFile::Pending::~Pending() {
     removeKeepingErrno(m_temporary);
     if (m_fd >= 0)
-        close(m_fd);
+        sys::close(m_fd);
 }
 
 QByteArray SaveFile::Pending::folder() const {
@@ -261,7 +255,7 @@ QByteArray SaveFile::Pending::folder() const {
 }
 
 bool SaveFile::Pending::commit(QString *error) {
-    return commit(error, ::rename);
+    return commit(error, sys::rename);
 }
 
 bool SaveFile::Pending::commit(QString *error,
@@ -269,10 +263,10 @@ bool SaveFile::Pending::commit(QString *error,
     const int renamed = move(m_temporary.constData(), m_target.file.constData());
     const int reason = errno;
     if (renamed != 0)
-        unlink(m_temporary.constData());
+        sys::unlink(m_temporary.constData());
     m_temporary.clear();
     // Written and flushed before the rename: closing can report nothing new.
-    close(std::exchange(m_fd, -1));
+    sys::close(std::exchange(m_fd, -1));
     if (renamed == 0)
         return true;
     return fail(error, SaveError::message(m_target.path, FileName::decode(m_target.file), reason));

@@ -93,8 +93,8 @@ SetJournal::Reading readFirst(const QByteArray &bytes, const QByteArray &name, S
             return Reading::Foreign;
         bool device = false, inode = false;
         journal.entries.append({*targetBase, !backup->isEmpty(), *temporaryBase,
-                                dev_t(fields[4].toULongLong(&device)),
-                                ino_t(fields[5].toULongLong(&inode))});
+                                sys::DeviceId(fields[4].toULongLong(&device)),
+                                sys::InodeId(fields[5].toULongLong(&inode))});
         if (!device || !inode)
             return Reading::Foreign;
     }

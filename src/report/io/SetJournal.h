@@ -1,10 +1,11 @@
 #pragma once
 
+#include "report/io/SystemFiles.h"
+
 #include <QByteArray>
 #include <QList>
 
 #include <optional>
-#include <sys/types.h>
 
 namespace cuentas {
 
@@ -31,8 +32,8 @@ struct SetJournal {
         bool keepsOld = false;
         // First version only: the new file, and the file the target was renamed from.
         QByteArray temporary;
-        dev_t device = 0;
-        ino_t inode = 0;
+        sys::DeviceId device = 0;
+        sys::InodeId inode = 0;
     };
     struct Place {
         QByteArray relative;

@@ -6,6 +6,7 @@
 #include "report/io/SaveError.h"
 #include "report/io/SaveNotices.h"
 #include "report/io/SetJournal.h"
+#include "report/io/SystemFiles.h"
 
 #include <QRandomGenerator>
 
@@ -24,7 +25,7 @@ constexpr int kNoWait = 0;
 constexpr qsizetype kMaxJournal = 1 << 20;
 
 QByteArray realFolder(const QByteArray &folder) {
-    char *real = realpath(folder.constData(), nullptr);
+    char *real = sys::realpath(folder.constData(), nullptr);
     if (!real)
         return folder;
     QByteArray out(real);
@@ -328,7 +329,7 @@ void removeJournals(std::vector<Group> &groups, const QByteArray &name) {
 } // namespace
 
 bool SetRenames::run(std::vector<SaveFile::Pending> &files, QString *error) {
-    return run(files, error, ::rename);
+    return run(files, error, sys::rename);
 }
 
 bool SetRenames::run(std::vector<SaveFile::Pending> &files, QString *error, const Rename &rename) {

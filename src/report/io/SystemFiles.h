@@ -19,6 +19,7 @@
 #include <sys/types.h>
 
 #ifdef Q_OS_WIN
+#include <cstdio>
 #include <io.h>
 #else
 #include <dirent.h>
@@ -49,7 +50,9 @@
 #define STDIN_FILENO 0
 #define STDOUT_FILENO 1
 #define STDERR_FILENO 2
+#define O_DIRECTORY 0x4000000
 #define AT_FDCWD (-100)
+#define AT_SYMLINK_NOFOLLOW 0x100
 #define AT_SYMLINK_FOLLOW 0x400
 #endif
 
@@ -74,22 +77,29 @@ struct Entry {
 };
 struct Dir;
 
+// A folder opened with O_DIRECTORY is a handle that keeps the folder's name, so that the *at
+// calls join a name to it; there a name must be one entry of the folder (or "." for itself).
 int open(const char *path, int flags, int mode = 0);
+int openat(int folder, const char *name, int flags, int mode = 0);
 int close(int fd);
 std::ptrdiff_t read(int fd, void *buffer, std::size_t size);
 std::ptrdiff_t write(int fd, const void *buffer, std::size_t size);
 std::ptrdiff_t pread(int fd, void *buffer, std::size_t size, std::int64_t offset);
+std::int64_t lseek(int fd, std::int64_t offset, int whence);
 int fsync(int fd);
 int fchmod(int fd, unsigned mode);
 int flock(int fd, int operation);
 int fstat(int fd, Stat *st);
 int stat(const char *path, Stat *st);
 int lstat(const char *path, Stat *st);
+int fstatat(int folder, const char *name, Stat *st, int flags);
 int access(const char *path, int mode);
 int unlink(const char *path);
+int unlinkat(int folder, const char *name, int flags);
 int rename(const char *from, const char *to);
+int renameat(int fromFolder, const char *from, int toFolder, const char *to);
 int link(const char *existing, const char *name);
-int linkat(int, const char *, int, const char *, int);
+int linkat(int existingFolder, const char *existing, int folder, const char *name, int flags);
 std::ptrdiff_t readlink(const char *path, char *buffer, std::size_t size);
 char *realpath(const char *path, std::nullptr_t);
 char *getcwd(std::nullptr_t, std::size_t);
@@ -97,6 +107,8 @@ int mkostemp(char *pattern, int flags);
 unsigned geteuid();
 unsigned umask(unsigned mask);
 Dir *opendir(const char *path);
+// Takes the folder's descriptor, which closedir closes.
+Dir *fdopendir(int folder);
 const Entry *readdir(Dir *dir);
 int closedir(Dir *dir);
 
@@ -110,16 +122,20 @@ using Stat = struct ::stat;
 using ::access;
 using ::close;
 using ::closedir;
+using ::fdopendir;
 using ::flock;
 using ::fstat;
+using ::fstatat;
 using ::fsync;
 using ::getcwd;
 using ::geteuid;
 using ::link;
 using ::linkat;
+using ::lseek;
 using ::lstat;
 using ::mkostemp;
 using ::open;
+using ::openat;
 using ::opendir;
 using ::pread;
 using ::read;
@@ -127,9 +143,11 @@ using ::readdir;
 using ::readlink;
 using ::realpath;
 using ::rename;
+using ::renameat;
 using ::stat;
 using ::umask;
 using ::unlink;
+using ::unlinkat;
 using ::write;
 inline int fchmod(int fd, mode_t mode) {
     return ::fchmod(fd, mode);

@@ -9,6 +9,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
 
 namespace cuentas::sys {
 
@@ -156,6 +159,111 @@ int statHandle(HANDLE handle, Stat *st, bool linkItself) {
     return 0;
 }
 
+// A folder held open: the name it was opened by, and its lock if it holds one.
+struct OpenFolder {
+    QByteArray name;
+    HANDLE lock = nullptr;
+};
+
+std::mutex folderGuard;
+std::map<int, OpenFolder> &openFolders() {
+    static std::map<int, OpenFolder> folders;
+    return folders;
+}
+
+std::optional<QByteArray> folderName(int folder) {
+    const std::lock_guard<std::mutex> guard(folderGuard);
+    const auto it = openFolders().find(folder);
+    if (it == openFolders().end()) {
+        errno = EBADF;
+        return std::nullopt;
+    }
+    return it->second.name;
+}
+
+void unlockFolder(OpenFolder &folder) {
+    if (!folder.lock)
+        return;
+    ReleaseSemaphore(folder.lock, 1, nullptr);
+    CloseHandle(folder.lock);
+    folder.lock = nullptr;
+}
+
+// Windows locks no folders: a folder's lock is a semaphore of one named after the folder's
+// volume and index, which goes with the last handle to it, so a killed save holds nothing.
+// A mutex would not do: it belongs to a thread, and a save may let go from another.
+int lockFolder(int fd, int operation) {
+    const std::lock_guard<std::mutex> guard(folderGuard);
+    OpenFolder &folder = openFolders()[fd];
+    if (operation & LOCK_UN) {
+        unlockFolder(folder);
+        return 0;
+    }
+    if (folder.lock)
+        return 0;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handleOf(fd), &info))
+        return failed();
+    const std::wstring name = QStringLiteral("Local\\cuentas-carpeta-%1-%2-%3")
+                                  .arg(info.dwVolumeSerialNumber)
+                                  .arg(info.nFileIndexHigh)
+                                  .arg(info.nFileIndexLow)
+                                  .toStdWString();
+    HANDLE lock = CreateSemaphoreW(nullptr, 1, 1, name.c_str());
+    if (!lock)
+        return failed();
+    if (WaitForSingleObject(lock, (operation & LOCK_NB) ? 0 : INFINITE) != WAIT_OBJECT_0) {
+        CloseHandle(lock);
+        errno = EWOULDBLOCK;
+        return -1;
+    }
+    folder.lock = lock;
+    return 0;
+}
+
+bool isFolder(int fd) {
+    const std::lock_guard<std::mutex> guard(folderGuard);
+    return openFolders().count(fd) != 0;
+}
+
+// The name an *at call means: name itself beside the working folder, else one entry of the
+// folder (no separator of either kind, no drive or stream, no "..") or the folder itself.
+std::optional<QByteArray> joined(int folder, const char *name) {
+    const QByteArray entry(name);
+    if (folder == AT_FDCWD)
+        return entry;
+    if (entry.isEmpty() || entry == ".." || entry.contains('/') || entry.contains('\\') ||
+        entry.contains(':')) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    std::optional<QByteArray> path = folderName(folder);
+    if (!path || entry == ".")
+        return path;
+    if (!path->endsWith('/') && !path->endsWith('\\'))
+        *path += '/';
+    return *path + entry;
+}
+
+int openFolder(const char *path) {
+    HANDLE handle = CreateFileW(wide(path).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return failedOn(path);
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle, &info) ||
+        !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(handle);
+        errno = ENOTDIR;
+        return -1;
+    }
+    const int fd = static_cast<int>(reinterpret_cast<intptr_t>(handle));
+    const std::lock_guard<std::mutex> guard(folderGuard);
+    openFolders()[fd] = {QByteArray(path), nullptr};
+    return fd;
+}
+
 int statPath(const char *path, Stat *st, bool linkItself) {
     const DWORD flags =
         FILE_FLAG_BACKUP_SEMANTICS | (linkItself ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
@@ -174,6 +282,8 @@ int statPath(const char *path, Stat *st, bool linkItself) {
 } // namespace
 
 int open(const char *path, int flags, int) {
+    if (flags & O_DIRECTORY)
+        return openFolder(path);
     if (flags & O_TMPFILE) {
         errno = EOPNOTSUPP;
         return -1;
@@ -204,7 +314,20 @@ int open(const char *path, int flags, int) {
     return static_cast<int>(reinterpret_cast<intptr_t>(handle));
 }
 
+int openat(int folder, const char *name, int flags, int mode) {
+    const std::optional<QByteArray> path = joined(folder, name);
+    return path ? open(path->constData(), flags, mode) : -1;
+}
+
 int close(int fd) {
+    {
+        const std::lock_guard<std::mutex> guard(folderGuard);
+        const auto it = openFolders().find(fd);
+        if (it != openFolders().end()) {
+            unlockFolder(it->second);
+            openFolders().erase(it);
+        }
+    }
     return CloseHandle(handleOf(fd)) ? 0 : failed();
 }
 
@@ -245,6 +368,15 @@ std::ptrdiff_t pread(int fd, void *buffer, std::size_t size, std::int64_t offset
     return ok ? std::ptrdiff_t(got) : 0;
 }
 
+std::int64_t lseek(int fd, std::int64_t offset, int whence) {
+    LARGE_INTEGER distance{}, at{};
+    distance.QuadPart = offset;
+    const DWORD from = whence == SEEK_END   ? FILE_END
+                       : whence == SEEK_CUR ? FILE_CURRENT
+                                            : FILE_BEGIN;
+    return SetFilePointerEx(handleOf(fd), distance, &at, from) ? at.QuadPart : failed();
+}
+
 int fsync(int fd) {
     return FlushFileBuffers(handleOf(fd)) ? 0 : failed();
 }
@@ -255,6 +387,8 @@ int fchmod(int, unsigned) {
 }
 
 int flock(int fd, int operation) {
+    if (isFolder(fd))
+        return lockFolder(fd, operation);
     HANDLE handle = handleOf(fd);
     OVERLAPPED whole{};
     if (operation & LOCK_UN)
@@ -279,6 +413,13 @@ int lstat(const char *path, Stat *st) {
     return statPath(path, st, true);
 }
 
+int fstatat(int folder, const char *name, Stat *st, int flags) {
+    const std::optional<QByteArray> path = joined(folder, name);
+    if (!path)
+        return -1;
+    return statPath(path->constData(), st, flags & AT_SYMLINK_NOFOLLOW);
+}
+
 int access(const char *path, int mode) {
     const DWORD attributes = GetFileAttributesW(wide(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
@@ -296,6 +437,15 @@ int unlink(const char *path) {
     return DeleteFileW(wide(path).c_str()) ? 0 : failed();
 }
 
+int unlinkat(int folder, const char *name, int flags) {
+    if (flags != 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    const std::optional<QByteArray> path = joined(folder, name);
+    return path ? unlink(path->constData()) : -1;
+}
+
 int rename(const char *from, const char *to) {
     return MoveFileExW(wide(from).c_str(), wide(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
@@ -307,9 +457,18 @@ int link(const char *existing, const char *name) {
     return CreateHardLinkW(wide(name).c_str(), wide(existing).c_str(), nullptr) ? 0 : failed();
 }
 
-int linkat(int, const char *, int, const char *, int) {
-    errno = EOPNOTSUPP;
-    return -1;
+int renameat(int fromFolder, const char *from, int toFolder, const char *to) {
+    const std::optional<QByteArray> source = joined(fromFolder, from);
+    const std::optional<QByteArray> target = source ? joined(toFolder, to) : std::nullopt;
+    return target ? rename(source->constData(), target->constData()) : -1;
+}
+
+// A hard link is a name of the file itself, reparse point or not; AT_SYMLINK_FOLLOW changes
+// nothing.
+int linkat(int existingFolder, const char *existing, int folder, const char *name, int) {
+    const std::optional<QByteArray> source = joined(existingFolder, existing);
+    const std::optional<QByteArray> target = source ? joined(folder, name) : std::nullopt;
+    return target ? link(source->constData(), target->constData()) : -1;
 }
 
 std::ptrdiff_t readlink(const char *, char *, std::size_t) {
@@ -388,6 +547,7 @@ struct Dir {
     WIN32_FIND_DATAW data{};
     bool pending = true;
     Entry entry;
+    int folder = -1; // the descriptor fdopendir took, closed with the Dir
 };
 
 Dir *opendir(const char *path) {
@@ -399,6 +559,14 @@ Dir *opendir(const char *path) {
         delete dir;
         return nullptr;
     }
+    return dir;
+}
+
+Dir *fdopendir(int folder) {
+    const std::optional<QByteArray> path = folderName(folder);
+    Dir *dir = path ? opendir(path->constData()) : nullptr;
+    if (dir)
+        dir->folder = folder;
     return dir;
 }
 
@@ -416,6 +584,8 @@ const Entry *readdir(Dir *dir) {
 
 int closedir(Dir *dir) {
     FindClose(dir->find);
+    if (dir->folder >= 0)
+        close(dir->folder);
     delete dir;
     return 0;
 }
