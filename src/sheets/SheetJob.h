@@ -46,8 +46,8 @@ public:
     // goes on from where the stream stands, and a class takes a new series.
     Document generate(std::optional<std::uint32_t> serie);
     // The class of these pupils from the series, or a new one; the job makes this class from
-    // then on (none: sheets of no class). If the sheet throws, the job keeps the class it had, and
-    // its sheet no name.
+    // then on (none: sheets of no class). If the sheets cannot be made, the job keeps the class
+    // it had.
     Document generateClass(std::vector<Pupil> pupils, std::optional<std::uint32_t> serie);
     // One pupil's own sheets of the class of this series, as the pupil's own files keep them:
     // the series of that place in the class, and a foot naming the pages of the pupil's own key.
