@@ -20,17 +20,18 @@ DecimalDividends::DecimalDividends(const DivisionChoices &c, int figures,
     const int dd = c.decimales_dividendo;
     m_quotientDecimals = c.quotientDecimals(m_divisorDecimals);
     m_scale = powerOfTen(m_quotientDecimals + m_divisorDecimals - dd);
-    m_multiple = m_divisor / std::gcd(m_divisor, m_scale);
+    // Of which an exact division's dividend is a multiple.
+    const std::int64_t multiple = m_divisor / std::gcd(m_divisor, m_scale);
     // Exact one figure before the last of the zeros taken.
     const bool zerosTaken = m_quotientDecimals > std::max(0, dd - m_divisorDecimals);
     const std::int64_t endedBefore = zerosTaken ? m_divisor / std::gcd(m_divisor, m_scale / 10) : 0;
     switch (c.restos) {
     case Restos::Exactas:
-        m_required = m_multiple;
+        m_required = multiple;
         m_excluded.push_back(endedBefore);
         break;
     case Restos::ConResto:
-        m_excluded.push_back(m_multiple); // and so of endedBefore, a multiple of it
+        m_excluded.push_back(multiple); // and so of endedBefore, a multiple of it
         break;
     case Restos::Mezcladas:
         m_excluded.push_back(endedBefore);

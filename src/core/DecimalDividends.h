@@ -68,8 +68,7 @@ private:
     std::int64_t m_divisor = 1; // without the trailing zeros of its decimals
     int m_divisorDecimals = 0;
     int m_quotientDecimals = 0;
-    std::int64_t m_scale = 1;    // 10^s
-    std::int64_t m_multiple = 1; // of which an exact division's dividend is a multiple
+    std::int64_t m_scale = 1; // 10^s
     // A dividend is a multiple of m_required and of none of m_excluded; the counts take every
     // lcm of m_required with some of them, with the sign of how many.
     std::int64_t m_required = 1;
