@@ -52,6 +52,7 @@ public:
         if (flags & 0x40)
             semilla = number();
         doc.series = Series{{kind, {}, semilla}, {}};
+        // A page file keeps as many sheets as its request asks for.
         const WorksheetKind *known = findWorksheetKind(kind);
         const bool shown = known && (flags & 0x20);
         const int sheets = 1 + (flags >> 3) % 4;
@@ -85,6 +86,7 @@ public:
             doc.series->sheets.push_back(sheet);
             doc.pages.append(page);
         }
+        doc.series->request.page.n_paginas = sheets;
         return doc;
     }
 
